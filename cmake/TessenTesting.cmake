@@ -1,0 +1,21 @@
+# tessen_add_test(<name> [SOURCES ...] [LIBRARIES ...] [ENVIRONMENT ...])
+#
+# One Qt Test executable, registered with CTest and run headless. Without SOURCES the
+# source is tst_<name>.cpp beside the calling CMakeLists.txt. TESSEN_TEST_DATA_DIR points
+# at the calling folder's "data" folder, so tests never depend on the working directory.
+function(tessen_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_SOURCES)
+        set(ARG_SOURCES tst_${name}.cpp)
+    endif()
+
+    qt_add_executable(tst_${name} ${ARG_SOURCES})
+    set_target_properties(tst_${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(tst_${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    target_compile_definitions(tst_${name} PRIVATE
+        TESSEN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+
+    add_test(NAME ${name} COMMAND tst_${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;${ARG_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,34 @@
+#pragma once
+// What a printable object, its variable engine and its script may ask of their project.
+
+#include "printertype.h"
+#include "tessenexport.h"
+
+#include <QList>
+#include <QString>
+
+class TESSEN_EXPORT ObjectToProjectInterface
+{
+public:
+    virtual int width() = 0;
+    virtual int height() = 0;
+    virtual bool checkIfObjectNameIsUnique(QString name) = 0;
+    virtual QString generateUniqueName(QString name) = 0;
+    // 0 editor, 1 printer.
+    virtual int mode() = 0;
+    virtual void changeObjectLayer(int uid, int layer) = 0;
+    virtual PrinterTypes printerType() = 0;
+    virtual QList<QString> objectNames() const = 0;
+    virtual QString fontsDirectoryPath() = 0;
+    virtual QString imagesDirectoryPath() = 0;
+    virtual QString textFilesDirectoryPath() = 0;
+    virtual QString scriptsFilesDirectoryPath() = 0;
+    virtual QString tmpPath() = 0;
+    virtual QString phpInterpreterPath() = 0;
+    virtual QString filenameForProcessingReceivedData() = 0;
+    virtual QString filenameForProcessingDataBeforePrinting() = 0;
+
+protected:
+    // An object never deletes its project.
+    ~ObjectToProjectInterface() = default;
+};

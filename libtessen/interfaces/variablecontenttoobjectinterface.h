@@ -1,0 +1,21 @@
+#pragma once
+// What a variable engine or a script may ask of the object that owns it.
+
+#include "objectinterface.h"
+#include "tessenexport.h"
+
+#include <QString>
+
+class ObjectToProjectInterface;
+
+class TESSEN_EXPORT VariableContentToObjectInterface
+{
+public:
+    virtual void setStatus(ObjectInterface::ObjectStatus status) = 0;
+    virtual ObjectInterface::ObjectStatus status() = 0;
+    virtual ObjectToProjectInterface* project() = 0;
+    virtual QString name() = 0;
+
+protected:
+    ~VariableContentToObjectInterface() = default;
+};

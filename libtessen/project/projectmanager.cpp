@@ -1,0 +1,432 @@
+#include "projectmanager.h"
+
+#include "filelookup.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+QString freshFileName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+}
+
+QString ProjectManager::cFontsDirectoryPath;
+QString ProjectManager::cImagesDirectoryPath;
+QString ProjectManager::cTextFilesDirectoryPath;
+QString ProjectManager::cScriptsFilesDirectoryPath;
+QString ProjectManager::cTmpPath;
+QString ProjectManager::cPhpInterpreterPath;
+const QString ProjectManager::cFilenameForProcessingReceivedData = freshFileName();
+const QString ProjectManager::cFilenameForProcessingDataBeforePrinting = freshFileName();
+QVersionNumber ProjectManager::projectFileVersion(1, 0);
+
+ProjectManager::ProjectManager() = default;
+
+ProjectManager::~ProjectManager() = default;
+
+void ProjectManager::setFontsDirectoryPath(QString path)
+{
+    cFontsDirectoryPath = std::move(path);
+}
+
+QString ProjectManager::fontsDirectoryPath()
+{
+    return cFontsDirectoryPath;
+}
+
+void ProjectManager::setImagesDirectoryPath(QString path)
+{
+    cImagesDirectoryPath = std::move(path);
+}
+
+QString ProjectManager::imagesDirectoryPath()
+{
+    return cImagesDirectoryPath;
+}
+
+void ProjectManager::setTextFilesDirectoryPath(QString path)
+{
+    cTextFilesDirectoryPath = std::move(path);
+}
+
+QString ProjectManager::textFilesDirectoryPath()
+{
+    return cTextFilesDirectoryPath;
+}
+
+void ProjectManager::setScriptsFilesDirectoryPath(QString path)
+{
+    cScriptsFilesDirectoryPath = std::move(path);
+}
+
+QString ProjectManager::scriptsFilesDirectoryPath()
+{
+    return cScriptsFilesDirectoryPath;
+}
+
+QString ProjectManager::scriptsFilesDirectoryPathStatic()
+{
+    return cScriptsFilesDirectoryPath;
+}
+
+void ProjectManager::setTmpPath(QString path)
+{
+    cTmpPath = std::move(path);
+}
+
+QString ProjectManager::tmpPath()
+{
+    return cTmpPath;
+}
+
+void ProjectManager::setPhpInterpreterPath(QString path)
+{
+    cPhpInterpreterPath = std::move(path);
+}
+
+QString ProjectManager::phpInterpreterPath()
+{
+    return cPhpInterpreterPath;
+}
+
+QString ProjectManager::filenameForProcessingReceivedData()
+{
+    return cFilenameForProcessingReceivedData;
+}
+
+QString ProjectManager::filenameForProcessingDataBeforePrinting()
+{
+    return cFilenameForProcessingDataBeforePrinting;
+}
+
+void ProjectManager::setPrinterType(PrinterTypes type)
+{
+    m_printerType = PrinterType(type);
+}
+
+PrinterTypes ProjectManager::printerType()
+{
+    return getPrinterType();
+}
+
+PrinterTypes ProjectManager::getPrinterType() const
+{
+    return m_printerType.type();
+}
+
+int ProjectManager::mode()
+{
+    return m_mode;
+}
+
+bool ProjectManager::createProject(PrinterTypes, int, int)
+{
+    return false;
+}
+
+std::optional<bool> ProjectManager::loadProject(const QJsonObject&, const QJsonObject&)
+{
+    return std::nullopt;
+}
+
+void ProjectManager::generateNewProjectUID()
+{
+}
+
+QJsonObject ProjectManager::toJson()
+{
+    return {};
+}
+
+unsigned int ProjectManager::uid(const QJsonObject&)
+{
+    return 4294967295U;
+}
+
+unsigned int ProjectManager::uid()
+{
+    return m_uid;
+}
+
+ProjectParametersInterface* ProjectManager::parameters()
+{
+    return nullptr;
+}
+
+int ProjectManager::width()
+{
+    return m_width;
+}
+
+void ProjectManager::setWidth(int)
+{
+}
+
+std::unique_ptr<QIntValidator> ProjectManager::widthValidator()
+{
+    return nullptr;
+}
+
+int ProjectManager::height()
+{
+    return m_height;
+}
+
+void ProjectManager::setHeight(int height)
+{
+    m_height = height;
+}
+
+void ProjectManager::refreshObjectsContent()
+{
+}
+
+QImage ProjectManager::render()
+{
+    return {};
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objectsStatus()
+{
+    return {};
+}
+
+std::list<ObjectInterface*> ProjectManager::objects()
+{
+    return {};
+}
+
+std::list<ObjectInterface*> ProjectManager::objects(std::function<bool(ObjectInterface*)>)
+{
+    return {};
+}
+
+std::list<int> ProjectManager::objectsUID()
+{
+    return {};
+}
+
+int ProjectManager::objectInGivenPoint(int, int, int)
+{
+    return -1;
+}
+
+ObjectInterface* ProjectManager::addObject(ObjectInterface::PrintoutsObject, ObjectInterface::PrintoutsObjectVariableType)
+{
+    return nullptr;
+}
+
+ObjectInterface* ProjectManager::object(int)
+{
+    return nullptr;
+}
+
+QImage ProjectManager::preview(std::list<int>)
+{
+    return {};
+}
+
+void ProjectManager::snapshot()
+{
+}
+
+bool ProjectManager::snapshotCancel()
+{
+    return false;
+}
+
+bool ProjectManager::isUndoEnabled()
+{
+    return false;
+}
+
+bool ProjectManager::undo()
+{
+    return false;
+}
+
+bool ProjectManager::isRedoEnabled()
+{
+    return false;
+}
+
+bool ProjectManager::redo()
+{
+    return false;
+}
+
+void ProjectManager::clearUndoRedoHistory()
+{
+}
+
+ObjectInterface* ProjectManager::createObjectCopyForEditing(int)
+{
+    return nullptr;
+}
+
+void ProjectManager::applyObjectCopy()
+{
+}
+
+void ProjectManager::stashObject(int)
+{
+}
+
+int ProjectManager::stashSize()
+{
+    return 0;
+}
+
+ObjectInterface* ProjectManager::objectOnStash(int)
+{
+    return nullptr;
+}
+
+ObjectInterface* ProjectManager::pasteLastStashObject()
+{
+    return nullptr;
+}
+
+ObjectInterface* ProjectManager::pasteStashObject(int)
+{
+    return nullptr;
+}
+
+void ProjectManager::deleteStashObject(int)
+{
+}
+
+void ProjectManager::emptyStash()
+{
+}
+
+void ProjectManager::deleteObject(int)
+{
+}
+
+std::list<ObjectInterface*> ProjectManager::objectsInTrash()
+{
+    return {};
+}
+
+ObjectInterface* ProjectManager::restoreLastObjectFromTrash()
+{
+    return nullptr;
+}
+
+ObjectInterface* ProjectManager::restoreFromTrash(int)
+{
+    return nullptr;
+}
+
+void ProjectManager::deleteFromTrash(int)
+{
+}
+
+void ProjectManager::emptyTrash()
+{
+}
+
+QMap<int, QList<ObjectInterface::ObjectParameters>> ProjectManager::objectsErrors()
+{
+    return m_loadErrors.objects;
+}
+
+QList<ProjectParametersInterface::projectParameters> ProjectManager::parametersErrors()
+{
+    return m_loadErrors.parameters;
+}
+
+bool ProjectManager::changeProjectParameters(QJsonObject)
+{
+    return false;
+}
+
+PrinterInterface::Files ProjectManager::relatedFiles()
+{
+    return {};
+}
+
+int ProjectManager::previewDataSize()
+{
+    return -1;
+}
+
+QImage* ProjectManager::getImage(int)
+{
+    return nullptr;
+}
+
+int ProjectManager::getPrintoutWidth(int)
+{
+    return -1;
+}
+
+void ProjectManager::onPrintStart()
+{
+}
+
+void ProjectManager::onPrintStop()
+{
+}
+
+void ProjectManager::onNextPrintout()
+{
+}
+
+void ProjectManager::onPrintoutFinish()
+{
+}
+
+QJsonObject ProjectManager::getObjectsState()
+{
+    return {};
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int)
+{
+    return {};
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(std::list<RenderMode>, int)
+{
+    return {};
+}
+
+QImage ProjectManager::printoutPreviewData(int)
+{
+    return {};
+}
+
+bool ProjectManager::checkIfObjectNameIsUnique(QString)
+{
+    return true;
+}
+
+QString ProjectManager::generateUniqueName(QString name)
+{
+    return name;
+}
+
+void ProjectManager::changeObjectLayer(int, int)
+{
+}
+
+QList<QString> ProjectManager::objectNames() const
+{
+    return {};
+}
+
+QString ProjectManager::absolutePath(QString folder, QString fileName)
+{
+    return FileLookup::find(folder, fileName);
+}
+
+void ProjectManager::addToListIfDoesntExists(std::list<std::string>& list, const std::string& text)
+{
+    if (std::find(list.begin(), list.end(), text) == list.end())
+        list.push_back(text);
+}

@@ -1,0 +1,163 @@
+#pragma once
+// One open project behind the editor face, the printer face and the faces its objects and parameters see.
+
+#include "interfaces/editorinterface.h"
+#include "interfaces/objecttoprojectinterface.h"
+#include "interfaces/printerinterface.h"
+#include "interfaces/printertype.h"
+#include "interfaces/projectparameterstoprojectinterface.h"
+#include "interfaces/tessenexport.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVersionNumber>
+
+#include <list>
+#include <string>
+
+class TESSEN_EXPORT ProjectManager : public PrinterInterface,
+                                     public EditorInterface,
+                                     public ObjectToProjectInterface,
+                                     public ProjectParametersToProjectInterface
+{
+public:
+    struct SnapShotData
+    {
+        QJsonObject project;
+        QJsonObject trash;
+    };
+
+    // What the last load found wrong, per object uid and in the project keys and parameters.
+    struct ProjectErrors
+    {
+        QMap<int, QList<ObjectInterface::ObjectParameters>> objects;
+        QList<ProjectParametersInterface::projectParameters> parameters;
+    };
+
+    ProjectManager();
+    ~ProjectManager() override;
+
+    ProjectManager(const ProjectManager&) = delete;
+    ProjectManager& operator=(const ProjectManager&) = delete;
+
+    // Folders and the interpreter are process-wide: setting them on one manager sets them for all.
+    void setFontsDirectoryPath(QString path) override;
+    QString fontsDirectoryPath() override;
+    void setImagesDirectoryPath(QString path) override;
+    QString imagesDirectoryPath() override;
+    void setTextFilesDirectoryPath(QString path) override;
+    QString textFilesDirectoryPath() override;
+    void setScriptsFilesDirectoryPath(QString path) override;
+    QString scriptsFilesDirectoryPath() override;
+    void setTmpPath(QString path) override;
+    QString tmpPath() override;
+    void setPhpInterpreterPath(QString path) override;
+    QString phpInterpreterPath() override;
+    QString filenameForProcessingReceivedData() override;
+    QString filenameForProcessingDataBeforePrinting() override;
+
+    void setPrinterType(PrinterTypes type) override;
+    PrinterTypes printerType() override;
+    PrinterTypes getPrinterType() const;
+    int mode() override;
+
+    bool createProject(PrinterTypes type, int width, int height) override;
+    std::optional<bool> loadProject(const QJsonObject& project, const QJsonObject& objectsState) override;
+    void generateNewProjectUID() override;
+    QJsonObject toJson() override;
+    unsigned int uid(const QJsonObject& project) override;
+    unsigned int uid() override;
+    ProjectParametersInterface* parameters() override;
+
+    int width() override;
+    void setWidth(int width) override;
+    std::unique_ptr<QIntValidator> widthValidator() override;
+    int height() override;
+    void setHeight(int height) override;
+
+    void refreshObjectsContent() override;
+    QImage render() override;
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> objectsStatus() override;
+    std::list<ObjectInterface*> objects() override;
+    std::list<ObjectInterface*> objects(std::function<bool(ObjectInterface*)> filter) override;
+    std::list<int> objectsUID() override;
+    int objectInGivenPoint(int x, int y, int currentUid) override;
+    ObjectInterface* addObject(ObjectInterface::PrintoutsObject type,
+                               ObjectInterface::PrintoutsObjectVariableType variableType) override;
+    ObjectInterface* object(int uid) override;
+    QImage preview(std::list<int> uids) override;
+
+    void snapshot() override;
+    bool snapshotCancel() override;
+    bool isUndoEnabled() override;
+    bool undo() override;
+    bool isRedoEnabled() override;
+    bool redo() override;
+    void clearUndoRedoHistory() override;
+
+    ObjectInterface* createObjectCopyForEditing(int uid) override;
+    void applyObjectCopy() override;
+    void stashObject(int uid) override;
+    int stashSize() override;
+    ObjectInterface* objectOnStash(int index) override;
+    ObjectInterface* pasteLastStashObject() override;
+    ObjectInterface* pasteStashObject(int index) override;
+    void deleteStashObject(int index) override;
+    void emptyStash() override;
+    void deleteObject(int uid) override;
+    std::list<ObjectInterface*> objectsInTrash() override;
+    ObjectInterface* restoreLastObjectFromTrash() override;
+    ObjectInterface* restoreFromTrash(int uid) override;
+    void deleteFromTrash(int uid) override;
+    void emptyTrash() override;
+    QMap<int, QList<ObjectInterface::ObjectParameters>> objectsErrors() override;
+    QList<ProjectParametersInterface::projectParameters> parametersErrors() override;
+
+    bool changeProjectParameters(QJsonObject parameters) override;
+    Files relatedFiles() override;
+    int previewDataSize() override;
+    QImage* getImage(int buffer) override;
+    int getPrintoutWidth(int buffer) override;
+    void onPrintStart() override;
+    void onPrintStop() override;
+    void onNextPrintout() override;
+    void onPrintoutFinish() override;
+    QJsonObject getObjectsState() override;
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> render(int buffer) override;
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> render(std::list<RenderMode> modes, int buffer) override;
+    QImage printoutPreviewData(int buffer) override;
+
+    bool checkIfObjectNameIsUnique(QString name) override;
+    QString generateUniqueName(QString name) override;
+    void changeObjectLayer(int uid, int layer) override;
+    QList<QString> objectNames() const override;
+
+    // Resolves a file name from a project below one of the library's folders; "" when not found.
+    static QString absolutePath(QString folder, QString fileName);
+    static QString scriptsFilesDirectoryPathStatic();
+    static void addToListIfDoesntExists(std::list<std::string>& list, const std::string& text);
+
+    // The version "toJson" writes as "Version".
+    static QVersionNumber projectFileVersion;
+
+private:
+    friend class ProjectManagerFactory;
+
+    static QString cFontsDirectoryPath;
+    static QString cImagesDirectoryPath;
+    static QString cTextFilesDirectoryPath;
+    static QString cScriptsFilesDirectoryPath;
+    static QString cTmpPath;
+    static QString cPhpInterpreterPath;
+    static const QString cFilenameForProcessingReceivedData;
+    static const QString cFilenameForProcessingDataBeforePrinting;
+
+    int m_mode = 0;
+    unsigned int m_uid = 0;
+    int m_width = 0;
+    int m_height = 0;
+    PrinterType m_printerType;
+    ProjectErrors m_loadErrors;
+};

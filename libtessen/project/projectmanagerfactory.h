@@ -1,0 +1,22 @@
+#pragma once
+// Makes project managers: editor managers for the program, printer managers for a printing client.
+
+#include "interfaces/editorinterface.h"
+#include "interfaces/printerinterface.h"
+#include "interfaces/tessenexport.h"
+
+class TESSEN_EXPORT ProjectManagerFactory
+{
+public:
+    // The caller owns the result. Only the two instances below exist.
+    template <typename T>
+    static T createProjectManager(int value);
+};
+
+// Sets the library clock to now; the argument is not used.
+template <>
+TESSEN_EXPORT EditorInterface* ProjectManagerFactory::createProjectManager<EditorInterface*>(int value);
+
+// Sets the process-wide number of image buffers; the clock is not touched.
+template <>
+TESSEN_EXPORT PrinterInterface* ProjectManagerFactory::createProjectManager<PrinterInterface*>(int buffers);

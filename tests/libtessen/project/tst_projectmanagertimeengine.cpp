@@ -1,0 +1,48 @@
+#include "project/projectmanagertimeengine.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using TimePoint = ProjectManagerTimeEngine::TimePoint;
+
+class TestProjectManagerTimeEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Runs first: nothing in this process has set the clock yet.
+    void startsAtTheEpoch()
+    {
+        QCOMPARE(ProjectManagerTimeEngine::instance().time(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+        QCOMPARE(ProjectManagerTimeEngine::instance().time().timeSpec(), Qt::LocalTime);
+    }
+
+    void dropsTheFractionOfASecond_data()
+    {
+        QTest::addColumn<qint64>("nanoseconds");
+        QTest::addColumn<qint64>("seconds");
+
+        QTest::newRow("12.999999999 s gives 12 s") << qint64(12'999'999'999) << qint64(12);
+        QTest::newRow("whole second") << qint64(13'000'000'000) << qint64(13);
+        QTest::newRow("just after") << qint64(13'000'000'001) << qint64(13);
+    }
+
+    void dropsTheFractionOfASecond()
+    {
+        QFETCH(qint64, nanoseconds);
+        QFETCH(qint64, seconds);
+
+        ProjectManagerTimeEngine::instance().setTime(TimePoint(std::chrono::nanoseconds(nanoseconds)));
+        QCOMPARE(ProjectManagerTimeEngine::instance().time().toSecsSinceEpoch(), seconds);
+    }
+
+    void setTimeToNow()
+    {
+        ProjectManagerTimeEngine::instance().setTimeToNow();
+        const qint64 difference = ProjectManagerTimeEngine::instance().time().secsTo(QDateTime::currentDateTime());
+        QVERIFY(difference >= 0 && difference <= 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectManagerTimeEngine)
+#include "tst_projectmanagertimeengine.moc"
