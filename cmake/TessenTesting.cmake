@@ -2,7 +2,8 @@
 #
 # One Qt Test executable, registered with CTest and run headless. Without SOURCES the
 # source is tst_<name>.cpp beside the calling CMakeLists.txt. TESSEN_TEST_DATA_DIR points
-# at the calling folder's "data" folder, so tests never depend on the working directory.
+# at the calling folder's "data" folder, so tests never depend on the working directory;
+# shared stand-ins are included as "support/<name>.h".
 function(tessen_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT ARG_SOURCES)
@@ -12,6 +13,7 @@ function(tessen_add_test name)
     qt_add_executable(tst_${name} ${ARG_SOURCES})
     set_target_properties(tst_${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(tst_${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    target_include_directories(tst_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(tst_${name} PRIVATE
         TESSEN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
 

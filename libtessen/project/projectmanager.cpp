@@ -417,7 +417,11 @@ void ProjectManager::changeObjectLayer(int, int)
 
 QList<QString> ProjectManager::objectNames() const
 {
-    return {};
+    QList<QString> names;
+    names.reserve(qsizetype(m_objects.size()));
+    for (const auto& object : m_objects)
+        names.append(object->name());
+    return names;
 }
 
 QString ProjectManager::absolutePath(QString folder, QString fileName)
@@ -429,4 +433,22 @@ void ProjectManager::addToListIfDoesntExists(std::list<std::string>& list, const
 {
     if (std::find(list.begin(), list.end(), text) == list.end())
         list.push_back(text);
+}
+
+bool ProjectManager::compareLayers(const std::unique_ptr<Object>& first, const std::unique_ptr<Object>& second)
+{
+    return first->layer() < second->layer();
+}
+
+void ProjectManager::normaliseLayers(std::vector<std::unique_ptr<Object>>& objects)
+{
+    std::stable_sort(objects.begin(), objects.end(), compareLayers);
+    int layer = 1;
+    for (const auto& object : objects)
+        object->changeLayer(layer++);
+}
+
+void ProjectManager::checkObjectsLayer()
+{
+    normaliseLayers(m_objects);
 }

@@ -7,6 +7,7 @@
 #include "interfaces/printertype.h"
 #include "interfaces/projectparameterstoprojectinterface.h"
 #include "interfaces/tessenexport.h"
+#include "objects/object.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -15,7 +16,9 @@
 #include <QVersionNumber>
 
 #include <list>
+#include <memory>
 #include <string>
+#include <vector>
 
 class TESSEN_EXPORT ProjectManager : public PrinterInterface,
                                      public EditorInterface,
@@ -138,6 +141,11 @@ public:
     static QString absolutePath(QString folder, QString fileName);
     static QString scriptsFilesDirectoryPathStatic();
     static void addToListIfDoesntExists(std::list<std::string>& list, const std::string& text);
+    static bool compareLayers(const std::unique_ptr<Object>& first, const std::unique_ptr<Object>& second);
+
+    // Puts the objects in drawing order, bottom first, and numbers their layers 1, 2, 3, ...
+    static void normaliseLayers(std::vector<std::unique_ptr<Object>>& objects);
+    void checkObjectsLayer();
 
     // The version "toJson" writes as "Version".
     static QVersionNumber projectFileVersion;
@@ -160,4 +168,5 @@ private:
     int m_height = 0;
     PrinterType m_printerType;
     ProjectErrors m_loadErrors;
+    std::vector<std::unique_ptr<Object>> m_objects;
 };

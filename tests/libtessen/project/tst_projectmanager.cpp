@@ -1,4 +1,6 @@
+#include "objects/specialobject.h"
 #include "project/projectmanager.h"
+#include "support/fakeproject.h"
 #include "project/rendererlibraryversion.h"
 
 #include <QProcess>
@@ -124,6 +126,42 @@ private slots:
         for (const char* name : {"a.ttf", "b.ttf", "a.ttf", "A.ttf"})
             ProjectManager::addToListIfDoesntExists(list, name);
         QCOMPARE(list, (std::list<std::string>{"a.ttf", "b.ttf", "A.ttf"}));
+    }
+
+    // Each object is named after its place in the project before the sort.
+    void normaliseLayers_data()
+    {
+        QTest::addColumn<QList<int>>("layers");
+        QTest::addColumn<QStringList>("order");
+
+        QTest::newRow("5, 2, 9") << QList<int>{5, 2, 9} << QStringList{"1", "0", "2"};
+        QTest::newRow("equal layers keep their order") << QList<int>{4, 4, 1} << QStringList{"2", "0", "1"};
+        QTest::newRow("already in order") << QList<int>{1, 2, 3} << QStringList{"0", "1", "2"};
+        QTest::newRow("negative layers") << QList<int>{0, -7, 0} << QStringList{"1", "0", "2"};
+    }
+
+    void normaliseLayers()
+    {
+        QFETCH(QList<int>, layers);
+        QFETCH(QStringList, order);
+
+        FakeProject project(1000, 32);
+        std::vector<std::unique_ptr<Object>> objects;
+        for (int place = 0; place < layers.size(); ++place) {
+            auto object = std::make_unique<SpecialObject>(&project);
+            object->setName(QString::number(place));
+            object->changeLayer(layers[place]);
+            objects.push_back(std::move(object));
+        }
+
+        ProjectManager::normaliseLayers(objects);
+
+        QStringList names;
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            names << objects[index]->name();
+            QCOMPARE(objects[index]->layer(), int(index) + 1);
+        }
+        QCOMPARE(names, order);
     }
 
     void projectFileVersionStartsAtOneZero()

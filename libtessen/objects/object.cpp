@@ -1,0 +1,444 @@
+#include "object.h"
+
+#include "interfaces/isint.h"
+#include "interfaces/libraryconstants.h"
+#include "interfaces/objecttoprojectinterface.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString keyUid = QStringLiteral("UID");
+const QString keyX = QStringLiteral("X");
+const QString keyY = QStringLiteral("Y");
+const QString keyZ = QStringLiteral("Z");
+const QString keyHeight = QStringLiteral("Height");
+const QString keyWidth = QStringLiteral("Width");
+const QString keyTransparency = QStringLiteral("Transparency");
+const QString keyAutoSize = QStringLiteral("AutoSize");
+const QString keyName = QStringLiteral("Name");
+const QString keyType = QStringLiteral("Type");
+const QString keyRotationAngle = QStringLiteral("RotationAngle");
+const QString keyIsLocked = QStringLiteral("IsLocked");
+const QString keyIsEditableByAll = QStringLiteral("IsEditableByAll");
+const QString keyEditBeforeStartPrinting = QStringLiteral("EditBeforeStartPrinting");
+
+// Sizes read from files can be anything; the arithmetic must not overflow.
+int clampToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The part of an object that must stay inside the print area: a fifth of the area's height.
+qint64 minimumVisiblePart(int projectHeight)
+{
+    return qint64(std::ceil(double(qint64(20) * projectHeight) / 100.0));
+}
+
+bool isAcceptable(const QValidator& validator, QString text)
+{
+    int position = 0;
+    return validator.validate(text, position) == QValidator::Acceptable;
+}
+
+}
+
+Object::Object(ObjectToProjectInterface* project, PrintoutsObject type)
+    : m_type(type)
+    , m_project(project)
+{
+    setDefaultSize();
+}
+
+Object::~Object() = default;
+
+void Object::setStatus(ObjectStatus status)
+{
+    m_status = status;
+}
+
+ObjectInterface::ObjectStatus Object::status()
+{
+    return m_status;
+}
+
+ObjectToProjectInterface* Object::project()
+{
+    return m_project;
+}
+
+QString Object::name()
+{
+    return m_name;
+}
+
+bool Object::setProperties(QJsonObject json)
+{
+    m_status = ObjectStatus::Ok;
+
+    bool accepted = true;
+    for (const QString& key : {keyUid, keyX, keyY, keyZ, keyHeight, keyWidth, keyRotationAngle})
+        accepted = isInt(json.value(key)) && accepted;
+    for (const QString& key : {keyIsLocked, keyIsEditableByAll, keyEditBeforeStartPrinting, keyTransparency})
+        accepted = json.value(key).isBool() && accepted;
+    accepted = json.value(keyName).isString() && accepted;
+    accepted = ObjectType::isStringValid(json.value(keyType).toString()) && accepted;
+    accepted = Autosize::isStringValid(json.value(keyAutoSize).toString()) && accepted;
+
+    if (m_uid == -1)
+        m_uid = json.value(keyUid).toInt(m_uid);
+    m_geometry.moveLeft(json.value(keyX).toInt(m_geometry.x()));
+    m_geometry.moveTop(json.value(keyY).toInt(m_geometry.y()));
+    m_geometry.setHeight(json.value(keyHeight).toInt(m_geometry.height()));
+    m_geometry.setWidth(json.value(keyWidth).toInt(m_geometry.width()));
+    m_layer = json.value(keyZ).toInt(m_layer);
+    m_transparency = json.value(keyTransparency).toBool(m_transparency);
+    m_name = json.value(keyName).toString(m_name);
+    m_rotationAngle = json.value(keyRotationAngle).toInt(m_rotationAngle);
+    m_locked = json.value(keyIsLocked).toBool(m_locked);
+    m_editableByAll = json.value(keyIsEditableByAll).toBool(m_editableByAll);
+    m_editBeforeStartPrinting = json.value(keyEditBeforeStartPrinting).toBool(m_editBeforeStartPrinting);
+    // "Type" is checked but not applied: the type always stays that of the object's class,
+    // because the preview and the project manager cast by it.
+    m_autosize = Autosize(json.value(keyAutoSize).toString(m_autosize.toString()));
+
+    if (!accepted)
+        m_status = ObjectStatus::DataCorruption;
+    return accepted;
+}
+
+QJsonObject Object::toJson()
+{
+    return QJsonObject{
+        {keyUid, m_uid},
+        {keyX, m_geometry.x()},
+        {keyY, m_geometry.y()},
+        {keyZ, m_layer},
+        {keyHeight, m_geometry.height()},
+        {keyWidth, m_geometry.width()},
+        {keyTransparency, m_transparency},
+        {keyAutoSize, m_autosize.toString()},
+        {keyName, m_name},
+        {keyType, m_type.toString()},
+        {keyRotationAngle, m_rotationAngle},
+        {keyIsLocked, m_locked},
+        {keyIsEditableByAll, m_editableByAll},
+        {keyEditBeforeStartPrinting, m_editBeforeStartPrinting},
+    };
+}
+
+ObjectInterface::PrintoutsObject Object::type()
+{
+    return m_type.type();
+}
+
+bool Object::setName(QString name)
+{
+    if (!m_project->checkIfObjectNameIsUnique(name))
+        return false;
+    m_name = std::move(name);
+    return true;
+}
+
+std::unique_ptr<QRegularExpressionValidator> Object::nameValidator()
+{
+    return std::make_unique<QRegularExpressionValidator>(QRegularExpression(objectNameRegex));
+}
+
+std::unique_ptr<QRegularExpressionValidator> Object::extendedNameValidator()
+{
+    QStringList others = m_project->objectNames();
+    others.removeAll(m_name);
+    if (others.isEmpty())
+        return nameValidator();
+
+    for (QString& other : others)
+        other = QRegularExpression::escape(other);
+    const QString pattern = QStringLiteral("^(?!%1$)%2$").arg(others.join(QStringLiteral("$|")), objectNameRegex);
+    return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
+}
+
+int Object::uid()
+{
+    return m_uid;
+}
+
+int Object::x()
+{
+    return m_geometry.x();
+}
+
+void Object::setX(int x)
+{
+    m_geometry.moveLeft(x);
+}
+
+std::unique_ptr<QIntValidator> Object::xValidator()
+{
+    const qint64 part = minimumVisiblePart(m_project->height());
+    const qint64 areaWidth = m_project->width();
+    const qint64 width = m_geometry.width();
+    const qint64 bottom = width >= part ? part - width : 0;
+    const qint64 top = width < part ? areaWidth - width : areaWidth - part;
+    // The range may be empty: such an object fits nowhere.
+    return std::make_unique<QIntValidator>(clampToInt(bottom), clampToInt(top));
+}
+
+int Object::y()
+{
+    return m_geometry.y();
+}
+
+void Object::setY(int y)
+{
+    m_geometry.moveTop(y);
+}
+
+std::unique_ptr<QIntValidator> Object::yValidator()
+{
+    const qint64 areaHeight = m_project->height();
+    const qint64 part = minimumVisiblePart(m_project->height());
+    const qint64 height = m_geometry.height();
+    const qint64 bottom = height >= part ? part - height : 0;
+    const qint64 top = height < part ? areaHeight - height : areaHeight - part;
+    return std::make_unique<QIntValidator>(clampToInt(bottom), clampToInt(std::max(bottom, top)));
+}
+
+int Object::layer()
+{
+    return m_layer;
+}
+
+void Object::setLayer(int layer)
+{
+    m_project->changeObjectLayer(uid(), layer);
+}
+
+void Object::setPosition(int x, int y)
+{
+    setX(x);
+    setY(y);
+    clearOutsidePrintingAreaStatus();
+}
+
+void Object::setPosition(int x, int y, int layer)
+{
+    setX(x);
+    setY(y);
+    setLayer(layer);
+    clearOutsidePrintingAreaStatus();
+}
+
+int Object::width()
+{
+    return m_geometry.width();
+}
+
+void Object::setWidth(int width)
+{
+    m_geometry.setWidth(width);
+    clearOutsidePrintingAreaStatus();
+}
+
+std::unique_ptr<QIntValidator> Object::widthValidator()
+{
+    return std::make_unique<QIntValidator>(1, 30000);
+}
+
+int Object::height()
+{
+    return m_geometry.height();
+}
+
+void Object::setHeight(int height)
+{
+    m_geometry.setHeight(height);
+    clearOutsidePrintingAreaStatus();
+}
+
+std::unique_ptr<QIntValidator> Object::heightValidator()
+{
+    return std::make_unique<QIntValidator>(1, 30000);
+}
+
+ObjectInterface::AutosizeOption Object::autosizeOption()
+{
+    return m_autosize.option();
+}
+
+void Object::setAutosizeOption(AutosizeOption option)
+{
+    m_autosize = Autosize(option);
+}
+
+bool Object::transparency()
+{
+    return m_transparency;
+}
+
+void Object::setTransparency(bool transparent)
+{
+    m_transparency = transparent;
+}
+
+int Object::rotationAngle()
+{
+    return m_rotationAngle;
+}
+
+void Object::setRotationAngle(int degrees)
+{
+    m_rotationAngle = degrees;
+}
+
+bool Object::isEditableByAll()
+{
+    return m_editableByAll;
+}
+
+void Object::setEditableByAll(bool editable)
+{
+    m_editableByAll = editable;
+}
+
+bool Object::editBeforeStartPrinting()
+{
+    return m_editBeforeStartPrinting;
+}
+
+void Object::setEditBeforeStartPrinting(bool edit)
+{
+    m_editBeforeStartPrinting = edit;
+}
+
+QJsonObject Object::editableProperties()
+{
+    return {};
+}
+
+void Object::setEditableProperties(QJsonObject)
+{
+}
+
+bool Object::isVisible()
+{
+    return m_visible;
+}
+
+void Object::setVisibility(bool visible)
+{
+    m_visible = visible;
+}
+
+bool Object::needsToBeRendered()
+{
+    return m_needsToBeRendered;
+}
+
+void Object::resetStatus()
+{
+    m_status = ObjectStatus::Ok;
+}
+
+QRect Object::commonArea(QRect area)
+{
+    return m_geometry.intersected(area);
+}
+
+QRect Object::area()
+{
+    return m_geometry;
+}
+
+QImage Object::preview()
+{
+    return preview(false);
+}
+
+QList<ObjectInterface::ObjectParameters> Object::validate()
+{
+    QList<ObjectParameters> invalid;
+    if (!isAcceptable(*nameValidator(), m_name))
+        invalid.append(ObjectParameters::Name);
+    if (!isAcceptable(*widthValidator(), QString::number(m_geometry.width())))
+        invalid.append(ObjectParameters::Width);
+    if (!isAcceptable(*heightValidator(), QString::number(m_geometry.height())))
+        invalid.append(ObjectParameters::Height);
+    return invalid;
+}
+
+void Object::setDefaultSize()
+{
+    const int areaHeight = m_project->height();
+    int side = areaHeight / 4;
+    if (areaHeight <= 7)
+        side = areaHeight;
+    else if (areaHeight <= 16)
+        side = areaHeight / 2;
+    m_defaultSize = side;
+    setHeight(side);
+    setWidth(side);
+}
+
+void Object::clearOutsidePrintingAreaStatus()
+{
+    if (m_status == ObjectStatus::OutsidePrintingArea)
+        m_status = ObjectStatus::Ok;
+}
+
+void Object::renderPreview(QImage& target)
+{
+    if (type() != PrintoutsObject::None)
+        render(target);
+}
+
+QImage Object::preview(bool plain)
+{
+    {
+        // Drawn once into the print area only to settle the size and status it depends on.
+        QImage scratch(m_project->width(), m_project->height(), QImage::Format_ARGB32_Premultiplied);
+        renderPreview(scratch);
+    }
+
+    QImage result(m_geometry.width(), m_geometry.height(), QImage::Format_ARGB32_Premultiplied);
+    const QPoint position = m_geometry.topLeft();
+    const bool transparent = m_transparency;
+    m_geometry.moveTopLeft(QPoint(0, 0));
+    setTransparency(true);
+
+    QColor background(Qt::white);
+    if (!plain) {
+        if (int(m_status) < 0)
+            background = Qt::red;
+        else if (int(m_status) > 0)
+            background = Qt::yellow;
+        else if (m_editableByAll)
+            background = Qt::green;
+    }
+    result.fill(background);
+    renderPreview(result);
+
+    m_geometry.moveTopLeft(position);
+    restoreTransparency(transparent);
+    return result;
+}
+
+void Object::adjustPosition()
+{
+    const int top = xValidator()->top();
+    if (m_geometry.x() > top)
+        m_geometry.moveLeft(top);
+}
+
+void Object::setValidationDependingStatus(bool valid)
+{
+    if (!valid)
+        m_status = ObjectStatus::ValidationError;
+    else if (m_status == ObjectStatus::ValidationError)
+        m_status = ObjectStatus::Ok;
+}

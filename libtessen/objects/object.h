@@ -1,0 +1,119 @@
+#pragma once
+// The base of every printable object: name, geometry, layer, flags, status, common JSON and preview.
+
+#include "interfaces/objectinterface.h"
+#include "interfaces/objecttype.h"
+#include "interfaces/tessenexport.h"
+#include "interfaces/variablecontenttoobjectinterface.h"
+#include "objectautosize.h"
+
+#include <QImage>
+#include <QJsonObject>
+#include <QRect>
+#include <QString>
+
+class ObjectToProjectInterface;
+
+class TESSEN_EXPORT Object : public virtual ObjectInterface, public VariableContentToObjectInterface
+{
+public:
+    using Autosize = ObjectAutosize;
+
+    void setStatus(ObjectStatus status) override;
+    ObjectStatus status() override;
+    ObjectToProjectInterface* project() override;
+    QString name() override;
+
+    virtual ~Object();
+
+    // Applies the common keys; false, and the status DataCorruption, when any was missing or mistyped.
+    virtual bool setProperties(QJsonObject json);
+    virtual QJsonObject toJson();
+
+    PrintoutsObject type() override;
+    // Renames only when the project reports the name unique.
+    bool setName(QString name) override;
+    std::unique_ptr<QRegularExpressionValidator> nameValidator() override;
+    // Also refuses the names of the project's other objects.
+    std::unique_ptr<QRegularExpressionValidator> extendedNameValidator() override;
+    int uid() override;
+    int x() override;
+    void setX(int x) override;
+    std::unique_ptr<QIntValidator> xValidator() override;
+    int y() override;
+    void setY(int y) override;
+    std::unique_ptr<QIntValidator> yValidator() override;
+    int layer() override;
+    // Asks the project to move this object to the layer.
+    void setLayer(int layer) override;
+    void setPosition(int x, int y) override;
+    void setPosition(int x, int y, int layer) override;
+    int width() override;
+    void setWidth(int width) override;
+    std::unique_ptr<QIntValidator> widthValidator() override;
+    int height() override;
+    void setHeight(int height) override;
+    std::unique_ptr<QIntValidator> heightValidator() override;
+    AutosizeOption autosizeOption() override;
+    void setAutosizeOption(AutosizeOption option) override;
+    bool transparency() override;
+    void setTransparency(bool transparent) override;
+    int rotationAngle() override;
+    void setRotationAngle(int degrees) override;
+    bool isEditableByAll() override;
+    void setEditableByAll(bool editable) override;
+    bool editBeforeStartPrinting() override;
+    void setEditBeforeStartPrinting(bool edit) override;
+    QJsonObject editableProperties() override;
+    void setEditableProperties(QJsonObject properties) override;
+    bool isVisible() override;
+    void setVisibility(bool visible) override;
+
+    // Draws the object at its position into a picture whose (0, 0) is the print area's corner.
+    virtual void render(QImage& target) = 0;
+    virtual bool needsToBeRendered();
+    virtual void resetStatus();
+    virtual QRect commonArea(QRect area);
+    virtual QRect area();
+    QImage preview() override;
+    QList<ObjectParameters> validate() override;
+
+    void setDefaultSize();
+    int defaultSize() const { return m_defaultSize; }
+    void setUID(int uid) { m_uid = uid; }
+    // Stores the layer; the project calls it when it reorders its objects.
+    void changeLayer(int layer) { m_layer = layer; }
+    void setNeedsToBeRenderedFlag() { m_needsToBeRendered = true; }
+    void clearNeedsToBeRenderedFlag() { m_needsToBeRendered = false; }
+    void clearOutsidePrintingAreaStatus();
+    void renderPreview(QImage& target);
+    // The object drawn alone at its size; unless plain, the background tells its status.
+    QImage preview(bool plain);
+    // Keeps the object's left part at least partly inside the print area after a width change.
+    void adjustPosition();
+    void setValidationDependingStatus(bool valid);
+
+protected:
+    Object(ObjectToProjectInterface* project, PrintoutsObject type);
+
+    // Restores the flag without what an override of setTransparency does besides.
+    void restoreTransparency(bool transparent) { m_transparency = transparent; }
+
+private:
+    QString m_name = QStringLiteral("Object");
+    ObjectType m_type;
+    int m_uid = -1;
+    int m_defaultSize = 0;
+    QRect m_geometry;
+    int m_layer = 1;
+    bool m_transparency = true;
+    int m_rotationAngle = 0;
+    bool m_editableByAll = false;
+    bool m_editBeforeStartPrinting = false;
+    bool m_locked = false;
+    Autosize m_autosize{AutosizeOption::FitFrameToContent};
+    bool m_visible = true;
+    ObjectStatus m_status = ObjectStatus::Ok;
+    bool m_needsToBeRendered = true;
+    ObjectToProjectInterface* m_project;
+};

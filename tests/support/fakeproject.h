@@ -1,0 +1,50 @@
+#pragma once
+// A project stand-in for object tests: a print area, object names and a record of layer requests.
+
+#include "interfaces/objecttoprojectinterface.h"
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+class FakeProject : public ObjectToProjectInterface
+{
+public:
+    FakeProject(int width, int height)
+        : m_width(width)
+        , m_height(height)
+    {
+    }
+    virtual ~FakeProject() = default;
+
+    int width() override { return m_width; }
+    int height() override { return m_height; }
+    bool checkIfObjectNameIsUnique(QString name) override { return !m_names.contains(name); }
+    QString generateUniqueName(QString name) override { return name; }
+    int mode() override { return m_mode; }
+    void changeObjectLayer(int uid, int layer) override { layerRequests.append({uid, layer}); }
+    PrinterTypes printerType() override { return m_printerType; }
+    QList<QString> objectNames() const override { return m_names; }
+    QString fontsDirectoryPath() override { return {}; }
+    QString imagesDirectoryPath() override { return {}; }
+    QString textFilesDirectoryPath() override { return {}; }
+    QString scriptsFilesDirectoryPath() override { return {}; }
+    QString tmpPath() override { return {}; }
+    QString phpInterpreterPath() override { return {}; }
+    QString filenameForProcessingReceivedData() override { return QStringLiteral("received"); }
+    QString filenameForProcessingDataBeforePrinting() override { return QStringLiteral("before-printing"); }
+
+    void setNames(QList<QString> names) { m_names = std::move(names); }
+    void setMode(int mode) { m_mode = mode; }
+    void setPrinterType(PrinterTypes type) { m_printerType = type; }
+
+    QList<std::pair<int, int>> layerRequests;
+
+private:
+    int m_width;
+    int m_height;
+    int m_mode = 0;
+    PrinterTypes m_printerType = PrinterTypes::Halvar;
+    QList<QString> m_names;
+};
