@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,15 @@ int clampToInt(qint64 value)
 qint64 minimumVisiblePart(int projectHeight)
 {
     return qint64(std::ceil(double(qint64(20) * projectHeight) / 100.0));
+}
+
+// The positions along one axis: an object shorter than the visible part stays wholly inside the
+// area, a longer one keeps that part inside.
+std::pair<qint64, qint64> positionRange(qint64 areaLength, qint64 objectLength, qint64 visiblePart)
+{
+    if (objectLength >= visiblePart)
+        return {visiblePart - objectLength, areaLength - visiblePart};
+    return {0, areaLength - objectLength};
 }
 
 bool isAcceptable(const QValidator& validator, QString text)
@@ -180,11 +190,8 @@ void Object::setX(int x)
 
 std::unique_ptr<QIntValidator> Object::xValidator()
 {
-    const qint64 part = minimumVisiblePart(m_project->height());
-    const qint64 areaWidth = m_project->width();
-    const qint64 width = m_geometry.width();
-    const qint64 bottom = width >= part ? part - width : 0;
-    const qint64 top = width < part ? areaWidth - width : areaWidth - part;
+    const auto [bottom, top]
+        = positionRange(m_project->width(), m_geometry.width(), minimumVisiblePart(m_project->height()));
     // The range may be empty: such an object fits nowhere.
     return std::make_unique<QIntValidator>(clampToInt(bottom), clampToInt(top));
 }
@@ -201,11 +208,8 @@ void Object::setY(int y)
 
 std::unique_ptr<QIntValidator> Object::yValidator()
 {
-    const qint64 areaHeight = m_project->height();
-    const qint64 part = minimumVisiblePart(m_project->height());
-    const qint64 height = m_geometry.height();
-    const qint64 bottom = height >= part ? part - height : 0;
-    const qint64 top = height < part ? areaHeight - height : areaHeight - part;
+    const auto [bottom, top]
+        = positionRange(m_project->height(), m_geometry.height(), minimumVisiblePart(m_project->height()));
     return std::make_unique<QIntValidator>(clampToInt(bottom), clampToInt(std::max(bottom, top)));
 }
 
