@@ -92,12 +92,12 @@ public:
     // Keeps the object's left part at least partly inside the print area after a width change.
     void adjustPosition();
     void setValidationDependingStatus(bool valid);
+    // Puts a remembered flag back without what an override of setTransparency does besides,
+    // so drawing an object never changes it.
+    void restoreTransparency(bool transparent) { m_transparency = transparent; }
 
 protected:
     Object(ObjectToProjectInterface* project, PrintoutsObject type);
-
-    // Restores the flag without what an override of setTransparency does besides.
-    void restoreTransparency(bool transparent) { m_transparency = transparent; }
 
 private:
     QString m_name = QStringLiteral("Object");

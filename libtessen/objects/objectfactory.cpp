@@ -1,6 +1,7 @@
 #include "objectfactory.h"
 
 #include "object.h"
+#include "shapeobject.h"
 #include "specialobject.h"
 
 namespace {
@@ -8,12 +9,20 @@ namespace {
 std::unique_ptr<Object> newObjectOfType(ObjectInterface::PrintoutsObject type, ObjectToProjectInterface* project)
 {
     switch (type) {
+    case ObjectInterface::PrintoutsObject::Shape:
+        return std::make_unique<ShapeObject>(project);
     case ObjectInterface::PrintoutsObject::Special:
         return std::make_unique<SpecialObject>(project);
     default:
         return nullptr;
     }
 }
+}
+
+std::unique_ptr<Object> ObjectFactory::makeObject(ObjectInterface::PrintoutsObject type,
+                                                  ObjectToProjectInterface* project)
+{
+    return newObjectOfType(type, project);
 }
 
 ObjectFactory& ObjectFactory::instance()

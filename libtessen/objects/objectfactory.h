@@ -21,6 +21,10 @@ public:
     // A copy on the given project; its uid is the source's, or -1 when resetUid.
     std::unique_ptr<Object> copyObject(Object* source, ObjectToProjectInterface* project, bool resetUid);
 
+    // A plain object of the class for the type, without a uid or a variable engine; the project
+    // loader makes its objects this way and gives them the uids of the file.
+    static std::unique_ptr<Object> makeObject(ObjectInterface::PrintoutsObject type, ObjectToProjectInterface* project);
+
     int highestObjectUID() const { return m_highestObjectUid; }
     void setHighestObjectUID(int uid) { m_highestObjectUid = uid; }
 

@@ -21,7 +21,6 @@ QString ProjectManager::cTmpPath;
 QString ProjectManager::cPhpInterpreterPath;
 const QString ProjectManager::cFilenameForProcessingReceivedData = freshFileName();
 const QString ProjectManager::cFilenameForProcessingDataBeforePrinting = freshFileName();
-QVersionNumber ProjectManager::projectFileVersion(1, 0);
 
 ProjectManager::ProjectManager() = default;
 
@@ -127,33 +126,13 @@ bool ProjectManager::createProject(PrinterTypes, int, int)
     return false;
 }
 
-std::optional<bool> ProjectManager::loadProject(const QJsonObject&, const QJsonObject&)
-{
-    return std::nullopt;
-}
-
 void ProjectManager::generateNewProjectUID()
 {
-}
-
-QJsonObject ProjectManager::toJson()
-{
-    return {};
-}
-
-unsigned int ProjectManager::uid(const QJsonObject&)
-{
-    return 4294967295U;
 }
 
 unsigned int ProjectManager::uid()
 {
     return m_uid;
-}
-
-ProjectParametersInterface* ProjectManager::parameters()
-{
-    return nullptr;
 }
 
 int ProjectManager::width()
@@ -180,25 +159,6 @@ void ProjectManager::setHeight(int height)
     m_height = height;
 }
 
-void ProjectManager::refreshObjectsContent()
-{
-}
-
-QImage ProjectManager::render()
-{
-    return {};
-}
-
-std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objectsStatus()
-{
-    return {};
-}
-
-std::list<ObjectInterface*> ProjectManager::objects()
-{
-    return {};
-}
-
 std::list<ObjectInterface*> ProjectManager::objects(std::function<bool(ObjectInterface*)>)
 {
     return {};
@@ -217,16 +177,6 @@ int ProjectManager::objectInGivenPoint(int, int, int)
 ObjectInterface* ProjectManager::addObject(ObjectInterface::PrintoutsObject, ObjectInterface::PrintoutsObjectVariableType)
 {
     return nullptr;
-}
-
-ObjectInterface* ProjectManager::object(int)
-{
-    return nullptr;
-}
-
-QImage ProjectManager::preview(std::list<int>)
-{
-    return {};
 }
 
 void ProjectManager::snapshot()
@@ -379,11 +329,6 @@ void ProjectManager::onNextPrintout()
 
 void ProjectManager::onPrintoutFinish()
 {
-}
-
-QJsonObject ProjectManager::getObjectsState()
-{
-    return {};
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int)

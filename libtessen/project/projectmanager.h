@@ -8,7 +8,10 @@
 #include "interfaces/projectparameterstoprojectinterface.h"
 #include "interfaces/tessenexport.h"
 #include "objects/object.h"
+#include "projectparameters.h"
 
+#include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -16,7 +19,9 @@
 #include <QVersionNumber>
 
 #include <list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,8 +152,22 @@ public:
     static void normaliseLayers(std::vector<std::unique_ptr<Object>>& objects);
     void checkObjectsLayer();
 
-    // The version "toJson" writes as "Version".
-    static QVersionNumber projectFileVersion;
+    // The file-format version "toJson" writes as "Version"; a loaded file's version is only checked.
+    static const QVersionNumber projectFileVersion;
+
+    // Image buffers are made only for print areas up to this many pixels, so no project file
+    // can make the library allocate without bound.
+    static constexpr qint64 maximumProjectPixels = qint64(1) << 24;
+
+    void closeProject();
+    // Load steps for the project keys and parameters; true when no error was recorded.
+    static bool loadProjectParameters(QJsonObject project, ProjectManager* manager);
+    // Load step for the objects; false when "Objects" was unusable or an object refused its JSON.
+    static bool loadObjects(QJsonObject project, ProjectManager* manager);
+    void setObjectsState(QJsonObject objectsState);
+
+    // The number of ink pixels with every object drawn; also stored as the drops count.
+    unsigned int countPrintingDrops();
 
 private:
     friend class ProjectManagerFactory;
@@ -167,6 +186,17 @@ private:
     int m_width = 0;
     int m_height = 0;
     PrinterType m_printerType;
+    void rebuildImageBuffers();
+    // A transparent picture of buffer 0's size; null when there are no buffers.
+    QImage blankBufferImage() const;
+    void drawLowerLayersUnder(Object* shape, QImage& scratch);
+    void composeIntoBuffer(Object* object, const QImage& scratch);
+
+    QList<QImage> m_imageBuffers;
+    std::unique_ptr<ProjectParameters> m_parameters;
+    std::map<int, Object*> m_objectIndex;
     ProjectErrors m_loadErrors;
+    unsigned int m_dropsCount = 0;
+    QJsonArray m_objectsState;
     std::vector<std::unique_ptr<Object>> m_objects;
 };

@@ -1,0 +1,368 @@
+#include "shapeobject.h"
+
+#include "interfaces/enumtexts.h"
+#include "interfaces/isint.h"
+#include "interfaces/objecttoprojectinterface.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QRect>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+using Shape = ShapeObjectInterface::ShapeType;
+
+constexpr EnumTextTable<Shape, 4> texts{{
+    {Shape::Rectangle, QLatin1String("Rectangle")},
+    {Shape::Ellipse, QLatin1String("Ellipse")},
+    {Shape::Line, QLatin1String("Line")},
+    {Shape::Polygon, QLatin1String("Polygon")},
+}};
+
+const QString keyType = QStringLiteral("Type");
+const QString keyLineWidth = QStringLiteral("LineWidth");
+const QString keyIsFilled = QStringLiteral("IsFilled");
+const QString keyIsInvert = QStringLiteral("IsInvert");
+
+const QColor ink(0, 0, 0, 255);
+
+// The part of a frame at (x, y) that lies inside the area (0, 0, areaWidth, areaHeight), in the
+// frame's own coordinates; empty when they do not meet. Sizes from files can be anything, so the sums are 64-bit.
+QRect visiblePart(qint64 x, qint64 y, qint64 width, qint64 height, qint64 areaWidth, qint64 areaHeight)
+{
+    const qint64 left = std::max<qint64>(x, 0);
+    const qint64 top = std::max<qint64>(y, 0);
+    const qint64 right = std::min(x + width, areaWidth);
+    const qint64 bottom = std::min(y + height, areaHeight);
+    if (right <= left || bottom <= top)
+        return {};
+    return QRect(int(left - x), int(top - y), int(right - left), int(bottom - top));
+}
+
+// Qt refuses, and logs, pen widths below 0 or from 2^15 on. Files may hold such widths;
+// validate() reports them.
+QPen linePen(int lineWidth)
+{
+    QPen pen;
+    pen.setWidth(std::clamp(lineWidth, 0, (1 << 15) - 1));
+    return pen;
+}
+}
+
+ShapeObject::ObjectType::ObjectType(ShapeType type)
+    : m_type(type)
+{
+}
+
+ShapeObject::ObjectType::ObjectType(const QString& text)
+    : m_type(enumFromText(texts, text).value_or(Shape::Line))
+{
+}
+
+QString ShapeObject::ObjectType::toString() const
+{
+    return textFromEnum(texts, m_type).value_or(QString());
+}
+
+bool ShapeObject::ObjectType::isStringValid(const QString& text)
+{
+    return isEnumText(texts, text);
+}
+
+ShapeObject::ShapeObject(ObjectToProjectInterface* project)
+    : Object(project, PrintoutsObject::Shape)
+{
+    m_drawnRotation = rotationAngle();
+    setAutosizeOption(AutosizeOption::FitContentToFrame);
+    // A fresh object is Ok, so these leave the status as it is.
+    setWidth(project->height());
+    setHeight(project->height());
+}
+
+ShapeObject::~ShapeObject() = default;
+
+bool ShapeObject::setProperties(QJsonObject json)
+{
+    bool accepted = Object::setProperties(json);
+
+    const QJsonObject shape = json.value(json.value(keyType).toString()).toObject();
+    const QJsonValue type = shape.value(keyType);
+    const QJsonValue lineWidth = shape.value(keyLineWidth);
+    const QJsonValue filled = shape.value(keyIsFilled);
+    const QJsonValue inverted = shape.value(keyIsInvert);
+    accepted = isInt(lineWidth) && filled.isBool() && inverted.isBool() && ObjectType::isStringValid(type.toString())
+        && accepted;
+
+    m_lineWidth = lineWidth.toInt(m_lineWidth);
+    m_filled = filled.toBool(m_filled);
+    m_inverted = inverted.toBool(m_inverted);
+    m_shapeType = ObjectType(type.toString(m_shapeType.toString()));
+
+    // The loaded size already belongs to the loaded angle.
+    m_drawnRotation = rotationAngle();
+    createShapeImage();
+
+    if (!accepted)
+        setStatus(ObjectStatus::DataCorruption);
+    return accepted;
+}
+
+QJsonObject ShapeObject::toJson()
+{
+    QJsonObject json = Object::toJson();
+    json.insert(json.value(keyType).toString(),
+                QJsonObject{
+                    {keyType, m_shapeType.toString()},
+                    {keyLineWidth, m_lineWidth},
+                    {keyIsFilled, m_filled},
+                    {keyIsInvert, m_inverted},
+                });
+    return json;
+}
+
+void ShapeObject::setTransparency(bool transparent)
+{
+    Object::setTransparency(transparent);
+    // An opaque frame would invert as a whole block.
+    if (!transparent)
+        m_inverted = false;
+}
+
+void ShapeObject::render(QImage& target)
+{
+    if (target.isNull())
+        return;
+
+    // The printer keeps the picture made when the properties were set.
+    const bool editor = project()->mode() == 0;
+    if (editor)
+        createShapeImage();
+
+    if (status() == ObjectStatus::Ok && m_outside)
+        setStatus(ObjectStatus::OutsidePrintingArea);
+
+    const int areaWidth = project()->width();
+    const int areaHeight = project()->height();
+    if (!editor || QRect(0, 0, areaWidth, areaHeight).contains(target.rect())) {
+        if (!m_shapeImage.isNull())
+            drawPicture(target, m_shapeImage, m_shapeImageOffset);
+        return;
+    }
+
+    // A preview moves the object into a picture that may be larger than the print area; what it
+    // shows is drawn in pieces no larger than the print area.
+    const QRect shown = visiblePart(x(), y(), m_shapeImageFrame.width(), m_shapeImageFrame.height(), target.width(),
+                                    target.height());
+    const int pieceWidth = std::max(areaWidth, 1);
+    const int pieceHeight = std::max(areaHeight, 1);
+    for (int top = shown.top(); top <= shown.bottom(); top += pieceHeight) {
+        for (int left = shown.left(); left <= shown.right(); left += pieceWidth) {
+            const QRect piece = QRect(left, top, pieceWidth, pieceHeight).intersected(shown);
+            drawPicture(target, paintPicture(piece), piece.topLeft());
+        }
+    }
+}
+
+QList<ObjectInterface::ObjectParameters> ShapeObject::validate()
+{
+    QList<ObjectParameters> invalid = Object::validate();
+    QString text = QString::number(m_lineWidth);
+    int position = 0;
+    if (lineWidthValidator()->validate(text, position) != QValidator::Acceptable)
+        invalid.append(ObjectParameters::LineWidth);
+    setValidationDependingStatus(invalid.isEmpty());
+    return invalid;
+}
+
+ShapeObjectInterface::ShapeType ShapeObject::shapeType()
+{
+    return m_shapeType.type();
+}
+
+void ShapeObject::setShapeType(ShapeType type)
+{
+    m_shapeType = type;
+    createShapeImage();
+}
+
+int ShapeObject::lineWidth()
+{
+    return m_lineWidth;
+}
+
+void ShapeObject::setLineWidth(int width)
+{
+    m_lineWidth = width;
+}
+
+std::unique_ptr<QIntValidator> ShapeObject::lineWidthValidator()
+{
+    return std::make_unique<QIntValidator>(1, 30);
+}
+
+bool ShapeObject::isFilled()
+{
+    return m_filled;
+}
+
+void ShapeObject::setFilled(bool filled)
+{
+    m_filled = filled;
+}
+
+bool ShapeObject::isInverted()
+{
+    return m_inverted;
+}
+
+void ShapeObject::setInverted(bool inverted)
+{
+    m_inverted = inverted;
+}
+
+void ShapeObject::setInversion(bool inverted)
+{
+    m_inverted = inverted;
+}
+
+void ShapeObject::createShapeImage()
+{
+    m_outside = false;
+
+    if (m_drawnRotation != rotationAngle()) {
+        const qint64 turn = std::abs(qint64(rotationAngle()) - m_drawnRotation);
+        if (turn == 90 || turn == 270)
+            resizeKeepingStatus(height(), width());
+        m_drawnRotation = rotationAngle();
+    }
+
+    // The picture keeps this size even when a thick line grows the frame below; the grown
+    // frame shows from the next rebuild on.
+    const int frameWidth = width();
+    const int frameHeight = height();
+    if (m_shapeType.type() == Shape::Line && (width() < m_lineWidth || height() < m_lineWidth))
+        resizeKeepingStatus(std::max(width(), m_lineWidth), std::max(height(), m_lineWidth));
+
+    m_shapeImageFrame = QSize(frameWidth, frameHeight);
+    const QRect part
+        = visiblePart(x(), y(), frameWidth, frameHeight, project()->width(), project()->height());
+    m_shapeImageOffset = part.topLeft();
+    m_shapeImage = paintPicture(part);
+
+    const qint64 left = x();
+    const qint64 top = y();
+    m_outside = left + width() > project()->width() || top + height() > project()->height() || left < 0 || top < 0;
+}
+
+void ShapeObject::resizeKeepingStatus(int newWidth, int newHeight)
+{
+    // A plain geometry change, as loading makes one: the status stays.
+    const ObjectStatus kept = status();
+    setWidth(newWidth);
+    setHeight(newHeight);
+    setStatus(kept);
+}
+
+QImage ShapeObject::paintPicture(QRect part)
+{
+    if (part.isEmpty())
+        return {};
+    QPixmap pixmap(part.size());
+    pixmap.fill(transparency() ? Qt::transparent : Qt::white);
+    QPainter painter(&pixmap);
+    // Drawn in frame coordinates; only the part lands in the pixmap.
+    painter.translate(-part.topLeft());
+    paintShape(painter, width(), height());
+    painter.end();
+    return pixmap.toImage();
+}
+
+void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offset)
+{
+    // In the printer the object may have moved since the picture was made; 64-bit keeps far moves safe.
+    const qint64 left = qint64(x()) + offset.x();
+    const qint64 top = qint64(y()) + offset.y();
+    if (left >= target.width() || top >= target.height() || left + picture.width() <= 0
+        || top + picture.height() <= 0)
+        return;
+    const QPoint position{int(left), int(top)};
+
+    if (!m_inverted) {
+        QPainter painter(&target);
+        painter.drawImage(position, picture);
+        return;
+    }
+
+    // White where the target has nothing, so the inversion inks blank ground.
+    QImage inverse(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    inverse.fill(Qt::white);
+    {
+        const QRect under = QRect(position, picture.size()).intersected(target.rect());
+        QPainter painter(&inverse);
+        painter.drawImage(under.topLeft() - position, target, under);
+    }
+    inverse.invertPixels(QImage::InvertRgb);
+    {
+        // Keeps the inverted pixels only where the shape picture is opaque.
+        QPainter painter(&inverse);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
+    QPainter painter(&target);
+    painter.drawImage(position, inverse);
+}
+
+void ShapeObject::paintShape(QPainter& painter, int w, int h)
+{
+    switch (m_shapeType.type()) {
+    case Shape::Rectangle:
+        if (m_filled) {
+            painter.fillRect(0, 0, w, h, ink);
+        } else {
+            // The outline grows inwards one ring at a time; rings past the middle would only
+            // cover what is already black, and a width read from a file can be huge.
+            const int rings = std::min(m_lineWidth, (std::min(w, h) + 1) / 2);
+            for (int i = 0; i < rings; ++i) {
+                painter.drawLine(i, i, i, h - i - 1);
+                painter.drawLine(i, h - i - 1, w - i - 1, h - i - 1);
+                painter.drawLine(i, i, w - i - 1, i);
+                painter.drawLine(w - i - 1, i, w - i - 1, h - i - 1);
+            }
+        }
+        break;
+    case Shape::Ellipse: {
+        painter.setPen(linePen(m_lineWidth));
+        if (m_filled)
+            painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+        // The pen straddles the outline, so the rectangle moves in by half the width.
+        QRect bounds(m_lineWidth / 2, m_lineWidth / 2, w, h);
+        if (m_lineWidth == 1) {
+            bounds.setWidth(bounds.width() - 1);
+            bounds.setHeight(bounds.height() - 1);
+        } else {
+            bounds.setWidth(bounds.width() - 2 * bounds.x());
+            bounds.setHeight(bounds.height() - 2 * bounds.y());
+        }
+        painter.drawEllipse(bounds);
+        break;
+    }
+    case Shape::Line:
+        painter.setPen(linePen(m_lineWidth));
+        if (w == m_lineWidth || h == m_lineWidth) {
+            painter.fillRect(0, 0, w, h, ink);
+        } else if (rotationAngle() == 90 || rotationAngle() == 270) {
+            painter.drawLine(0, h, w, 0);
+        } else {
+            painter.drawLine(0, 0, w, h);
+        }
+        break;
+    case Shape::Polygon:
+    case Shape::None:
+        break;
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// A rectangle, ellipse or line in black ink, filled or not, optionally inverting what lies beneath it.
+
+#include "interfaces/shapeobjectinterface.h"
+#include "interfaces/tessenexport.h"
+#include "object.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+class TESSEN_EXPORT ShapeObject : public Object, public ShapeObjectInterface
+{
+public:
+    // The shape type with its JSON texts.
+    class TESSEN_EXPORT ObjectType
+    {
+    public:
+        ObjectType(ShapeType type);
+        // Any text but the four shape names gives Line.
+        explicit ObjectType(const QString& text);
+
+        ShapeType type() const { return m_type; }
+        // "" for None and for values outside the four shapes.
+        QString toString() const;
+        static bool isStringValid(const QString& text);
+
+    private:
+        ShapeType m_type;
+    };
+
+    explicit ShapeObject(ObjectToProjectInterface* project);
+    ~ShapeObject() override;
+
+    bool setProperties(QJsonObject json) override;
+    QJsonObject toJson() override;
+    // Switching transparency off also switches the inversion off.
+    void setTransparency(bool transparent) override;
+    void render(QImage& target) override;
+    QList<ObjectParameters> validate() override;
+
+    ShapeType shapeType() override;
+    void setShapeType(ShapeType type) override;
+    int lineWidth() override;
+    void setLineWidth(int width) override;
+    std::unique_ptr<QIntValidator> lineWidthValidator() override;
+    bool isFilled() override;
+    void setFilled(bool filled) override;
+    bool isInverted() override;
+    void setInverted(bool inverted) override;
+
+    void setInversion(bool inverted);
+    // Draws the shape for the current geometry; a line thicker than its frame grows the frame.
+    void createShapeImage();
+
+private:
+    void resizeKeepingStatus(int newWidth, int newHeight);
+    // The given part of the frame, in frame coordinates; null when the part is empty.
+    QImage paintPicture(QRect part);
+    // Composites a picture whose corner lies at offset inside the frame, inverting when asked.
+    void drawPicture(QImage& target, const QImage& picture, QPoint offset);
+    void paintShape(QPainter& painter, int w, int h);
+
+    ObjectType m_shapeType{ShapeType::Line};
+    int m_lineWidth = 1;
+    bool m_filled = false;
+    bool m_inverted = false;
+    int m_drawnRotation = 0;
+    // Only the part of the frame inside the print area, so huge frames cost no memory.
+    QImage m_shapeImage;
+    // Where that part starts inside the frame, and the frame it was cut from: a thick line
+    // grows the frame after drawing.
+    QPoint m_shapeImageOffset;
+    QSize m_shapeImageFrame;
+    bool m_outside = false;
+};

@@ -1,0 +1,255 @@
+// The project JSON of ProjectManager: saving, loading and the objects' run-time state.
+#include "projectmanager.h"
+
+#include "electromagneticprinterprojectparameters.h"
+#include "interfaces/isint.h"
+#include "interfaces/objecttype.h"
+#include "objects/imagebuffersmanager.h"
+#include "objects/objectfactory.h"
+#include "projectmanagertimeengine.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString keyVersion = QStringLiteral("Version");
+const QString keyUid = QStringLiteral("UID");
+const QString keyWidth = QStringLiteral("Width");
+const QString keyHeight = QStringLiteral("Height");
+const QString keyPrinterType = QStringLiteral("PrinterType");
+const QString keyDropsCount = QStringLiteral("DropsCount");
+const QString keyModificationDate = QStringLiteral("ModificationDate");
+const QString keyProjectParameters = QStringLiteral("ProjectParameters");
+const QString keyObjects = QStringLiteral("Objects");
+const QString keyType = QStringLiteral("Type");
+
+using Error = ProjectParametersInterface::projectParameters;
+
+// A number must be whole and fit 32 bits unsigned: a wrapped negative or oversized number
+// would silently name another project. Texts convert as numbers, a text that is none giving 0.
+std::optional<unsigned int> projectUid(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (!isInt(value) || number < 0 || number > double(std::numeric_limits<unsigned int>::max()))
+            return std::nullopt;
+        return static_cast<unsigned int>(std::llround(number));
+    }
+    if (value.isBool())
+        return value.toBool() ? 1U : 0U;
+    if (value.isString())
+        return value.toString().toUInt();
+    return std::nullopt;
+}
+
+bool isModel(PrinterTypes type)
+{
+    return type == PrinterTypes::Halvar || type == PrinterTypes::Merrin;
+}
+
+}
+
+const QVersionNumber ProjectManager::projectFileVersion(1, 0);
+
+QJsonObject ProjectManager::toJson()
+{
+    QJsonObject json{
+        {keyVersion, projectFileVersion.toString()},
+        {keyUid, qint64(m_uid)},
+        {keyWidth, m_width},
+        {keyHeight, m_height},
+        {keyPrinterType, m_printerType.toString()},
+        {keyDropsCount, qint64(countPrintingDrops())},
+        {keyModificationDate, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy_hh:mm:ss"))},
+    };
+    // A model set after a load that made no parameters has none to write.
+    if (isModel(m_printerType.type()) && m_parameters)
+        json.insert(keyProjectParameters, m_parameters->toJson());
+
+    QJsonArray objects;
+    for (const auto& object : m_objects)
+        objects.append(object->toJson());
+    json.insert(keyObjects, objects);
+    return json;
+}
+
+std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, const QJsonObject& objectsState)
+{
+    closeProject();
+    if (m_mode == 0)
+        ProjectManagerTimeEngine::instance().setTimeToNow();
+
+    const bool parametersLoaded = loadProjectParameters(project, this);
+    const bool objectsLoaded = loadObjects(project, this);
+
+    m_objectIndex.clear();
+    for (const auto& object : m_objects)
+        m_objectIndex[object->uid()] = object.get();
+
+    if (!objectsState.isEmpty())
+        setObjectsState(objectsState);
+
+    for (const auto& object : m_objects) {
+        const QList<ObjectInterface::ObjectParameters> invalid = object->validate();
+        if (!invalid.isEmpty())
+            m_loadErrors.objects[object->uid()] = invalid;
+    }
+
+    if (m_mode == 0) {
+        rebuildImageBuffers();
+        return std::nullopt;
+    }
+    if (parametersLoaded && objectsLoaded) {
+        rebuildImageBuffers();
+        return true;
+    }
+    return false;
+}
+
+void ProjectManager::closeProject()
+{
+    m_objectIndex.clear();
+    m_objects.clear();
+    m_parameters.reset();
+    ObjectFactory::instance().setHighestObjectUID(0);
+}
+
+bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* manager)
+{
+    QList<Error>& errors = manager->m_loadErrors.parameters;
+    errors.clear();
+
+    if (const std::optional<unsigned int> uid = projectUid(project.value(keyUid)))
+        manager->m_uid = *uid;
+    else {
+        errors.append(Error::InvalidUID);
+        manager->m_uid = QRandomGenerator::system()->generate();
+    }
+
+    const QJsonValue version = project.value(keyVersion);
+    if (!version.isString()
+        || QVersionNumber::fromString(version.toString()).segmentCount() != projectFileVersion.segmentCount())
+        errors.append(Error::InvalidVersion);
+
+    if (!PrinterType::isStringValid(project.value(keyPrinterType).toString()))
+        errors.append(Error::InvalidPrinterType);
+    if (!isInt(project.value(keyWidth)))
+        errors.append(Error::InvalidWidth);
+    if (!isInt(project.value(keyHeight)))
+        errors.append(Error::InvalidHeight);
+    if (!isInt(project.value(keyDropsCount)))
+        errors.append(Error::InvalidDropsCount);
+    if (!project.value(keyObjects).isArray())
+        errors.append(Error::InvalidObjects);
+
+    manager->m_width = project.value(keyWidth).toInt(manager->m_width);
+    manager->m_height = project.value(keyHeight).toInt(manager->m_height);
+    const int dropsCount = project.value(keyDropsCount).toInt(-1);
+    if (dropsCount >= 0)
+        manager->m_dropsCount = unsigned(dropsCount);
+
+    if (manager->m_printerType.type() == PrinterTypes::Unknown)
+        manager->m_printerType = PrinterType(project.value(keyPrinterType).toString());
+
+    const QJsonValue parameters = project.value(keyProjectParameters);
+    const bool model = isModel(manager->m_printerType.type());
+    if (parameters.isObject()) {
+        if (model) {
+            manager->m_parameters = std::make_unique<ElectromagneticPrinterProjectParameters>(manager);
+            if (!manager->m_parameters->set(parameters.toObject()))
+                errors.append(Error::InvalidProjectParameters);
+            errors.append(manager->m_parameters->validateParameters());
+        }
+    } else {
+        if (model)
+            manager->m_parameters = std::make_unique<ElectromagneticPrinterProjectParameters>(manager);
+        errors.append(Error::NoProjectParameters);
+    }
+    return errors.isEmpty();
+}
+
+bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
+{
+    auto& errors = manager->m_loadErrors.objects;
+    errors.clear();
+    if (manager->m_loadErrors.parameters.contains(Error::InvalidObjects))
+        return false;
+
+    bool accepted = true;
+    ObjectFactory& factory = ObjectFactory::instance();
+    const QJsonArray elements = project.value(keyObjects).toArray();
+    for (const QJsonValue& element : elements) {
+        const QJsonObject json = element.toObject();
+        const QString typeText = json.value(keyType).toString();
+        std::unique_ptr<Object> object;
+        if (ObjectType::isStringValid(typeText))
+            object = ObjectFactory::makeObject(ObjectType(typeText).type(), manager);
+        if (!object) {
+            errors[-1] = {ObjectInterface::ObjectParameters::DataCorruption};
+            continue;
+        }
+        if (!object->setProperties(json)) {
+            errors[object->uid()] = {ObjectInterface::ObjectParameters::DataCorruption};
+            accepted = false;
+        }
+        if (object->uid() > factory.highestObjectUID())
+            factory.setHighestObjectUID(object->uid());
+        manager->m_objects.push_back(std::move(object));
+    }
+    return accepted;
+}
+
+void ProjectManager::setObjectsState(QJsonObject objectsState)
+{
+    const QJsonValue entries = objectsState.value(keyObjects);
+    if (!entries.isArray())
+        return;
+    m_objectsState = entries.toArray();
+}
+
+QJsonObject ProjectManager::getObjectsState()
+{
+    return {};
+}
+
+unsigned int ProjectManager::uid(const QJsonObject& project)
+{
+    return projectUid(project.value(keyUid)).value_or(std::numeric_limits<unsigned int>::max());
+}
+
+ProjectParametersInterface* ProjectManager::parameters()
+{
+    return m_parameters.get();
+}
+
+std::list<ObjectInterface*> ProjectManager::objects()
+{
+    std::list<ObjectInterface*> objects;
+    for (const auto& object : m_objects)
+        objects.push_back(object.get());
+    return objects;
+}
+
+ObjectInterface* ProjectManager::object(int uid)
+{
+    const auto found = m_objectIndex.find(uid);
+    return found == m_objectIndex.end() ? nullptr : found->second;
+}
+
+void ProjectManager::rebuildImageBuffers()
+{
+    m_imageBuffers.clear();
+    const qint64 pixels = qint64(m_width) * m_height;
+    if (m_width <= 0 || m_height <= 0 || pixels > maximumProjectPixels)
+        return;
+    for (int buffer = 0; buffer < ImageBuffersManager::instance().numberOfBuffers(); ++buffer) {
+        QImage image(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        m_imageBuffers.append(image);
+    }
+}

@@ -1,0 +1,235 @@
+// The editor pictures of ProjectManager: the composed project, object previews and the ink count.
+#include "projectmanager.h"
+
+#include "objects/shapeobject.h"
+#include "projectmanagertimeengine.h"
+
+#include <QColor>
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb ink = 0xff000000;
+
+ShapeObject* asShape(Object* object)
+{
+    return object->type() == ObjectInterface::PrintoutsObject::Shape ? dynamic_cast<ShapeObject*>(object) : nullptr;
+}
+
+// White, or red, yellow or green for an error, a warning or an object every user may edit.
+QColor statusTint(Object* object)
+{
+    const int status = int(object->status());
+    if (status < 0)
+        return Qt::red;
+    if (status > 0)
+        return Qt::yellow;
+    if (object->isEditableByAll())
+        return Qt::green;
+    return Qt::white;
+}
+
+bool isTinted(Object* object)
+{
+    return object->status() != ObjectInterface::ObjectStatus::Ok || object->isEditableByAll();
+}
+
+// Only the ink of a region of the scratch picture, on transparent.
+QImage inkOnly(const QImage& scratch, const QRect& region)
+{
+    QImage result(region.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < region.height(); ++row) {
+        const auto* source = reinterpret_cast<const QRgb*>(scratch.constScanLine(region.top() + row)) + region.left();
+        auto* target = reinterpret_cast<QRgb*>(result.scanLine(row));
+        for (int column = 0; column < region.width(); ++column)
+            target[column] = source[column] == ink ? ink : 0;
+    }
+    return result;
+}
+
+QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
+{
+    const bool transparent = object->transparency();
+    if (shape)
+        return shape->isInverted() || !transparent ? QPainter::CompositionMode_Source
+                                                   : QPainter::CompositionMode_SourceOver;
+    if (!transparent)
+        return QPainter::CompositionMode_Source;
+    return isTinted(object) ? QPainter::CompositionMode_DestinationAtop : QPainter::CompositionMode_Plus;
+}
+
+}
+
+void ProjectManager::refreshObjectsContent()
+{
+    ProjectManagerTimeEngine::instance().setTimeToNow();
+    for (const auto& object : m_objects)
+        object->clearNeedsToBeRenderedFlag();
+}
+
+QImage ProjectManager::blankBufferImage() const
+{
+    if (m_imageBuffers.isEmpty())
+        return {};
+    QImage image(m_imageBuffers.first().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage ProjectManager::render()
+{
+    checkObjectsLayer();
+    for (const auto& object : m_objects) {
+        if (int(object->status()) > 0)
+            object->resetStatus();
+    }
+    if (m_imageBuffers.isEmpty())
+        return {};
+
+    QImage& buffer = m_imageBuffers.first();
+    if (m_objects.empty()) {
+        buffer.fill(Qt::white);
+        return buffer.copy();
+    }
+
+    buffer.fill(Qt::transparent);
+    QImage scratch = blankBufferImage();
+    for (const auto& object : m_objects) {
+        if (!object->isVisible())
+            continue;
+        scratch.fill(Qt::transparent);
+        if (ShapeObject* shape = asShape(object.get()); shape && shape->isInverted())
+            drawLowerLayersUnder(shape, scratch);
+
+        const bool transparent = object->transparency();
+        object->setTransparency(true);
+        object->render(scratch);
+        if (object->commonArea(scratch.rect()).isEmpty()) {
+            // Stretch a frame lying wholly before the left or top edge back into the area.
+            if (object->x() < 0)
+                object->setWidth(-object->x() + object->defaultSize());
+            if (object->y() < 0)
+                object->setHeight(-object->y() + object->defaultSize());
+        }
+        object->restoreTransparency(transparent);
+        composeIntoBuffer(object.get(), scratch);
+    }
+
+    QImage picture(buffer.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, buffer);
+    return picture;
+}
+
+void ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
+{
+    for (const auto& other : m_objects) {
+        if (other->layer() >= shape->layer())
+            break;
+        if (other->isVisible() && !shape->commonArea(other->area()).isEmpty())
+            other->render(scratch);
+    }
+}
+
+void ProjectManager::composeIntoBuffer(Object* object, const QImage& scratch)
+{
+    QImage& buffer = m_imageBuffers.first();
+    // Only the part of the frame inside the picture is ever visible.
+    const QRect region = object->area().intersected(buffer.rect());
+    if (region.isEmpty())
+        return;
+
+    ShapeObject* shape = asShape(object);
+    QColor tint = statusTint(object);
+    const bool opaqueShape = shape && (shape->isInverted() || !object->transparency());
+    if (tint != QColor(Qt::white))
+        tint.setAlpha(127);
+    else
+        tint.setAlpha(opaqueShape ? 255 : 0);
+
+    QImage tile(region.size(), QImage::Format_ARGB32_Premultiplied);
+    tile.fill(tint);
+    {
+        QPainter painter(&tile);
+        painter.drawImage(0, 0, inkOnly(scratch, region));
+    }
+
+    QPainter painter(&buffer);
+    painter.setCompositionMode(compositionFor(object, shape));
+    painter.drawImage(region.topLeft(), tile);
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objectsStatus()
+{
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
+    for (const auto& object : m_objects) {
+        if (object->status() != ObjectInterface::ObjectStatus::Ok)
+            statuses.emplace_back(object->uid(), object->status());
+    }
+    return statuses;
+}
+
+QImage ProjectManager::preview(std::list<int> uids)
+{
+    std::vector<Object*> chosen;
+    for (int uid : uids) {
+        if (const auto found = m_objectIndex.find(uid); found != m_objectIndex.end())
+            chosen.push_back(found->second);
+    }
+    if (chosen.empty())
+        return blankBufferImage();
+
+    QImage scratch = blankBufferImage();
+    QRect bounds;
+    for (Object* object : chosen) {
+        object->render(scratch);
+        bounds = bounds.isNull() ? object->area() : bounds.united(object->area());
+    }
+
+    QImage result(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    for (Object* object : chosen) {
+        const QPoint position(object->x(), object->y());
+        const bool transparent = object->transparency();
+        ShapeObject* shape = asShape(object);
+        const bool inverted = shape && shape->isInverted();
+
+        object->setX(position.x() - bounds.left());
+        object->setY(position.y() - bounds.top());
+        object->setTransparency(true);
+        if (shape)
+            shape->setInversion(false);
+        {
+            QPainter painter(&result);
+            painter.fillRect(object->area(), statusTint(object));
+        }
+        object->render(result);
+
+        object->setX(position.x());
+        object->setY(position.y());
+        object->restoreTransparency(transparent);
+        if (shape)
+            shape->setInversion(inverted);
+    }
+    return result;
+}
+
+unsigned int ProjectManager::countPrintingDrops()
+{
+    m_dropsCount = 0;
+    QImage picture = blankBufferImage();
+    if (picture.isNull())
+        return 0;
+    for (const auto& object : m_objects)
+        object->render(picture);
+
+    unsigned int count = 0;
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        for (int column = 0; column < picture.width(); ++column)
+            count += pixels[column] == ink ? 1 : 0;
+    }
+    m_dropsCount = count;
+    return count;
+}

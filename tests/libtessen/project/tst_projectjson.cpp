@@ -1,0 +1,355 @@
+#include "objects/objectfactory.h"
+#include "project/projectmanager.h"
+#include "project/projectmanagerfactory.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using Error = ProjectParametersInterface::projectParameters;
+using Errors = QList<Error>;
+using ObjectErrors = QMap<int, QList<ObjectInterface::ObjectParameters>>;
+
+namespace {
+
+QJsonObject shape(int uid, int x, const QString& type = QStringLiteral("Rectangle"))
+{
+    return QJsonObject{
+        {"UID", uid}, {"X", x}, {"Y", 2}, {"Z", 1}, {"Width", 10}, {"Height", 6}, {"Transparency", true},
+        {"AutoSize", "FitContentToFrame"}, {"Name", QStringLiteral("Shape %1").arg(uid)}, {"Type", "Shape"},
+        {"RotationAngle", 0}, {"IsLocked", false}, {"IsEditableByAll", false}, {"EditBeforeStartPrinting", false},
+        {"Shape", QJsonObject{{"Type", type}, {"LineWidth", 1}, {"IsFilled", true}, {"IsInvert", false}}},
+    };
+}
+
+QJsonObject special(int uid)
+{
+    QJsonObject json = shape(uid, 40);
+    json.remove(QStringLiteral("Shape"));
+    json[QStringLiteral("Type")] = QStringLiteral("Special");
+    json[QStringLiteral("AutoSize")] = QStringLiteral("FitFrameToContent");
+    json[QStringLiteral("Special")] = QJsonObject{{"Type", 1}, {"Content", 7}};
+    return json;
+}
+
+QJsonObject parameters()
+{
+    return QJsonObject{{"ParametersFilePath", ""}, {"PrintDistance", 10}, {"TextRepetitions", 2},
+                       {"RepetitionDistance", 5}, {"RowMultiply", 1}, {"UpsideDownPrint", true},
+                       {"ReversePrint", false}, {"DotSize", 3}};
+}
+
+QJsonObject project()
+{
+    return QJsonObject{
+        {"Version", "1.0"},       {"UID", 4000000000.0}, {"Width", 200},
+        {"Height", 32},           {"PrinterType", "Halvar"}, {"DropsCount", 0},
+        {"ModificationDate", ""}, {"ProjectParameters", parameters()},
+        {"Objects", QJsonArray{shape(4, 0), shape(17, 20, QStringLiteral("Ellipse")), special(9)}},
+    };
+}
+
+QJsonObject withKey(QJsonObject json, const QString& key, const QJsonValue& value)
+{
+    if (value.isUndefined())
+        json.remove(key);
+    else
+        json[key] = value;
+    return json;
+}
+
+QJsonObject withoutDate(QJsonObject json)
+{
+    json.remove(QStringLiteral("ModificationDate"));
+    return json;
+}
+
+std::unique_ptr<PrinterInterface> printerManager()
+{
+    return std::unique_ptr<PrinterInterface>(ProjectManagerFactory::createProjectManager<PrinterInterface*>(1));
+}
+
+}
+
+class TestProjectJson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip()
+    {
+        ProjectManager first;
+        QVERIFY(!first.loadProject(project(), {}).has_value());
+        QCOMPARE(first.parametersErrors(), Errors{});
+        QCOMPARE(first.objectsErrors(), ObjectErrors{});
+        const QJsonObject saved = first.toJson();
+        QCOMPARE(saved[QStringLiteral("UID")].toDouble(), 4000000000.0);
+        QCOMPARE(saved[QStringLiteral("ProjectParameters")].toObject(), parameters());
+        QVERIFY(saved[QStringLiteral("DropsCount")].toInt() > 60);
+        QCOMPARE(QDateTime::fromString(saved[QStringLiteral("ModificationDate")].toString(),
+                                       QStringLiteral("dd.MM.yyyy_hh:mm:ss"))
+                     .isValid(),
+                 true);
+
+        ProjectManager second;
+        second.loadProject(saved, {});
+        QCOMPARE(second.parametersErrors(), Errors{});
+        QCOMPARE(second.objectsErrors(), ObjectErrors{});
+        QCOMPARE(withoutDate(second.toJson()), withoutDate(saved));
+        QCOMPARE(second.printerType(), PrinterTypes::Halvar);
+        QCOMPARE(second.width(), 200);
+    }
+
+    void emptyJsonRecordsEveryError()
+    {
+        ProjectManager manager;
+        manager.setHeight(32);
+        manager.loadProject(QJsonObject(), {});
+        QCOMPARE(manager.parametersErrors(),
+                 (Errors{Error::InvalidUID, Error::InvalidVersion, Error::InvalidPrinterType, Error::InvalidWidth,
+                         Error::InvalidHeight, Error::InvalidDropsCount, Error::InvalidObjects,
+                         Error::NoProjectParameters}));
+        QVERIFY(manager.objects().empty());
+        QCOMPARE(manager.height(), 32);
+        QVERIFY(manager.parameters() == nullptr);
+
+        QCOMPARE(printerManager()->loadProject(QJsonObject(), {}), std::optional<bool>(false));
+    }
+
+    void keyChecks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<Errors>("errors");
+
+        QTest::newRow("version 1.0.0") << "Version" << QJsonValue("1.0.0") << Errors{Error::InvalidVersion};
+        QTest::newRow("version 2") << "Version" << QJsonValue("2") << Errors{Error::InvalidVersion};
+        QTest::newRow("version 1.5") << "Version" << QJsonValue("1.5") << Errors{};
+        QTest::newRow("version as a number") << "Version" << QJsonValue(1.0) << Errors{Error::InvalidVersion};
+        QTest::newRow("uid missing") << "UID" << QJsonValue(QJsonValue::Undefined) << Errors{Error::InvalidUID};
+        QTest::newRow("uid negative") << "UID" << QJsonValue(-5) << Errors{Error::InvalidUID};
+        QTest::newRow("uid beyond 32 bits") << "UID" << QJsonValue(4294967296.0) << Errors{Error::InvalidUID};
+        QTest::newRow("uid as an array") << "UID" << QJsonValue(QJsonArray{1}) << Errors{Error::InvalidUID};
+        QTest::newRow("uid as a text") << "UID" << QJsonValue("12") << Errors{};
+        QTest::newRow("width not whole") << "Width" << QJsonValue(30.5) << Errors{Error::InvalidWidth};
+        QTest::newRow("width beyond int") << "Width" << QJsonValue(1e12) << Errors{};
+        QTest::newRow("height as a text") << "Height" << QJsonValue("32") << Errors{Error::InvalidHeight};
+        QTest::newRow("drops count missing") << "DropsCount" << QJsonValue(QJsonValue::Undefined)
+                                             << Errors{Error::InvalidDropsCount};
+        QTest::newRow("printer type Unknown") << "PrinterType" << QJsonValue("Unknown")
+                                             << Errors{Error::InvalidPrinterType};
+        QTest::newRow("objects as an object") << "Objects" << QJsonValue(QJsonObject{}) << Errors{Error::InvalidObjects};
+        QTest::newRow("parameters missing") << "ProjectParameters" << QJsonValue(QJsonValue::Undefined)
+                                            << Errors{Error::NoProjectParameters};
+        QTest::newRow("parameters as an array") << "ProjectParameters" << QJsonValue(QJsonArray{})
+                                                << Errors{Error::NoProjectParameters};
+        QTest::newRow("parameters with a mistyped key")
+            << "ProjectParameters" << QJsonValue(withKey(parameters(), "DotSize", "3"))
+            << Errors{Error::InvalidProjectParameters};
+        QTest::newRow("parameters out of range")
+            << "ProjectParameters" << QJsonValue(withKey(withKey(parameters(), "DotSize", 9), "PrintDistance", 6000))
+            << Errors{Error::PrintDistance, Error::DotSize};
+    }
+
+    void keyChecks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(Errors, errors);
+
+        ProjectManager manager;
+        manager.loadProject(withKey(project(), key, value), {});
+        QCOMPARE(manager.parametersErrors(), errors);
+        // The written version is always the library's own.
+        QCOMPARE(manager.toJson()[QStringLiteral("Version")].toString(), QStringLiteral("1.0"));
+    }
+
+    void unusableValuesKeepTheCurrentOnes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+
+        QTest::newRow("width 30.5") << "Width" << QJsonValue(30.5);
+        QTest::newRow("width 1e12") << "Width" << QJsonValue(1e12);
+        QTest::newRow("width missing") << "Width" << QJsonValue(QJsonValue::Undefined);
+    }
+
+    void unusableValuesKeepTheCurrentOnes()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+
+        ProjectManager manager;
+        manager.loadProject(withKey(project(), "Width", 321), {});
+        manager.loadProject(withKey(project(), key, value), {});
+        QCOMPARE(manager.width(), 321);
+    }
+
+    void uidOfAJson_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<unsigned int>("uid");
+        QTest::addColumn<bool>("valid");
+
+        QTest::newRow("number") << QJsonValue(77) << 77u << true;
+        QTest::newRow("largest") << QJsonValue(4294967295.0) << 4294967295u << true;
+        QTest::newRow("text") << QJsonValue("12") << 12u << true;
+        QTest::newRow("text that is no number") << QJsonValue("abc") << 0u << true;
+        QTest::newRow("true") << QJsonValue(true) << 1u << true;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << 4294967295u << false;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << 4294967295u << false;
+        QTest::newRow("negative") << QJsonValue(-5) << 4294967295u << false;
+        QTest::newRow("not whole") << QJsonValue(2.5) << 4294967295u << false;
+    }
+
+    void uidOfAJson()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(unsigned int, uid);
+        QFETCH(bool, valid);
+
+        ProjectManager manager;
+        const QJsonObject json = withKey(project(), "UID", value);
+        QCOMPARE(manager.uid(json), uid);
+        QCOMPARE(manager.uid(), 0u);
+
+        manager.loadProject(json, {});
+        QCOMPARE(!manager.parametersErrors().contains(Error::InvalidUID), valid);
+        if (valid)
+            QCOMPARE(manager.uid(), uid);
+    }
+
+    void printerTypeIsTakenOnlyWhileUnknown()
+    {
+        ProjectManager manager;
+        manager.loadProject(withKey(project(), "PrinterType", "Merrin"), {});
+        QCOMPARE(manager.printerType(), PrinterTypes::Merrin);
+        manager.loadProject(project(), {});
+        QCOMPARE(manager.printerType(), PrinterTypes::Merrin);
+    }
+
+    void unknownPrinterType_data()
+    {
+        QTest::addColumn<QJsonValue>("parameters");
+        QTest::addColumn<Errors>("errors");
+
+        QTest::newRow("parameters present") << QJsonValue(parameters()) << Errors{Error::InvalidPrinterType};
+        QTest::newRow("parameters missing") << QJsonValue(QJsonValue::Undefined)
+                                            << Errors{Error::InvalidPrinterType, Error::NoProjectParameters};
+    }
+
+    void unknownPrinterType()
+    {
+        QFETCH(QJsonValue, parameters);
+        QFETCH(Errors, errors);
+
+        ProjectManager manager;
+        manager.loadProject(withKey(withKey(project(), "PrinterType", "Unknown"), "ProjectParameters", parameters),
+                            {});
+        QCOMPARE(manager.parametersErrors(), errors);
+        QCOMPARE(manager.printerType(), PrinterTypes::Unknown);
+        QVERIFY(manager.parameters() == nullptr);
+
+        const QJsonObject saved = manager.toJson();
+        QCOMPARE(saved[QStringLiteral("PrinterType")].toString(), QStringLiteral("Unknown"));
+        QVERIFY(!saved.contains(QStringLiteral("ProjectParameters")));
+    }
+
+    void modelWithoutParametersGetsDefaults()
+    {
+        ProjectManager manager;
+        manager.loadProject(withKey(project(), "ProjectParameters", QJsonValue::Undefined), {});
+        QCOMPARE(manager.parametersErrors(), Errors{Error::NoProjectParameters});
+        QVERIFY(manager.parameters());
+        QCOMPARE(manager.parameters()->textRepetitions(), 1);
+
+        QCOMPARE(printerManager()->loadProject(withKey(project(), "ProjectParameters", QJsonValue::Undefined), {}),
+                 std::optional<bool>(false));
+        QCOMPARE(printerManager()->loadProject(project(), {}), std::optional<bool>(true));
+    }
+
+    void unusableObjects_data()
+    {
+        QTest::addColumn<QJsonArray>("objects");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<ObjectErrors>("errors");
+        QTest::addColumn<bool>("printerResult");
+
+        const ObjectErrors dropped{{-1, {ObjectInterface::ObjectParameters::DataCorruption}}};
+        QTest::newRow("unknown type is skipped")
+            << QJsonArray{withKey(shape(4, 0), "Type", "Circle"), shape(5, 0)} << 1 << dropped << true;
+        QTest::newRow("type missing") << QJsonArray{withKey(shape(4, 0), "Type", QJsonValue::Undefined)} << 0
+                                      << dropped << true;
+        QTest::newRow("element that is no object") << QJsonArray{7, "text"} << 0 << dropped << true;
+        QTest::newRow("refused properties stay")
+            << QJsonArray{withKey(shape(4, 0), "X", 1.5)} << 1
+            << ObjectErrors{{4, {ObjectInterface::ObjectParameters::DataCorruption}}} << false;
+        QTest::newRow("own validation replaces the entry")
+            << QJsonArray{withKey(withKey(shape(4, 0), "X", 1.5), "Width", 0)} << 1
+            << ObjectErrors{{4, {ObjectInterface::ObjectParameters::Width}}} << false;
+    }
+
+    void unusableObjects()
+    {
+        QFETCH(QJsonArray, objects);
+        QFETCH(int, loaded);
+        QFETCH(ObjectErrors, errors);
+        QFETCH(bool, printerResult);
+
+        const QJsonObject json = withKey(project(), "Objects", objects);
+        ProjectManager manager;
+        manager.loadProject(json, {});
+        QCOMPARE(int(manager.objects().size()), loaded);
+        QCOMPARE(manager.objectsErrors(), errors);
+        QCOMPARE(printerManager()->loadProject(json, {}), std::optional<bool>(printerResult));
+    }
+
+    void sameUidTwice()
+    {
+        QJsonObject first = shape(4, 0);
+        QJsonObject second = shape(4, 50);
+        ProjectManager manager;
+        manager.loadProject(withKey(project(), "Objects", QJsonArray{first, second}), {});
+        QCOMPARE(int(manager.objects().size()), 2);
+        QCOMPARE(manager.object(4)->x(), 50);
+    }
+
+    void uidsContinueAfterTheHighestLoaded()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        QCOMPARE(ObjectFactory::instance().highestObjectUID(), 17);
+        std::unique_ptr<Object> next(ObjectFactory::instance().createObject(
+            ObjectInterface::PrintoutsObject::Special, ObjectInterface::PrintoutsObjectVariableType::None, &manager));
+        QCOMPARE(next->uid(), 18);
+    }
+
+    void malformedProjectsLoadWithoutHarm_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+
+        QTest::newRow("negative size") << withKey(withKey(project(), "Width", -5), "Height", -7);
+        QTest::newRow("zero size") << withKey(withKey(project(), "Width", 0), "Height", 0);
+        QTest::newRow("huge print area") << withKey(withKey(project(), "Width", 2000000000), "Height", 2000000000);
+        QTest::newRow("huge object")
+            << withKey(project(), "Objects", QJsonArray{withKey(withKey(shape(4, 0), "Width", 2000000000), "Height", 2000000000)});
+        QTest::newRow("object far away")
+            << withKey(project(), "Objects", QJsonArray{withKey(shape(4, 0), "X", -2000000000)});
+        QTest::newRow("everything mistyped")
+            << QJsonObject{{"Version", QJsonArray{}}, {"UID", QJsonObject{}}, {"Width", "wide"}, {"Height", true},
+                           {"PrinterType", 1}, {"DropsCount", -3}, {"ProjectParameters", "none"}, {"Objects", 5}};
+    }
+
+    void malformedProjectsLoadWithoutHarm()
+    {
+        QFETCH(QJsonObject, json);
+
+        ProjectManager manager;
+        manager.loadProject(json, {});
+        manager.render();
+        const QJsonObject saved = manager.toJson();
+        QVERIFY(saved.contains(QStringLiteral("Objects")));
+    }
+};
+
+QTEST_MAIN(TestProjectJson)
+#include "tst_projectjson.moc"

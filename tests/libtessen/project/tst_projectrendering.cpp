@@ -1,0 +1,263 @@
+#include "project/projectmanager.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using Status = ObjectInterface::ObjectStatus;
+
+namespace {
+
+struct ShapeSpec
+{
+    int uid;
+    QRect frame;
+    QString type = QStringLiteral("Rectangle");
+    bool filled = true;
+    bool inverted = false;
+    bool transparent = true;
+    int layer = 1;
+};
+
+QJsonObject commonKeys(int uid, const QRect& frame, const QString& type, int layer, bool transparent)
+{
+    return QJsonObject{
+        {"UID", uid},
+        {"X", frame.x()},
+        {"Y", frame.y()},
+        {"Z", layer},
+        {"Width", frame.width()},
+        {"Height", frame.height()},
+        {"Transparency", transparent},
+        {"AutoSize", "FitContentToFrame"},
+        {"Name", QStringLiteral("Object %1").arg(uid)},
+        {"Type", type},
+        {"RotationAngle", 0},
+        {"IsLocked", false},
+        {"IsEditableByAll", false},
+        {"EditBeforeStartPrinting", false},
+    };
+}
+
+QJsonObject shape(const ShapeSpec& spec)
+{
+    QJsonObject json = commonKeys(spec.uid, spec.frame, QStringLiteral("Shape"), spec.layer, spec.transparent);
+    json[QStringLiteral("Shape")] = QJsonObject{
+        {"Type", spec.type}, {"LineWidth", 1}, {"IsFilled", spec.filled}, {"IsInvert", spec.inverted}};
+    return json;
+}
+
+QJsonObject special(int uid, const QRect& frame)
+{
+    QJsonObject json = commonKeys(uid, frame, QStringLiteral("Special"), 1, true);
+    json[QStringLiteral("Special")] = QJsonObject{{"Type", 0}, {"Content", 0}};
+    return json;
+}
+
+QJsonObject project(const QJsonArray& objects, int width = 100, int height = 32)
+{
+    return QJsonObject{{"Version", "1.0"}, {"UID", 1}, {"Width", width}, {"Height", height},
+                       {"PrinterType", "Halvar"}, {"DropsCount", 0}, {"Objects", objects}};
+}
+
+int countColour(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+void keepForInspection(const QImage& image, const char* name)
+{
+    image.save(QStringLiteral("%1.png").arg(QLatin1String(name)));
+}
+
+constexpr QRgb black = 0xff000000;
+constexpr QRgb white = 0xffffffff;
+
+}
+
+class TestProjectRendering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void neverLoadedManager()
+    {
+        ProjectManager manager;
+        QVERIFY(manager.render().isNull());
+        QCOMPARE(manager.countPrintingDrops(), 0u);
+        QCOMPARE(manager.toJson()[QStringLiteral("DropsCount")].toInt(), 0);
+        QVERIFY(manager.preview({1}).isNull());
+    }
+
+    void emptyProjectIsWhite()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({}), {});
+        const QImage picture = manager.render();
+        QCOMPARE(picture.size(), QSize(100, 32));
+        QCOMPARE(countColour(picture, picture.rect(), white), 100 * 32);
+    }
+
+    void filledAndOutlinedShapes()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6)}),
+                                     shape({2, QRect(20, 3, 10, 6), QStringLiteral("Rectangle"), false})}),
+                            {});
+        const QImage picture = manager.render();
+        keepForInspection(picture, "filledAndOutlinedShapes");
+        QCOMPARE(countColour(picture, QRect(2, 3, 10, 6), black), 60);
+        QCOMPARE(countColour(picture, QRect(20, 3, 10, 6), black), 28);
+        QCOMPARE(countColour(picture, picture.rect(), black), 88);
+        QCOMPARE(manager.countPrintingDrops(), 88u);
+    }
+
+    void opaqueOutlineCountsOnlyItsInk()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6), QStringLiteral("Rectangle"), false, false, false})}),
+                            {});
+        QCOMPARE(manager.countPrintingDrops(), 28u);
+    }
+
+    void tints_data()
+    {
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<bool>("editableByAll");
+        QTest::addColumn<QColor>("tint");
+
+        QTest::newRow("error wins over editable") << Status::NoFont << true << QColor(255, 128, 128);
+        QTest::newRow("editable by all is green") << Status::Ok << true << QColor(128, 255, 128);
+        QTest::newRow("untinted") << Status::Ok << false << QColor(Qt::white);
+    }
+
+    void tints()
+    {
+        QFETCH(Status, status);
+        QFETCH(bool, editableByAll);
+        QFETCH(QColor, tint);
+
+        ProjectManager manager;
+        manager.loadProject(project({special(5, QRect(10, 10, 8, 8))}), {});
+        ObjectInterface* object = manager.object(5);
+        object->setEditableByAll(editableByAll);
+        dynamic_cast<Object*>(object)->setStatus(status);
+
+        const QColor seen = manager.render().pixelColor(12, 12);
+        QVERIFY2(qAbs(seen.red() - tint.red()) <= 1 && qAbs(seen.green() - tint.green()) <= 1
+                     && qAbs(seen.blue() - tint.blue()) <= 1,
+                 qPrintable(seen.name()));
+    }
+
+    void warningsAreResetByRendering()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({special(5, QRect(10, 10, 8, 8)), special(6, QRect(30, 10, 8, 8))}), {});
+        dynamic_cast<Object*>(manager.object(5))->setStatus(Status::TextDataTooLong);
+        dynamic_cast<Object*>(manager.object(6))->setStatus(Status::NoImage);
+        manager.render();
+        QCOMPARE(manager.objectsStatus(), (std::list<std::pair<int, Status>>{{6, Status::NoImage}}));
+    }
+
+    void invisibleObjectsAreCountedButNotShown()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6)})}), {});
+        manager.object(1)->setVisibility(false);
+        QCOMPARE(countColour(manager.render(), QRect(0, 0, 100, 32), black), 0);
+        QCOMPARE(manager.countPrintingDrops(), 60u);
+    }
+
+    void invertedShapeInvertsLowerLayersOnly()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(0, 0, 20, 10), "Rectangle", true, false, true, 1}),
+                                     shape({2, QRect(10, 5, 20, 10), "Rectangle", true, true, true, 2}),
+                                     shape({3, QRect(25, 0, 10, 10), "Rectangle", true, false, true, 3})}),
+                            {});
+        const QImage picture = manager.render();
+        keepForInspection(picture, "invertedShapeInvertsLowerLayersOnly");
+        QCOMPARE(picture.pixel(5, 2), black);
+        // Under the inverted shape the lower rectangle's ink turns white, the empty area black.
+        QCOMPARE(picture.pixel(15, 7), white);
+        QCOMPARE(picture.pixel(12, 12), black);
+        // The higher rectangle is drawn over the inverted shape, not inverted by it.
+        QCOMPARE(picture.pixel(27, 7), black);
+    }
+
+    void renderingKeepsAnOpaqueShapesInversion()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(0, 0, 20, 10), "Rectangle", true, true, false})}), {});
+        manager.render();
+        manager.preview({1});
+        QCOMPARE(manager.toJson()[QStringLiteral("Objects")][0][QStringLiteral("Shape")][QStringLiteral("IsInvert")],
+                 QJsonValue(true));
+        QVERIFY(!manager.object(1)->transparency());
+    }
+
+    void frameWhollyBeforeTheEdgeIsStretchedBack()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({special(5, QRect(-500, 4, 100, 8)), special(6, QRect(4, -40, 8, 8))}), {});
+        manager.render();
+        QCOMPARE(manager.object(5)->width(), 508);
+        QCOMPARE(manager.object(6)->height(), 48);
+    }
+
+    void renderingTwiceGivesTheSamePicture()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6), "Ellipse"}), shape({2, QRect(30, 3, 30, 20), "Line"}),
+                                     special(3, QRect(50, 5, 8, 8))}),
+                            {});
+        const QImage first = manager.render();
+        QCOMPARE(manager.render(), first);
+    }
+
+    void previewOfObjects_data()
+    {
+        QTest::addColumn<std::list<int>>("uids");
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("one object") << std::list<int>{1} << QSize(20, 5);
+        QTest::newRow("two objects") << std::list<int>{1, 2} << QSize(50, 30);
+        QTest::newRow("unknown uid skipped") << std::list<int>{99, 2} << QSize(10, 10);
+        QTest::newRow("nothing found") << std::list<int>{99} << QSize(100, 32);
+    }
+
+    void previewOfObjects()
+    {
+        QFETCH(std::list<int>, uids);
+        QFETCH(QSize, size);
+
+        ProjectManager manager;
+        manager.loadProject(
+            project({shape({1, QRect(10, 10, 20, 5)}), special(2, QRect(50, 30, 10, 10))}, 100, 32), {});
+        const QImage preview = manager.preview(uids);
+        QCOMPARE(preview.size(), size);
+        QCOMPARE(manager.object(1)->x(), 10);
+        QCOMPARE(manager.object(1)->y(), 10);
+        if (uids.front() == 1)
+            QCOMPARE(preview.pixel(0, 0), black);
+    }
+
+    void layersAreRenumberedByRendering()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(0, 0, 5, 5), "Rectangle", true, false, true, 9}),
+                                     shape({2, QRect(0, 0, 5, 5), "Rectangle", true, false, true, 2})}),
+                            {});
+        manager.render();
+        QCOMPARE(manager.object(2)->layer(), 1);
+        QCOMPARE(manager.object(1)->layer(), 2);
+        QCOMPARE(manager.objects().front(), manager.object(2));
+    }
+};
+
+QTEST_MAIN(TestProjectRendering)
+#include "tst_projectrendering.moc"
