@@ -189,7 +189,8 @@ private:
     void rebuildImageBuffers();
     // A transparent picture of buffer 0's size; null when there are no buffers.
     QImage blankBufferImage() const;
-    void drawLowerLayersUnder(Object* shape, QImage& scratch);
+    // Draws the visible objects below an inverted shape that meet it; returns where they drew.
+    QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     void composeIntoBuffer(Object* object, const QImage& scratch);
 
     QList<QImage> m_imageBuffers;

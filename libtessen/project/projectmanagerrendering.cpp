@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb ink = 0xff000000;
@@ -45,6 +47,15 @@ QImage inkOnly(const QImage& scratch, const QRect& region)
             target[column] = source[column] == ink ? ink : 0;
     }
     return result;
+}
+
+void clearRegion(QImage& image, const QRect& region)
+{
+    const QRect clipped = region.intersected(image.rect());
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row)) + clipped.left();
+        std::fill(pixels, pixels + clipped.width(), QRgb(0));
+    }
 }
 
 QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
@@ -94,16 +105,20 @@ QImage ProjectManager::render()
 
     buffer.fill(Qt::transparent);
     QImage scratch = blankBufferImage();
+    // Objects draw only inside their frames, so clearing what the last object drew is enough.
+    QRect drawn;
     for (const auto& object : m_objects) {
         if (!object->isVisible())
             continue;
-        scratch.fill(Qt::transparent);
+        clearRegion(scratch, drawn);
+        drawn = object->area();
         if (ShapeObject* shape = asShape(object.get()); shape && shape->isInverted())
-            drawLowerLayersUnder(shape, scratch);
+            drawn |= drawLowerLayersUnder(shape, scratch);
 
         const bool transparent = object->transparency();
         object->setTransparency(true);
         object->render(scratch);
+        drawn |= object->area();
         if (object->commonArea(scratch.rect()).isEmpty()) {
             // Stretch a frame lying wholly before the left or top edge back into the area.
             if (object->x() < 0)
@@ -122,14 +137,19 @@ QImage ProjectManager::render()
     return picture;
 }
 
-void ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
+QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
 {
+    QRect drawn;
     for (const auto& other : m_objects) {
         if (other->layer() >= shape->layer())
             break;
-        if (other->isVisible() && !shape->commonArea(other->area()).isEmpty())
+        if (other->isVisible() && !shape->commonArea(other->area()).isEmpty()) {
+            drawn |= other->area();
             other->render(scratch);
+            drawn |= other->area();
+        }
     }
+    return drawn;
 }
 
 void ProjectManager::composeIntoBuffer(Object* object, const QImage& scratch)
