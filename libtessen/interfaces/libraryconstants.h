@@ -68,3 +68,12 @@ inline const std::map<PrinterTypes, std::pair<int, int>> projectWidthRanges{
     {PrinterTypes::Halvar, {30, 30000}},
     {PrinterTypes::Merrin, {30, 30000}},
 };
+
+// Pictures of the whole print area are made only up to this many pixels, so no project file
+// can make the library allocate without bound.
+inline constexpr qint64 maximumPrintAreaPixels = qint64(1) << 24;
+
+inline constexpr bool isDrawablePrintArea(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width * height <= maximumPrintAreaPixels;
+}

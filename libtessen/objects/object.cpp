@@ -405,8 +405,11 @@ QImage Object::preview(bool plain)
 {
     {
         // Drawn once into the print area only to settle the size and status it depends on.
-        QImage scratch(m_project->width(), m_project->height(), QImage::Format_ARGB32_Premultiplied);
-        scratch.fill(Qt::transparent);
+        QImage scratch;
+        if (isDrawablePrintArea(m_project->width(), m_project->height())) {
+            scratch = QImage(m_project->width(), m_project->height(), QImage::Format_ARGB32_Premultiplied);
+            scratch.fill(Qt::transparent);
+        }
         renderPreview(scratch);
     }
 

@@ -155,10 +155,6 @@ public:
     // The file-format version "toJson" writes as "Version"; a loaded file's version is only checked.
     static const QVersionNumber projectFileVersion;
 
-    // Image buffers are made only for print areas up to this many pixels, so no project file
-    // can make the library allocate without bound.
-    static constexpr qint64 maximumProjectPixels = qint64(1) << 24;
-
     void closeProject();
     // Load steps for the project keys and parameters; true when no error was recorded.
     static bool loadProjectParameters(QJsonObject project, ProjectManager* manager);

@@ -3,6 +3,7 @@
 
 #include "electromagneticprinterprojectparameters.h"
 #include "interfaces/isint.h"
+#include "interfaces/libraryconstants.h"
 #include "interfaces/objecttype.h"
 #include "objects/imagebuffersmanager.h"
 #include "objects/objectfactory.h"
@@ -244,8 +245,7 @@ ObjectInterface* ProjectManager::object(int uid)
 void ProjectManager::rebuildImageBuffers()
 {
     m_imageBuffers.clear();
-    const qint64 pixels = qint64(m_width) * m_height;
-    if (m_width <= 0 || m_height <= 0 || pixels > maximumProjectPixels)
+    if (!isDrawablePrintArea(m_width, m_height))
         return;
     for (int buffer = 0; buffer < ImageBuffersManager::instance().numberOfBuffers(); ++buffer) {
         QImage image(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
