@@ -121,15 +121,6 @@ int ProjectManager::mode()
     return m_mode;
 }
 
-bool ProjectManager::createProject(PrinterTypes, int, int)
-{
-    return false;
-}
-
-void ProjectManager::generateNewProjectUID()
-{
-}
-
 unsigned int ProjectManager::uid()
 {
     return m_uid;
@@ -138,15 +129,6 @@ unsigned int ProjectManager::uid()
 int ProjectManager::width()
 {
     return m_width;
-}
-
-void ProjectManager::setWidth(int)
-{
-}
-
-std::unique_ptr<QIntValidator> ProjectManager::widthValidator()
-{
-    return nullptr;
 }
 
 int ProjectManager::height()
@@ -162,122 +144,6 @@ void ProjectManager::setHeight(int height)
 std::list<ObjectInterface*> ProjectManager::objects(std::function<bool(ObjectInterface*)>)
 {
     return {};
-}
-
-std::list<int> ProjectManager::objectsUID()
-{
-    return {};
-}
-
-int ProjectManager::objectInGivenPoint(int, int, int)
-{
-    return -1;
-}
-
-ObjectInterface* ProjectManager::addObject(ObjectInterface::PrintoutsObject, ObjectInterface::PrintoutsObjectVariableType)
-{
-    return nullptr;
-}
-
-void ProjectManager::snapshot()
-{
-}
-
-bool ProjectManager::snapshotCancel()
-{
-    return false;
-}
-
-bool ProjectManager::isUndoEnabled()
-{
-    return false;
-}
-
-bool ProjectManager::undo()
-{
-    return false;
-}
-
-bool ProjectManager::isRedoEnabled()
-{
-    return false;
-}
-
-bool ProjectManager::redo()
-{
-    return false;
-}
-
-void ProjectManager::clearUndoRedoHistory()
-{
-}
-
-ObjectInterface* ProjectManager::createObjectCopyForEditing(int)
-{
-    return nullptr;
-}
-
-void ProjectManager::applyObjectCopy()
-{
-}
-
-void ProjectManager::stashObject(int)
-{
-}
-
-int ProjectManager::stashSize()
-{
-    return 0;
-}
-
-ObjectInterface* ProjectManager::objectOnStash(int)
-{
-    return nullptr;
-}
-
-ObjectInterface* ProjectManager::pasteLastStashObject()
-{
-    return nullptr;
-}
-
-ObjectInterface* ProjectManager::pasteStashObject(int)
-{
-    return nullptr;
-}
-
-void ProjectManager::deleteStashObject(int)
-{
-}
-
-void ProjectManager::emptyStash()
-{
-}
-
-void ProjectManager::deleteObject(int)
-{
-}
-
-std::list<ObjectInterface*> ProjectManager::objectsInTrash()
-{
-    return {};
-}
-
-ObjectInterface* ProjectManager::restoreLastObjectFromTrash()
-{
-    return nullptr;
-}
-
-ObjectInterface* ProjectManager::restoreFromTrash(int)
-{
-    return nullptr;
-}
-
-void ProjectManager::deleteFromTrash(int)
-{
-}
-
-void ProjectManager::emptyTrash()
-{
 }
 
 QMap<int, QList<ObjectInterface::ObjectParameters>> ProjectManager::objectsErrors()
@@ -346,20 +212,6 @@ QImage ProjectManager::printoutPreviewData(int)
     return {};
 }
 
-bool ProjectManager::checkIfObjectNameIsUnique(QString)
-{
-    return true;
-}
-
-QString ProjectManager::generateUniqueName(QString name)
-{
-    return name;
-}
-
-void ProjectManager::changeObjectLayer(int, int)
-{
-}
-
 QList<QString> ProjectManager::objectNames() const
 {
     QList<QString> names;
@@ -385,7 +237,7 @@ bool ProjectManager::compareLayers(const std::unique_ptr<Object>& first, const s
     return first->layer() < second->layer();
 }
 
-void ProjectManager::normaliseLayers(std::vector<std::unique_ptr<Object>>& objects)
+void ProjectManager::normaliseLayers(Objects& objects)
 {
     std::stable_sort(objects.begin(), objects.end(), compareLayers);
     int layer = 1;

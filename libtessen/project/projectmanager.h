@@ -9,6 +9,7 @@
 #include "interfaces/tessenexport.h"
 #include "objects/object.h"
 #include "projectparameters.h"
+#include "snapshothistory.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -31,11 +32,9 @@ class TESSEN_EXPORT ProjectManager : public PrinterInterface,
                                      public ProjectParametersToProjectInterface
 {
 public:
-    struct SnapShotData
-    {
-        QJsonObject project;
-        QJsonObject trash;
-    };
+    using SnapShotData = ProjectSnapshot;
+    using Objects = std::vector<std::unique_ptr<Object>>;
+    using ObjectPosition = Objects::iterator;
 
     // What the last load found wrong, per object uid and in the project keys and parameters.
     struct ProjectErrors
@@ -149,7 +148,7 @@ public:
     static bool compareLayers(const std::unique_ptr<Object>& first, const std::unique_ptr<Object>& second);
 
     // Puts the objects in drawing order, bottom first, and numbers their layers 1, 2, 3, ...
-    static void normaliseLayers(std::vector<std::unique_ptr<Object>>& objects);
+    static void normaliseLayers(Objects& objects);
     void checkObjectsLayer();
 
     // The file-format version "toJson" writes as "Version"; a loaded file's version is only checked.
@@ -164,6 +163,17 @@ public:
 
     // The number of ink pixels with every object drawn; also stored as the drops count.
     unsigned int countPrintingDrops();
+
+    ObjectInterface* addObjectToProject(std::unique_ptr<Object> object);
+    ObjectPosition deleteObjectFromProject(ObjectPosition position, int uid);
+    // Gives a text or barcode object a new engine of the type; the object's uid, or -1.
+    int addVariableType(Object* object, ObjectInterface::PrintoutsObjectVariableType variableType);
+
+    // Brings a snapshot back by difference: objects present before and in it keep their identity.
+    void loadSnapshot(SnapShotData& snapshot);
+    QJsonObject trashObjectsToJson();
+    void setTrashObjects(QJsonObject trash);
+    static bool areDifferencesInObject(QJsonObject first, QJsonObject second);
 
 private:
     friend class ProjectManagerFactory;
@@ -183,6 +193,9 @@ private:
     int m_height = 0;
     PrinterType m_printerType;
     void rebuildImageBuffers();
+    SnapShotData currentState();
+    // The first object of the list with the uid, or the list's end.
+    static ObjectPosition findIn(Objects& objects, int uid);
     // A transparent picture of buffer 0's size; null when there are no buffers.
     QImage blankBufferImage() const;
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
@@ -195,5 +208,9 @@ private:
     ProjectErrors m_loadErrors;
     unsigned int m_dropsCount = 0;
     QJsonArray m_objectsState;
-    std::vector<std::unique_ptr<Object>> m_objects;
+    Objects m_objects;
+    Objects m_stash;
+    Objects m_trash;
+    std::unique_ptr<Object> m_editCopy;
+    SnapshotHistory m_history;
 };

@@ -117,6 +117,7 @@ void ProjectManager::closeProject()
     m_objectIndex.clear();
     m_objects.clear();
     m_parameters.reset();
+    m_history.clear();
     ObjectFactory::instance().setHighestObjectUID(0);
 }
 

@@ -1,0 +1,329 @@
+// The editing operations of ProjectManager: creation, size, objects, names, layers, hit test,
+// the edit copy, the stash and the trash.
+#include "projectmanager.h"
+
+#include "electromagneticprinterprojectparameters.h"
+#include "interfaces/libraryconstants.h"
+#include "interfaces/objecttype.h"
+#include "interfaces/variabletype.h"
+#include "objects/objectfactory.h"
+
+#include <QJsonArray>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+
+using Type = ObjectInterface::PrintoutsObject;
+using VarType = ObjectInterface::PrintoutsObjectVariableType;
+
+bool isVariableObject(Object* object)
+{
+    return object->type() == Type::Text || object->type() == Type::Barcode;
+}
+
+}
+
+ProjectManager::ObjectPosition ProjectManager::findIn(Objects& objects, int uid)
+{
+    return std::find_if(objects.begin(), objects.end(), [uid](const auto& object) { return object->uid() == uid; });
+}
+
+bool ProjectManager::createProject(PrinterTypes type, int width, int height)
+{
+    if ((type != PrinterTypes::Halvar && type != PrinterTypes::Merrin) || width <= 0 || height <= 0)
+        return false;
+
+    ElectromagneticPrinterProjectParameters defaults(this);
+    const QJsonObject project{
+        {QStringLiteral("Version"), projectFileVersion.toString()},
+        {QStringLiteral("UID"), qint64(QRandomGenerator::system()->generate())},
+        {QStringLiteral("PrinterType"), PrinterType(type).toString()},
+        {QStringLiteral("Width"), width},
+        {QStringLiteral("Height"), height},
+        {QStringLiteral("DropsCount"), qint64(m_dropsCount)},
+        {QStringLiteral("Objects"), QJsonArray()},
+        {QStringLiteral("ProjectParameters"), defaults.toJson()},
+    };
+    loadProject(project, {});
+    return m_loadErrors.objects.isEmpty() && m_loadErrors.parameters.isEmpty();
+}
+
+void ProjectManager::generateNewProjectUID()
+{
+    m_uid = QRandomGenerator::system()->generate();
+}
+
+void ProjectManager::setWidth(int width)
+{
+    if (m_mode == 1)
+        return;
+    m_width = width;
+    for (const auto& object : m_objects)
+        object->adjustPosition();
+
+    if (!isDrawablePrintArea(m_width, m_height)) {
+        m_imageBuffers.clear();
+        return;
+    }
+    QImage resized(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::transparent);
+    if (m_imageBuffers.isEmpty()) {
+        m_imageBuffers.append(resized);
+        return;
+    }
+    {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, m_imageBuffers.first());
+    }
+    m_imageBuffers.first() = resized;
+}
+
+std::unique_ptr<QIntValidator> ProjectManager::widthValidator()
+{
+    const auto range = projectWidthRanges.find(m_printerType.type());
+    if (range == projectWidthRanges.end())
+        return std::make_unique<QIntValidator>(30, 30000);
+
+    const auto [bottom, largest] = range->second;
+    // The printed width, width times row multiplicity, and the picture size stay bounded.
+    const int rowMultiply = m_parameters ? m_parameters->rowMultiply() : 1;
+    int top = largest;
+    if (m_height != 0)
+        top = int(std::min<qint64>(top, maximumPrintAreaPixels / m_height));
+    if (rowMultiply != 0)
+        top = std::min(top, largest / rowMultiply);
+    return std::make_unique<QIntValidator>(bottom, top);
+}
+
+std::list<int> ProjectManager::objectsUID()
+{
+    std::list<int> uids;
+    for (const auto& object : m_objects)
+        uids.push_back(object->uid());
+    return uids;
+}
+
+int ProjectManager::objectInGivenPoint(int x, int y, int currentUid)
+{
+    std::vector<int> hits;
+    for (const auto& object : m_objects) {
+        if (object->area().contains(x, y))
+            hits.push_back(object->uid());
+    }
+    if (hits.empty())
+        return -1;
+    const auto current = std::find(hits.begin(), hits.end(), currentUid);
+    if (currentUid == -1 || current == hits.end() || std::next(current) == hits.end())
+        return hits.front();
+    return *std::next(current);
+}
+
+ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
+{
+    std::unique_ptr<Object> object(ObjectFactory::instance().createObject(type, variableType, this));
+    if (!object)
+        return nullptr;
+
+    QString base = ObjectType(type).toString();
+    if (variableType != VarType::None) {
+        if (addVariableType(object.get(), variableType) == -1)
+            return nullptr;
+        base = VariableType(variableType).toString();
+    }
+
+    for (int number = 1;; ++number) {
+        const QString name = QStringLiteral("%1 %2").arg(base).arg(number);
+        if (checkIfObjectNameIsUnique(name)) {
+            object->setName(name);
+            break;
+        }
+    }
+    if (!m_objects.empty())
+        object->changeLayer(m_objects.back()->layer() + 1);
+    return addObjectToProject(std::move(object));
+}
+
+int ProjectManager::addVariableType(Object* object, VarType)
+{
+    if (!object || !isVariableObject(object))
+        return -1;
+    return object->uid();
+}
+
+ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> object)
+{
+    Object* added = object.get();
+    m_objects.push_back(std::move(object));
+    m_objectIndex[added->uid()] = added;
+    return added;
+}
+
+ProjectManager::ObjectPosition ProjectManager::deleteObjectFromProject(ObjectPosition position, int uid)
+{
+    m_objectIndex.erase(*position ? (*position)->uid() : uid);
+    return m_objects.erase(position);
+}
+
+void ProjectManager::deleteObject(int uid)
+{
+    const auto position = findIn(m_objects, uid);
+    if (position == m_objects.end())
+        return;
+    m_trash.push_back(std::move(*position));
+    deleteObjectFromProject(position, uid);
+}
+
+void ProjectManager::changeObjectLayer(int uid, int layer)
+{
+    Object* moved = dynamic_cast<Object*>(object(uid));
+    if (!moved)
+        return;
+    checkObjectsLayer();
+    const int current = moved->layer();
+    if (layer > current) {
+        ++layer;
+        for (const auto& other : m_objects) {
+            if (other->layer() > layer)
+                other->changeLayer(other->layer() + 1);
+        }
+    } else {
+        for (const auto& other : m_objects) {
+            if (other->layer() >= layer)
+                other->changeLayer(other->layer() + 1);
+        }
+    }
+    moved->changeLayer(layer);
+    checkObjectsLayer();
+}
+
+bool ProjectManager::checkIfObjectNameIsUnique(QString name)
+{
+    return std::none_of(m_objects.begin(), m_objects.end(), [&name](const auto& object) {
+        return object->name() == name;
+    });
+}
+
+QString ProjectManager::generateUniqueName(QString name)
+{
+    if (checkIfObjectNameIsUnique(name))
+        return name;
+    if (name.isEmpty())
+        name = QStringLiteral("Unknown object");
+    if (name.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        if (open >= 0)
+            name.truncate(open);
+    }
+    for (int number = 1;; ++number) {
+        const QString candidate = QStringLiteral("%1(%2)").arg(name).arg(number);
+        if (checkIfObjectNameIsUnique(candidate))
+            return candidate;
+    }
+}
+
+ObjectInterface* ProjectManager::createObjectCopyForEditing(int uid)
+{
+    Object* original = dynamic_cast<Object*>(object(uid));
+    m_editCopy = original ? ObjectFactory::instance().copyObject(original, this, false) : nullptr;
+    return m_editCopy.get();
+}
+
+void ProjectManager::applyObjectCopy()
+{
+    if (!m_editCopy)
+        return;
+    if (Object* original = dynamic_cast<Object*>(object(m_editCopy->uid())))
+        original->setProperties(m_editCopy->toJson());
+}
+
+void ProjectManager::stashObject(int uid)
+{
+    if (Object* original = dynamic_cast<Object*>(object(uid)))
+        m_stash.push_back(ObjectFactory::instance().copyObject(original, this, true));
+}
+
+int ProjectManager::stashSize()
+{
+    return int(m_stash.size());
+}
+
+ObjectInterface* ProjectManager::objectOnStash(int index)
+{
+    if (index < 0 || index >= stashSize())
+        return nullptr;
+    return m_stash[std::size_t(index)].get();
+}
+
+ObjectInterface* ProjectManager::pasteLastStashObject()
+{
+    return m_stash.empty() ? nullptr : pasteStashObject(stashSize() - 1);
+}
+
+ObjectInterface* ProjectManager::pasteStashObject(int index)
+{
+    if (index < 0 || index >= stashSize())
+        return nullptr;
+    Object* entry = m_stash[std::size_t(index)].get();
+    const QString name = generateUniqueName(entry->name());
+    ObjectInterface* pasted = addObject(entry->type(), VarType::None);
+    Object* object = dynamic_cast<Object*>(pasted);
+    if (!object)
+        return nullptr;
+    // Takes the entry's place, size, layer and settings; its uid -1 is not taken.
+    object->setProperties(entry->toJson());
+    object->setName(name);
+    return pasted;
+}
+
+void ProjectManager::deleteStashObject(int index)
+{
+    if (index >= 0 && index < stashSize())
+        m_stash.erase(m_stash.begin() + index);
+}
+
+void ProjectManager::emptyStash()
+{
+    m_stash.clear();
+}
+
+std::list<ObjectInterface*> ProjectManager::objectsInTrash()
+{
+    std::list<ObjectInterface*> trashed;
+    for (const auto& object : m_trash)
+        trashed.push_back(object.get());
+    return trashed;
+}
+
+ObjectInterface* ProjectManager::restoreLastObjectFromTrash()
+{
+    return m_trash.empty() ? nullptr : restoreFromTrash(m_trash.back()->uid());
+}
+
+ObjectInterface* ProjectManager::restoreFromTrash(int uid)
+{
+    const auto position = findIn(m_trash, uid);
+    if (position == m_trash.end())
+        return nullptr;
+    std::unique_ptr<Object> object = std::move(*position);
+    m_trash.erase(position);
+
+    if (!checkIfObjectNameIsUnique(object->name()))
+        object->setName(generateUniqueName(object->name()));
+    object->changeLayer(m_objects.empty() ? 1 : m_objects.back()->layer() + 1);
+    return addObjectToProject(std::move(object));
+}
+
+void ProjectManager::deleteFromTrash(int uid)
+{
+    const auto position = findIn(m_trash, uid);
+    if (position != m_trash.end())
+        m_trash.erase(position);
+}
+
+void ProjectManager::emptyTrash()
+{
+    m_trash.clear();
+}

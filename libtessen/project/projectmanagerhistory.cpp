@@ -1,0 +1,186 @@
+// The undo and redo of ProjectManager: snapshots of the project and its trash, brought back by difference.
+#include "projectmanager.h"
+
+#include "interfaces/isint.h"
+#include "interfaces/objecttype.h"
+#include "objects/objectfactory.h"
+
+#include <QJsonArray>
+
+#include <set>
+
+namespace {
+const QString keyObjects = QStringLiteral("Objects");
+const QString keyUid = QStringLiteral("UID");
+const QString keyType = QStringLiteral("Type");
+const QString keyWidth = QStringLiteral("Width");
+const QString keyHeight = QStringLiteral("Height");
+const QString keyDropsCount = QStringLiteral("DropsCount");
+const QString keyProjectParameters = QStringLiteral("ProjectParameters");
+
+// The class an element names, or null when it names none that exists.
+std::unique_ptr<Object> objectFor(const QJsonObject& element, ObjectToProjectInterface* project)
+{
+    const QJsonValue type = element.value(keyType);
+    if (!type.isString())
+        return nullptr;
+    return ObjectFactory::makeObject(ObjectType(type.toString()).type(), project);
+}
+}
+
+ProjectManager::SnapShotData ProjectManager::currentState()
+{
+    return {toJson(), trashObjectsToJson()};
+}
+
+void ProjectManager::snapshot()
+{
+    m_history.save(currentState());
+}
+
+bool ProjectManager::snapshotCancel()
+{
+    std::optional<SnapShotData> state = m_history.cancel();
+    if (!state)
+        return false;
+    loadSnapshot(*state);
+    return true;
+}
+
+bool ProjectManager::isUndoEnabled()
+{
+    return m_history.canUndo();
+}
+
+bool ProjectManager::undo()
+{
+    if (!m_history.canUndo())
+        return false;
+    std::optional<SnapShotData> state = m_history.undo(currentState());
+    loadSnapshot(*state);
+    return true;
+}
+
+bool ProjectManager::isRedoEnabled()
+{
+    return m_history.canRedo();
+}
+
+bool ProjectManager::redo()
+{
+    if (!m_history.canRedo())
+        return false;
+    std::optional<SnapShotData> state = m_history.redo(currentState());
+    loadSnapshot(*state);
+    return true;
+}
+
+void ProjectManager::clearUndoRedoHistory()
+{
+    m_history.clear();
+}
+
+bool ProjectManager::areDifferencesInObject(QJsonObject first, QJsonObject second)
+{
+    return first != second;
+}
+
+void ProjectManager::loadSnapshot(SnapShotData& snapshot)
+{
+    const QJsonObject& project = snapshot.project;
+
+    const int width = project.value(keyWidth).toInt(m_width);
+    const int height = project.value(keyHeight).toInt(m_height);
+    if (width != m_width || height != m_height) {
+        m_width = width;
+        m_height = height;
+        rebuildImageBuffers();
+    }
+    const QJsonValue dropsCount = project.value(keyDropsCount);
+    if (isInt(dropsCount) && dropsCount.toInt(-1) >= 0)
+        m_dropsCount = unsigned(dropsCount.toInt());
+
+    // Every part of the snapshot comes back, whatever the printer type and whether the restored
+    // parameters pass their own checks: stopping half-way would leave a project no step ever had.
+    const QJsonValue parameters = project.value(keyProjectParameters);
+    if (parameters.isObject() && m_parameters && areDifferencesInObject(m_parameters->toJson(), parameters.toObject()))
+        m_parameters->set(parameters.toObject());
+
+    const QJsonValue objects = project.value(keyObjects);
+    if (objects.isArray()) {
+        std::vector<int> previousUids;
+        for (const auto& object : m_objects)
+            previousUids.push_back(object->uid());
+
+        std::set<int> seen;
+        for (const QJsonValue& value : objects.toArray()) {
+            const QJsonObject element = value.toObject();
+            const int uid = element.value(keyUid).toInt(-1);
+            seen.insert(uid);
+            if (Object* existing = dynamic_cast<Object*>(object(uid))) {
+                if (areDifferencesInObject(existing->toJson(), element))
+                    existing->setProperties(element);
+                continue;
+            }
+            std::unique_ptr<Object> created = objectFor(element, this);
+            if (!created)
+                continue;
+            created->setProperties(element);
+            ObjectFactory& factory = ObjectFactory::instance();
+            if (created->uid() > factory.highestObjectUID())
+                factory.setHighestObjectUID(created->uid());
+            addObjectToProject(std::move(created));
+        }
+        for (int uid : previousUids) {
+            if (seen.count(uid))
+                continue;
+            const auto position = findIn(m_objects, uid);
+            if (position != m_objects.end())
+                deleteObjectFromProject(position, uid);
+        }
+    }
+
+    setTrashObjects(snapshot.trash);
+}
+
+QJsonObject ProjectManager::trashObjectsToJson()
+{
+    if (m_trash.empty())
+        return {};
+    QJsonArray objects;
+    for (const auto& object : m_trash)
+        objects.append(object->toJson());
+    return QJsonObject{{keyObjects, objects}};
+}
+
+void ProjectManager::setTrashObjects(QJsonObject trash)
+{
+    const QJsonValue objects = trash.value(keyObjects);
+    if (!objects.isArray()) {
+        emptyTrash();
+        return;
+    }
+
+    std::vector<int> previousUids;
+    for (const auto& object : m_trash)
+        previousUids.push_back(object->uid());
+
+    std::set<int> seen;
+    for (const QJsonValue& value : objects.toArray()) {
+        const QJsonObject element = value.toObject();
+        const QJsonValue uidValue = element.value(keyUid);
+        const int uid = uidValue.toInt(-1);
+        if (isInt(uidValue))
+            seen.insert(uid);
+        if (findIn(m_trash, uid) != m_trash.end())
+            continue;
+        if (std::unique_ptr<Object> created = objectFor(element, this)) {
+            created->setProperties(element);
+            m_trash.push_back(std::move(created));
+        }
+    }
+    for (int uid : previousUids) {
+        if (!seen.count(uid))
+            deleteFromTrash(uid);
+    }
+}
