@@ -1,0 +1,342 @@
+#include "objects/object.h"
+#include "project/projectmanager.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+using Status = ObjectInterface::ObjectStatus;
+
+namespace {
+
+QJsonObject shape(int uid, int x, int layer)
+{
+    return QJsonObject{
+        {"UID", uid}, {"X", x}, {"Y", 2}, {"Z", layer}, {"Width", 8}, {"Height", 6}, {"Transparency", true},
+        {"AutoSize", "FitContentToFrame"}, {"Name", QStringLiteral("Shape %1").arg(uid)}, {"Type", "Shape"},
+        {"RotationAngle", 0}, {"IsLocked", false}, {"IsEditableByAll", false}, {"EditBeforeStartPrinting", false},
+        {"Shape", QJsonObject{{"Type", "Rectangle"}, {"LineWidth", 1}, {"IsFilled", true}, {"IsInvert", false}}},
+    };
+}
+
+QJsonObject project(const QString& printerType = QStringLiteral("Halvar"))
+{
+    const QJsonObject parameters{{"ParametersFilePath", ""}, {"PrintDistance", 10},  {"TextRepetitions", 1},
+                                 {"RepetitionDistance", 0},  {"RowMultiply", 1},     {"UpsideDownPrint", false},
+                                 {"ReversePrint", false},    {"DotSize", 2}};
+    return QJsonObject{{"Version", "1.0"},  {"UID", 1},     {"Width", 200},
+                       {"Height", 32},      {"PrinterType", printerType},
+                       {"DropsCount", 0},   {"ProjectParameters", parameters},
+                       {"Objects", QJsonArray{shape(1, 10, 1), shape(2, 40, 2), shape(3, 70, 3)}}};
+}
+
+QList<int> uidsOf(const std::list<ObjectInterface*>& objects)
+{
+    QList<int> uids;
+    for (ObjectInterface* object : objects)
+        uids.append(object->uid());
+    return uids;
+}
+
+void setStatus(ObjectInterface* object, Status status)
+{
+    dynamic_cast<Object*>(object)->setStatus(status);
+}
+
+}
+
+class TestProjectUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingToUndoOrRedo()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        QVERIFY(!manager.isUndoEnabled());
+        QVERIFY(!manager.isRedoEnabled());
+        QVERIFY(!manager.undo());
+        QVERIFY(!manager.redo());
+        QVERIFY(!manager.snapshotCancel());
+        QVERIFY(!manager.isRedoEnabled());
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
+    }
+
+    void elevenSnapshotsGiveTenUndos()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        for (int x = 0; x <= 10; ++x) {
+            manager.object(1)->setX(x);
+            manager.snapshot();
+        }
+        manager.object(1)->setX(11);
+
+        for (int x = 10; x >= 1; --x) {
+            QVERIFY2(manager.undo(), qPrintable(QStringLiteral("undo back to x %1").arg(x)));
+            QCOMPARE(manager.object(1)->x(), x);
+        }
+        QVERIFY(!manager.isUndoEnabled());
+        QVERIFY(!manager.undo());
+        QCOMPARE(manager.object(1)->x(), 1);
+
+        for (int x = 2; x <= 11; ++x) {
+            QVERIFY(manager.redo());
+            QCOMPARE(manager.object(1)->x(), x);
+        }
+        QVERIFY(!manager.redo());
+        QVERIFY(manager.isUndoEnabled());
+    }
+
+    void snapshotAfterUndoEmptiesRedo()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        manager.object(1)->setX(20);
+        QVERIFY(manager.undo());
+        QVERIFY(manager.isRedoEnabled());
+
+        manager.snapshot();
+        QVERIFY(!manager.isRedoEnabled());
+        QVERIFY(!manager.redo());
+        QCOMPARE(manager.object(1)->x(), 10);
+    }
+
+    void loadAndClearEmptyTheHistory()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        manager.snapshot();
+        QVERIFY(manager.undo());
+        manager.clearUndoRedoHistory();
+        QVERIFY(!manager.isUndoEnabled());
+        QVERIFY(!manager.isRedoEnabled());
+
+        manager.snapshot();
+        manager.snapshot();
+        QVERIFY(manager.undo());
+        manager.loadProject(project(), {});
+        QVERIFY(!manager.isUndoEnabled());
+        QVERIFY(!manager.isRedoEnabled());
+    }
+
+    void undoOfADeletion()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        manager.deleteObject(1);
+        QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
+
+        QVERIFY(manager.undo());
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({2, 3, 1}));
+        QVERIFY(manager.objectsInTrash().empty());
+        QCOMPARE(manager.object(1)->x(), 10);
+        QCOMPARE(manager.object(1)->name(), QStringLiteral("Shape 1"));
+
+        QVERIFY(manager.redo());
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({2, 3}));
+        QVERIFY(manager.object(1) == nullptr);
+        QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
+        QCOMPARE(manager.objectsInTrash().front()->name(), QStringLiteral("Shape 1"));
+    }
+
+    void undoOfAnAdditionDestroysTheObject()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        const int added = manager.addObject(Kind::Shape, Variable::None)->uid();
+
+        QVERIFY(manager.undo());
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
+        // Surplus objects are destroyed, not trashed.
+        QVERIFY(manager.objectsInTrash().empty());
+
+        QVERIFY(manager.redo());
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3, added}));
+        QCOMPARE(manager.object(added)->name(), QStringLiteral("Shape 4"));
+    }
+
+    void undoOfAMoveKeepsTheObject()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        ObjectInterface* moved = manager.object(2);
+        manager.snapshot();
+        moved->setPosition(120, 20);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.object(2), moved);
+        QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(40, 2));
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
+
+        QVERIFY(manager.redo());
+        QCOMPARE(manager.object(2), moved);
+        QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(120, 20));
+    }
+
+    void unchangedObjectsAreLeftAlone()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        ObjectInterface* first = manager.object(1);
+        ObjectInterface* third = manager.object(3);
+        manager.snapshot();
+        manager.object(2)->setX(100);
+        // The status is not in the JSON: reapplying the JSON would reset it.
+        setStatus(first, Status::NoFont);
+        setStatus(third, Status::NoImage);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.object(2)->x(), 40);
+        QCOMPARE(manager.object(1), first);
+        QCOMPARE(manager.object(3), third);
+        QCOMPARE(first->status(), Status::NoFont);
+        QCOMPARE(third->status(), Status::NoImage);
+    }
+
+    void snapshotCancelRestoresWithoutRedo()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        manager.object(1)->setX(20);
+        manager.snapshotCancel();
+        QCOMPARE(manager.object(1)->x(), 10);
+        QVERIFY(!manager.isUndoEnabled());
+        QVERIFY(!manager.isRedoEnabled());
+    }
+
+    void snapshotCancelLeavesTheRedoSteps()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        manager.object(1)->setX(20);
+        manager.snapshot();
+        manager.object(1)->setX(30);
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.object(1)->x(), 20);
+
+        QVERIFY(manager.snapshotCancel());
+        QCOMPARE(manager.object(1)->x(), 10);
+        QVERIFY(!manager.isUndoEnabled());
+        QVERIFY(manager.isRedoEnabled());
+        QVERIFY(!manager.snapshotCancel());
+
+        QVERIFY(manager.redo());
+        QCOMPARE(manager.object(1)->x(), 30);
+    }
+
+    void unknownPrinterTypeGetsEverythingBack()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(QStringLiteral("Unknown")), {});
+        QCOMPARE(manager.printerType(), PrinterTypes::Unknown);
+        manager.snapshot();
+        manager.object(1)->setX(90);
+        manager.deleteObject(2);
+        manager.setWidth(300);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.width(), 200);
+        QCOMPARE(manager.object(1)->x(), 10);
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 3, 2}));
+        QVERIFY(manager.objectsInTrash().empty());
+
+        QVERIFY(manager.redo());
+        QCOMPARE(manager.width(), 300);
+        QCOMPARE(manager.object(1)->x(), 90);
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 3}));
+        QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({2}));
+    }
+
+    void parametersComeBack_data()
+    {
+        QTest::addColumn<int>("savedPrintDistance");
+
+        QTest::newRow("valid parameters") << 100;
+        QTest::newRow("parameters failing their validation") << 6000;
+    }
+
+    void parametersComeBack()
+    {
+        QFETCH(int, savedPrintDistance);
+
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.parameters()->setPrintDistance(savedPrintDistance);
+        manager.snapshot();
+        manager.parameters()->setPrintDistance(50);
+        manager.object(1)->setX(90);
+        manager.deleteObject(3);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.parameters()->printDistance(), savedPrintDistance);
+        QCOMPARE(manager.object(1)->x(), 10);
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
+        QVERIFY(manager.objectsInTrash().empty());
+
+        QVERIFY(manager.redo());
+        QCOMPARE(manager.parameters()->printDistance(), 50);
+        QCOMPARE(manager.object(1)->x(), 90);
+    }
+
+    void sizeComesBack()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        manager.setWidth(300);
+        manager.setHeight(40);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.width(), 200);
+        QCOMPARE(manager.height(), 32);
+        QCOMPARE(manager.render().size(), QSize(200, 32));
+
+        QVERIFY(manager.redo());
+        QCOMPARE(manager.width(), 300);
+        QCOMPARE(manager.height(), 40);
+        QCOMPARE(manager.render().size(), QSize(300, 40));
+    }
+
+    void narrowingIsUndoneWithThePositions()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.snapshot();
+        manager.setWidth(50);
+        QVERIFY(manager.object(3)->x() < 70);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.width(), 200);
+        QCOMPARE(manager.object(3)->x(), 70);
+    }
+
+    void stashSurvivesUndoAndRedo()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        manager.stashObject(1);
+        manager.snapshot();
+        manager.deleteObject(1);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.stashSize(), 1);
+        QVERIFY(manager.redo());
+        QCOMPARE(manager.stashSize(), 1);
+        ObjectInterface* pasted = manager.pasteLastStashObject();
+        QVERIFY(pasted);
+        QCOMPARE(pasted->x(), 10);
+        QCOMPARE(pasted->name(), QStringLiteral("Shape 1"));
+    }
+};
+
+QTEST_MAIN(TestProjectUndo)
+#include "tst_projectundo.moc"
