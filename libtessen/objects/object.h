@@ -22,6 +22,8 @@ public:
     void setStatus(ObjectStatus status) override;
     ObjectStatus status() override;
     ObjectToProjectInterface* project() override;
+    // The same project, for const members.
+    ObjectToProjectInterface* owningProject() const { return m_project; }
     QString name() override;
 
     virtual ~Object();

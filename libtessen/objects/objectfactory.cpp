@@ -3,12 +3,20 @@
 #include "object.h"
 #include "shapeobject.h"
 #include "specialobject.h"
+#include "textobject.h"
 
-namespace {
-// A plain object of the class for the type: uid -1, no variable engine.
-std::unique_ptr<Object> newObjectOfType(ObjectInterface::PrintoutsObject type, ObjectToProjectInterface* project)
+ObjectFactory& ObjectFactory::instance()
+{
+    static ObjectFactory factory;
+    return factory;
+}
+
+std::unique_ptr<Object> ObjectFactory::makeObject(ObjectInterface::PrintoutsObject type,
+                                                  ObjectToProjectInterface* project)
 {
     switch (type) {
+    case ObjectInterface::PrintoutsObject::Text:
+        return std::make_unique<TextObject>(project);
     case ObjectInterface::PrintoutsObject::Shape:
         return std::make_unique<ShapeObject>(project);
     case ObjectInterface::PrintoutsObject::Special:
@@ -17,27 +25,16 @@ std::unique_ptr<Object> newObjectOfType(ObjectInterface::PrintoutsObject type, O
         return nullptr;
     }
 }
-}
-
-std::unique_ptr<Object> ObjectFactory::makeObject(ObjectInterface::PrintoutsObject type,
-                                                  ObjectToProjectInterface* project)
-{
-    return newObjectOfType(type, project);
-}
-
-ObjectFactory& ObjectFactory::instance()
-{
-    static ObjectFactory factory;
-    return factory;
-}
 
 Object* ObjectFactory::createObject(ObjectInterface::PrintoutsObject type,
-                                    ObjectInterface::PrintoutsObjectVariableType,
+                                    ObjectInterface::PrintoutsObjectVariableType variableType,
                                     ObjectToProjectInterface* project)
 {
-    std::unique_ptr<Object> object = newObjectOfType(type, project);
+    std::unique_ptr<Object> object = makeObject(type, project);
     if (!object)
         return nullptr;
+    if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()))
+        variableObject->createVariableEngine(variableType);
     object->setUID(++m_highestObjectUid);
     return object.release();
 }
@@ -46,7 +43,7 @@ std::unique_ptr<Object> ObjectFactory::copyObject(Object* source, ObjectToProjec
 {
     if (!source)
         return nullptr;
-    std::unique_ptr<Object> copy = newObjectOfType(source->type(), project);
+    std::unique_ptr<Object> copy = makeObject(source->type(), project);
     if (!copy)
         return nullptr;
     // A refused JSON still gives a copy; its status tells.

@@ -21,8 +21,8 @@ public:
     // A copy on the given project; its uid is the source's, or -1 when resetUid.
     std::unique_ptr<Object> copyObject(Object* source, ObjectToProjectInterface* project, bool resetUid);
 
-    // A plain object of the class for the type, without a uid or a variable engine; the project
-    // loader makes its objects this way and gives them the uids of the file.
+    // A plain object of the class for the type, without a uid or a variable engine, or null for
+    // a type outside the five; the project loader makes its objects this way, with the file's uids.
     static std::unique_ptr<Object> makeObject(ObjectInterface::PrintoutsObject type, ObjectToProjectInterface* project);
 
     int highestObjectUID() const { return m_highestObjectUid; }

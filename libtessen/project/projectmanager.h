@@ -193,6 +193,8 @@ private:
     int m_height = 0;
     PrinterType m_printerType;
     void rebuildImageBuffers();
+    // Hands a stored run-time state entry to the object's variable engine, when it has one.
+    static void applyObjectState(Object* object, const QJsonObject& entry);
     SnapShotData currentState();
     // The first object of the list with the uid, or the list's end.
     static ObjectPosition findIn(Objects& objects, int uid);

@@ -6,7 +6,9 @@
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttype.h"
 #include "interfaces/variabletype.h"
+#include "interfaces/isint.h"
 #include "objects/objectfactory.h"
+#include "objects/variableobject.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -18,11 +20,6 @@ namespace {
 
 using Type = ObjectInterface::PrintoutsObject;
 using VarType = ObjectInterface::PrintoutsObjectVariableType;
-
-bool isVariableObject(Object* object)
-{
-    return object->type() == Type::Text || object->type() == Type::Barcode;
-}
 
 }
 
@@ -146,11 +143,14 @@ ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
     return addObjectToProject(std::move(object));
 }
 
-int ProjectManager::addVariableType(Object* object, VarType)
+int ProjectManager::addVariableType(Object* object, VarType variableType)
 {
-    if (!object || !isVariableObject(object))
+    auto* variableObject = dynamic_cast<VariableObject*>(object);
+    if (!variableObject)
         return -1;
-    return object->uid();
+    variableObject->createVariableEngine(variableType);
+    // A type that makes no engine leaves the object without the variable it was asked for.
+    return variableObject->variableType() == variableType ? object->uid() : -1;
 }
 
 ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> object)
@@ -158,6 +158,11 @@ ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> obje
     Object* added = object.get();
     m_objects.push_back(std::move(object));
     m_objectIndex[added->uid()] = added;
+    for (const QJsonValue& entry : m_objectsState) {
+        const QJsonValue uid = entry.toObject().value(QStringLiteral("UID"));
+        if (isInt(uid) && uid.toInt(-1) == added->uid())
+            applyObjectState(added, entry.toObject());
+    }
     return added;
 }
 

@@ -7,6 +7,8 @@
 #include "interfaces/objecttype.h"
 #include "objects/imagebuffersmanager.h"
 #include "objects/objectfactory.h"
+#include "objects/variableobject.h"
+#include "variables/variablecontent.h"
 #include "projectmanagertimeengine.h"
 
 #include <QDateTime>
@@ -212,11 +214,38 @@ void ProjectManager::setObjectsState(QJsonObject objectsState)
     if (!entries.isArray())
         return;
     m_objectsState = entries.toArray();
+    for (const QJsonValue& value : m_objectsState) {
+        const QJsonObject entry = value.toObject();
+        const QJsonValue uid = entry.value(keyUid);
+        if (!isInt(uid) || uid.toInt(-1) == -1)
+            continue;
+        if (Object* target = dynamic_cast<Object*>(object(uid.toInt())))
+            applyObjectState(target, entry);
+    }
+}
+
+void ProjectManager::applyObjectState(Object* object, const QJsonObject& entry)
+{
+    auto* variableObject = dynamic_cast<VariableObject*>(object);
+    if (variableObject && variableObject->variableEngine())
+        variableObject->variableEngine()->setState(entry);
 }
 
 QJsonObject ProjectManager::getObjectsState()
 {
-    return {};
+    QJsonArray entries;
+    for (const auto& object : m_objects) {
+        auto* variableObject = dynamic_cast<VariableObject*>(object.get());
+        if (!variableObject || !variableObject->variableEngine())
+            continue;
+        QJsonObject state = variableObject->variableEngine()->getState();
+        if (state.isEmpty())
+            continue;
+        state.insert(keyUid, object->uid());
+        state.insert(QStringLiteral("VariableType"), variableObject->variableTypeToString());
+        entries.append(state);
+    }
+    return entries.isEmpty() ? QJsonObject() : QJsonObject{{keyObjects, entries}};
 }
 
 unsigned int ProjectManager::uid(const QJsonObject& project)

@@ -2,6 +2,7 @@
 #include "projectmanager.h"
 
 #include "objects/shapeobject.h"
+#include "objects/variableobject.h"
 #include "projectmanagertimeengine.h"
 
 #include <QColor>
@@ -76,6 +77,14 @@ void ProjectManager::refreshObjectsContent()
     ProjectManagerTimeEngine::instance().setTimeToNow();
     for (const auto& object : m_objects)
         object->clearNeedsToBeRenderedFlag();
+    for (const auto& object : m_objects) {
+        if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()); variableObject && variableObject->isContentChanged())
+            object->setNeedsToBeRenderedFlag();
+    }
+    for (const auto& object : m_objects) {
+        if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()); variableObject && variableObject->refreshContent())
+            object->setNeedsToBeRenderedFlag();
+    }
 }
 
 QImage ProjectManager::blankBufferImage() const

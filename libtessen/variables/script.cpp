@@ -1,6 +1,154 @@
 #include "script.h"
 
+#include "interfaces/objectinterface.h"
+#include "interfaces/objecttoprojectinterface.h"
+#include "interfaces/variablecontenttoobjectinterface.h"
+#include "project/projectmanager.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace {
+
+using Status = ObjectInterface::ObjectStatus;
+
+constexpr int timeLimitMs = 1000;
+
+// All runs of one kind share one result file, from whichever thread they come.
+std::mutex& resultFileMutex(const QString& resultFileName)
+{
+    static std::mutex registryMutex;
+    static std::map<QString, std::mutex> mutexes;
+    const std::lock_guard lock(registryMutex);
+    return mutexes.try_emplace(resultFileName).first->second;
+}
+
+// The script gets what it needs to run, not the secrets the library's process may hold.
+QProcessEnvironment reducedEnvironment()
+{
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
+    for (const char* key : {"PATH", "HOME", "LANG", "TMPDIR"}) {
+        const QString name = QString::fromLatin1(key);
+        if (system.contains(name))
+            environment.insert(name, system.value(name));
+    }
+    return environment;
+}
+
+// The result file's text after a clean run, or nothing.
+std::optional<QString> runInterpreter(const QString& interpreter, const QString& scriptPath, const QString& input,
+                                      const QString& tmpPath, const QString& resultPath)
+{
+    if (interpreter.isEmpty())
+        return std::nullopt;
+
+    QProcess process;
+    process.setProgram(interpreter);
+    // "--" ends the interpreter's options: an input such as "-r..." must reach the script, not run as code.
+    process.setArguments({QStringLiteral("-f"), scriptPath, QStringLiteral("--"), input, resultPath});
+    if (!tmpPath.isEmpty() && QFileInfo(tmpPath).isDir())
+        process.setWorkingDirectory(tmpPath);
+    process.setProcessEnvironment(reducedEnvironment());
+    // Never read: a full pipe must not stall the script.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadWrite);
+
+    const bool finished = process.waitForFinished(timeLimitMs);
+    if (!finished) {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(timeLimitMs);
+        }
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+
+    QFile result(resultPath);
+    if (!result.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(result.readAll());
+}
+
+}
+
+Script::Script(VariableContentToObjectInterface* owner, QString resultFileName)
+    : m_resultFileName(std::move(resultFileName))
+    , m_owner(owner)
+{
+}
+
+void Script::setName(QString name)
+{
+    if (m_owner) {
+        const Status status = m_owner->status();
+        if (status == Status::InvalidScript || status == Status::NoScript || status == Status::ScriptExecutionError)
+            m_owner->setStatus(Status::Ok);
+    }
+
+    m_name = std::move(name);
+    m_path = ProjectManager::absolutePath(ProjectManager::scriptsFilesDirectoryPathStatic(), m_name);
+    m_interpreter = 0;
+    if (m_name.isEmpty())
+        return;
+
+    if (m_path.isEmpty()) {
+        if (m_owner)
+            m_owner->setStatus(Status::NoScript);
+        return;
+    }
+    if (scriptValidation(m_path))
+        m_interpreter = 1;
+    else if (m_owner)
+        m_owner->setStatus(Status::InvalidScript);
+}
+
+QString Script::run(QString input)
+{
+    // Without an owner there is no project to name the interpreter and nobody to report to.
+    if (m_interpreter == 0 || !m_owner)
+        return input;
+    ObjectToProjectInterface* project = m_owner->project();
+    if (!project) {
+        m_owner->setStatus(Status::ScriptExecutionError);
+        return input;
+    }
+
+    const QString tmpPath = project->tmpPath();
+    // Absolute, since the interpreter runs in the temporary folder and a relative path would move with it.
+    const QString resultPath = QDir(tmpPath).absoluteFilePath(m_resultFileName);
+
+    const std::lock_guard lock(resultFileMutex(m_resultFileName));
+    // A file left behind must never pass for this run's result.
+    QFile::remove(resultPath);
+    std::optional<QString> result;
+    if (!QFileInfo::exists(resultPath))
+        result = runInterpreter(project->phpInterpreterPath(), m_path, input, tmpPath, resultPath);
+    QFile::remove(resultPath);
+
+    if (!result) {
+        m_owner->setStatus(Status::ScriptExecutionError);
+        return input;
+    }
+    return *result;
+}
+
+bool Script::validate(QString name) const
+{
+    if (name.isEmpty())
+        return true;
+    return scriptValidation(ProjectManager::absolutePath(ProjectManager::scriptsFilesDirectoryPathStatic(), name));
+}
 
 bool Script::scriptValidation(const QString& path)
 {

@@ -5,9 +5,31 @@
 
 #include <QString>
 
+class VariableContentToObjectInterface;
+
 class TESSEN_EXPORT Script
 {
 public:
+    // The result file name is a bare file name placed in the library's temporary folder.
+    Script(VariableContentToObjectInterface* owner, QString resultFileName);
+
+    QString name() const { return m_name; }
+    // Clears the script statuses of the owner first, then sets NoScript or InvalidScript when the name fails.
+    void setName(QString name);
+    // 0 while there is no usable script, 1 for a PHP script.
+    int interpreter() const { return m_interpreter; }
+    // The script's result, or the input unchanged when there is no script or the run fails.
+    QString run(QString input);
+    // True for an empty name; otherwise the file found for the name must pass scriptValidation.
+    bool validate(QString name) const;
+
     // A path whose complete suffix is exactly "php".
     static bool scriptValidation(const QString& path);
+
+private:
+    QString m_resultFileName;
+    int m_interpreter = 0;
+    QString m_name;
+    QString m_path;
+    VariableContentToObjectInterface* m_owner;
 };

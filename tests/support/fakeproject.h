@@ -26,18 +26,21 @@ public:
     void changeObjectLayer(int uid, int layer) override { layerRequests.append({uid, layer}); }
     PrinterTypes printerType() override { return m_printerType; }
     QList<QString> objectNames() const override { return m_names; }
-    QString fontsDirectoryPath() override { return {}; }
+    QString fontsDirectoryPath() override { return m_fontsDirectoryPath; }
     QString imagesDirectoryPath() override { return {}; }
     QString textFilesDirectoryPath() override { return {}; }
     QString scriptsFilesDirectoryPath() override { return {}; }
-    QString tmpPath() override { return {}; }
-    QString phpInterpreterPath() override { return {}; }
+    QString tmpPath() override { return m_tmpPath; }
+    QString phpInterpreterPath() override { return m_phpInterpreterPath; }
     QString filenameForProcessingReceivedData() override { return QStringLiteral("received"); }
     QString filenameForProcessingDataBeforePrinting() override { return QStringLiteral("before-printing"); }
 
     void setNames(QList<QString> names) { m_names = std::move(names); }
     void setMode(int mode) { m_mode = mode; }
     void setPrinterType(PrinterTypes type) { m_printerType = type; }
+    void setFontsDirectoryPath(QString path) { m_fontsDirectoryPath = std::move(path); }
+    void setTmpPath(QString path) { m_tmpPath = std::move(path); }
+    void setPhpInterpreterPath(QString path) { m_phpInterpreterPath = std::move(path); }
 
     QList<std::pair<int, int>> layerRequests;
 
@@ -47,4 +50,7 @@ private:
     int m_mode = 0;
     PrinterTypes m_printerType = PrinterTypes::Halvar;
     QList<QString> m_names;
+    QString m_fontsDirectoryPath;
+    QString m_tmpPath;
+    QString m_phpInterpreterPath;
 };

@@ -1,0 +1,88 @@
+#include "fontdatabase.h"
+
+#include "project/projectmanager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+FontDataBase* FontDataBase::instance()
+{
+    static FontDataBase database;
+    return &database;
+}
+
+int FontDataBase::setupFont(QString path)
+{
+    if (QFileInfo(path).isSymLink())
+        path = QFile::symLinkTarget(path);
+
+    // Ids follow registration order, so the first match in the map is the oldest record.
+    for (const auto& [id, definition] : m_fonts) {
+        if (definition.path == path)
+            return id;
+    }
+
+    const int applicationFontId = QFontDatabase::addApplicationFont(path);
+    if (applicationFontId < 0)
+        return -1;
+    const QString family = QFontDatabase::applicationFontFamilies(applicationFontId).value(0);
+    if (family.isEmpty())
+        return -1;
+    const QStringList styles = QFontDatabase::styles(family);
+
+    FontDefinition definition;
+    definition.path = path;
+    definition.applicationFontId = applicationFontId;
+    definition.styleName = styles.isEmpty() ? QString() : styles.last();
+    definition.font = QFont(family, -1, -1, false);
+    definition.font.setStyleName(definition.styleName);
+    definition.font.setStyleStrategy(QFont::NoAntialias);
+    definition.spaceWidth = QFontMetrics(definition.font).horizontalAdvance(QLatin1Char(' '));
+    // Case-sensitive and after the first dot: "Font.5x5.pcf" and "Font_5x5.PCF" are not bitmap fonts.
+    const QString suffix = QFileInfo(path).completeSuffix();
+    definition.matrix = suffix == QLatin1String("bdf") || suffix == QLatin1String("pcf");
+
+    m_fonts.emplace(++m_lastFontId, std::move(definition));
+    return m_lastFontId;
+}
+
+QFont FontDataBase::getFont(int fontId) const
+{
+    const auto found = m_fonts.find(fontId);
+    return found == m_fonts.end() ? QFont() : found->second.font;
+}
+
+int FontDataBase::spaceWidth(int fontId) const
+{
+    const auto found = m_fonts.find(fontId);
+    return found == m_fonts.end() ? -1 : found->second.spaceWidth;
+}
+
+bool FontDataBase::isMatrix(int fontId) const
+{
+    const auto found = m_fonts.find(fontId);
+    return found != m_fonts.end() && found->second.matrix;
+}
+
+QString FontDataBase::findFontFile(const QString& fontsFolder, const QString& name)
+{
+    const QString inFolder = ProjectManager::absolutePath(fontsFolder, name);
+    if (!inFolder.isEmpty())
+        return inFolder;
+    return ProjectManager::absolutePath(QStringLiteral(":/"), name);
+}
+
+QString FontDataBase::defaultFontFile(int projectHeight)
+{
+    if (projectHeight <= 6)
+        return QStringLiteral("Font_5x5.pcf");
+    if (projectHeight <= 11)
+        return QStringLiteral("Font_7x5.pcf");
+    if (projectHeight <= 15)
+        return QStringLiteral("Font_12x7.pcf");
+    if (projectHeight <= 31)
+        return QStringLiteral("Font_16x10.pcf");
+    return QStringLiteral("Font_32x24.pcf");
+}

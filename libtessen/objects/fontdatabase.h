@@ -1,0 +1,44 @@
+#pragma once
+// The process-wide registry of font files: loads each file once into Qt's font database and names it by a small id.
+
+#include "interfaces/tessenexport.h"
+
+#include <QFont>
+#include <QString>
+
+#include <map>
+
+class TESSEN_EXPORT FontDataBase
+{
+public:
+    struct FontDefinition
+    {
+        QString path;
+        QString styleName;
+        int applicationFontId = -1;
+        QFont font;
+        int spaceWidth = -1;
+        bool matrix = false;
+    };
+
+    static FontDataBase* instance();
+
+    // The id of the file (1 or more), registering it on first use; -1 when Qt cannot load it.
+    // Needs a QGuiApplication.
+    int setupFont(QString path);
+    QFont getFont(int fontId) const;
+    int spaceWidth(int fontId) const;
+    bool isMatrix(int fontId) const;
+
+    // The file a project's font name stands for: below the fonts folder first, then below the
+    // built-in resources; "" when neither has it.
+    static QString findFontFile(const QString& fontsFolder, const QString& name);
+    // The built-in bitmap font a new text object gets in a project of that height in pixels.
+    static QString defaultFontFile(int projectHeight);
+
+private:
+    FontDataBase() = default;
+
+    int m_lastFontId = 0;
+    std::map<int, FontDefinition> m_fonts;
+};

@@ -1,0 +1,319 @@
+#include "textobject.h"
+
+#include "fontdatabase.h"
+#include "interfaces/isint.h"
+#include "interfaces/libraryconstants.h"
+#include "interfaces/objecttoprojectinterface.h"
+#include "variables/variablecontent.h"
+
+#include <QFontMetrics>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+const QString keyText = QStringLiteral("Text");
+const QString keyContent = QStringLiteral("Content");
+const QString keyFontName = QStringLiteral("FontName");
+const QString keyFontSize = QStringLiteral("FontSize");
+const QString keyFontStretch = QStringLiteral("FontStretch");
+const QString keyIsFontBold = QStringLiteral("IsFontBold");
+const QString keyLineSpacing = QStringLiteral("LineSpacing");
+const QString keyLetterSpacing = QStringLiteral("LetterSpacing");
+const QString keyRowMultiply = QStringLiteral("RowMultiply");
+const QString keyIsLinked = QStringLiteral("IsLinked");
+
+constexpr int maximumContentLength = 1000;
+
+bool isAcceptable(const QValidator& validator, QString text)
+{
+    int position = 0;
+    return validator.validate(text, position) == QValidator::Acceptable;
+}
+
+QString findFont(ObjectToProjectInterface* project, const QString& name)
+{
+    return FontDataBase::findFontFile(project->fontsDirectoryPath(), name);
+}
+}
+
+TextObject::TextObject(ObjectToProjectInterface* project)
+    : VariableObject(project, PrintoutsObject::Text)
+{
+    setFontFile(FontDataBase::defaultFontFile(project->height()));
+}
+
+TextObject::~TextObject() = default;
+
+bool TextObject::setProperties(QJsonObject json)
+{
+    bool accepted = Object::setProperties(json);
+
+    const QJsonObject text = json.value(keyText).toObject();
+    for (const QString& key : {keyFontSize, keyFontStretch, keyLineSpacing, keyLetterSpacing, keyRowMultiply, keyIsLinked})
+        accepted = isInt(text.value(key)) && accepted;
+    accepted = text.value(keyContent).isString() && accepted;
+    accepted = text.value(keyIsFontBold).isBool() && accepted;
+
+    m_text = text.value(keyContent).toString(m_text);
+    // The size comes before the font, which may replace it with a bitmap font's own size.
+    m_fontSize = text.value(keyFontSize).toInt(m_fontSize);
+    m_bold = text.value(keyIsFontBold).toBool(m_bold);
+    m_lineSpacing = text.value(keyLineSpacing).toInt(m_lineSpacing);
+    m_letterSpacing = text.value(keyLetterSpacing).toInt(m_letterSpacing);
+    m_rowMultiply = text.value(keyRowMultiply).toInt(m_rowMultiply);
+    m_linkedTo = text.value(keyIsLinked).toInt(m_linkedTo);
+    setFontFile(text.value(keyFontName).toString());
+    accepted = setVariableProperties(text, true) && accepted;
+    const QJsonValue stretch = text.value(keyFontStretch);
+    setFontStretch(isInt(stretch) ? stretch.toInt(100) : 100);
+
+    if (!accepted && status() != ObjectStatus::InternalError)
+        setStatus(ObjectStatus::DataCorruption);
+    return accepted;
+}
+
+QJsonObject TextObject::toJson()
+{
+    QJsonObject json = Object::toJson();
+    QJsonObject text{
+        {keyContent, m_text},
+        {keyFontName, m_fontFile},
+        {keyFontSize, m_fontSize},
+        {keyFontStretch, fontStretch()},
+        {keyIsFontBold, m_bold},
+        {keyLineSpacing, m_lineSpacing},
+        {keyLetterSpacing, m_letterSpacing},
+        {keyRowMultiply, m_rowMultiply},
+        {keyIsLinked, m_linkedTo},
+    };
+    writeVariableProperties(text);
+    json.insert(keyText, text);
+    return json;
+}
+
+void TextObject::render(QImage&)
+{
+}
+
+QList<ObjectInterface::ObjectParameters> TextObject::validate()
+{
+    QList<ObjectParameters> invalid = Object::validate();
+    if (VariableContent* engine = VariableObject::variableEngine())
+        invalid.append(engine->validate());
+    else if (!isAcceptable(*contentValidator(), m_text))
+        invalid.append(ObjectParameters::Content);
+
+    if (!fontFileValidation(m_fontFile))
+        invalid.append(ObjectParameters::FontFile);
+    else if (!isAcceptable(*fontSizeValidator(), QString::number(m_fontSize)))
+        invalid.append(ObjectParameters::FontSize);
+    if (!isAcceptable(*lineSpacingValidator(), QString::number(m_lineSpacing)))
+        invalid.append(ObjectParameters::LineSpacing);
+    if (!isAcceptable(*letterSpacingValidator(), QString::number(m_letterSpacing)))
+        invalid.append(ObjectParameters::LetterSpacing);
+    if (!isAcceptable(*rowMultiplyValidator(), QString::number(m_rowMultiply)))
+        invalid.append(ObjectParameters::RowMultiply);
+    if (!isAcceptable(*fontStretchValidator(), QString::number(fontStretch())))
+        invalid.append(ObjectParameters::FontStretch);
+    if (!scriptValidation(VariableObject::script()))
+        invalid.append(ObjectParameters::Script);
+
+    setValidationDependingStatus(invalid.isEmpty());
+    return invalid;
+}
+
+void TextObject::clearContentDependentStatus()
+{
+    if (status() == ObjectStatus::TextDataTooLong || status() == ObjectStatus::NoContent)
+        setStatus(ObjectStatus::Ok);
+}
+
+QString TextObject::content()
+{
+    return m_text;
+}
+
+void TextObject::setContent(QString content)
+{
+    clearContentDependentStatus();
+    m_text = std::move(content);
+}
+
+std::unique_ptr<QRegularExpressionValidator> TextObject::contentValidator()
+{
+    const QString pattern = QStringLiteral("[\\s\\S]{%1,%2}").arg(1).arg(maximumContentLength);
+    return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
+}
+
+QString TextObject::fontFile()
+{
+    return m_fontFile;
+}
+
+void TextObject::setFontFile(QString fontFile)
+{
+    m_fontFile = std::move(fontFile);
+    if (status() == ObjectStatus::DamagedFont || status() == ObjectStatus::NoFont)
+        setStatus(ObjectStatus::Ok);
+
+    const QString path = findFont(project(), m_fontFile);
+    if (path.isEmpty()) {
+        // The object keeps drawing with the font it had.
+        setStatus(ObjectStatus::NoFont);
+        return;
+    }
+    FontDataBase* fonts = FontDataBase::instance();
+    m_fontId = fonts->setupFont(path);
+    if (fonts->isMatrix(m_fontId))
+        m_fontSize = QFontMetrics(fonts->getFont(m_fontId)).height();
+    else if (m_fontSize == -1)
+        m_fontSize = project()->height();
+    if (m_fontId < 0)
+        setStatus(ObjectStatus::DamagedFont);
+}
+
+bool TextObject::fontFileValidation(QString fontFile) const
+{
+    const QString path = findFont(owningProject(), fontFile);
+    return !path.isEmpty() && FontDataBase::instance()->setupFont(path) >= 0;
+}
+
+int TextObject::fontSize()
+{
+    return m_fontSize;
+}
+
+bool TextObject::setFontSize(int size)
+{
+    if (FontDataBase::instance()->isMatrix(m_fontId))
+        return false;
+    m_fontSize = size;
+    return true;
+}
+
+std::unique_ptr<QIntValidator> TextObject::fontSizeValidator()
+{
+    const auto range = fontSizeRanges.find(project()->printerType());
+    const auto [bottom, top] = range == fontSizeRanges.end() ? std::pair{4, 48} : range->second;
+    return std::make_unique<QIntValidator>(bottom, top);
+}
+
+int TextObject::fontStretch()
+{
+    return int(std::lround(double(m_stretch) * 100.0));
+}
+
+void TextObject::setFontStretch(int percent)
+{
+    m_stretch = float(percent) / 100.0f;
+}
+
+std::unique_ptr<QIntValidator> TextObject::fontStretchValidator()
+{
+    return std::make_unique<QIntValidator>(80, 120);
+}
+
+bool TextObject::isFontBold()
+{
+    return m_bold;
+}
+
+void TextObject::setFontBold(bool bold)
+{
+    m_bold = bold;
+}
+
+int TextObject::lineSpacing()
+{
+    return m_lineSpacing;
+}
+
+void TextObject::setLineSpacing(int spacing)
+{
+    m_lineSpacing = spacing;
+}
+
+std::unique_ptr<QIntValidator> TextObject::lineSpacingValidator()
+{
+    int limit = project()->height();
+    if (m_fontId >= 0) {
+        QFont font = FontDataBase::instance()->getFont(m_fontId);
+        font.setStyleStrategy(QFont::NoAntialias);
+        // Qt refuses, and logs, sizes below 1.
+        if (m_fontSize > 0)
+            font.setPointSize(m_fontSize);
+        limit = QFontMetrics(font).lineSpacing();
+    }
+    return std::make_unique<QIntValidator>(-limit, limit);
+}
+
+int TextObject::letterSpacing()
+{
+    return m_letterSpacing;
+}
+
+void TextObject::setLetterSpacing(int spacing)
+{
+    m_letterSpacing = spacing;
+}
+
+std::unique_ptr<QIntValidator> TextObject::letterSpacingValidator()
+{
+    return std::make_unique<QIntValidator>(0, 1000);
+}
+
+int TextObject::rowMultiply()
+{
+    return m_rowMultiply;
+}
+
+void TextObject::setRowMultiply(int multiply)
+{
+    m_rowMultiply = multiply;
+}
+
+std::unique_ptr<QIntValidator> TextObject::rowMultiplyValidator()
+{
+    return std::make_unique<QIntValidator>(1, 10);
+}
+
+QString TextObject::script()
+{
+    return VariableObject::script();
+}
+
+void TextObject::setScript(QString script)
+{
+    VariableObject::setScript(std::move(script));
+}
+
+int TextObject::linkedTo()
+{
+    return m_linkedTo;
+}
+
+void TextObject::setLinkedTo(int uid)
+{
+    m_linkedTo = uid;
+}
+
+ObjectInterface::PrintoutsObjectVariableType TextObject::variableType()
+{
+    return VariableObject::variableType();
+}
+
+VariableContentInterface* TextObject::variableEngine()
+{
+    return VariableObject::variableEngine();
+}
+
+QImage TextObject::fontPreview()
+{
+    return {};
+}
+
+QImage TextObject::fontPreview(QString)
+{
+    return {};
+}

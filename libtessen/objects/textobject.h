@@ -1,0 +1,68 @@
+#pragma once
+// A text object: its own or a variable's text, drawn with a bitmap or outline font.
+
+#include "interfaces/tessenexport.h"
+#include "interfaces/textobjectinterface.h"
+#include "variableobject.h"
+
+class TESSEN_EXPORT TextObject : public VariableObject, public TextObjectInterface
+{
+public:
+    explicit TextObject(ObjectToProjectInterface* project);
+    ~TextObject() override;
+
+    bool setProperties(QJsonObject json) override;
+    QJsonObject toJson() override;
+    void render(QImage& target) override;
+    QList<ObjectParameters> validate() override;
+    void clearContentDependentStatus() override;
+
+    QString content() override;
+    void setContent(QString content) override;
+    std::unique_ptr<QRegularExpressionValidator> contentValidator() override;
+    QString fontFile() override;
+    // Looks the font up in the library's fonts folder, then among the built-in fonts.
+    void setFontFile(QString fontFile) override;
+    bool fontFileValidation(QString fontFile) const override;
+    int fontSize() override;
+    // A bitmap font keeps its own size: false and no change.
+    bool setFontSize(int size) override;
+    std::unique_ptr<QIntValidator> fontSizeValidator() override;
+    int fontStretch() override;
+    void setFontStretch(int percent) override;
+    std::unique_ptr<QIntValidator> fontStretchValidator() override;
+    bool isFontBold() override;
+    void setFontBold(bool bold) override;
+    int lineSpacing() override;
+    void setLineSpacing(int spacing) override;
+    std::unique_ptr<QIntValidator> lineSpacingValidator() override;
+    int letterSpacing() override;
+    void setLetterSpacing(int spacing) override;
+    std::unique_ptr<QIntValidator> letterSpacingValidator() override;
+    int rowMultiply() override;
+    void setRowMultiply(int multiply) override;
+    std::unique_ptr<QIntValidator> rowMultiplyValidator() override;
+    QString script() override;
+    void setScript(QString script) override;
+    int linkedTo() override;
+    void setLinkedTo(int uid) override;
+    PrintoutsObjectVariableType variableType() override;
+    VariableContentInterface* variableEngine() override;
+    QImage fontPreview() override;
+    QImage fontPreview(QString fontFile) override;
+
+    int fontId() const { return m_fontId; }
+    float stretchFactor() const { return m_stretch; }
+
+private:
+    QString m_text;
+    QString m_fontFile;
+    int m_fontSize = -1;
+    float m_stretch = 1.0f;
+    bool m_bold = false;
+    int m_lineSpacing = 1;
+    int m_letterSpacing = 0;
+    int m_rowMultiply = 1;
+    int m_linkedTo = -1;
+    int m_fontId = -1;
+};

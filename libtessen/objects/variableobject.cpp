@@ -1,0 +1,206 @@
+#include "variableobject.h"
+
+#include "imagebuffersmanager.h"
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/objecttoprojectinterface.h"
+#include "interfaces/textobjectinterface.h"
+#include "interfaces/variabletype.h"
+#include "variables/variablecontent.h"
+#include "variables/variableenginefactory.h"
+
+#include <QJsonArray>
+
+namespace {
+const QString keyScript = QStringLiteral("Script");
+const QString keyTags = QStringLiteral("Tags");
+const QString keyVariableType = QStringLiteral("VariableType");
+}
+
+VariableObject::VariableObject(ObjectToProjectInterface* project, PrintoutsObject type)
+    : Object(project, type)
+    , m_records(std::size_t(std::max(0, ImageBuffersManager::instance().numberOfBuffers())))
+    , m_script(this, project->filenameForProcessingDataBeforePrinting())
+{
+}
+
+VariableObject::~VariableObject() = default;
+
+void VariableObject::createVariableEngine(PrintoutsObjectVariableType type)
+{
+    if (std::unique_ptr<VariableContent> engine = makeVariableEngine(type, this))
+        m_engine = std::move(engine);
+}
+
+ObjectInterface::PrintoutsObjectVariableType VariableObject::variableType()
+{
+    return m_engine ? m_engine->variableType() : PrintoutsObjectVariableType::None;
+}
+
+VariableContent* VariableObject::variableEngine()
+{
+    return m_engine.get();
+}
+
+QString VariableObject::variableTypeToString()
+{
+    return VariableType(variableType()).toString();
+}
+
+void VariableObject::setScript(QString name)
+{
+    m_script.setName(std::move(name));
+}
+
+QString VariableObject::script()
+{
+    return m_script.name();
+}
+
+bool VariableObject::scriptValidation(QString name) const
+{
+    return m_script.validate(std::move(name));
+}
+
+bool VariableObject::addTag(QString tag)
+{
+    if (m_tags.contains(tag))
+        return false;
+    m_tags.append(std::move(tag));
+    return true;
+}
+
+bool VariableObject::removeTag(QString tag)
+{
+    return m_tags.removeOne(tag);
+}
+
+bool VariableObject::drawsRefreshedContent()
+{
+    return m_engine || m_script.interpreter() != 0;
+}
+
+bool VariableObject::refreshContent()
+{
+    QString candidate;
+    if (m_engine) {
+        candidate = m_engine->refreshContent();
+    } else {
+        if (m_script.interpreter() == 0)
+            return false;
+        if (auto* text = dynamic_cast<TextObjectInterface*>(this))
+            candidate = text->content();
+        else if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(this))
+            candidate = barcode->content();
+    }
+    if (m_script.interpreter() != 0)
+        candidate = m_script.run(candidate);
+
+    if (candidate == m_refreshedContent)
+        return false;
+    m_refreshedContent = std::move(candidate);
+    setContentChanged();
+    return true;
+}
+
+void VariableObject::setContentChanged()
+{
+    if (project()->mode() == 0) {
+        clearContentDependentStatus();
+        return;
+    }
+    for (variableValues& record : m_records)
+        record.contentChanged = true;
+}
+
+VariableObject::variableValues* VariableObject::currentRecord()
+{
+    const int buffer = ImageBuffersManager::instance().currentBuffer();
+    // The records keep the buffer count the object was made with.
+    if (buffer < 0 || std::size_t(buffer) >= m_records.size())
+        return nullptr;
+    return &m_records[std::size_t(buffer)];
+}
+
+void VariableObject::initializeObjectSize(std::pair<int, int> size)
+{
+    for (variableValues& record : m_records)
+        record = {size.first, size.second, false};
+}
+
+void VariableObject::setObjectSize(std::pair<int, int> size)
+{
+    if (variableValues* record = currentRecord()) {
+        record->width = size.first;
+        record->height = size.second;
+    }
+}
+
+std::pair<int, int> VariableObject::objectSize()
+{
+    const variableValues* record = currentRecord();
+    return record ? std::pair{record->width, record->height} : std::pair{1, 1};
+}
+
+bool VariableObject::isContentChanged()
+{
+    const variableValues* record = currentRecord();
+    return record ? record->contentChanged : true;
+}
+
+void VariableObject::renderedContent()
+{
+    if (variableValues* record = currentRecord())
+        record->contentChanged = false;
+}
+
+bool VariableObject::setVariableProperties(const QJsonObject& typeObject, bool scriptRequired)
+{
+    bool accepted = true;
+
+    const QJsonValue script = typeObject.value(keyScript);
+    if (scriptRequired) {
+        accepted = script.isString() && accepted;
+        setScript(script.toString(m_script.name()));
+    } else if (script.isString()) {
+        setScript(script.toString());
+    }
+
+    const QJsonValue tags = typeObject.value(keyTags);
+    if (!tags.isArray()) {
+        accepted = false;
+    } else {
+        for (const QJsonValue& tag : tags.toArray()) {
+            if (tag.isString() && !tag.toString().isEmpty())
+                addTag(tag.toString());
+            else
+                accepted = false;
+        }
+    }
+
+    const QJsonValue variableType = typeObject.value(keyVariableType);
+    if (!variableType.isUndefined()) {
+        if (!variableType.isString() || !VariableType::isStringValid(variableType.toString())) {
+            accepted = false;
+        } else {
+            createVariableEngine(VariableType(variableType.toString()).type());
+            if (m_engine) {
+                accepted = m_engine->setProperties(typeObject.value(variableTypeToString()).toObject()) && accepted;
+                refreshContent();
+            } else {
+                accepted = false;
+                setStatus(ObjectStatus::InternalError);
+            }
+        }
+    }
+    return accepted;
+}
+
+void VariableObject::writeVariableProperties(QJsonObject& typeObject)
+{
+    typeObject.insert(keyScript, m_script.name());
+    typeObject.insert(keyTags, QJsonArray::fromStringList(m_tags));
+    if (m_engine) {
+        typeObject.insert(keyVariableType, variableTypeToString());
+        typeObject.insert(variableTypeToString(), m_engine->toJson());
+    }
+}

@@ -1,0 +1,117 @@
+#include "variablecontent.h"
+
+#include "interfaces/objecttoprojectinterface.h"
+#include "interfaces/variablecontenttoobjectinterface.h"
+#include "project/globalvariablemanager.h"
+
+VariableContent::VariableContent(VariableContentToObjectInterface* owner)
+    : m_owner(owner)
+{
+}
+
+VariableContent::~VariableContent() = default;
+
+ObjectInterface::PrintoutsObjectVariableType VariableContent::variableType()
+{
+    return m_variableType.type();
+}
+
+bool VariableContent::isGlobal()
+{
+    return !m_globalName.isEmpty();
+}
+
+QString VariableContent::globalObjectName()
+{
+    return m_globalName;
+}
+
+bool VariableContent::globalObjectNameValidation(QString name)
+{
+    return name.isEmpty() || GlobalVariableManager::instance().variable(name) != nullptr;
+}
+
+bool VariableContent::isGlobalObjectDefinition()
+{
+    return m_isGlobalObjectDefinition;
+}
+
+QList<ObjectInterface::ObjectParameters> VariableContent::validate()
+{
+    return {};
+}
+
+void VariableContent::setIsGlobalObjectDefinition(bool definition)
+{
+    m_isGlobalObjectDefinition = definition;
+}
+
+void VariableContent::onPrintStart()
+{
+}
+
+void VariableContent::onNextPrintout()
+{
+}
+
+void VariableContent::onPrintoutFinish()
+{
+}
+
+void VariableContent::onPrintStop()
+{
+}
+
+void VariableContent::setState(QJsonObject)
+{
+}
+
+QJsonObject VariableContent::getState()
+{
+    return {};
+}
+
+void VariableContent::setVariableType(ObjectInterface::PrintoutsObjectVariableType type)
+{
+    m_variableType = VariableType(type);
+}
+
+void VariableContent::setGlobalName(QString name)
+{
+    m_globalName = std::move(name);
+}
+
+bool VariableContent::ownerIsInEditorMode() const
+{
+    if (!m_owner)
+        return false;
+    ObjectToProjectInterface* project = m_owner->project();
+    return project && project->mode() == 0;
+}
+
+void VariableContent::setOwnerStatus(ObjectInterface::ObjectStatus status)
+{
+    if (m_owner)
+        m_owner->setStatus(status);
+}
+
+void VariableContent::clearOwnerStatus(ObjectInterface::ObjectStatus status)
+{
+    if (m_owner && m_owner->status() == status)
+        m_owner->setStatus(ObjectInterface::ObjectStatus::Ok);
+}
+
+QJsonObject VariableContent::jsonWithoutGlobalName()
+{
+    QJsonObject json = toJson();
+    json.remove(QStringLiteral("GlobalObjectName"));
+    return json;
+}
+
+std::optional<QJsonObject> VariableContent::globalVariableJson(const QString& name)
+{
+    VariableContent* global = GlobalVariableManager::instance().variable(name);
+    if (!global)
+        return std::nullopt;
+    return global->toJson();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The base of every variable engine: its owner, its global-variable link, its type and the print hooks.
+
+#include "interfaces/objectinterface.h"
+#include "interfaces/tessenexport.h"
+#include "interfaces/variablecontentinterface.h"
+#include "interfaces/variabletype.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class VariableContentToObjectInterface;
+
+class TESSEN_EXPORT VariableContent : public VariableContentInterface
+{
+public:
+    // The owner may be null: engines of the global-variable registry have none.
+    explicit VariableContent(VariableContentToObjectInterface* owner);
+    virtual ~VariableContent();
+
+    VariableContent(const VariableContent&) = delete;
+    VariableContent& operator=(const VariableContent&) = delete;
+
+    ObjectInterface::PrintoutsObjectVariableType variableType() override;
+    bool isGlobal() override;
+    QString globalObjectName() override;
+    // Any name the registry holds passes, whatever the type of its variable.
+    bool globalObjectNameValidation(QString name) override;
+    bool isGlobalObjectDefinition() override;
+    QList<ObjectInterface::ObjectParameters> validate() override;
+
+    virtual void setIsGlobalObjectDefinition(bool definition);
+    virtual bool setProperties(QJsonObject json) = 0;
+    virtual QJsonObject toJson() = 0;
+    virtual void onPrintStart();
+    virtual void onNextPrintout();
+    virtual void onPrintoutFinish();
+    virtual void onPrintStop();
+    virtual void setState(QJsonObject state);
+    virtual QJsonObject getState();
+    virtual QString refreshContent() = 0;
+
+protected:
+    VariableContentToObjectInterface* owner() const { return m_owner; }
+    void setVariableType(ObjectInterface::PrintoutsObjectVariableType type);
+    void setGlobalName(QString name);
+
+    // Engines keep their own settings only while they are edited: in printer mode they follow the global.
+    bool ownerIsInEditorMode() const;
+    // Both do nothing for an engine without owner; the second sets Ok only over the given status.
+    void setOwnerStatus(ObjectInterface::ObjectStatus status);
+    void clearOwnerStatus(ObjectInterface::ObjectStatus status);
+    // The engine's own settings, kept when it links to a global so that unlinking restores them.
+    QJsonObject jsonWithoutGlobalName();
+    // The settings of the registry's variable of that name; none when the registry does not hold it.
+    static std::optional<QJsonObject> globalVariableJson(const QString& name);
+
+private:
+    VariableContentToObjectInterface* m_owner;
+    QString m_globalName;
+    bool m_isGlobalObjectDefinition = false;
+    VariableType m_variableType;
+};

@@ -1,0 +1,339 @@
+#include "objects/fontdatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString builtInBitmapFonts = QStringLiteral(":/fonts/pcf/fonts/");
+const QString builtInOutlineFonts = QStringLiteral(":/fonts/ttf/fonts/");
+
+// A copy of a built-in font under another name, so each case registers a path of its own.
+QString copyFont(const QString& builtIn, const QString& folder, const QString& fileName)
+{
+    const QString path = folder + QLatin1Char('/') + fileName;
+    if (!QFile::copy(builtIn, path))
+        return {};
+    return path;
+}
+
+QString writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return path;
+}
+
+// Qt numbers application fonts from 0 and never reuses a slot that holds a font.
+int applicationFontCount()
+{
+    int count = 0;
+    for (int id = 0; id < 1000; ++id) {
+        if (!QFontDatabase::applicationFontFamilies(id).isEmpty())
+            ++count;
+    }
+    return count;
+}
+
+QStringList inkRows(const QImage& image)
+{
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x)
+            row += qGray(image.pixel(x, y)) < 128 ? QLatin1Char('#') : QLatin1Char('.');
+        rows.append(row);
+    }
+    return rows;
+}
+
+// The text drawn the way a text object draws it: a pixmap, no antialiasing, top left.
+QImage draw(const QFont& font, const QString& text, QSize size)
+{
+    QPixmap surface(size);
+    surface.fill(Qt::white);
+    QPainter painter(&surface);
+    painter.setFont(font);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.end();
+    return surface.toImage();
+}
+
+}
+
+class TestFontDataBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtInFontRegisters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expectedPath");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("matrix");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("spaceWidth");
+
+        const auto row = [](const QString& folder, const char* name, const char* family, bool matrix, int height,
+                            int spaceWidth) {
+            const QString file = QLatin1String(name);
+            QTest::newRow(name) << file << folder + file << QString::fromLatin1(family) << matrix << height << spaceWidth;
+        };
+        row(builtInBitmapFonts, "Font_5x5.pcf", "Tarvello 5x5", true, 5, 6);
+        row(builtInBitmapFonts, "Font_7x5.pcf", "Tarvello 7x5", true, 7, 6);
+        row(builtInBitmapFonts, "Font_12x7.pcf", "Tarvello 12x7", true, 12, 8);
+        row(builtInBitmapFonts, "Font_16x10.pcf", "Tarvello 16x10", true, 16, 12);
+        row(builtInBitmapFonts, "Font_32x24.pcf", "Tarvello 32x24", true, 32, 28);
+        // Outline fonts scale, so their height and space width depend on the size asked for.
+        row(builtInOutlineFonts, "NotoSans-Regular.ttf", "Noto Sans", false, -1, -1);
+        row(builtInOutlineFonts, "NotoSerif-Regular.ttf", "Noto Serif", false, -1, -1);
+    }
+
+    void builtInFontRegisters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expectedPath);
+        QFETCH(QString, family);
+        QFETCH(bool, matrix);
+        QFETCH(int, height);
+        QFETCH(int, spaceWidth);
+
+        const QString path = FontDataBase::findFontFile(QString(), name);
+        QCOMPARE(path, expectedPath);
+        FontDataBase* fonts = FontDataBase::instance();
+        const int id = fonts->setupFont(path);
+        QVERIFY(id >= 1);
+        QCOMPARE(fonts->isMatrix(id), matrix);
+
+        const QFont font = fonts->getFont(id);
+        QCOMPARE(font.styleStrategy(), QFont::NoAntialias);
+        QVERIFY(!font.italic());
+        QVERIFY(!font.styleName().isEmpty());
+        QCOMPARE(QFontInfo(font).family(), family);
+
+        const QFontMetrics metrics(font);
+        QCOMPARE(fonts->spaceWidth(id), metrics.horizontalAdvance(QLatin1Char(' ')));
+        if (!matrix) {
+            QVERIFY(fonts->spaceWidth(id) > 0);
+            return;
+        }
+        QCOMPARE(metrics.height(), height);
+        QCOMPARE(fonts->spaceWidth(id), spaceWidth);
+        for (char16_t c = 32; c < 127; ++c)
+            QVERIFY2(metrics.inFont(QChar(c)), qPrintable(QStringLiteral("no glyph for U+%1").arg(int(c), 4, 16)));
+    }
+
+    // A text object sizes a bitmap font to its own height and draws at that point size.
+    void bitmapFontDrawsItsOwnGlyphs_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Font_5x5", "Font_7x5", "Font_12x7", "Font_16x10", "Font_32x24"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void bitmapFontDrawsItsOwnGlyphs()
+    {
+        QFETCH(QString, name);
+        QFile golden(QStringLiteral(TESSEN_TEST_DATA_DIR "/fontdatabase/%1.txt").arg(name));
+        QVERIFY(golden.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList expected = QString::fromLatin1(golden.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!expected.isEmpty());
+
+        FontDataBase* fonts = FontDataBase::instance();
+        const int id = fonts->setupFont(builtInBitmapFonts + name + QStringLiteral(".pcf"));
+        QVERIFY(id >= 1);
+        QFont font = fonts->getFont(id);
+        const QSize size(int(expected.first().size()), int(expected.size()));
+        QCOMPARE(QFontMetrics(font).height(), size.height());
+
+        const QString sample = QStringLiteral("Hg4&");
+        const QImage asRegistered = draw(font, sample, size);
+        font.setPointSize(QFontMetrics(font).height());
+        const QImage atOwnHeight = draw(font, sample, size);
+
+        const QString failed = QCoreApplication::applicationDirPath() + QStringLiteral("/fontdatabase-%1-actual.png").arg(name);
+        if (inkRows(atOwnHeight) != expected)
+            atOwnHeight.save(failed);
+        QCOMPARE(inkRows(atOwnHeight), expected);
+        QCOMPARE(inkRows(asRegistered), expected);
+    }
+
+    void samePathRegistersOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = copyFont(builtInBitmapFonts + QStringLiteral("Font_7x5.pcf"), dir.path(), QStringLiteral("Font_7x5.pcf"));
+        QVERIFY(!path.isEmpty());
+        FontDataBase* fonts = FontDataBase::instance();
+
+        const int before = applicationFontCount();
+        const int id = fonts->setupFont(path);
+        QVERIFY(id >= 1);
+        QCOMPARE(fonts->setupFont(path), id);
+        QCOMPARE(applicationFontCount(), before + 1);
+    }
+
+    void linkFindsTheTargetAndACopyIsAnotherFont()
+    {
+        QTemporaryDir dir;
+        const QString original = copyFont(builtInBitmapFonts + QStringLiteral("Font_12x7.pcf"), dir.path(), QStringLiteral("Font_12x7.pcf"));
+        QVERIFY(!original.isEmpty());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other")));
+        const QString copy = copyFont(original, dir.path() + QStringLiteral("/other"), QStringLiteral("Font_12x7.pcf"));
+        QVERIFY(!copy.isEmpty());
+        const QString link = dir.path() + QStringLiteral("/link.pcf");
+        QVERIFY(QFile::link(original, link));
+
+        FontDataBase* fonts = FontDataBase::instance();
+        const int id = fonts->setupFont(original);
+        QVERIFY(id >= 1);
+        QCOMPARE(fonts->setupFont(link), id);
+        const int copyId = fonts->setupFont(copy);
+        QVERIFY(copyId >= 1);
+        QVERIFY(copyId != id);
+    }
+
+    void matrixComesFromTheCompleteSuffix_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("matrix");
+        QTest::newRow("Font_5x5.pcf is a bitmap font") << QStringLiteral("Font_5x5.pcf") << true;
+        QTest::newRow("Font_5x5.bdf is a bitmap font") << QStringLiteral("Font_5x5.bdf") << true;
+        QTest::newRow("Font.5x5.pcf is not") << QStringLiteral("Font.5x5.pcf") << false;
+        QTest::newRow("Font_5x5.PCF is not") << QStringLiteral("Font_5x5.PCF") << false;
+        QTest::newRow("no suffix is not") << QStringLiteral("Font_5x5") << false;
+    }
+
+    void matrixComesFromTheCompleteSuffix()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, matrix);
+        QTemporaryDir dir;
+        // FreeType reads the format from the content, so only the name differs between rows.
+        const QString path = copyFont(builtInBitmapFonts + QStringLiteral("Font_5x5.pcf"), dir.path(), fileName);
+        QVERIFY(!path.isEmpty());
+
+        FontDataBase* fonts = FontDataBase::instance();
+        const int id = fonts->setupFont(path);
+        QVERIFY(id >= 1);
+        QCOMPARE(fonts->isMatrix(id), matrix);
+        QCOMPARE(QFontMetrics(fonts->getFont(id)).height(), 5);
+    }
+
+    void unregisteredIdsGiveDefaults_data()
+    {
+        QTest::addColumn<int>("fontId");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("0") << 0;
+        QTest::newRow("never given") << 1000000;
+    }
+
+    void unregisteredIdsGiveDefaults()
+    {
+        QFETCH(int, fontId);
+        const FontDataBase* fonts = FontDataBase::instance();
+        QCOMPARE(fonts->getFont(fontId), QFont());
+        QCOMPARE(fonts->spaceWidth(fontId), -1);
+        QVERIFY(!fonts->isMatrix(fontId));
+    }
+
+    void unusableFileGivesNoId_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("fileName");
+
+        QFile pcf(builtInBitmapFonts + QStringLiteral("Font_7x5.pcf"));
+        QVERIFY(pcf.open(QIODevice::ReadOnly));
+        QTest::newRow("truncated pcf") << pcf.read(200) << QStringLiteral("Font_7x5.pcf");
+        QTest::newRow("text named ttf") << QByteArray("not a font\n") << QStringLiteral("Broken.ttf");
+        QTest::newRow("empty bdf") << QByteArray() << QStringLiteral("Empty.bdf");
+        QTest::newRow("missing file") << QByteArray() << QString();
+    }
+
+    void unusableFileGivesNoId()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const QString bad = fileName.isEmpty() ? dir.filePath(QStringLiteral("Missing.pcf"))
+                                               : writeFile(dir.filePath(fileName), content);
+        QVERIFY(!bad.isEmpty());
+        const QString good = copyFont(builtInBitmapFonts + QStringLiteral("Font_5x5.pcf"), dir.path(), QStringLiteral("Good.pcf"));
+        const QString otherGood = copyFont(good, dir.path(), QStringLiteral("OtherGood.pcf"));
+        QVERIFY(!otherGood.isEmpty());
+
+        FontDataBase* fonts = FontDataBase::instance();
+        const int id = fonts->setupFont(good);
+        QVERIFY(id >= 1);
+        QCOMPARE(fonts->setupFont(bad), -1);
+        QCOMPARE(fonts->setupFont(bad), -1);
+        // A failure is not recorded and uses up no id.
+        QCOMPARE(fonts->setupFont(otherGood), id + 1);
+    }
+
+    void defaultFontFollowsTheProjectHeight_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("fontFile");
+        const QList<std::pair<int, const char*>> rows{
+            {1, "Font_5x5.pcf"},    {6, "Font_5x5.pcf"},    {7, "Font_7x5.pcf"},      {11, "Font_7x5.pcf"},
+            {12, "Font_12x7.pcf"},  {15, "Font_12x7.pcf"},  {16, "Font_16x10.pcf"},   {31, "Font_16x10.pcf"},
+            {32, "Font_32x24.pcf"}, {2000, "Font_32x24.pcf"},
+        };
+        for (const auto& [height, file] : rows)
+            QTest::addRow("height %d -> %s", height, file) << height << QString::fromLatin1(file);
+    }
+
+    void defaultFontFollowsTheProjectHeight()
+    {
+        QFETCH(int, height);
+        QFETCH(QString, fontFile);
+        QCOMPARE(FontDataBase::defaultFontFile(height), fontFile);
+    }
+
+    void lookupPrefersTheFontsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in the folder and built in -> folder") << QStringLiteral("Font_7x5.pcf") << QStringLiteral("<folder>/sub/Font_7x5.pcf");
+        QTest::newRow("only in the folder -> folder") << QStringLiteral("Custom.ttf") << QStringLiteral("<folder>/Custom.ttf");
+        QTest::newRow("only built in -> resources") << QStringLiteral("Font_16x10.pcf") << builtInBitmapFonts + QStringLiteral("Font_16x10.pcf");
+        QTest::newRow("outline font built in -> resources") << QStringLiteral("NotoSans-Regular.ttf") << builtInOutlineFonts + QStringLiteral("NotoSans-Regular.ttf");
+        QTest::newRow("nowhere -> empty") << QStringLiteral("Missing.pcf") << QString();
+        QTest::newRow("a path, not a name -> empty") << QStringLiteral("fonts/Font_7x5.pcf") << QString();
+    }
+
+    void lookupPrefersTheFontsFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(!copyFont(builtInBitmapFonts + QStringLiteral("Font_7x5.pcf"), dir.filePath(QStringLiteral("sub")), QStringLiteral("Font_7x5.pcf")).isEmpty());
+        QVERIFY(!copyFont(builtInOutlineFonts + QStringLiteral("NotoSerif-Regular.ttf"), dir.path(), QStringLiteral("Custom.ttf")).isEmpty());
+
+        const QString folder = QFileInfo(dir.path()).absoluteFilePath();
+        QCOMPARE(FontDataBase::findFontFile(folder, name), QString(expected).replace(QStringLiteral("<folder>"), folder));
+    }
+
+    void lookupWithoutAFontsFolderUsesTheBuiltIns()
+    {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("NoSuchFolder"));
+        QCOMPARE(FontDataBase::findFontFile(gone, QStringLiteral("Font_5x5.pcf")), builtInBitmapFonts + QStringLiteral("Font_5x5.pcf"));
+    }
+};
+
+QTEST_MAIN(TestFontDataBase)
+#include "tst_fontdatabase.moc"

@@ -1,0 +1,280 @@
+#include "interfaces/variablecontenttoobjectinterface.h"
+#include "project/projectmanager.h"
+#include "support/fakeowner.h"
+#include "support/fakeproject.h"
+#include "variables/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Status = ObjectInterface::ObjectStatus;
+
+class TestScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_php = QStandardPaths::findExecutable(QStringLiteral("php"));
+        QVERIFY2(!m_php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        QVERIFY(m_scripts.isValid());
+        QVERIFY(m_tmp.isValid());
+
+        writeScript("upper.php", "<?php file_put_contents($argv[2], strtoupper($argv[1]));");
+        writeScript("echo.php", "<?php file_put_contents($argv[2], $argv[1]);");
+        writeScript("crlf.php", "<?php file_put_contents($argv[2], \"a\\r\\nb\");");
+        writeScript("empty.php", "<?php file_put_contents($argv[2], '');");
+        // Writes a result all the same: only exit code 0 counts.
+        writeScript("fail.php", "<?php file_put_contents($argv[2], 'written'); exit(1);");
+        writeScript("silent.php", "<?php exit(0);");
+        writeScript("sleep.php", "<?php sleep(2); file_put_contents($argv[2], 'late');");
+        writeScript("environment.php",
+                    "<?php file_put_contents($argv[2], var_export(getenv('TESSEN_SECRET'), true) . '|' . getcwd());");
+        writeScript("shout.PHP", "<?php");
+        writeScript("helper.inc.php", "<?php");
+
+        ProjectManager().setScriptsFilesDirectoryPath(m_scripts.path());
+        m_project.setPhpInterpreterPath(m_php);
+        m_project.setTmpPath(m_tmp.path() + QLatin1Char('/'));
+    }
+
+    void setName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("interpreter");
+        QTest::addColumn<Status>("status");
+
+        QTest::newRow("php script") << "upper.php" << 1 << Status::Ok;
+        QTest::newRow("empty name") << "" << 0 << Status::Ok;
+        QTest::newRow("not in the folder") << "missing.php" << 0 << Status::NoScript;
+        QTest::newRow("capital suffix") << "shout.PHP" << 0 << Status::InvalidScript;
+        QTest::newRow("two-part suffix") << "helper.inc.php" << 0 << Status::InvalidScript;
+    }
+
+    void setName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, interpreter);
+        QFETCH(Status, status);
+
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(name);
+
+        QCOMPARE(script.name(), name);
+        QCOMPARE(script.interpreter(), interpreter);
+        QCOMPARE(owner.status(), status);
+        // What fails to resolve never runs.
+        if (interpreter == 0)
+            QCOMPARE(script.run(QStringLiteral("abc")), QStringLiteral("abc"));
+    }
+
+    void setNameClearsOnlyScriptStatuses_data()
+    {
+        QTest::addColumn<Status>("before");
+        QTest::addColumn<Status>("after");
+
+        QTest::newRow("execution error") << Status::ScriptExecutionError << Status::Ok;
+        QTest::newRow("no script") << Status::NoScript << Status::Ok;
+        QTest::newRow("invalid script") << Status::InvalidScript << Status::Ok;
+        QTest::newRow("data corruption stays") << Status::DataCorruption << Status::DataCorruption;
+    }
+
+    void setNameClearsOnlyScriptStatuses()
+    {
+        QFETCH(Status, before);
+        QFETCH(Status, after);
+
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(QStringLiteral("upper.php"));
+        owner.setStatus(before);
+
+        script.setName(QString());
+        QCOMPARE(owner.status(), after);
+        QCOMPARE(script.interpreter(), 0);
+    }
+
+    void validate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+
+        QTest::newRow("empty name") << "" << true;
+        QTest::newRow("php script") << "upper.php" << true;
+        QTest::newRow("not in the folder") << "missing.php" << false;
+        QTest::newRow("capital suffix") << "shout.PHP" << false;
+        QTest::newRow("outside the folder") << "../upper.php" << false;
+    }
+
+    void validate()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+
+        FakeOwner owner(&m_project);
+        const Script script(&owner, resultFileName());
+        QCOMPARE(script.validate(name), valid);
+        QCOMPARE(owner.status(), Status::Ok);
+    }
+
+    void run_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Status>("status");
+
+        QTest::newRow("upper-cases") << "upper.php" << "abc" << "ABC" << Status::Ok;
+        QTest::newRow("UTF-8 both ways") << "echo.php" << QStringLiteral("Zürich ✓") << QStringLiteral("Zürich ✓")
+                                         << Status::Ok;
+        QTest::newRow("CR LF read as LF") << "crlf.php" << "abc" << "a\nb" << Status::Ok;
+        QTest::newRow("empty result") << "empty.php" << "abc" << "" << Status::Ok;
+        QTest::newRow("exit code 1") << "fail.php" << "abc" << "abc" << Status::ScriptExecutionError;
+        QTest::newRow("no result file") << "silent.php" << "abc" << "abc" << Status::ScriptExecutionError;
+        QTest::newRow("past the time limit") << "sleep.php" << "abc" << "abc" << Status::ScriptExecutionError;
+        // Received data must never turn into interpreter options.
+        QTest::newRow("input that looks like an option") << "echo.php" << "-r echo 1;" << "-r echo 1;" << Status::Ok;
+        QTest::newRow("input that ends the options") << "echo.php" << "--" << "--" << Status::Ok;
+        QTest::newRow("input that names a file option") << "echo.php" << "-f/etc/passwd" << "-f/etc/passwd"
+                                                        << Status::Ok;
+    }
+
+    void run()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        QFETCH(Status, status);
+
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(name);
+        QCOMPARE(script.interpreter(), 1);
+
+        QCOMPARE(script.run(input), result);
+        QCOMPARE(owner.status(), status);
+        QVERIFY(!QFile::exists(resultPath()));
+    }
+
+    void resultLeftFromAnEarlierRunIsNotReturned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Status>("status");
+
+        QTest::newRow("script writes nothing") << "silent.php" << "abc" << Status::ScriptExecutionError;
+        QTest::newRow("script writes a result") << "upper.php" << "ABC" << Status::Ok;
+    }
+
+    void resultLeftFromAnEarlierRunIsNotReturned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+        QFETCH(Status, status);
+
+        QFile stale(resultPath());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("old result");
+        stale.close();
+
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(name);
+        QCOMPARE(script.run(QStringLiteral("abc")), result);
+        QCOMPARE(owner.status(), status);
+        QVERIFY(!QFile::exists(resultPath()));
+    }
+
+    void runDoesNotClearAStatus()
+    {
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(QStringLiteral("fail.php"));
+        script.run(QStringLiteral("abc"));
+        QCOMPARE(owner.status(), Status::ScriptExecutionError);
+
+        script.setName(QStringLiteral("upper.php"));
+        owner.setStatus(Status::ScriptExecutionError);
+        QCOMPARE(script.run(QStringLiteral("abc")), QStringLiteral("ABC"));
+        QCOMPARE(owner.status(), Status::ScriptExecutionError);
+    }
+
+    void interpreterGetsNoSecretsAndRunsInTheTemporaryFolder()
+    {
+        qputenv("TESSEN_SECRET", "hunter2");
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(QStringLiteral("environment.php"));
+        const QString result = script.run(QStringLiteral("abc"));
+        qunsetenv("TESSEN_SECRET");
+
+        QCOMPARE(owner.status(), Status::Ok);
+        QCOMPARE(result, QStringLiteral("false|") + QFileInfo(m_tmp.path()).canonicalFilePath());
+    }
+
+    void unusableInterpreter_data()
+    {
+        QTest::addColumn<QString>("interpreter");
+
+        QTest::newRow("not set") << "";
+        QTest::newRow("missing") << "/nonexistent/php";
+        QTest::newRow("a folder") << m_scripts.path();
+        QTest::newRow("a script, not a program") << QDir(m_scripts.path()).filePath(QStringLiteral("upper.php"));
+    }
+
+    void unusableInterpreter()
+    {
+        QFETCH(QString, interpreter);
+
+        FakeProject project(1000, 32);
+        project.setPhpInterpreterPath(interpreter);
+        project.setTmpPath(m_project.tmpPath());
+        FakeOwner owner(&project);
+        Script script(&owner, resultFileName());
+        script.setName(QStringLiteral("upper.php"));
+
+        QCOMPARE(script.run(QStringLiteral("abc")), QStringLiteral("abc"));
+        QCOMPARE(owner.status(), Status::ScriptExecutionError);
+    }
+
+    void missingOwnerOrProject()
+    {
+        Script orphan(nullptr, resultFileName());
+        orphan.setName(QStringLiteral("upper.php"));
+        QCOMPARE(orphan.interpreter(), 1);
+        QCOMPARE(orphan.run(QStringLiteral("abc")), QStringLiteral("abc"));
+        orphan.setName(QStringLiteral("missing.php"));
+        QCOMPARE(orphan.interpreter(), 0);
+
+        FakeOwner owner(nullptr);
+        Script script(&owner, resultFileName());
+        script.setName(QStringLiteral("upper.php"));
+        QCOMPARE(script.run(QStringLiteral("abc")), QStringLiteral("abc"));
+        QCOMPARE(owner.status(), Status::ScriptExecutionError);
+    }
+
+private:
+    void writeScript(const char* name, const char* code)
+    {
+        QFile file(QDir(m_scripts.path()).filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(code);
+    }
+
+    QString resultFileName() { return m_project.filenameForProcessingDataBeforePrinting(); }
+    QString resultPath() { return QDir(m_tmp.path()).filePath(resultFileName()); }
+
+    QString m_php;
+    QTemporaryDir m_scripts;
+    QTemporaryDir m_tmp;
+    FakeProject m_project{1000, 32};
+};
+
+QTEST_MAIN(TestScript)
+#include "tst_script.moc"
