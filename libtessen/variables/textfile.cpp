@@ -1,9 +1,455 @@
 #include "textfile.h"
 
+#include "interfaces/enumtexts.h"
+#include "interfaces/isint.h"
 #include "interfaces/limitations.h"
+#include "interfaces/objecttoprojectinterface.h"
+#include "interfaces/variablecontenttoobjectinterface.h"
+#include "project/projectmanager.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonValue>
+#include <QLocale>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QValidator>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using Status = ObjectInterface::ObjectStatus;
+using Mode = TextFileInterface::StartMode;
+
+constexpr EnumTextTable<Mode, 2> modeTexts{{
+    {Mode::LastPrintedLine, QLatin1String("LastPrintedLine")},
+    {Mode::StartLine, QLatin1String("StartLine")},
+}};
+
+const QString filenameKey = QStringLiteral("Filename");
+const QString linesPerPrintoutKey = QStringLiteral("NumberOfLinesPerPrintout");
+const QString lastLineKey = QStringLiteral("LastLine");
+const QString lineStepKey = QStringLiteral("LineStep");
+const QString startLineKey = QStringLiteral("StartLine");
+const QString startModeKey = QStringLiteral("StartMode");
+const QString entireFileKey = QStringLiteral("PrintFromStartToLast");
+const QString lastReadLineKey = QStringLiteral("LastReadLine");
+
+int clampToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Reads a file line by line from byte offsets, in UTF-8 or in the Unicode encoding its byte-order mark names.
+// Line ends are found on whole code units, so that UTF-16 and UTF-32 files split where their line feeds are.
+class LineReader
+{
+public:
+    enum class Read { End, Line, LastLine };
+
+    // The file must be open for reading, in binary mode: text mode would drop bytes and move the offsets.
+    explicit LineReader(QFile& file)
+        : m_file(file)
+    {
+        const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(file.peek(4));
+        m_encoding = encoding.value_or(QStringConverter::Utf8);
+        switch (m_encoding) {
+        case QStringConverter::Utf16LE:
+        case QStringConverter::Utf16BE:
+            m_unit = 2;
+            break;
+        case QStringConverter::Utf32LE:
+        case QStringConverter::Utf32BE:
+            m_unit = 4;
+            break;
+        default:
+            m_unit = 1;
+            break;
+        }
+        if (encoding)
+            m_bomLength = m_unit == 1 ? 3 : m_unit;
+        m_lineFeed = codeUnit('\n');
+        m_carriageReturn = codeUnit('\r');
+        seek(0);
+    }
+
+    // An offset inside the byte-order mark means the first line.
+    void seek(qint64 position)
+    {
+        position = std::max<qint64>(position, m_bomLength);
+        m_buffer.clear();
+        m_offset = 0;
+        m_bufferPosition = position;
+        m_ended = !m_file.seek(position);
+    }
+
+    qint64 position() const { return m_bufferPosition + m_offset; }
+
+    bool atEnd() { return m_offset >= m_buffer.size() && !fill(); }
+
+    // The next line without its line end; a null line skips it without decoding or keeping it.
+    Read readLine(QString* line)
+    {
+        if (atEnd())
+            return Read::End;
+        qsizetype searched = m_offset;
+        for (;;) {
+            const qsizetype found = findLineFeed(searched);
+            if (found >= 0) {
+                if (line)
+                    *line = decode(QByteArrayView(m_buffer).sliced(m_offset, found - m_offset));
+                m_offset = found + m_unit;
+                return Read::Line;
+            }
+            searched = m_offset + (m_buffer.size() - m_offset) / m_unit * m_unit;
+            // A skipped line keeps no bytes, however long it is.
+            if (!line)
+                m_offset = searched;
+            const qsizetype searchedAhead = searched - m_offset;
+            if (!fill()) {
+                if (line)
+                    *line = decode(QByteArrayView(m_buffer).sliced(m_offset));
+                m_offset = m_buffer.size();
+                return Read::LastLine;
+            }
+            searched = m_offset + searchedAhead;
+        }
+    }
+
+    qint64 countLineFeeds()
+    {
+        qint64 count = 0;
+        for (;;) {
+            const Read read = readLine(nullptr);
+            if (read == Read::End)
+                return count;
+            if (read == Read::Line)
+                ++count;
+        }
+    }
+
+private:
+    static constexpr qsizetype chunkSize = 64 * 1024;
+
+    QByteArray codeUnit(char ascii) const
+    {
+        QByteArray unit(m_unit, '\0');
+        const bool bigEndian = m_encoding == QStringConverter::Utf16BE || m_encoding == QStringConverter::Utf32BE;
+        unit[bigEndian ? m_unit - 1 : 0] = ascii;
+        return unit;
+    }
+
+    // Drops what was read and appends the next chunk; false at the end of the file.
+    bool fill()
+    {
+        if (m_ended)
+            return false;
+        m_buffer.remove(0, m_offset);
+        m_bufferPosition += m_offset;
+        m_offset = 0;
+        const QByteArray chunk = m_file.read(chunkSize);
+        if (chunk.isEmpty()) {
+            m_ended = true;
+            return false;
+        }
+        m_buffer.append(chunk);
+        return true;
+    }
+
+    qsizetype findLineFeed(qsizetype from) const
+    {
+        if (m_unit == 1)
+            return m_buffer.indexOf('\n', from);
+        for (qsizetype i = from; i + m_unit <= m_buffer.size(); i += m_unit) {
+            if (std::memcmp(m_buffer.constData() + i, m_lineFeed.constData(), size_t(m_unit)) == 0)
+                return i;
+        }
+        return -1;
+    }
+
+    QString decode(QByteArrayView bytes) const
+    {
+        if (bytes.endsWith(m_carriageReturn))
+            bytes.chop(m_unit);
+        // The file's own byte-order mark was skipped; one inside a line is text.
+        QStringDecoder decoder(m_encoding, QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
+
+    QFile& m_file;
+    QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
+    qsizetype m_unit = 1;
+    qint64 m_bomLength = 0;
+    QByteArray m_lineFeed;
+    QByteArray m_carriageReturn;
+    QByteArray m_buffer;
+    qsizetype m_offset = 0;
+    qint64 m_bufferPosition = 0;
+    bool m_ended = false;
+};
+
+bool rejects(std::unique_ptr<QIntValidator> validator, int value)
+{
+    // The decimal text is written in the C locale, so it is read in that locale too.
+    validator->setLocale(QLocale::c());
+    QString text = QString::number(value);
+    int position = 0;
+    return validator->validate(text, position) != QValidator::Acceptable;
+}
+
+}
+
+TextFile::StartOption::StartOption(StartMode mode)
+    : m_mode(mode)
+{
+}
+
+TextFile::StartOption::StartOption(const QString& text)
+    : m_mode(enumFromText(modeTexts, text).value_or(Mode::LastPrintedLine))
+{
+}
+
+QString TextFile::StartOption::toString() const
+{
+    return m_mode == Mode::StartLine ? QStringLiteral("StartLine") : QStringLiteral("LastPrintedLine");
+}
+
+bool TextFile::StartOption::isStringValid(const QString& text)
+{
+    return isEnumText(modeTexts, text);
+}
+
+TextFile::TextFile(VariableContentToObjectInterface* owner)
+    : VariableContent(owner)
+{
+    setVariableType(ObjectInterface::PrintoutsObjectVariableType::TextFile);
+}
+
+TextFile::~TextFile() = default;
+
+QList<ObjectInterface::ObjectParameters> TextFile::validate()
+{
+    using Parameter = ObjectInterface::ObjectParameters;
+    if (!filenameValidation(lookUp(m_fileName)))
+        return {Parameter::Filename};
+
+    QList<Parameter> invalid;
+    if (rejects(lastLineValidator(), m_lastLine))
+        invalid.append(Parameter::LastLine);
+    if (rejects(startLineValidator(), m_startLine))
+        invalid.append(Parameter::StartLine);
+    if (!m_printEntireFile) {
+        if (rejects(lineStepValidator(), m_lineStep))
+            invalid.append(Parameter::LineStep);
+        if (rejects(numberOfLinesPerPrintoutValidator(), m_numberOfLinesPerPrintout))
+            invalid.append(Parameter::NumberOfLinesPerPrintout);
+    }
+    return invalid;
+}
+
+bool TextFile::setProperties(QJsonObject json)
+{
+    clearOwnerStatus(Status::NoTextFile);
+    clearOwnerStatus(Status::CannotOpenFile);
+
+    const QJsonValue lines = json.value(linesPerPrintoutKey);
+    const QJsonValue last = json.value(lastLineKey);
+    const QJsonValue step = json.value(lineStepKey);
+    const QJsonValue start = json.value(startLineKey);
+    const QJsonValue entireFile = json.value(entireFileKey);
+    const QJsonValue name = json.value(filenameKey);
+    const QJsonValue mode = json.value(startModeKey);
+
+    const bool accepted = isInt(lines) && isInt(last) && isInt(step) && isInt(start) && entireFile.isBool()
+                          && name.isString() && mode.isString() && StartOption::isStringValid(mode.toString());
+
+    m_numberOfLinesPerPrintout = lines.toInt(m_numberOfLinesPerPrintout);
+    m_lastLine = last.toInt(m_lastLine);
+    m_lineStep = step.toInt(m_lineStep);
+    m_startLine = start.toInt(m_startLine);
+    m_printEntireFile = entireFile.toBool(m_printEntireFile);
+    if (mode.isString())
+        m_startOption = StartOption(mode.toString());
+    setFilename(name.isString() ? name.toString() : m_fileName);
+
+    if (!accepted)
+        setOwnerStatus(Status::DataCorruption);
+    return accepted;
+}
+
+QJsonObject TextFile::toJson()
+{
+    return QJsonObject{
+        {filenameKey, m_fileName},
+        {linesPerPrintoutKey, m_numberOfLinesPerPrintout},
+        {lastLineKey, m_lastLine},
+        {lineStepKey, m_lineStep},
+        {startLineKey, m_startLine},
+        {startModeKey, m_startOption.toString()},
+        {entireFileKey, m_printEntireFile},
+    };
+}
+
+void TextFile::onNextPrintout()
+{
+    readData();
+}
+
+void TextFile::onPrintStop()
+{
+    if (m_startOption.startOption() == Mode::StartLine)
+        reset();
+}
+
+void TextFile::setState(QJsonObject state)
+{
+    // A negative index names no line: it counts as a missing one.
+    m_savedLine = std::max(state.value(lastReadLineKey).toInt(0), 0);
+    m_stateLoaded = true;
+    updateProperties();
+}
+
+QJsonObject TextFile::getState()
+{
+    return QJsonObject{{lastReadLineKey, m_lastReadLine}};
+}
+
+QString TextFile::refreshContent()
+{
+    return m_content;
+}
+
+TextFileInterface::StartMode TextFile::startOption()
+{
+    return m_startOption.startOption();
+}
+
+void TextFile::setStartOption(StartMode mode)
+{
+    m_startOption = StartOption(mode);
+    updateProperties();
+}
+
+int TextFile::lineStep()
+{
+    return m_lineStep;
+}
+
+void TextFile::setLineStep(int step)
+{
+    m_lineStep = step;
+    updateProperties();
+}
+
+std::unique_ptr<QIntValidator> TextFile::lineStepValidator()
+{
+    const int window = windowSize();
+    return std::make_unique<QIntValidator>(m_numberOfLinesPerPrintout, window > 0 ? window : 1);
+}
+
+int TextFile::startLine()
+{
+    return m_startLine;
+}
+
+void TextFile::setStartLine(int line)
+{
+    m_startLine = line;
+    updateProperties();
+}
+
+std::unique_ptr<QIntValidator> TextFile::startLineValidator()
+{
+    return std::make_unique<QIntValidator>(1, m_lineCount + 1);
+}
+
+int TextFile::lastLine()
+{
+    return m_lastLine;
+}
+
+void TextFile::setLastLine(int line)
+{
+    m_lastLine = line;
+    updateProperties();
+}
+
+std::unique_ptr<QIntValidator> TextFile::lastLineValidator()
+{
+    return std::make_unique<QIntValidator>(m_startLine, m_lineCount + 1);
+}
+
+int TextFile::numberOfLinesPerPrintout()
+{
+    return m_numberOfLinesPerPrintout;
+}
+
+void TextFile::setNumberOfLinesPerPrintout(int lines)
+{
+    m_numberOfLinesPerPrintout = lines;
+    updateProperties();
+}
+
+std::unique_ptr<QIntValidator> TextFile::numberOfLinesPerPrintoutValidator()
+{
+    const int window = windowSize();
+    return std::make_unique<QIntValidator>(1, window > 0 ? window : 1);
+}
+
+QString TextFile::filename()
+{
+    return m_fileName;
+}
+
+void TextFile::setFilename(QString fileName)
+{
+    m_fileName = std::move(fileName);
+    m_filePath = lookUp(m_fileName);
+
+    clearOwnerStatus(Status::CannotOpenFile);
+    clearOwnerStatus(Status::NoTextFile);
+    clearOwnerStatus(Status::TooBigTextFile);
+
+    const QFileInfo info(m_filePath);
+    if (m_filePath.isEmpty() || info.completeSuffix() != QLatin1String("txt")) {
+        setOwnerStatus(Status::NoTextFile);
+    } else {
+        // Too big is a warning of sorts: the file is read all the same.
+        if (info.size() > Limitations::maximumTextFileSize())
+            setOwnerStatus(Status::TooBigTextFile);
+        QFile file(m_filePath);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            setOwnerStatus(Status::CannotOpenFile);
+    }
+    updateProperties();
+}
+
+bool TextFile::printEntireFile()
+{
+    return m_printEntireFile;
+}
+
+void TextFile::setPrintEntireFile(bool entireFile)
+{
+    m_printEntireFile = entireFile;
+    m_lineStep = 1;
+    m_numberOfLinesPerPrintout = 1;
+    updateProperties();
+}
+
+void TextFile::reset()
+{
+    m_nextLine = startIndex();
+    m_readPosition = positionOfLine(m_nextLine);
+    readData();
+}
 
 bool TextFile::filenameValidation(const QString& path)
 {
@@ -14,4 +460,126 @@ bool TextFile::filenameValidation(const QString& path)
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly | QIODevice::Text);
+}
+
+QString TextFile::lookUp(const QString& fileName) const
+{
+    VariableContentToObjectInterface* object = owner();
+    ObjectToProjectInterface* project = object ? object->project() : nullptr;
+    if (!project)
+        return {};
+    return ProjectManager::absolutePath(project->textFilesDirectoryPath(), fileName);
+}
+
+void TextFile::updateProperties()
+{
+    // An empty name would make QFile complain; it is simply no file.
+    QFile file(m_filePath);
+    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        setOwnerStatus(Status::NoTextFile);
+        return;
+    }
+    // One below the int maximum, so that the line after the last line feed still has a number.
+    m_lineCount = int(std::min<qint64>(LineReader(file).countLineFeeds(), std::numeric_limits<int>::max() - 1));
+    file.close();
+
+    if (m_lastLine > m_lineCount)
+        m_lastLine = m_lineCount + 1;
+    if (m_printEntireFile)
+        m_numberOfLinesPerPrintout = windowSize();
+    if (m_lineStep < m_numberOfLinesPerPrintout)
+        m_lineStep = m_numberOfLinesPerPrintout;
+
+    const bool fromStartLine =
+        m_startOption.startOption() == Mode::StartLine || m_printEntireFile || !m_stateLoaded;
+    m_nextLine = fromStartLine ? startIndex() : m_savedLine;
+    m_startPosition = positionOfLine(startIndex());
+    m_readPosition = positionOfLine(m_nextLine);
+    readData();
+}
+
+void TextFile::readData()
+{
+    m_lastReadLine = m_nextLine;
+    m_content.clear();
+
+    QFile file(m_filePath);
+    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        setOwnerStatus(Status::NoTextFile);
+        return;
+    }
+    LineReader reader(file);
+    QStringList lines;
+    QString line;
+
+    if (m_printEntireFile) {
+        reader.seek(m_startPosition);
+        while (lines.size() < m_numberOfLinesPerPrintout && reader.readLine(&line) != LineReader::Read::End)
+            lines.append(line);
+        m_content = lines.join(QLatin1Char('\n'));
+        return;
+    }
+
+    const int start = startIndex();
+    qint64 remaining = std::max(m_lineStep, 1);
+    // A printout never shows more lines than the window holds.
+    qint64 toTake = std::min<qint64>({m_numberOfLinesPerPrintout, remaining, windowSize()});
+    // Lines consumed since the last start-over at the start line; -1 before the first.
+    qint64 sinceStartOver = -1;
+
+    reader.seek(m_readPosition);
+    while (remaining > 0) {
+        if (reader.atEnd() || m_nextLine >= m_lastLine) {
+            // A window without lines: starting over would never consume one.
+            if (sinceStartOver == 0)
+                break;
+            if (sinceStartOver > 0) {
+                // One whole pass of the window lies behind: every further pass repeats it, so huge steps
+                // are reduced modulo the pass and cost no more than one.
+                toTake = std::min<qint64>(toTake, lines.size() + sinceStartOver);
+                if (lines.size() >= toTake) {
+                    remaining %= sinceStartOver;
+                    if (remaining == 0)
+                        break;
+                }
+            }
+            m_nextLine = start;
+            reader.seek(m_startPosition);
+            sinceStartOver = 0;
+            continue;
+        }
+        const bool take = lines.size() < toTake;
+        reader.readLine(take ? &line : nullptr);
+        if (take)
+            lines.append(line);
+        ++m_nextLine;
+        --remaining;
+        if (sinceStartOver >= 0)
+            ++sinceStartOver;
+    }
+    m_readPosition = reader.position();
+    m_content = lines.join(QLatin1Char('\n'));
+}
+
+int TextFile::startIndex() const
+{
+    return std::max(m_startLine, 1) - 1;
+}
+
+int TextFile::windowSize() const
+{
+    return clampToInt(qint64(m_lastLine) - m_startLine + 1);
+}
+
+qint64 TextFile::positionOfLine(int index) const
+{
+    QFile file(m_filePath);
+    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    LineReader reader(file);
+    for (int i = 0; i < index; ++i) {
+        if (reader.readLine(nullptr) == LineReader::Read::End)
+            return 0;
+    }
+    return reader.position();
 }

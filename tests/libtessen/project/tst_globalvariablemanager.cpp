@@ -1,5 +1,6 @@
 #include "project/globalvariablemanager.h"
 #include "project/globalvariablesmanager.h"
+#include "interfaces/variablecontentinterface.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -39,26 +40,68 @@ private slots:
         QVERIFY(GlobalVariablesManager::variableProperties(QStringLiteral("Shift")).isEmpty());
     }
 
-    void createVariableMakesNoEngineYet_data()
+    void cleanup() { GlobalVariablesManager::removeAll(); }
+
+    void createVariable_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("made");
 
-        QTest::newRow("None") << int(Type::None);
-        QTest::newRow("out of range") << 7;
-        QTest::newRow("Counter") << int(Type::Counter);
-        QTest::newRow("DateTime") << int(Type::DateTime);
-        QTest::newRow("CommunicationPort") << int(Type::CommunicationPort);
-        QTest::newRow("TextFile") << int(Type::TextFile);
-        QTest::newRow("ShiftCode") << int(Type::ShiftCode);
-        QTest::newRow("Calendar") << int(Type::Calendar);
+        QTest::newRow("None") << int(Type::None) << false;
+        QTest::newRow("out of range") << 7 << false;
+        QTest::newRow("Counter") << int(Type::Counter) << true;
+        QTest::newRow("DateTime") << int(Type::DateTime) << true;
+        QTest::newRow("TextFile") << int(Type::TextFile) << true;
+        QTest::newRow("ShiftCode") << int(Type::ShiftCode) << true;
+        QTest::newRow("Calendar") << int(Type::Calendar) << true;
     }
 
-    void createVariableMakesNoEngineYet()
+    void createVariable()
     {
         QFETCH(int, type);
+        QFETCH(bool, made);
 
-        QVERIFY(!GlobalVariablesManager::createVariable(QStringLiteral("Shift"), Type(type)));
-        QVERIFY(GlobalVariablesManager::globalVariables().empty());
+        VariableContentInterface* engine = GlobalVariablesManager::createVariable(QStringLiteral("Shift"), Type(type));
+        QCOMPARE(engine != nullptr, made);
+        if (!made) {
+            QVERIFY(GlobalVariablesManager::globalVariables().empty());
+            return;
+        }
+        QCOMPARE(int(engine->variableType()), type);
+        QVERIFY(engine->isGlobalObjectDefinition());
+        // A second variable of the same name is refused and the first one stays.
+        QVERIFY(!GlobalVariablesManager::createVariable(QStringLiteral("Shift"), Type::Counter));
+        QCOMPARE(GlobalVariablesManager::variable(QStringLiteral("Shift")), engine);
+    }
+
+    void existingNameKeepsItsType()
+    {
+        GlobalVariablesManager::createVariable(QStringLiteral("Week"), Type::Calendar);
+        const QJsonObject before = GlobalVariablesManager::variableProperties(QStringLiteral("Week"));
+        const QJsonObject counter{{QStringLiteral("VariableType"), QStringLiteral("Counter")},
+                                  {QStringLiteral("Counter"), QJsonObject{}}};
+        QCOMPARE(GlobalVariablesManager::setVariable(QStringLiteral("Week"), counter), 0);
+        QCOMPARE(GlobalVariablesManager::variableProperties(QStringLiteral("Week")), before);
+        QCOMPARE(GlobalVariablesManager::variable(QStringLiteral("Week"))->variableType(), Type::Calendar);
+    }
+
+    void namesInCodeUnitOrderAndRenaming()
+    {
+        for (const char* name : {"b", "B", "a", "A"})
+            GlobalVariablesManager::createVariable(QString::fromLatin1(name), Type::Counter);
+        QStringList names;
+        for (const auto& [name, engine] : GlobalVariablesManager::globalVariables())
+            names << name;
+        QCOMPARE(names, (QStringList{"A", "B", "a", "b"}));
+
+        VariableContentInterface* engine = GlobalVariablesManager::variable(QStringLiteral("A"));
+        QVERIFY(!GlobalVariablesManager::renameVariable(QStringLiteral("A"), QStringLiteral("B")));
+        QVERIFY(GlobalVariablesManager::renameVariable(QStringLiteral("A"), QStringLiteral("C")));
+        QVERIFY(!GlobalVariablesManager::variable(QStringLiteral("A")));
+        QCOMPARE(GlobalVariablesManager::variable(QStringLiteral("C")), engine);
+
+        GlobalVariablesManager::removeAll();
+        QVERIFY(GlobalVariablesManager::variableProperties(QStringLiteral("C")).isEmpty());
     }
 
     void namesTheRegistryDoesNotHold()
