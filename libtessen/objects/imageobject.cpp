@@ -1,17 +1,355 @@
 #include "imageobject.h"
 
+#include "interfaces/libraryconstants.h"
 #include "interfaces/limitations.h"
+#include "interfaces/objecttoprojectinterface.h"
+#include "interfaces/objecttype.h"
+#include "interfaces/supportedimageformats.h"
+#include "project/projectmanager.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QImageReader>
+#include <QJsonValue>
+#include <QPainter>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString keyContent = QStringLiteral("Content");
+
+const QRgb ink = QColor(0, 0, 0, 255).rgba();
+
+// Every picture the object makes, decoded or derived, stays within the pixels of the largest
+// print area, so no project can make it allocate without bound.
+bool fitsPictureCap(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width * height <= maximumPrintAreaPixels;
+}
+
+// The cap's pixels at 64 bits each, the widest pixel Qt's own image readers produce.
+constexpr qint64 decodeLimitBytes = maximumPrintAreaPixels * 8;
+
+// Qt's reader refuses, and logs, pictures above its allocation limit. The checks before each
+// decode keep well-formed files below it; the limit only catches a file that decodes larger than
+// its header said. It is process-wide, so it is lowered once and never raised.
+void limitReaderAllocations()
+{
+    static const bool lowered = [] {
+        const int limitMiB = int(decodeLimitBytes >> 20);
+        const int current = QImageReader::allocationLimit();
+        if (current == 0 || current > limitMiB)
+            QImageReader::setAllocationLimit(limitMiB);
+        return true;
+    }();
+    (void)lowered;
+}
+
+bool withinImageLimits(QSize size)
+{
+    return size.width() <= Limitations::maximumImageWidth() && size.height() <= Limitations::maximumImageHeight()
+        && qint64(size.width()) * size.height() <= Limitations::maximumImageSize();
+}
+
+// A picture is decoded only when its header gives a size and that size fits the cap.
+QImage readBounded(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || !fitsPictureCap(size.width(), size.height()))
+        return {};
+    const QImage::Format format = reader.imageFormat();
+    const qint64 bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    if (qint64(size.width()) * size.height() * bitsPerPixel / 8 > decodeLimitBytes)
+        return {};
+    limitReaderAllocations();
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
+QImage readFile(const QString& path)
+{
+    // An empty name would make Qt's file engine log.
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    return readBounded(reader);
+}
+
+// Null unless the data is a PNG within the image limits.
+QImage readPng(QByteArray bytes)
+{
+    // libpng reports data without the signature on the standard error.
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.startsWith(signature))
+        return {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || !withinImageLimits(size))
+        return {};
+    return readBounded(reader);
+}
+
+// A dot with between shortest and longest characters after it ends an image file name.
+bool endsWithFormatName(const QString& text)
+{
+    const qsizetype length = text.size();
+    const qsizetype shortest = SupportedImageFormats::instance().minLengthOfFormatExtension();
+    const qsizetype longest = SupportedImageFormats::instance().maxLengthOfFormatExtension();
+    for (qsizetype i = shortest; i <= std::min(length - 1, longest); ++i) {
+        if (text.at(length - 1 - i) == u'.')
+            return true;
+    }
+    return false;
+}
+
+// The part of a frame at (x, y) that lies inside the area (0, 0, areaWidth, areaHeight), in the
+// frame's own coordinates; empty when they do not meet.
+QRect visiblePart(qint64 x, qint64 y, qint64 width, qint64 height, qint64 areaWidth, qint64 areaHeight)
+{
+    const qint64 left = std::max<qint64>(x, 0);
+    const qint64 top = std::max<qint64>(y, 0);
+    const qint64 right = std::min(x + width, areaWidth);
+    const qint64 bottom = std::min(y + height, areaHeight);
+    if (right <= left || bottom <= top)
+        return {};
+    return QRect(int(left - x), int(top - y), int(right - left), int(bottom - top));
+}
+
+// Black pixels of the picture as opaque ink, every other pixel transparent.
+QImage inkOf(const QImage& picture)
+{
+    QImage mask = picture.createMaskFromColor(ink, Qt::MaskInColor);
+    mask.setColorTable({qRgba(0, 0, 0, 0), ink});
+    return mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The part of the picture stretched to the frame, sampled at pixel centres; exact for frames of
+// any size, where Qt's fixed-point scaling drifts.
+QImage scaledPart(const QImage& picture, QSize frame, QRect part)
+{
+    QImage result(part.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<int> columns(size_t(part.width()));
+    for (int i = 0; i < part.width(); ++i)
+        columns[size_t(i)] = int((2 * qint64(part.x() + i) + 1) * picture.width() / (2 * qint64(frame.width())));
+    for (int row = 0; row < part.height(); ++row) {
+        const qint64 sourceRow = (2 * qint64(part.y() + row) + 1) * picture.height() / (2 * qint64(frame.height()));
+        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(int(sourceRow)));
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(row));
+        for (int i = 0; i < part.width(); ++i)
+            line[i] = source[columns[size_t(i)]];
+    }
+    return result;
+}
+
+void drawAt(QImage& target, const QImage& picture, qint64 left, qint64 top)
+{
+    if (picture.isNull() || left >= target.width() || top >= target.height() || left + picture.width() <= 0
+        || top + picture.height() <= 0)
+        return;
+    QPainter painter(&target);
+    painter.drawImage(QPoint(int(left), int(top)), picture);
+}
+
+}
+
+ImageObject::ImageObject(ObjectToProjectInterface* project)
+    : Object(project, PrintoutsObject::Image)
+{
+}
+
+ImageObject::~ImageObject() = default;
+
+bool ImageObject::setProperties(QJsonObject json)
+{
+    bool accepted = Object::setProperties(json);
+
+    const QJsonValue content = json.value(ObjectType(type()).toString()).toObject().value(keyContent);
+    if (!content.isString()) {
+        m_imageFile.clear();
+        accepted = false;
+    } else {
+        const QString text = content.toString();
+        if (text.size() > SupportedImageFormats::instance().minLengthOfFormatExtension()) {
+            if (endsWithFormatName(text)) {
+                setImageFile(text);
+            } else {
+                m_content = text;
+                QImage picture = readPng(QByteArray::fromBase64(text.toUtf8()));
+                loadImage(picture);
+            }
+        }
+    }
+
+    if (!accepted)
+        setStatus(ObjectStatus::DataCorruption);
+    return accepted;
+}
+
+QJsonObject ImageObject::toJson()
+{
+    QJsonObject json = Object::toJson();
+    json.insert(ObjectType(type()).toString(),
+                QJsonObject{{keyContent, m_imageFile.isEmpty() ? m_content : m_imageFile}});
+    return json;
+}
+
+void ImageObject::render(QImage& target)
+{
+    if (target.isNull())
+        return;
+
+    // The editor shows a changed file at once; the printer keeps the picture made when the
+    // properties were set.
+    if (project()->mode() == 0) {
+        QImage picture = readFile(m_resolvedPath);
+        loadImage(picture);
+    }
+
+    if (status() == ObjectStatus::Ok && m_outside)
+        setStatus(ObjectStatus::OutsidePrintingArea);
+
+    drawAt(target, m_image, qint64(x()) + m_imageOffset.x(), qint64(y()) + m_imageOffset.y());
+}
+
+QList<ObjectInterface::ObjectParameters> ImageObject::validate()
+{
+    QList<ObjectParameters> invalid = Object::validate();
+    if (m_content.isEmpty()
+        && !imageFileValidation(ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile)))
+        invalid.append(ObjectParameters::ImageFile);
+    setValidationDependingStatus(invalid.isEmpty());
+    return invalid;
+}
+
+QString ImageObject::imageFile()
+{
+    return m_imageFile;
+}
+
+void ImageObject::setImageFile(QString fileName)
+{
+    m_imageFile = std::move(fileName);
+    m_resolvedPath = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
+
+    if (status() == ObjectStatus::NoImage || status() == ObjectStatus::TooBigImage)
+        setStatus(ObjectStatus::Ok);
+    if (m_resolvedPath.isEmpty()) {
+        setStatus(ObjectStatus::NoImage);
+        return;
+    }
+
+    QImageReader reader(m_resolvedPath);
+    const QSize size = reader.size();
+    if (size.isValid() && !withinImageLimits(size)) {
+        setStatus(ObjectStatus::TooBigImage);
+        return;
+    }
+    QImage picture = readBounded(reader);
+    loadImage(picture);
+}
+
+void ImageObject::setContent(QString base64Png)
+{
+    m_content = std::move(base64Png);
+}
+
+void ImageObject::loadImage(QImage& source)
+{
+    m_outside = false;
+    // A picture beyond the cap is treated as no picture.
+    if (source.isNull() || !fitsPictureCap(source.width(), source.height()))
+        return;
+
+    QImage picture = source;
+    if (picture.hasAlphaChannel()) {
+        // Transparent parts become white, so they never print.
+        QImage flat(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.setOpacity(1.0);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        picture = flat;
+    }
+    picture = picture.convertToFormat(QImage::Format_Mono);
+
+    const QTransform turn = QTransform().rotate(rotationAngle());
+    if (!turn.isIdentity()) {
+        const QRect turned = turn.mapRect(QRectF(picture.rect())).toAlignedRect();
+        if (!fitsPictureCap(turned.width(), turned.height()))
+            return;
+        picture = picture.transformed(turn, Qt::FastTransformation);
+    }
+    const QImage inked = inkOf(picture);
+
+    // A frame beyond the cap keeps only its part inside the print area.
+    const auto keptPart = [this](QSize frame) {
+        if (frame.isEmpty())
+            return QRect();
+        if (fitsPictureCap(frame.width(), frame.height()))
+            return QRect(QPoint(0, 0), frame);
+        const QRect part
+            = visiblePart(x(), y(), frame.width(), frame.height(), project()->width(), project()->height());
+        return fitsPictureCap(part.width(), part.height()) ? part : QRect();
+    };
+
+    const QSize frame(width(), height());
+    QRect part;
+    switch (autosizeOption()) {
+    case AutosizeOption::FitFrameToContent:
+        setWidth(inked.width());
+        setHeight(inked.height());
+        m_image = inked;
+        break;
+    case AutosizeOption::FitContentToFrame:
+        part = keptPart(frame);
+        if (part.isEmpty()) {
+            m_image = QImage();
+        } else if (part.size() == frame) {
+            m_image = inked.scaled(frame, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        } else {
+            m_image = scaledPart(inked, frame, part);
+        }
+        break;
+    case AutosizeOption::WithoutScaling: {
+        part = keptPart(frame);
+        m_image = QImage();
+        if (!part.isEmpty()) {
+            // White where the picture has no ink; the picture is cut at the frame.
+            m_image = QImage(part.size(), QImage::Format_ARGB32_Premultiplied);
+            m_image.fill(Qt::white);
+            const QRect inkPart = inked.rect().intersected(part);
+            if (!inkPart.isEmpty()) {
+                QPainter painter(&m_image);
+                painter.drawImage(inkPart.topLeft() - part.topLeft(), inked, inkPart);
+            }
+        }
+        if (frame.width() < inked.width() || frame.height() < inked.height())
+            m_outside = true;
+        break;
+    }
+    }
+    m_imageOffset = part.topLeft();
+
+    const qint64 left = x();
+    const qint64 top = y();
+    if (left + width() > project()->width() || top + height() > project()->height() || left < 0 || top < 0)
+        m_outside = true;
+}
 
 bool ImageObject::imageFileValidation(const QString& path)
 {
     if (path.isEmpty())
         return false;
     const QSize size = QImageReader(path).size();
-    if (!size.isValid())
-        return true;
-    const qint64 pixels = qint64(size.width()) * size.height();
-    return size.width() <= Limitations::maximumImageWidth() && size.height() <= Limitations::maximumImageHeight()
-        && pixels <= Limitations::maximumImageSize();
+    return !size.isValid() || withinImageLimits(size);
 }

@@ -1,13 +1,47 @@
 #pragma once
 // An image object: a picture from the images folder, or inline PNG data, at a position.
 
+#include "interfaces/imageobjectinterface.h"
 #include "interfaces/tessenexport.h"
+#include "object.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QString>
 
-class TESSEN_EXPORT ImageObject
+class TESSEN_EXPORT ImageObject : public Object, public ImageObjectInterface
 {
 public:
+    explicit ImageObject(ObjectToProjectInterface* project);
+    ~ImageObject() override;
+
+    // Content naming an image file loads that file; any other content is taken as Base64 PNG data.
+    bool setProperties(QJsonObject json) override;
+    // The file name when one is set, else the Base64 content.
+    QJsonObject toJson() override;
+    void render(QImage& target) override;
+    QList<ObjectParameters> validate() override;
+
+    QString imageFile() override;
+    // Finds the file below the images folder and loads it, unless it is missing or too big.
+    void setImageFile(QString fileName) override;
+    // Only stores the text; the next setProperties carrying it decodes it.
+    void setContent(QString base64Png) override;
+
+    // Prepares the picture: black pixels print, the frame follows the autosize option. A null
+    // source keeps the picture.
+    void loadImage(QImage& source);
+
     // False for an empty path and for a picture beyond the image limits; an unreadable file passes.
     static bool imageFileValidation(const QString& path);
+
+private:
+    QString m_imageFile;
+    QString m_resolvedPath;
+    // The prepared picture, or only its part inside the print area when the whole would be too big.
+    QImage m_image;
+    // Where m_image starts inside the frame.
+    QPoint m_imageOffset;
+    QString m_content;
+    bool m_outside = false;
 };

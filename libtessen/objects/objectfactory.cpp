@@ -1,5 +1,7 @@
 #include "objectfactory.h"
 
+#include "barcodeobject.h"
+#include "imageobject.h"
 #include "object.h"
 #include "shapeobject.h"
 #include "specialobject.h"
@@ -17,8 +19,12 @@ std::unique_ptr<Object> ObjectFactory::makeObject(ObjectInterface::PrintoutsObje
     switch (type) {
     case ObjectInterface::PrintoutsObject::Text:
         return std::make_unique<TextObject>(project);
+    case ObjectInterface::PrintoutsObject::Barcode:
+        return std::make_unique<BarcodeObject>(project);
     case ObjectInterface::PrintoutsObject::Shape:
         return std::make_unique<ShapeObject>(project);
+    case ObjectInterface::PrintoutsObject::Image:
+        return std::make_unique<ImageObject>(project);
     case ObjectInterface::PrintoutsObject::Special:
         return std::make_unique<SpecialObject>(project);
     default:

@@ -92,10 +92,6 @@ QJsonObject TextObject::toJson()
     return json;
 }
 
-void TextObject::render(QImage&)
-{
-}
-
 QList<ObjectInterface::ObjectParameters> TextObject::validate()
 {
     QList<ObjectParameters> invalid = Object::validate();
@@ -306,14 +302,4 @@ ObjectInterface::PrintoutsObjectVariableType TextObject::variableType()
 VariableContentInterface* TextObject::variableEngine()
 {
     return VariableObject::variableEngine();
-}
-
-QImage TextObject::fontPreview()
-{
-    return {};
-}
-
-QImage TextObject::fontPreview(QString)
-{
-    return {};
 }

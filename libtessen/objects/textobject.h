@@ -5,6 +5,8 @@
 #include "interfaces/textobjectinterface.h"
 #include "variableobject.h"
 
+#include <optional>
+
 class TESSEN_EXPORT TextObject : public VariableObject, public TextObjectInterface
 {
 public:
@@ -54,6 +56,11 @@ public:
     int fontId() const { return m_fontId; }
     float stretchFactor() const { return m_stretch; }
 
+    // Turns, fits and places the cropped text picture into the target at the object's position.
+    void adjustAndCopy(QImage& picture, QImage& target);
+    // Replaces the picture by its rotation by the object's angle.
+    void rotate(QImage& picture);
+
 private:
     QString m_text;
     QString m_fontFile;
@@ -65,4 +72,6 @@ private:
     int m_rowMultiply = 1;
     int m_linkedTo = -1;
     int m_fontId = -1;
+    // Drawn instead of the refreshed content while a font preview is made.
+    std::optional<QString> m_sampleContent;
 };

@@ -1,5 +1,10 @@
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/imageobjectinterface.h"
+#include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
 #include "objects/objectfactory.h"
 #include "objects/specialobject.h"
+#include "objects/variableobject.h"
 #include "support/fakeproject.h"
 
 #include <QTest>
@@ -29,6 +34,39 @@ private slots:
         QCOMPARE(second->uid(), 2);
         QCOMPARE(third->uid(), 3);
         QCOMPARE(factory.highestObjectUID(), 3);
+    }
+
+    void everyTypeGetsItsClass_data()
+    {
+        QTest::addColumn<Type>("type");
+        QTest::addColumn<VariableType>("variable");
+        QTest::addColumn<VariableType>("engine");
+
+        QTest::newRow("text") << Type::Text << VariableType::None << VariableType::None;
+        QTest::newRow("text with a counter") << Type::Text << VariableType::Counter << VariableType::Counter;
+        QTest::newRow("barcode with a calendar") << Type::Barcode << VariableType::Calendar << VariableType::Calendar;
+        QTest::newRow("shape ignores the variable") << Type::Shape << VariableType::Counter << VariableType::None;
+        QTest::newRow("image") << Type::Image << VariableType::None << VariableType::None;
+        QTest::newRow("special") << Type::Special << VariableType::DateTime << VariableType::None;
+    }
+
+    void everyTypeGetsItsClass()
+    {
+        QFETCH(Type, type);
+        QFETCH(VariableType, variable);
+        QFETCH(VariableType, engine);
+
+        FakeProject project(1000, 32);
+        std::unique_ptr<Object> object(ObjectFactory::instance().createObject(type, variable, &project));
+        QVERIFY(object);
+        QCOMPARE(object->type(), type);
+        ObjectInterface* face = object.get();
+        QCOMPARE(dynamic_cast<TextObjectInterface*>(face) != nullptr, type == Type::Text);
+        QCOMPARE(dynamic_cast<BarcodeObjectInterface*>(face) != nullptr, type == Type::Barcode);
+        QCOMPARE(dynamic_cast<ShapeObjectInterface*>(face) != nullptr, type == Type::Shape);
+        QCOMPARE(dynamic_cast<ImageObjectInterface*>(face) != nullptr, type == Type::Image);
+        auto* variableObject = dynamic_cast<VariableObject*>(object.get());
+        QCOMPARE(variableObject ? variableObject->variableType() : VariableType::None, engine);
     }
 
     void setHighestObjectUidIsStoredAsGiven()
@@ -80,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestObjectFactory)
+QTEST_MAIN(TestObjectFactory)
 #include "tst_objectfactory.moc"

@@ -1,0 +1,76 @@
+// Drawing one text object of a few words in a bitmap font, against drawing the same text with QPainter.
+#include "benchmarkproject.h"
+#include "interfaces/objecttoprojectinterface.h"
+#include "objects/fontdatabase.h"
+#include "objects/textobject.h"
+
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString words = QStringLiteral("LOT 4711 BEST BEFORE 2025-06");
+
+// Just enough project for a text object drawn in the editor.
+class TextBenchmarkProject : public ObjectToProjectInterface
+{
+public:
+    virtual ~TextBenchmarkProject() = default;
+
+    int width() override { return benchmarkAreaWidth; }
+    int height() override { return benchmarkAreaHeight; }
+    bool checkIfObjectNameIsUnique(QString) override { return true; }
+    QString generateUniqueName(QString name) override { return name; }
+    int mode() override { return 0; }
+    void changeObjectLayer(int, int) override {}
+    PrinterTypes printerType() override { return PrinterTypes::Halvar; }
+    QList<QString> objectNames() const override { return {}; }
+    QString fontsDirectoryPath() override { return {}; }
+    QString imagesDirectoryPath() override { return {}; }
+    QString textFilesDirectoryPath() override { return {}; }
+    QString scriptsFilesDirectoryPath() override { return {}; }
+    QString tmpPath() override { return {}; }
+    QString phpInterpreterPath() override { return {}; }
+    QString filenameForProcessingReceivedData() override { return {}; }
+    QString filenameForProcessingDataBeforePrinting() override { return {}; }
+};
+
+void textObjectRender(benchmark::State& state)
+{
+    TextBenchmarkProject project;
+    TextObject object(&project);
+    object.setFontFile(QStringLiteral("Font_16x10.pcf"));
+    object.setContent(words);
+    object.setPosition(10, 20);
+    QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        object.render(picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(textObjectRender)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same words painted straight into the picture.
+void painterTextBaseline(benchmark::State& state)
+{
+    TextBenchmarkProject project;
+    TextObject object(&project);
+    object.setFontFile(QStringLiteral("Font_16x10.pcf"));
+    QFont font = FontDataBase::instance()->getFont(object.fontId());
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPointSize(object.fontSize());
+    QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.drawText(QRect(10, 20, benchmarkAreaWidth, benchmarkAreaHeight), Qt::AlignLeft | Qt::AlignTop, words);
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(painterTextBaseline)->Unit(benchmark::kMicrosecond);
+
+}

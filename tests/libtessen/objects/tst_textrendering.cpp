@@ -1,0 +1,564 @@
+#include "interfaces/counterinterface.h"
+#include "interfaces/countersectioninterface.h"
+#include "interfaces/libraryconstants.h"
+#include "interfaces/variablecontentinterface.h"
+#include "objects/textobject.h"
+#include "project/projectmanager.h"
+#include "support/fakeproject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+
+using Status = ObjectInterface::ObjectStatus;
+using Fit = ObjectInterface::AutosizeOption;
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The largest single heap block asked for while `tracking` is set, so the tests can see that no
+// picture outgrows the cap. Under AddressSanitizer its own allocator must stay in place.
+namespace {
+constexpr bool allocationsTracked = true;
+std::atomic<bool> tracking{false};
+std::atomic<std::size_t> largestBlock{0};
+
+void noteBlock(std::size_t size)
+{
+    if (!tracking.load(std::memory_order_relaxed))
+        return;
+    std::size_t largest = largestBlock.load(std::memory_order_relaxed);
+    while (size > largest && !largestBlock.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
+    }
+}
+}
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+
+void* malloc(std::size_t size) noexcept
+{
+    noteBlock(size);
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    noteBlock(count * size);
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, std::size_t size) noexcept
+{
+    noteBlock(size);
+    return __libc_realloc(block, size);
+}
+}
+#else
+namespace {
+constexpr bool allocationsTracked = false;
+std::atomic<bool> tracking{false};
+std::atomic<std::size_t> largestBlock{0};
+}
+#endif
+
+namespace {
+
+constexpr QRgb canvasGrey = 0xFF808080u;
+
+// One text object drawn into a grey print area.
+struct Scene
+{
+    QString text = QStringLiteral("AB");
+    QString font = QStringLiteral("Font_7x5.pcf");
+    bool transparent = true;
+    bool bold = false;
+    int letterSpacing = 0;
+    int lineSpacing = 1;
+    int rowMultiply = 1;
+    int stretch = 100;
+    int angle = 0;
+    Fit autosize = Fit::FitFrameToContent;
+    QRect frame{1, 1, 5, 5};
+    int mode = 0;
+    QSize area{30, 10};
+};
+
+struct Drawn
+{
+    QImage picture;
+    Status status;
+    QSize frame;
+    std::pair<int, int> recorded;
+};
+
+Drawn draw(const Scene& scene, Status before = Status::Ok)
+{
+    FakeProject project(scene.area.width(), scene.area.height());
+    project.setMode(scene.mode);
+    TextObject object(&project);
+    object.setFontFile(scene.font);
+    object.setContent(scene.text);
+    object.setTransparency(scene.transparent);
+    object.setFontBold(scene.bold);
+    object.setLetterSpacing(scene.letterSpacing);
+    object.setLineSpacing(scene.lineSpacing);
+    object.setRowMultiply(scene.rowMultiply);
+    object.setFontStretch(scene.stretch);
+    object.setRotationAngle(scene.angle);
+    object.setAutosizeOption(scene.autosize);
+    object.setPosition(scene.frame.x(), scene.frame.y());
+    object.setWidth(scene.frame.width());
+    object.setHeight(scene.frame.height());
+    object.setStatus(before);
+
+    QImage picture(scene.area, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(canvasGrey);
+    object.render(picture);
+    return {picture, object.status(), QSize(object.width(), object.height()), object.objectSize()};
+}
+
+// '#' ink, '.' white, '-' untouched grey, '?' anything else.
+QString grid(const QImage& picture)
+{
+    QString text;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            text += pixel == 0xFF000000u ? u'#' : pixel == 0xFFFFFFFFu ? u'.' : pixel == canvasGrey ? u'-' : u'?';
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+int inkCount(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == 0xFF000000u;
+    }
+    return count;
+}
+
+QString golden(const QString& name)
+{
+    QFile file(QStringLiteral(TESSEN_TEST_DATA_DIR "/textrendering/%1.txt").arg(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// Leaves the picture beside the test program, as a picture and as a grid, for a person to compare.
+void keepFailure(const QString& name, const QImage& picture)
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    picture.save(folder.filePath(QStringLiteral("textrendering-%1-actual.png").arg(name)));
+    QFile file(folder.filePath(QStringLiteral("textrendering-%1-actual.txt").arg(name)));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write(grid(picture).toUtf8());
+}
+
+bool matchesGolden(const QString& name, const QImage& picture)
+{
+    if (grid(picture) == golden(name))
+        return true;
+    keepFailure(name, picture);
+    return false;
+}
+
+}
+
+#define COMPARE_GOLDEN(name, picture)                                                                                  \
+    QVERIFY2(matchesGolden(name, picture),                                                                             \
+             qPrintable(QStringLiteral("see textrendering-%1-actual.txt beside the test program").arg(name)))
+
+Q_DECLARE_METATYPE(Scene)
+
+class TestTextRendering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goldenPictures_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<Status>("status");
+
+        const QSize wide{40, 12};
+        QTest::newRow("plain: frame hugs the ink") << Scene{} << "plain" << QSize(11, 7) << Status::Ok;
+        QTest::newRow("opaque background") << Scene{.transparent = false} << "opaque" << QSize(11, 7) << Status::Ok;
+        QTest::newRow("edge spaces count as space widths")
+            << Scene{.text = "  A  ", .area = wide} << "edge-spaces" << QSize(29, 7) << Status::Ok;
+        QTest::newRow("leading spaces only on the first line keep none")
+            << Scene{.text = "  A\nB", .area = {40, 18}} << "leading-spaces-first-line" << QSize(17, 15) << Status::Ok;
+        QTest::newRow("a line of spaces wider than the text")
+            << Scene{.text = "      \nA", .area = wide} << "spaces-line" << QSize(5, 7) << Status::Ok;
+        QTest::newRow("two blank lines above")
+            << Scene{.text = "\n\nA", .lineSpacing = 1, .frame = {1, 0, 5, 5}, .area = {10, 25}}
+            << "blank-lines" << QSize(5, 23) << Status::Ok;
+        QTest::newRow("letter spacing 2") << Scene{.letterSpacing = 2} << "letter-spacing" << QSize(13, 7) << Status::Ok;
+        QTest::newRow("line spacing 3")
+            << Scene{.text = "A\nB", .lineSpacing = 3, .area = {10, 20}} << "line-spacing" << QSize(5, 17) << Status::Ok;
+        QTest::newRow("line spacing 0 lets Qt lay out the lines")
+            << Scene{.text = "A\r\nB", .lineSpacing = 0, .area = {10, 20}} << "line-spacing-0" << QSize(5, 14)
+            << Status::Ok;
+        QTest::newRow("bold") << Scene{.bold = true} << "bold" << QSize(13, 7) << Status::Ok;
+        QTest::newRow("bold on opaque")
+            << Scene{.transparent = false, .bold = true} << "bold-opaque" << QSize(13, 7) << Status::Ok;
+        QTest::newRow("row multiplicity 3") << Scene{.text = "A", .rowMultiply = 3} << "row-multiply" << QSize(15, 7)
+                                            << Status::Ok;
+        QTest::newRow("stretch 120") << Scene{.stretch = 120} << "stretch-120" << QSize(12, 7) << Status::Ok;
+        QTest::newRow("stretch 80") << Scene{.stretch = 80} << "stretch-80" << QSize(9, 7) << Status::Ok;
+        QTest::newRow("rotation 90") << Scene{.angle = 90, .area = {10, 14}} << "rotate-90" << QSize(7, 11) << Status::Ok;
+        QTest::newRow("rotation 180") << Scene{.angle = 180} << "rotate-180" << QSize(11, 7) << Status::Ok;
+        QTest::newRow("rotation 270") << Scene{.angle = 270, .area = {10, 14}} << "rotate-270" << QSize(7, 11)
+                                      << Status::Ok;
+        QTest::newRow("without scaling, opaque, frame larger: rest white")
+            << Scene{.transparent = false, .autosize = Fit::WithoutScaling, .frame = {1, 1, 14, 9}}
+            << "without-scaling-opaque" << QSize(14, 9) << Status::Ok;
+        QTest::newRow("without scaling, transparent, frame larger: rest untouched")
+            << Scene{.autosize = Fit::WithoutScaling, .frame = {1, 1, 14, 9}} << "without-scaling-transparent"
+            << QSize(14, 9) << Status::Ok;
+        QTest::newRow("without scaling, frame narrower: cut and outside")
+            << Scene{.autosize = Fit::WithoutScaling, .frame = {1, 1, 8, 7}} << "without-scaling-narrow" << QSize(8, 7)
+            << Status::OutsidePrintingArea;
+        QTest::newRow("without scaling, rotation 90")
+            << Scene{.transparent = false, .angle = 90, .autosize = Fit::WithoutScaling, .frame = {1, 1, 9, 12},
+                     .area = {12, 14}}
+            << "without-scaling-rotate-90" << QSize(9, 12) << Status::Ok;
+        QTest::newRow("fit frame to content, rotation 270")
+            << Scene{.angle = 270, .autosize = Fit::FitFrameToContent, .frame = {2, 1, 30, 3}, .area = {12, 14}}
+            << "fit-frame-rotate-270" << QSize(7, 11) << Status::Ok;
+        QTest::newRow("fit content to frame, doubled")
+            << Scene{.autosize = Fit::FitContentToFrame, .frame = {1, 1, 22, 14}, .area = {24, 16}}
+            << "fit-content-double" << QSize(22, 14) << Status::Ok;
+        QTest::newRow("fit content to frame, rotation 90")
+            << Scene{.transparent = false, .angle = 90, .autosize = Fit::FitContentToFrame, .frame = {1, 1, 14, 11},
+                     .area = {16, 13}}
+            << "fit-content-rotate-90" << QSize(14, 11) << Status::Ok;
+        QTest::newRow("fit content to frame, shrunk")
+            << Scene{.autosize = Fit::FitContentToFrame, .frame = {1, 1, 6, 4}, .area = {8, 6}} << "fit-content-shrunk"
+            << QSize(6, 4) << Status::Ok;
+        QTest::newRow("past the right edge") << Scene{.frame = {24, 1, 5, 5}} << "past-right-edge" << QSize(11, 7)
+                                             << Status::OutsidePrintingArea;
+        QTest::newRow("negative position") << Scene{.frame = {-3, -2, 5, 5}} << "negative-position" << QSize(11, 7)
+                                           << Status::OutsidePrintingArea;
+        QTest::newRow("printer mode draws the same")
+            << Scene{.bold = true, .frame = {3, 2, 5, 5}, .mode = 1} << "printer-mode" << QSize(13, 7) << Status::Ok;
+    }
+
+    void goldenPictures()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, golden);
+        QFETCH(QSize, frame);
+        QFETCH(Status, status);
+
+        const Drawn drawn = draw(scene);
+        COMPARE_GOLDEN(golden, drawn.picture);
+        QCOMPARE(drawn.frame, frame);
+        QCOMPARE(drawn.status, status);
+        QCOMPARE(drawn.recorded, (std::pair{frame.width(), frame.height()}));
+    }
+
+    void boldInksTheSameOnAnyBackground()
+    {
+        const Drawn transparent = draw(Scene{.text = "Hg4&", .bold = true});
+        const Drawn opaque = draw(Scene{.text = "Hg4&", .transparent = false, .bold = true});
+        const Drawn thin = draw(Scene{.text = "Hg4&"});
+        QCOMPARE(inkCount(opaque.picture), inkCount(transparent.picture));
+        QVERIFY(inkCount(transparent.picture) > inkCount(thin.picture));
+    }
+
+    // Outline glyphs follow the stretch (bitmap glyphs only move, see the goldens); a narrowing
+    // leaves the surface partly empty and the crop takes that away.
+    void stretchScalesOutlineText_data()
+    {
+        QTest::addColumn<int>("stretch");
+
+        QTest::newRow("stretch 80") << 80;
+        QTest::newRow("stretch 120") << 120;
+    }
+
+    void stretchScalesOutlineText()
+    {
+        QFETCH(int, stretch);
+
+        const Scene plain{.text = "HIH", .font = "NotoSans-Regular.ttf", .area = {200, 60}};
+        Scene stretched = plain;
+        stretched.stretch = stretch;
+        const Drawn normal = draw(plain);
+        const Drawn drawn = draw(stretched);
+        QCOMPARE(drawn.status, Status::Ok);
+        QCOMPARE(drawn.frame.height(), normal.frame.height());
+        QVERIFY2(qAbs(drawn.frame.width() - normal.frame.width() * stretch / 100.0) <= 2.0,
+                 qPrintable(QStringLiteral("%1 wide, unstretched %2").arg(drawn.frame.width()).arg(normal.frame.width())));
+    }
+
+    void blankText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<Fit>("autosize");
+        QTest::addColumn<Status>("before");
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<QSize>("frame");
+
+        // The default size in a project 10 high is 5 x 5.
+        QTest::newRow("editor, empty, fit frame") << "" << 0 << Fit::FitFrameToContent << Status::Ok << Status::NoContent
+                                                  << QSize(5, 5);
+        QTest::newRow("editor, spaces, fit frame")
+            << "   " << 0 << Fit::FitFrameToContent << Status::OutsidePrintingArea << Status::NoContent << QSize(5, 5);
+        QTest::newRow("editor, line breaks, without scaling")
+            << "\n\r\n" << 0 << Fit::WithoutScaling << Status::Ok << Status::NoContent << QSize(20, 8);
+        QTest::newRow("editor keeps an error") << " " << 0 << Fit::FitFrameToContent << Status::NoFont << Status::NoFont
+                                               << QSize(5, 5);
+        QTest::newRow("editor, no ink") << QStringLiteral("\u200B") << 0 << Fit::FitFrameToContent << Status::Ok
+                                        << Status::NoContent << QSize(5, 5);
+        QTest::newRow("printer, spaces: nothing at all")
+            << "   " << 1 << Fit::FitFrameToContent << Status::Ok << Status::Ok << QSize(20, 8);
+    }
+
+    void blankText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        QFETCH(Fit, autosize);
+        QFETCH(Status, before);
+        QFETCH(Status, status);
+        QFETCH(QSize, frame);
+
+        const Drawn drawn
+            = draw(Scene{.text = text, .transparent = false, .autosize = autosize, .frame = {2, 1, 20, 8}, .mode = mode},
+                   before);
+        QCOMPARE(drawn.status, status);
+        QCOMPARE(drawn.frame, frame);
+        QCOMPARE(drawn.recorded, (std::pair{1, 1}));
+        QImage untouched(drawn.picture.size(), drawn.picture.format());
+        untouched.fill(canvasGrey);
+        QCOMPARE(drawn.picture, untouched);
+    }
+
+    // In the printer an inkless text still runs through placement, with an empty picture.
+    void printerDrawsAnEmptyPicture()
+    {
+        const Drawn fitted
+            = draw(Scene{.text = QStringLiteral("\u200B"), .transparent = false, .frame = {2, 1, 20, 8}, .mode = 1});
+        QCOMPARE(fitted.status, Status::Ok);
+        QCOMPARE(fitted.frame, QSize(0, 0));
+        QCOMPARE(fitted.recorded, (std::pair{0, 0}));
+
+        const Drawn kept = draw(Scene{.text = QStringLiteral("\u200B"), .transparent = false,
+                                      .autosize = Fit::WithoutScaling, .frame = {2, 1, 3, 2}, .mode = 1});
+        QCOMPARE(kept.frame, QSize(3, 2));
+        COMPARE_GOLDEN(QStringLiteral("printer-empty-picture"), kept.picture);
+    }
+
+    void tooLongText_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<Status>("before");
+        QTest::addColumn<Status>("status");
+
+        QTest::newRow("1000 characters") << 1000 << Status::Ok << Status::Ok;
+        QTest::newRow("1001 characters") << 1001 << Status::Ok << Status::TextDataTooLong;
+        QTest::newRow("1001 characters over a warning") << 1001 << Status::NoContent << Status::TextDataTooLong;
+        QTest::newRow("1001 characters keep an error") << 1001 << Status::NoFont << Status::NoFont;
+    }
+
+    void tooLongText()
+    {
+        QFETCH(int, length);
+        QFETCH(Status, before);
+        QFETCH(Status, status);
+
+        const Drawn drawn = draw(Scene{.text = QString(length, u'A'), .area = {6100, 9}}, before);
+        QCOMPARE(drawn.status, status);
+        // 1000 glyphs 5 wide, each followed by a one-pixel gap.
+        QCOMPARE(drawn.frame, QSize(5999, 7));
+        QCOMPARE(inkCount(drawn.picture), 1000 * inkCount(draw(Scene{.text = "A"}).picture));
+    }
+
+    void refreshedContentIsDrawn()
+    {
+        const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+        QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        QTemporaryDir scripts;
+        QFile script(scripts.filePath(QStringLiteral("twice.php")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("<?php file_put_contents($argv[2], $argv[1] . $argv[1]);");
+        script.close();
+        ProjectManager().setScriptsFilesDirectoryPath(scripts.path());
+
+        FakeProject project(30, 10);
+        project.setPhpInterpreterPath(php);
+        project.setTmpPath(scripts.path());
+        TextObject object(&project);
+        object.setFontFile(QStringLiteral("Font_7x5.pcf"));
+        object.setContent(QStringLiteral("A"));
+        object.setScript(QStringLiteral("twice.php"));
+        QVERIFY(object.refreshContent());
+
+        QImage picture(30, 10, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(canvasGrey);
+        object.render(picture);
+        QCOMPARE(object.width(), 11);
+        QCOMPARE(inkCount(picture), 2 * inkCount(draw(Scene{.text = "A"}).picture));
+    }
+
+    void fontPreviewShowsTheNameAndRestores()
+    {
+        FakeProject project(200, 10);
+        TextObject object(&project);
+        QVERIFY(object.setName(QStringLiteral("LOT")));
+        object.setFontFile(QStringLiteral("Font_5x5.pcf"));
+        object.setPosition(150, 4);
+        object.setRotationAngle(90);
+        object.setEditableByAll(true);
+        object.setStatus(Status::NoContent);
+        const QSize frame(object.width(), object.height());
+
+        const QImage preview = object.fontPreview();
+        COMPARE_GOLDEN(QStringLiteral("font-preview-name"), preview);
+
+        QCOMPARE(object.content(), QString());
+        QCOMPARE(object.status(), Status::NoContent);
+        QCOMPARE(object.rotationAngle(), 90);
+        QVERIFY(object.isEditableByAll());
+        QCOMPARE(QSize(object.width(), object.height()), frame);
+        QCOMPARE(QPoint(object.x(), object.y()), QPoint(150, 4));
+    }
+
+    void fontPreviewOfACounterShowsDigitsAndVisibleSuffixes()
+    {
+        FakeProject project(400, 10);
+        TextObject counterText(&project);
+        counterText.createVariableEngine(ObjectInterface::PrintoutsObjectVariableType::Counter);
+        auto* counter = dynamic_cast<CounterInterface*>(counterText.variableEngine());
+        QVERIFY(counter);
+        counter->setNumberOfSections(2);
+        counter->section(0)->setSuffix(QStringLiteral("A"));
+        counter->section(1)->setSuffix(QStringLiteral("B"));
+        counter->section(1)->setVisible(false);
+
+        TextObject plain(&project);
+        plain.setContent(QStringLiteral("0 1 2 3 4 5 6 7 8 9 A"));
+        const QImage expected = plain.fontPreview();
+        QCOMPARE(counterText.fontPreview(), expected);
+        QCOMPARE(counterText.status(), Status::Ok);
+    }
+
+    void fontPreviewWithAnotherFont()
+    {
+        FakeProject project(200, 32);
+        TextObject object(&project);
+        object.setFontFile(QStringLiteral("NotoSans-Regular.ttf"));
+        QVERIFY(object.setFontSize(20));
+        object.setContent(QStringLiteral("12"));
+        object.setStatus(Status::OutsidePrintingArea);
+        const int fontId = object.fontId();
+
+        const QImage preview = object.fontPreview(QStringLiteral("Font_7x5.pcf"));
+        COMPARE_GOLDEN(QStringLiteral("font-preview-other-font"), preview);
+
+        QCOMPARE(object.fontSize(), 20);
+        QCOMPARE(object.fontId(), fontId);
+        QCOMPARE(object.fontFile(), QStringLiteral("NotoSans-Regular.ttf"));
+        QCOMPARE(object.status(), Status::OutsidePrintingArea);
+        QCOMPARE(object.content(), QStringLiteral("12"));
+    }
+
+    // Values far beyond the validators, as a project file may hold them: drawn only as far as
+    // the pixel cap allows.
+    void hugeValues_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<int>("fontSize");
+
+        const QString thousand = QString(1000, u'W');
+        const QSize area{30000, 40};
+        QTest::newRow("font size 100000, outline")
+            << Scene{.text = "Wide", .font = "NotoSans-Regular.ttf", .area = area} << 100000;
+        QTest::newRow("font size 2^31 - 1, outline")
+            << Scene{.text = "Wide", .font = "NotoSans-Regular.ttf", .area = area} << 2147483647;
+        QTest::newRow("letter spacing 1000, 1000 characters")
+            << Scene{.text = thousand, .font = "Font_16x10.pcf", .letterSpacing = 1000, .area = area} << 0;
+        QTest::newRow("letter spacing 1000, 1000 characters, outline 192")
+            << Scene{.text = thousand, .font = "NotoSans-Regular.ttf", .letterSpacing = 1000, .area = area} << 192;
+        QTest::newRow("letter spacing 2^31 - 1, bold")
+            << Scene{.text = thousand, .bold = true, .letterSpacing = 2147483647, .area = area} << 0;
+        QTest::newRow("letter spacing -2^31")
+            << Scene{.text = thousand, .letterSpacing = -2147483647 - 1, .area = area} << 0;
+        QTest::newRow("row multiply 10, wide text")
+            << Scene{.text = thousand, .font = "Font_32x24.pcf", .rowMultiply = 10, .area = area} << 0;
+        QTest::newRow("row multiply 2^31 - 1")
+            << Scene{.text = "AB", .rowMultiply = 2147483647, .area = area} << 0;
+        QTest::newRow("line spacing 2^31 - 1, many lines")
+            << Scene{.text = QString(500, u'\n') + "A" + QString(499, u'\n'), .lineSpacing = 2147483647, .area = area}
+            << 0;
+        QTest::newRow("line spacing 2^31 - 1, blank lines below the ink")
+            << Scene{.text = "A" + QString(999, u'\n'), .lineSpacing = 2147483647, .area = area} << 0;
+        QTest::newRow("line spacing -2^31, many lines")
+            << Scene{.text = QStringLiteral("A\n").repeated(500), .lineSpacing = -2147483647 - 1, .area = area} << 0;
+        QTest::newRow("stretch 2^31 - 1 percent")
+            << Scene{.text = thousand, .font = "NotoSans-Regular.ttf", .stretch = 2147483647, .area = area} << 40;
+        QTest::newRow("fit content into a frame of 2^31 - 1")
+            << Scene{.autosize = Fit::FitContentToFrame, .frame = {-5, -5, 2147483647, 2147483647}, .area = area}
+            << 0;
+        QTest::newRow("without scaling, frame of 2^31 - 1, opaque")
+            << Scene{.transparent = false, .autosize = Fit::WithoutScaling, .frame = {0, 0, 2147483647, 2147483647},
+                     .area = area}
+            << 0;
+    }
+
+    void hugeValues()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(int, fontSize);
+
+        FakeProject project(scene.area.width(), scene.area.height());
+        TextObject object(&project);
+        object.setFontFile(scene.font);
+        if (fontSize > 0)
+            QVERIFY(object.setFontSize(fontSize));
+        object.setContent(scene.text);
+        object.setTransparency(scene.transparent);
+        object.setFontBold(scene.bold);
+        object.setLetterSpacing(scene.letterSpacing);
+        object.setLineSpacing(scene.lineSpacing);
+        object.setRowMultiply(scene.rowMultiply);
+        object.setFontStretch(scene.stretch);
+        object.setAutosizeOption(scene.autosize);
+        object.setPosition(scene.frame.x(), scene.frame.y());
+        object.setWidth(scene.frame.width());
+        object.setHeight(scene.frame.height());
+        QImage picture(scene.area, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(canvasGrey);
+
+        largestBlock = 0;
+        tracking = true;
+        object.render(picture);
+        tracking = false;
+
+        if (allocationsTracked)
+            QVERIFY2(largestBlock <= std::size_t(maximumPrintAreaPixels) * 4,
+                     qPrintable(QStringLiteral("largest block %1 bytes").arg(largestBlock.load())));
+        if (scene.autosize == Fit::FitFrameToContent)
+            QVERIFY(qint64(object.width()) * object.height() <= maximumPrintAreaPixels);
+        QVERIFY(int(object.status()) >= 0);
+    }
+};
+
+QTEST_MAIN(TestTextRendering)
+#include "tst_textrendering.moc"
