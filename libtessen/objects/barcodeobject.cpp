@@ -1,5 +1,6 @@
 #include "barcodeobject.h"
 
+#include "interfaces/isacceptable.h"
 #include "interfaces/communicationportinterface.h"
 #include "interfaces/enumtexts.h"
 #include "interfaces/isint.h"
@@ -93,12 +94,6 @@ Status zintErrorStatus(int result)
     default:
         return Status::InternalError;
     }
-}
-
-bool isAcceptable(const QValidator& validator, QString text)
-{
-    int position = 0;
-    return validator.validate(text, position) == QValidator::Acceptable;
 }
 
 int clampToInt(qint64 value)
@@ -504,13 +499,13 @@ QList<ObjectInterface::ObjectParameters> BarcodeObject::validate()
         invalid.append(engine->validate());
     else if (!isAcceptable(*contentValidator(), m_text))
         invalid.append(ObjectParameters::Content);
-    if (!isAcceptable(*borderSizeValidator(), QString::number(m_borderSize)))
+    if (!isAcceptable(*borderSizeValidator(), m_borderSize))
         invalid.append(ObjectParameters::BorderSize);
-    if (!isAcceptable(*barcodeHeightValidator(), QString::number(m_barcodeHeight)))
+    if (!isAcceptable(*barcodeHeightValidator(), m_barcodeHeight))
         invalid.append(ObjectParameters::BarcodeHeight);
     if (!scriptValidation(VariableObject::script()))
         invalid.append(ObjectParameters::Script);
-    if (!isAcceptable(*scaleValidator(), QString::number(m_scale)))
+    if (!isAcceptable(*scaleValidator(), m_scale))
         invalid.append(ObjectParameters::Scale);
 
     setValidationDependingStatus(invalid.isEmpty());

@@ -1,5 +1,6 @@
 #include "object.h"
 
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
@@ -48,12 +49,6 @@ std::pair<qint64, qint64> positionRange(qint64 areaLength, qint64 objectLength, 
     if (objectLength >= visiblePart)
         return {visiblePart - objectLength, areaLength - visiblePart};
     return {0, areaLength - objectLength};
-}
-
-bool isAcceptable(const QValidator& validator, QString text)
-{
-    int position = 0;
-    return validator.validate(text, position) == QValidator::Acceptable;
 }
 
 }
@@ -369,9 +364,9 @@ QList<ObjectInterface::ObjectParameters> Object::validate()
     QList<ObjectParameters> invalid;
     if (!isAcceptable(*nameValidator(), m_name))
         invalid.append(ObjectParameters::Name);
-    if (!isAcceptable(*widthValidator(), QString::number(m_geometry.width())))
+    if (!isAcceptable(*widthValidator(), m_geometry.width()))
         invalid.append(ObjectParameters::Width);
-    if (!isAcceptable(*heightValidator(), QString::number(m_geometry.height())))
+    if (!isAcceptable(*heightValidator(), m_geometry.height()))
         invalid.append(ObjectParameters::Height);
     return invalid;
 }

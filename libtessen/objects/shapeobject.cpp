@@ -1,5 +1,6 @@
 #include "shapeobject.h"
 
+#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
 #include "interfaces/isint.h"
 #include "interfaces/objecttoprojectinterface.h"
@@ -171,9 +172,7 @@ void ShapeObject::render(QImage& target)
 QList<ObjectInterface::ObjectParameters> ShapeObject::validate()
 {
     QList<ObjectParameters> invalid = Object::validate();
-    QString text = QString::number(m_lineWidth);
-    int position = 0;
-    if (lineWidthValidator()->validate(text, position) != QValidator::Acceptable)
+    if (!isAcceptable(*lineWidthValidator(), m_lineWidth))
         invalid.append(ObjectParameters::LineWidth);
     setValidationDependingStatus(invalid.isEmpty());
     return invalid;

@@ -1,6 +1,7 @@
 #include "textobject.h"
 
 #include "fontdatabase.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
@@ -24,12 +25,6 @@ const QString keyRowMultiply = QStringLiteral("RowMultiply");
 const QString keyIsLinked = QStringLiteral("IsLinked");
 
 constexpr int maximumContentLength = 1000;
-
-bool isAcceptable(const QValidator& validator, QString text)
-{
-    int position = 0;
-    return validator.validate(text, position) == QValidator::Acceptable;
-}
 
 QString findFont(ObjectToProjectInterface* project, const QString& name)
 {
@@ -102,15 +97,15 @@ QList<ObjectInterface::ObjectParameters> TextObject::validate()
 
     if (!fontFileValidation(m_fontFile))
         invalid.append(ObjectParameters::FontFile);
-    else if (!isAcceptable(*fontSizeValidator(), QString::number(m_fontSize)))
+    else if (!isAcceptable(*fontSizeValidator(), m_fontSize))
         invalid.append(ObjectParameters::FontSize);
-    if (!isAcceptable(*lineSpacingValidator(), QString::number(m_lineSpacing)))
+    if (!isAcceptable(*lineSpacingValidator(), m_lineSpacing))
         invalid.append(ObjectParameters::LineSpacing);
-    if (!isAcceptable(*letterSpacingValidator(), QString::number(m_letterSpacing)))
+    if (!isAcceptable(*letterSpacingValidator(), m_letterSpacing))
         invalid.append(ObjectParameters::LetterSpacing);
-    if (!isAcceptable(*rowMultiplyValidator(), QString::number(m_rowMultiply)))
+    if (!isAcceptable(*rowMultiplyValidator(), m_rowMultiply))
         invalid.append(ObjectParameters::RowMultiply);
-    if (!isAcceptable(*fontStretchValidator(), QString::number(fontStretch())))
+    if (!isAcceptable(*fontStretchValidator(), fontStretch()))
         invalid.append(ObjectParameters::FontStretch);
     if (!scriptValidation(VariableObject::script()))
         invalid.append(ObjectParameters::Script);

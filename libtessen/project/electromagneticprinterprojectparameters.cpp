@@ -1,5 +1,7 @@
 #include "electromagneticprinterprojectparameters.h"
 
+#include "interfaces/isacceptable.h"
+
 #include "interfaces/isint.h"
 
 namespace {
@@ -17,7 +19,7 @@ ElectromagneticPrinterProjectParameters::~ElectromagneticPrinterProjectParameter
 QList<ProjectParametersInterface::projectParameters> ElectromagneticPrinterProjectParameters::validateParameters()
 {
     QList<projectParameters> invalid = ProjectParameters::validateParameters();
-    if (!accepts(dotSizeValidator(), m_dotSize))
+    if (!isAcceptable(*dotSizeValidator(), m_dotSize))
         invalid.append(projectParameters::DotSize);
     return invalid;
 }

@@ -1,5 +1,6 @@
 #include "projectparameters.h"
 
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/projectparameterstoprojectinterface.h"
@@ -117,24 +118,15 @@ void ProjectParameters::setReversePrint(bool reverse)
 QList<ProjectParametersInterface::projectParameters> ProjectParameters::validateParameters()
 {
     QList<projectParameters> invalid;
-    if (!accepts(printDistanceValidator(), m_printDistance))
+    if (!isAcceptable(*printDistanceValidator(), m_printDistance))
         invalid.append(projectParameters::PrintDistance);
-    if (!accepts(textRepetitionsValidator(), m_textRepetitions))
+    if (!isAcceptable(*textRepetitionsValidator(), m_textRepetitions))
         invalid.append(projectParameters::TextRepetitions);
-    if (!accepts(repetitionDistanceValidator(), m_repetitionDistance))
+    if (!isAcceptable(*repetitionDistanceValidator(), m_repetitionDistance))
         invalid.append(projectParameters::RepetitionDistance);
-    if (!accepts(rowMultiplyValidator(), m_rowMultiply))
+    if (!isAcceptable(*rowMultiplyValidator(), m_rowMultiply))
         invalid.append(projectParameters::RowMultiply);
     return invalid;
-}
-
-bool ProjectParameters::accepts(const std::unique_ptr<QIntValidator>& validator, int value)
-{
-    // The text is written in the C locale, so the verdict must not depend on the user's locale.
-    validator->setLocale(QLocale::c());
-    QString text = QString::number(value);
-    int position = 0;
-    return validator->validate(text, position) == QValidator::Acceptable;
 }
 
 bool ProjectParameters::set(QJsonObject json)

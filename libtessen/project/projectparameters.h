@@ -41,10 +41,6 @@ public:
     virtual QString parametersFilePath();
     virtual void setParametersFilePath(QString path);
 
-protected:
-    // Judges the value the way an input field would judge it as text.
-    static bool accepts(const std::unique_ptr<QIntValidator>& validator, int value);
-
 private:
     ProjectParametersToProjectInterface* m_project;
     QString m_parametersFilePath;

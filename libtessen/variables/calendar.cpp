@@ -1,5 +1,6 @@
 #include "calendar.h"
 
+#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
@@ -66,15 +67,6 @@ std::pair<int, int> changeDateOffsetRange(Frequency frequency)
 {
     const auto found = changeDateOffsetRanges.find(frequency);
     return found != changeDateOffsetRanges.end() ? found->second : std::pair<int, int>{0, 0};
-}
-
-// The decimal text of the value, so that the program's locale cannot change the outcome.
-bool isAcceptable(QIntValidator& validator, int value)
-{
-    validator.setLocale(QLocale::c());
-    QString text = QString::number(value);
-    int position = 0;
-    return validator.validate(text, position) == QValidator::Acceptable;
 }
 
 bool readInt(const QJsonObject& json, const QString& key, int& field)

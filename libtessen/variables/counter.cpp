@@ -1,5 +1,6 @@
 #include "counter.h"
 
+#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
 #include "interfaces/isint.h"
 #include "project/globalvariablemanager.h"
@@ -56,15 +57,6 @@ constexpr int validatorLimit = 999999999;
 int clampToInt(qint64 value)
 {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-bool accepts(const std::unique_ptr<QIntValidator>& validator, int value)
-{
-    // The text is written in the C locale, so the verdict must not depend on the user's locale.
-    validator->setLocale(QLocale::c());
-    QString text = QString::number(value);
-    int position = 0;
-    return validator->validate(text, position) == QValidator::Acceptable;
 }
 
 bool isEnumString(const QJsonValue& value, bool (*isStringValid)(const QString&))
@@ -272,17 +264,17 @@ bool Counter::Section::setValue(int value)
 QList<ObjectInterface::ObjectParameters> Counter::Section::validate()
 {
     m_invalidParameters.clear();
-    if (!accepts(minValidator(), m_min))
+    if (!isAcceptable(*minValidator(), m_min))
         m_invalidParameters.append(Parameter::Min);
-    if (!accepts(maxValidator(), m_max))
+    if (!isAcceptable(*maxValidator(), m_max))
         m_invalidParameters.append(Parameter::Max);
-    if (!accepts(stepValidator(), m_step))
+    if (!isAcceptable(*stepValidator(), m_step))
         m_invalidParameters.append(Parameter::Step);
     const Option option = m_counterStartOption.startOption();
-    if (option == Option::StartValue && !accepts(startValueValidator(), m_startValue))
+    if (option == Option::StartValue && !isAcceptable(*startValueValidator(), m_startValue))
         m_invalidParameters.append(Parameter::StartValue);
     // Until a value is loaded the last value is the start value, which the section would start from.
-    if (option == Option::LastValue && !m_lastValueLoaded && !accepts(startValueValidator(), m_lastValue))
+    if (option == Option::LastValue && !m_lastValueLoaded && !isAcceptable(*startValueValidator(), m_lastValue))
         m_invalidParameters.append(Parameter::StartValue);
     return m_invalidParameters;
 }

@@ -1,6 +1,7 @@
 #include "datetime.h"
 
 #include "dateformatter.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
@@ -54,12 +55,6 @@ const QString keyDateOffset = QStringLiteral("DateOffset");
 void replaceAll(QString& text, const char* from, const QString& to)
 {
     text.replace(QLatin1String(from), to);
-}
-
-bool acceptable(QValidator& validator, QString text)
-{
-    int position = 0;
-    return validator.validate(text, position) == QValidator::Acceptable;
 }
 
 QChar separatorFrom(const QJsonValue& value, QChar current)
@@ -153,11 +148,11 @@ QList<ObjectInterface::ObjectParameters> DateTime::validate()
     QList<Parameter> invalid;
     if (!localeValidation())
         invalid.append(Parameter::Locale);
-    if (!acceptable(*timeOffsetValidator(), QString::number(m_timeOffset)))
+    if (!isAcceptable(*timeOffsetValidator(), m_timeOffset))
         invalid.append(Parameter::TimeOffset);
-    if (!acceptable(*dateOffsetValidator(), QString::number(m_dateOffset)))
+    if (!isAcceptable(*dateOffsetValidator(), m_dateOffset))
         invalid.append(Parameter::DateOffset);
-    if (m_dataFormatting.format() == Data::User && !acceptable(*formattingStringValidator(), m_formattingString))
+    if (m_dataFormatting.format() == Data::User && !isAcceptable(*formattingStringValidator(), m_formattingString))
         invalid.append(Parameter::FormattingString);
     return invalid;
 }

@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
 #include "interfaces/isint.h"
 #include "interfaces/limitations.h"
@@ -195,15 +196,6 @@ private:
     bool m_ended = false;
 };
 
-bool rejects(std::unique_ptr<QIntValidator> validator, int value)
-{
-    // The decimal text is written in the C locale, so it is read in that locale too.
-    validator->setLocale(QLocale::c());
-    QString text = QString::number(value);
-    int position = 0;
-    return validator->validate(text, position) != QValidator::Acceptable;
-}
-
 }
 
 TextFile::StartOption::StartOption(StartMode mode)
@@ -241,14 +233,14 @@ QList<ObjectInterface::ObjectParameters> TextFile::validate()
         return {Parameter::Filename};
 
     QList<Parameter> invalid;
-    if (rejects(lastLineValidator(), m_lastLine))
+    if (!isAcceptable(*lastLineValidator(), m_lastLine))
         invalid.append(Parameter::LastLine);
-    if (rejects(startLineValidator(), m_startLine))
+    if (!isAcceptable(*startLineValidator(), m_startLine))
         invalid.append(Parameter::StartLine);
     if (!m_printEntireFile) {
-        if (rejects(lineStepValidator(), m_lineStep))
+        if (!isAcceptable(*lineStepValidator(), m_lineStep))
             invalid.append(Parameter::LineStep);
-        if (rejects(numberOfLinesPerPrintoutValidator(), m_numberOfLinesPerPrintout))
+        if (!isAcceptable(*numberOfLinesPerPrintoutValidator(), m_numberOfLinesPerPrintout))
             invalid.append(Parameter::NumberOfLinesPerPrintout);
     }
     return invalid;

@@ -1,0 +1,11 @@
+#pragma once
+// Whether a validator takes a value as complete: how the library checks its own values.
+
+#include "tessenexport.h"
+
+#include <QString>
+#include <QValidator>
+
+TESSEN_EXPORT bool isAcceptable(QValidator& validator, QString text);
+// The number is written and judged in the C locale, so the user's locale cannot change the verdict.
+TESSEN_EXPORT bool isAcceptable(QValidator& validator, int number);
