@@ -99,6 +99,42 @@ private slots:
         QCOMPARE(second.width(), 200);
     }
 
+    // Every kind of object and variable the editor can add survives a save and a load unchanged.
+    void roundTripOfEveryObjectKind()
+    {
+        using Type = ObjectInterface::PrintoutsObject;
+        using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+        ProjectManager first;
+        QVERIFY(first.createProject(PrinterTypes::Merrin, 300, 32));
+        for (const auto& [type, variable] : std::vector<std::pair<Type, Variable>>{
+                 {Type::Text, Variable::None},
+                 {Type::Text, Variable::Counter},
+                 {Type::Text, Variable::DateTime},
+                 {Type::Text, Variable::Calendar},
+                 {Type::Text, Variable::ShiftCode},
+                 {Type::Barcode, Variable::None},
+                 {Type::Barcode, Variable::Counter},
+                 {Type::Shape, Variable::None},
+                 {Type::Image, Variable::None},
+                 {Type::Special, Variable::None},
+             })
+            QVERIFY2(first.addObject(type, variable), qPrintable(QStringLiteral("type %1, variable %2").arg(int(type)).arg(int(variable))));
+        // As the editor does before a save: contents refreshed and drawn, so frames fit them.
+        first.refreshObjectsContent();
+        first.render();
+        const QJsonObject saved = first.toJson();
+
+        ProjectManager second;
+        second.loadProject(saved, {});
+        second.refreshObjectsContent();
+        second.render();
+        for (const auto& [uid, problems] : second.objectsErrors().asKeyValueRange())
+            QVERIFY2(!problems.contains(ObjectInterface::ObjectParameters::DataCorruption), qPrintable(QString::number(uid)));
+        QCOMPARE(second.parametersErrors(), Errors{});
+        QCOMPARE(withoutDate(second.toJson()), withoutDate(saved));
+    }
+
     void emptyJsonRecordsEveryError()
     {
         ProjectManager manager;
