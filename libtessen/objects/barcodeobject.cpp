@@ -1,8 +1,8 @@
 #include "barcodeobject.h"
 
-#include "interfaces/isacceptable.h"
 #include "interfaces/communicationportinterface.h"
 #include "interfaces/enumtexts.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"

@@ -1,5 +1,7 @@
 #include "imageobject.h"
 
+#include "visiblepart.h"
+
 #include "interfaces/libraryconstants.h"
 #include "interfaces/limitations.h"
 #include "interfaces/objecttoprojectinterface.h"
@@ -109,19 +111,6 @@ bool endsWithFormatName(const QString& text)
             return true;
     }
     return false;
-}
-
-// The part of a frame at (x, y) that lies inside the area (0, 0, areaWidth, areaHeight), in the
-// frame's own coordinates; empty when they do not meet.
-QRect visiblePart(qint64 x, qint64 y, qint64 width, qint64 height, qint64 areaWidth, qint64 areaHeight)
-{
-    const qint64 left = std::max<qint64>(x, 0);
-    const qint64 top = std::max<qint64>(y, 0);
-    const qint64 right = std::min(x + width, areaWidth);
-    const qint64 bottom = std::min(y + height, areaHeight);
-    if (right <= left || bottom <= top)
-        return {};
-    return QRect(int(left - x), int(top - y), int(right - left), int(bottom - top));
 }
 
 // Black pixels of the picture as opaque ink, every other pixel transparent.

@@ -1,7 +1,9 @@
 #include "shapeobject.h"
 
-#include "interfaces/isacceptable.h"
+#include "visiblepart.h"
+
 #include "interfaces/enumtexts.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/objecttoprojectinterface.h"
 
@@ -31,19 +33,6 @@ const QString keyIsFilled = QStringLiteral("IsFilled");
 const QString keyIsInvert = QStringLiteral("IsInvert");
 
 const QColor ink(0, 0, 0, 255);
-
-// The part of a frame at (x, y) that lies inside the area (0, 0, areaWidth, areaHeight), in the
-// frame's own coordinates; empty when they do not meet. Sizes from files can be anything, so the sums are 64-bit.
-QRect visiblePart(qint64 x, qint64 y, qint64 width, qint64 height, qint64 areaWidth, qint64 areaHeight)
-{
-    const qint64 left = std::max<qint64>(x, 0);
-    const qint64 top = std::max<qint64>(y, 0);
-    const qint64 right = std::min(x + width, areaWidth);
-    const qint64 bottom = std::min(y + height, areaHeight);
-    if (right <= left || bottom <= top)
-        return {};
-    return QRect(int(left - x), int(top - y), int(right - left), int(bottom - top));
-}
 
 // Qt refuses, and logs, pen widths below 0 or from 2^15 on. Files may hold such widths;
 // validate() reports them.

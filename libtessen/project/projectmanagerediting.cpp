@@ -3,10 +3,10 @@
 #include "projectmanager.h"
 
 #include "electromagneticprinterprojectparameters.h"
+#include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttype.h"
 #include "interfaces/variabletype.h"
-#include "interfaces/isint.h"
 #include "objects/objectfactory.h"
 #include "objects/variableobject.h"
 

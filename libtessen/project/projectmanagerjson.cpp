@@ -8,8 +8,8 @@
 #include "objects/imagebuffersmanager.h"
 #include "objects/objectfactory.h"
 #include "objects/variableobject.h"
-#include "variables/variablecontent.h"
 #include "projectmanagertimeengine.h"
+#include "variables/variablecontent.h"
 
 #include <QDateTime>
 #include <QJsonArray>

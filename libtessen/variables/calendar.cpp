@@ -1,7 +1,7 @@
 #include "calendar.h"
 
-#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "project/globalvariablemanager.h"

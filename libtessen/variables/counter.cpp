@@ -1,7 +1,7 @@
 #include "counter.h"
 
-#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "project/globalvariablemanager.h"
 

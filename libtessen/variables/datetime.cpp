@@ -1,8 +1,8 @@
 #include "datetime.h"
 
 #include "dateformatter.h"
-#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "project/projectmanagertimeengine.h"

@@ -1,7 +1,7 @@
 #include "textfile.h"
 
-#include "interfaces/isacceptable.h"
 #include "interfaces/enumtexts.h"
+#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/limitations.h"
 #include "interfaces/objecttoprojectinterface.h"

@@ -27,7 +27,7 @@ public:
     PrinterTypes printerType() override { return m_printerType; }
     QList<QString> objectNames() const override { return m_names; }
     QString fontsDirectoryPath() override { return m_fontsDirectoryPath; }
-    QString imagesDirectoryPath() override { return {}; }
+    QString imagesDirectoryPath() override { return m_imagesDirectoryPath; }
     QString textFilesDirectoryPath() override { return m_textFilesDirectoryPath; }
     QString scriptsFilesDirectoryPath() override { return {}; }
     QString tmpPath() override { return m_tmpPath; }
@@ -39,6 +39,7 @@ public:
     void setMode(int mode) { m_mode = mode; }
     void setPrinterType(PrinterTypes type) { m_printerType = type; }
     void setFontsDirectoryPath(QString path) { m_fontsDirectoryPath = std::move(path); }
+    void setImagesDirectoryPath(QString path) { m_imagesDirectoryPath = std::move(path); }
     void setTextFilesDirectoryPath(QString path) { m_textFilesDirectoryPath = std::move(path); }
     void setTmpPath(QString path) { m_tmpPath = std::move(path); }
     void setPhpInterpreterPath(QString path) { m_phpInterpreterPath = std::move(path); }
@@ -52,6 +53,7 @@ private:
     PrinterTypes m_printerType = PrinterTypes::Halvar;
     QList<QString> m_names;
     QString m_fontsDirectoryPath;
+    QString m_imagesDirectoryPath;
     QString m_textFilesDirectoryPath;
     QString m_tmpPath;
     QString m_phpInterpreterPath;

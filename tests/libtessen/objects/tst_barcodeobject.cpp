@@ -2,6 +2,7 @@
 #include "objects/barcodeobject.h"
 #include "project/projectmanager.h"
 #include "support/fakeproject.h"
+#include "support/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,8 +26,7 @@ using Setup = std::function<void(BarcodeObject&)>;
 
 namespace {
 
-constexpr QRgb ink = 0xff000000;
-constexpr QRgb white = 0xffffffff;
+using namespace pictures;
 constexpr QRgb grey = 0xff808080;
 constexpr int maxInt = std::numeric_limits<int>::max();
 
@@ -52,41 +52,6 @@ const QStringList dataBarExpanded{
     "o#o####o#ooo#ooooo#o########oooo#o#oo###ooo#oo####o##o#oooooo##ooo#o#o####oooooo###o#oo###oooooo#oo#o#oo#####"
     "o###oo##ooo######oooo#o#o"};
 
-QImage blank(int width, int height, QRgb fill = 0)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fill);
-    return image;
-}
-
-// '#' ink, 'o' opaque white, '.' transparent.
-QImage fromPicture(const QStringList& rows)
-{
-    QImage image = blank(int(rows.first().size()), int(rows.size()));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QChar c = rows[y][x];
-            image.setPixel(x, y, c == u'#' ? ink : c == u'o' ? white : 0);
-        }
-    }
-    return image;
-}
-
-// Any other colour shows as '.' when transparent, '?' otherwise.
-QStringList toPicture(const QImage& image)
-{
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            row += pixel == ink ? u'#' : pixel == white ? u'o' : qAlpha(pixel) == 0 ? u'.' : u'?';
-        }
-        rows.append(row);
-    }
-    return rows;
-}
-
 // Each module of a scale-1 symbol becomes scale pixels wide; a linear symbol takes the bar height.
 QImage scaled(const QImage& symbol, int scale, int barHeight)
 {
@@ -94,42 +59,6 @@ QImage scaled(const QImage& symbol, int scale, int barHeight)
     return symbol.scaled(symbol.width() * scale, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-int inkCount(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == ink;
-    }
-    return count;
-}
-
-// Leaves both pictures next to the test binary when they differ, so a person can look at them.
-bool samePicture(const QImage& actual, const QImage& expected)
-{
-    const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    if (actual.convertToFormat(format) == expected.convertToFormat(format))
-        return true;
-    QString name = QLatin1String(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        name += u'-' + QLatin1String(QTest::currentDataTag());
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    const QDir folder(QCoreApplication::applicationDirPath());
-    actual.save(folder.filePath(name + QStringLiteral("-actual.png")));
-    expected.save(folder.filePath(name + QStringLiteral("-expected.png")));
-    return false;
-}
-
-QByteArray describe(const QImage& actual, const QImage& expected)
-{
-    if (actual.width() > 120 || expected.width() > 120)
-        return "pictures differ (PNGs written beside the test)";
-    return "pictures differ (PNGs written beside the test)\nactual:\n" + toPicture(actual).join(u'\n').toUtf8()
-        + "\nexpected:\n" + toPicture(expected).join(u'\n').toUtf8();
-}
-
-#define COMPARE_PICTURE(actual, expected) \
-    QVERIFY2(samePicture((actual), (expected)), describe((actual), (expected)).constData())
 
 // A barcode in an editor project, by default 200 by 100.
 struct Fixture

@@ -2,6 +2,7 @@
 #include "interfaces/supportedimageformats.h"
 #include "objects/imageobject.h"
 #include "support/fakeproject.h"
+#include "support/pictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,91 +22,7 @@ using Autosize = ObjectInterface::AutosizeOption;
 
 namespace {
 
-constexpr QRgb ink = 0xff000000;
-constexpr QRgb white = 0xffffffff;
-
-// A project whose images folder can be set.
-class ImagesProject : public FakeProject
-{
-public:
-    using FakeProject::FakeProject;
-
-    QString imagesDirectoryPath() override { return m_imagesDirectoryPath; }
-    void setImagesDirectoryPath(QString path) { m_imagesDirectoryPath = std::move(path); }
-
-private:
-    QString m_imagesDirectoryPath;
-};
-
-// '#' ink, 'o' opaque white, '.' transparent.
-QImage fromPicture(const QStringList& rows)
-{
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QChar c = rows[y][x];
-            image.setPixel(x, y, c == u'#' ? ink : c == u'o' ? white : 0);
-        }
-    }
-    return image;
-}
-
-// Any other colour shows as '?'.
-QStringList toPicture(const QImage& image)
-{
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            row += pixel == ink ? u'#' : pixel == white ? u'o' : qAlpha(pixel) == 0 ? u'.' : u'?';
-        }
-        rows.append(row);
-    }
-    return rows;
-}
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-int inkCount(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == ink;
-    }
-    return count;
-}
-
-// Leaves both pictures next to the test binary when they differ, so a person can look at them.
-bool samePicture(const QImage& actual, const QImage& expected)
-{
-    const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    if (actual.convertToFormat(format) == expected.convertToFormat(format))
-        return true;
-    QString name = QLatin1String(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        name += u'-' + QLatin1String(QTest::currentDataTag());
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    const QDir folder(QCoreApplication::applicationDirPath());
-    actual.save(folder.filePath(name + QStringLiteral("-actual.png")));
-    expected.save(folder.filePath(name + QStringLiteral("-expected.png")));
-    return false;
-}
-
-QByteArray describe(const QImage& actual, const QImage& expected)
-{
-    return "pictures differ (PNGs written beside the test)\nactual:\n" + toPicture(actual).join(u'\n').toUtf8()
-        + "\nexpected:\n" + toPicture(expected).join(u'\n').toUtf8();
-}
-
-#define COMPARE_PICTURE(actual, expected) \
-    QVERIFY2(samePicture((actual), (expected)), describe((actual), (expected)).constData())
+using namespace pictures;
 
 QByteArray pngBytes(const QImage& image)
 {
@@ -252,7 +169,7 @@ private slots:
 
     void newObject()
     {
-        ImagesProject project(100, 32);
+        FakeProject project(100, 32);
         ImageObject image(&project);
         QCOMPARE(image.type(), ObjectInterface::PrintoutsObject::Image);
         QCOMPARE(image.autosizeOption(), Autosize::FitFrameToContent);
@@ -286,7 +203,7 @@ private slots:
     {
         QFETCH(QString, content);
 
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         project.setImagesDirectoryPath(m_images);
         for (int mode : {0, 1}) {
             project.setMode(mode);
@@ -318,7 +235,7 @@ private slots:
     {
         QFETCH(QString, name);
 
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(QStringLiteral("logo.png"), QRect(2, 1, 4, 3))));
@@ -359,7 +276,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Status, after);
 
-        ImagesProject project(100, 32);
+        FakeProject project(100, 32);
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         image.setStatus(before);
@@ -390,7 +307,7 @@ private slots:
     {
         QFETCH(QString, content);
 
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(logo)), QRect(2, 1, 4, 3))));
 
@@ -443,7 +360,7 @@ private slots:
             || SupportedImageFormats::instance().maxLengthOfFormatExtension() != 4)
             QSKIP("the rows assume image format names of 3 to 4 characters");
 
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(other)), QRect(2, 1, 4, 3))));
@@ -481,7 +398,7 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(cornersPicture(size).save(folder.filePath(QStringLiteral("picture.png"))));
-        ImagesProject project(size.width(), size.height());
+        FakeProject project(size.width(), size.height());
         project.setImagesDirectoryPath(folder.path());
         project.setMode(1);
 
@@ -536,7 +453,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
         out.close();
-        ImagesProject project(100, 32);
+        FakeProject project(100, 32);
         project.setImagesDirectoryPath(folder.path());
 
         // Any attempt to decode more than 8 MiB makes Qt warn, which fails the test.
@@ -569,7 +486,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, rotation);
 
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(logo)), QRect(2, 1, 4, 3))));
         image.setRotationAngle(rotation);
@@ -600,7 +517,7 @@ private slots:
         QFETCH(QStringList, picture);
         QFETCH(QStringList, printed);
 
-        ImagesProject project(4, 2);
+        FakeProject project(4, 2);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(picture)), QRect(0, 0, 4, 2))));
         QImage target = blank(4, 2);
@@ -616,7 +533,7 @@ private slots:
         picture.setPixel(2, 0, qRgba(0, 0, 0, 255));
         picture.setPixel(3, 0, qRgba(0, 0, 0, 0));
 
-        ImagesProject project(4, 1);
+        FakeProject project(4, 1);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(picture), QRect(0, 0, 4, 1))));
         QImage target = blank(4, 1);
@@ -638,7 +555,7 @@ private slots:
 
         QImage picture(16, 16, QImage::Format_ARGB32);
         picture.fill(colour);
-        ImagesProject project(16, 16);
+        FakeProject project(16, 16);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(picture), QRect(0, 0, 16, 16))));
         QImage target = blank(16, 16);
@@ -679,7 +596,7 @@ private slots:
         QFETCH(int, rotation);
         QFETCH(QStringList, printed);
 
-        ImagesProject project(3, 3);
+        FakeProject project(3, 3);
         ImageObject image(&project);
         QVERIFY(image.setProperties(
             imageJson(base64Png(fromPicture({"##.", "#.."})), QRect(0, 0, 1, 1), Autosize::FitFrameToContent, rotation)));
@@ -697,7 +614,7 @@ private slots:
         QImage wide(40, 10, QImage::Format_Mono);
         wide.fill(1);
         QVERIFY(wide.save(folder.filePath(QStringLiteral("wide.png"))));
-        ImagesProject project(100, 50);
+        FakeProject project(100, 50);
         project.setImagesDirectoryPath(folder.path());
         ImageObject image(&project);
         QVERIFY(image.setProperties(
@@ -740,7 +657,7 @@ private slots:
         QFETCH(Status, status);
 
         // The printer draws the picture prepared from the inline data as it is.
-        ImagesProject project(10, 6);
+        FakeProject project(10, 6);
         project.setMode(1);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(picture)), QRect(QPoint(1, 1), frame), autosize)));
@@ -761,7 +678,7 @@ private slots:
     {
         // An uneven ratio, where pixel choice is Qt's.
         const QImage picture = fromPicture({"#.#..", ".#..#", "##.#."});
-        ImagesProject project(40, 20);
+        FakeProject project(40, 20);
         ImageObject image(&project);
         QVERIFY(image.setProperties(
             imageJson(base64Png(picture), QRect(3, 2, 13, 7), Autosize::FitContentToFrame)));
@@ -821,7 +738,7 @@ private slots:
         QFETCH(QRect, frame);
         QFETCH(QStringList, printed);
 
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         for (int mode : {0, 1}) {
             project.setMode(mode);
             ImageObject image(&project);
@@ -856,7 +773,7 @@ private slots:
         QFETCH(Status, before);
         QFETCH(Status, after);
 
-        ImagesProject project(20, 10);
+        FakeProject project(20, 10);
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(QStringLiteral("logo.png"), QRect(position, QSize(4, 3)))));
@@ -875,7 +792,7 @@ private slots:
     {
         // An inline picture has no file to reload, and the reload clears what the last preparation
         // found clipped.
-        ImagesProject project(10, 6);
+        FakeProject project(10, 6);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture({"#.#.", ".#.#", "#.#."})), QRect(1, 1, 3, 2),
                                               Autosize::WithoutScaling)));
@@ -887,7 +804,7 @@ private slots:
 
     void previewShowsThePicture()
     {
-        ImagesProject project(20, 10);
+        FakeProject project(20, 10);
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(QStringLiteral("logo.png"), QRect(12, 5, 4, 3))));
@@ -903,7 +820,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("changing.png"));
         QVERIFY(fromPicture(logo).save(path));
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         project.setImagesDirectoryPath(folder.path());
         project.setMode(1);
         ImageObject image(&project);
@@ -929,7 +846,7 @@ private slots:
 
     void setContentOnlyStores()
     {
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(logo)), QRect(2, 1, 4, 3))));
 
@@ -962,7 +879,7 @@ private slots:
         QFETCH(QString, content);
         QFETCH(Autosize, autosize);
 
-        ImagesProject project(20, 10);
+        FakeProject project(20, 10);
         project.setImagesDirectoryPath(m_images);
         const QJsonObject json = imageJson(content, QRect(2, 1, 4, 3), autosize);
         ImageObject first(&project);
@@ -977,7 +894,7 @@ private slots:
 
     void setImageFileIsWrittenInsteadOfTheContent()
     {
-        ImagesProject project(20, 10);
+        FakeProject project(20, 10);
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         const QString content = base64Png(fromPicture(other));
@@ -1006,7 +923,7 @@ private slots:
         QFETCH(QJsonValue, sub);
         QFETCH(QString, imageFile);
 
-        ImagesProject project(8, 5);
+        FakeProject project(8, 5);
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(QStringLiteral("logo.png"), QRect(2, 1, 4, 3))));
@@ -1057,7 +974,7 @@ private slots:
         junk.write("not a picture");
         junk.close();
 
-        ImagesProject project(20, 10);
+        FakeProject project(20, 10);
         project.setImagesDirectoryPath(folder.path());
         ImageObject image(&project);
         image.setProperties(imageJson(content, QRect(2, 1, 4, 3)));

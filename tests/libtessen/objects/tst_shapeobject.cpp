@@ -1,6 +1,7 @@
 #include "objects/objectfactory.h"
 #include "objects/shapeobject.h"
 #include "support/fakeproject.h"
+#include "support/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,78 +15,7 @@ using ShapeType = ShapeObjectInterface::ShapeType;
 
 namespace {
 
-constexpr QRgb ink = 0xff000000;
-constexpr QRgb white = 0xffffffff;
-
-// '#' ink, 'o' opaque white, '.' transparent.
-QImage fromPicture(const QStringList& rows)
-{
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QChar c = rows[y][x];
-            image.setPixel(x, y, c == u'#' ? ink : c == u'o' ? white : 0);
-        }
-    }
-    return image;
-}
-
-// Any other colour shows as '?'.
-QStringList toPicture(const QImage& image)
-{
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            row += pixel == ink ? u'#' : pixel == white ? u'o' : qAlpha(pixel) == 0 ? u'.' : u'?';
-        }
-        rows.append(row);
-    }
-    return rows;
-}
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-int inkCount(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == ink;
-    }
-    return count;
-}
-
-// Leaves both pictures next to the test binary when they differ, so a person can look at them.
-bool samePicture(const QImage& actual, const QImage& expected)
-{
-    const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    if (actual.convertToFormat(format) == expected.convertToFormat(format))
-        return true;
-    QString name = QLatin1String(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        name += u'-' + QLatin1String(QTest::currentDataTag());
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    const QDir folder(QCoreApplication::applicationDirPath());
-    actual.save(folder.filePath(name + QStringLiteral("-actual.png")));
-    expected.save(folder.filePath(name + QStringLiteral("-expected.png")));
-    return false;
-}
-
-QByteArray describe(const QImage& actual, const QImage& expected)
-{
-    return "pictures differ (PNGs written beside the test)\nactual:\n" + toPicture(actual).join(u'\n').toUtf8()
-        + "\nexpected:\n" + toPicture(expected).join(u'\n').toUtf8();
-}
-
-#define COMPARE_PICTURE(actual, expected) \
-    QVERIFY2(samePicture((actual), (expected)), describe((actual), (expected)).constData())
+using namespace pictures;
 
 struct Look
 {
