@@ -141,11 +141,6 @@ void ProjectManager::setHeight(int height)
     m_height = height;
 }
 
-std::list<ObjectInterface*> ProjectManager::objects(std::function<bool(ObjectInterface*)>)
-{
-    return {};
-}
-
 QMap<int, QList<ObjectInterface::ObjectParameters>> ProjectManager::objectsErrors()
 {
     return m_loadErrors.objects;
@@ -154,62 +149,6 @@ QMap<int, QList<ObjectInterface::ObjectParameters>> ProjectManager::objectsError
 QList<ProjectParametersInterface::projectParameters> ProjectManager::parametersErrors()
 {
     return m_loadErrors.parameters;
-}
-
-bool ProjectManager::changeProjectParameters(QJsonObject)
-{
-    return false;
-}
-
-PrinterInterface::Files ProjectManager::relatedFiles()
-{
-    return {};
-}
-
-int ProjectManager::previewDataSize()
-{
-    return -1;
-}
-
-QImage* ProjectManager::getImage(int)
-{
-    return nullptr;
-}
-
-int ProjectManager::getPrintoutWidth(int)
-{
-    return -1;
-}
-
-void ProjectManager::onPrintStart()
-{
-}
-
-void ProjectManager::onPrintStop()
-{
-}
-
-void ProjectManager::onNextPrintout()
-{
-}
-
-void ProjectManager::onPrintoutFinish()
-{
-}
-
-std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int)
-{
-    return {};
-}
-
-std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(std::list<RenderMode>, int)
-{
-    return {};
-}
-
-QImage ProjectManager::printoutPreviewData(int)
-{
-    return {};
 }
 
 QList<QString> ProjectManager::objectNames() const

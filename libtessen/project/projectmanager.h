@@ -8,6 +8,7 @@
 #include "interfaces/projectparameterstoprojectinterface.h"
 #include "interfaces/tessenexport.h"
 #include "objects/object.h"
+#include "projectexport.h"
 #include "projectparameters.h"
 #include "snapshothistory.h"
 
@@ -22,6 +23,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +138,16 @@ public:
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> render(std::list<RenderMode> modes, int buffer) override;
     QImage printoutPreviewData(int buffer) override;
 
+    // Refreshes the text and barcode objects the modes select, marking those whose content changed.
+    void refreshObjectsContent(const std::list<RenderMode>& modes);
+    // The object's frame, sized as last drawn into the current buffer when it has an engine.
+    QRect bufferDependentObjectSize(Object* object);
+
+    // The files a saved project refers to, read from its JSON with repeats kept.
+    static ProjectExport::filesStruct relatedFiles(QJsonObject project);
+    static QString relatedGlobalVariable(QJsonObject engine);
+    static QString relatedTextFile(QJsonObject engine);
+
     bool checkIfObjectNameIsUnique(QString name) override;
     QString generateUniqueName(QString name) override;
     void changeObjectLayer(int uid, int layer) override;
@@ -203,6 +215,9 @@ private:
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     void composeIntoBuffer(Object* object, const QImage& scratch);
+    // Marks every object whose render rectangle meets a marked one, until nothing changes;
+    // returns the newly marked objects in the order found.
+    std::vector<Object*> spreadRenderMarks();
 
     QList<QImage> m_imageBuffers;
     std::unique_ptr<ProjectParameters> m_parameters;
@@ -215,4 +230,6 @@ private:
     Objects m_trash;
     std::unique_ptr<Object> m_editCopy;
     SnapshotHistory m_history;
+    std::mutex m_renderMutex;
+    std::mutex m_parametersMutex;
 };

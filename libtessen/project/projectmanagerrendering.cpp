@@ -2,7 +2,6 @@
 #include "projectmanager.h"
 
 #include "objects/shapeobject.h"
-#include "objects/variableobject.h"
 #include "projectmanagertimeengine.h"
 
 #include <QColor>
@@ -75,16 +74,7 @@ QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
 void ProjectManager::refreshObjectsContent()
 {
     ProjectManagerTimeEngine::instance().setTimeToNow();
-    for (const auto& object : m_objects)
-        object->clearNeedsToBeRenderedFlag();
-    for (const auto& object : m_objects) {
-        if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()); variableObject && variableObject->isContentChanged())
-            object->setNeedsToBeRenderedFlag();
-    }
-    for (const auto& object : m_objects) {
-        if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()); variableObject && variableObject->refreshContent())
-            object->setNeedsToBeRenderedFlag();
-    }
+    refreshObjectsContent({RenderMode::Full});
 }
 
 QImage ProjectManager::blankBufferImage() const

@@ -1,6 +1,7 @@
 #include "variableenginefactory.h"
 
 #include "calendar.h"
+#include "communicationport.h"
 #include "counter.h"
 #include "datetime.h"
 #include "shiftcode.h"
@@ -16,6 +17,7 @@ std::unique_ptr<VariableContent> makeVariableEngine(ObjectInterface::PrintoutsOb
     case ObjectInterface::PrintoutsObjectVariableType::Calendar: return std::make_unique<Calendar>(owner);
     case ObjectInterface::PrintoutsObjectVariableType::DateTime: return std::make_unique<DateTime>(owner);
     case ObjectInterface::PrintoutsObjectVariableType::TextFile: return std::make_unique<TextFile>(owner);
+    case ObjectInterface::PrintoutsObjectVariableType::CommunicationPort: return std::make_unique<CommunicationPort>(owner);
     default:
         return nullptr;
     }
