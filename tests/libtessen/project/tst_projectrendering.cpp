@@ -1,3 +1,4 @@
+#include "interfaces/textobjectinterface.h"
 #include "project/projectmanager.h"
 
 #include <QJsonArray>
@@ -151,6 +152,34 @@ private slots:
         QVERIFY2(qAbs(seen.red() - tint.red()) <= 1 && qAbs(seen.green() - tint.green()) <= 1
                      && qAbs(seen.blue() - tint.blue()) <= 1,
                  qPrintable(seen.name()));
+    }
+
+    // An untinted transparent text adds its ink over a tinted object and keeps the tint around it.
+    void transparentTextOverATintedObject()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({special(5, QRect(0, 0, 60, 16))}), {});
+        dynamic_cast<Object*>(manager.object(5))->setStatus(Status::NoImage);
+        auto* text = dynamic_cast<TextObjectInterface*>(
+            manager.addObject(ObjectInterface::PrintoutsObject::Text, ObjectInterface::PrintoutsObjectVariableType::None));
+        QVERIFY(text);
+        text->setFontFile(QStringLiteral("Font_7x5.pcf"));
+        text->setContent(QStringLiteral("HH"));
+        text->setPosition(2, 2);
+
+        const QImage picture = manager.render();
+        keepForInspection(picture, "transparentTextOverATintedObject");
+        // Added to the half-transparent red below, the ink shows dark red.
+        int inked = 0;
+        for (int y = text->y(); y < text->y() + text->height(); ++y) {
+            for (int x = text->x(); x < text->x() + text->width(); ++x)
+                inked += qGreen(picture.pixel(x, y)) == 0 && qRed(picture.pixel(x, y)) < 160 ? 1 : 0;
+        }
+        QVERIFY(inked > 0);
+        // Outside the text's ink the red tint of the object below still shows.
+        const QColor around = picture.pixelColor(50, 12);
+        QCOMPARE(around.red(), 255);
+        QVERIFY(around.green() < 200);
     }
 
     void warningsAreResetByRendering()
