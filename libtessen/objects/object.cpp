@@ -97,10 +97,10 @@ bool Object::setProperties(QJsonObject json)
 
     if (m_uid == -1)
         m_uid = json.value(keyUid).toInt(m_uid);
-    m_geometry.moveLeft(json.value(keyX).toInt(m_geometry.x()));
-    m_geometry.moveTop(json.value(keyY).toInt(m_geometry.y()));
-    m_geometry.setHeight(json.value(keyHeight).toInt(m_geometry.height()));
-    m_geometry.setWidth(json.value(keyWidth).toInt(m_geometry.width()));
+    m_x = json.value(keyX).toInt(m_x);
+    m_y = json.value(keyY).toInt(m_y);
+    m_height = json.value(keyHeight).toInt(m_height);
+    m_width = json.value(keyWidth).toInt(m_width);
     m_layer = json.value(keyZ).toInt(m_layer);
     m_transparency = json.value(keyTransparency).toBool(m_transparency);
     m_name = json.value(keyName).toString(m_name);
@@ -121,11 +121,11 @@ QJsonObject Object::toJson()
 {
     return QJsonObject{
         {keyUid, m_uid},
-        {keyX, m_geometry.x()},
-        {keyY, m_geometry.y()},
+        {keyX, m_x},
+        {keyY, m_y},
         {keyZ, m_layer},
-        {keyHeight, m_geometry.height()},
-        {keyWidth, m_geometry.width()},
+        {keyHeight, m_height},
+        {keyWidth, m_width},
         {keyTransparency, m_transparency},
         {keyAutoSize, m_autosize.toString()},
         {keyName, m_name},
@@ -175,36 +175,36 @@ int Object::uid()
 
 int Object::x()
 {
-    return m_geometry.x();
+    return m_x;
 }
 
 void Object::setX(int x)
 {
-    m_geometry.moveLeft(x);
+    m_x = x;
 }
 
 std::unique_ptr<QIntValidator> Object::xValidator()
 {
     const auto [bottom, top]
-        = positionRange(m_project->width(), m_geometry.width(), minimumVisiblePart(m_project->height()));
+        = positionRange(m_project->width(), m_width, minimumVisiblePart(m_project->height()));
     // The range may be empty: such an object fits nowhere.
     return std::make_unique<QIntValidator>(clampToInt(bottom), clampToInt(top));
 }
 
 int Object::y()
 {
-    return m_geometry.y();
+    return m_y;
 }
 
 void Object::setY(int y)
 {
-    m_geometry.moveTop(y);
+    m_y = y;
 }
 
 std::unique_ptr<QIntValidator> Object::yValidator()
 {
     const auto [bottom, top]
-        = positionRange(m_project->height(), m_geometry.height(), minimumVisiblePart(m_project->height()));
+        = positionRange(m_project->height(), m_height, minimumVisiblePart(m_project->height()));
     return std::make_unique<QIntValidator>(clampToInt(bottom), clampToInt(std::max(bottom, top)));
 }
 
@@ -235,12 +235,12 @@ void Object::setPosition(int x, int y, int layer)
 
 int Object::width()
 {
-    return m_geometry.width();
+    return m_width;
 }
 
 void Object::setWidth(int width)
 {
-    m_geometry.setWidth(width);
+    m_width = width;
     clearOutsidePrintingAreaStatus();
 }
 
@@ -251,12 +251,12 @@ std::unique_ptr<QIntValidator> Object::widthValidator()
 
 int Object::height()
 {
-    return m_geometry.height();
+    return m_height;
 }
 
 void Object::setHeight(int height)
 {
-    m_geometry.setHeight(height);
+    m_height = height;
     clearOutsidePrintingAreaStatus();
 }
 
@@ -346,12 +346,14 @@ void Object::resetStatus()
 
 QRect Object::commonArea(QRect area)
 {
-    return m_geometry.intersected(area);
+    return this->area().intersected(area);
 }
 
 QRect Object::area()
 {
-    return m_geometry;
+    // Sizes from files can reach past the ends of int; the rectangle stops at them.
+    const auto edge = [](qint64 start, qint64 length) { return clampToInt(start + length - 1); };
+    return QRect(QPoint(m_x, m_y), QPoint(edge(m_x, m_width), edge(m_y, m_height)));
 }
 
 QImage Object::preview()
@@ -364,9 +366,9 @@ QList<ObjectInterface::ObjectParameters> Object::validate()
     QList<ObjectParameters> invalid;
     if (!isAcceptable(*nameValidator(), m_name))
         invalid.append(ObjectParameters::Name);
-    if (!isAcceptable(*widthValidator(), m_geometry.width()))
+    if (!isAcceptable(*widthValidator(), m_width))
         invalid.append(ObjectParameters::Width);
-    if (!isAcceptable(*heightValidator(), m_geometry.height()))
+    if (!isAcceptable(*heightValidator(), m_height))
         invalid.append(ObjectParameters::Height);
     return invalid;
 }
@@ -408,10 +410,11 @@ QImage Object::preview(bool plain)
         renderPreview(scratch);
     }
 
-    QImage result(m_geometry.width(), m_geometry.height(), QImage::Format_ARGB32_Premultiplied);
-    const QPoint position = m_geometry.topLeft();
+    QImage result(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    const QPoint position(m_x, m_y);
     const bool transparent = m_transparency;
-    m_geometry.moveTopLeft(QPoint(0, 0));
+    m_x = 0;
+    m_y = 0;
     setTransparency(true);
 
     QColor background(Qt::white);
@@ -426,7 +429,8 @@ QImage Object::preview(bool plain)
     result.fill(background);
     renderPreview(result);
 
-    m_geometry.moveTopLeft(position);
+    m_x = position.x();
+    m_y = position.y();
     restoreTransparency(transparent);
     return result;
 }
@@ -434,8 +438,8 @@ QImage Object::preview(bool plain)
 void Object::adjustPosition()
 {
     const int top = xValidator()->top();
-    if (m_geometry.x() > top)
-        m_geometry.moveLeft(top);
+    if (m_x > top)
+        m_x = top;
 }
 
 void Object::setValidationDependingStatus(bool valid)

@@ -106,7 +106,11 @@ private:
     ObjectType m_type;
     int m_uid = -1;
     int m_defaultSize = 0;
-    QRect m_geometry;
+    // Left edge, top edge and size in printout pixels; moving keeps the size, resizing the corner.
+    int m_x = 0;
+    int m_y = 0;
+    int m_width = 0;
+    int m_height = 0;
     int m_layer = 1;
     bool m_transparency = true;
     int m_rotationAngle = 0;

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <limits>
+
 using Status = ObjectInterface::ObjectStatus;
 using Parameter = ObjectInterface::ObjectParameters;
 using Range = QPair<int, int>;
@@ -441,6 +443,22 @@ private slots:
         QCOMPARE(object.renders, 2);
         QCOMPARE(object.area(), QRect(20, 10, 6, 3));
         QVERIFY(!object.transparency());
+    }
+
+    // A file can hold edges past the ends of int; the rectangle stops there instead of wrapping.
+    void framesReachingPastTheEndOfInt()
+    {
+        FakeProject project(100, 32);
+        InkBox object(&project);
+        object.setPosition(2000000000, -2000000000);
+        object.setWidth(2000000000);
+        object.setHeight(2000000000);
+        QCOMPARE(object.x(), 2000000000);
+        QCOMPARE(object.width(), 2000000000);
+        QCOMPARE(object.area().right(), std::numeric_limits<int>::max());
+        QCOMPARE(object.area().top(), -2000000000);
+        QVERIFY(object.commonArea(QRect(0, 0, 100, 32)).isEmpty());
+        QCOMPARE(object.toJson()[QStringLiteral("Width")].toInt(), 2000000000);
     }
 
     void areas()
