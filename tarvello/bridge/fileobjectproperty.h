@@ -1,0 +1,42 @@
+// A file name of the open project; its owner says whether the file can be used.
+#pragma once
+
+#include "objectproperty.h"
+
+#include <QString>
+
+class FileObjectProperty : public ObjectProperty
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString value READ value WRITE setUserValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(bool isValid READ isValid NOTIFY isValidChanged FINAL)
+
+public:
+    using Getter = std::function<QString()>;
+    using Setter = std::function<void(QString)>;
+
+    FileObjectProperty() = default;
+
+    QString value() const { return m_value; }
+    bool isValid() const { return m_isValid; }
+    void setValue(const QString &value, bool fromUser);
+    void setIsValid(bool isValid);
+
+    void setGetter(Getter getter);
+    void setSetter(Setter setter);
+
+    void reload() override;
+
+signals:
+    void isValidChanged();
+
+private:
+    void setUserValue(const QString &value) { setValue(value, true); }
+
+    QString m_value;
+    bool m_isValid = false;
+    Getter m_getter;
+    Setter m_setter;
+};

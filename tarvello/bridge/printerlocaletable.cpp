@@ -1,0 +1,115 @@
+#include "printerlocaletable.h"
+
+#include "interfaces/printertype.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+enum SourceKey : int { NoSource = 0, HalvarMerrinSource = 1 };
+
+enum Field : int { Code, Language, NativeLanguage, Territory, NativeTerritory, FieldCount };
+
+const QMap<int, QString>& resourcePaths()
+{
+    static const QMap<int, QString> paths{
+        {NoSource, QString()},
+        {HalvarMerrinSource, QStringLiteral(":/locales/locales/Halvar_Merrin.txt")},
+    };
+    return paths;
+}
+
+QString displayText(const QString& english, const QString& native)
+{
+    if (native.isEmpty())
+        return english;
+    return english + QStringLiteral(" [%1]").arg(native);
+}
+
+} // namespace
+
+QStringList LocaleLists::territoriesOf(int language) const
+{
+    return territories.value(language);
+}
+
+QString LocaleLists::codeAt(int language, int territory) const
+{
+    return codes.value({language, territory});
+}
+
+QPair<int, int> LocaleLists::positionOf(const QString& code) const
+{
+    // QMap iterates its keys in ascending order, so the first match is the lowest position.
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
+        if (it.value() == code)
+            return it.key();
+    }
+    return {0, 0};
+}
+
+PrinterLocaleTable& PrinterLocaleTable::instance()
+{
+    static PrinterLocaleTable table;
+    return table;
+}
+
+void PrinterLocaleTable::buildLocaleTable(int printerType)
+{
+    const bool offersLocales = printerType == static_cast<int>(PrinterTypes::Halvar)
+                               || printerType == static_cast<int>(PrinterTypes::Merrin);
+    m_sourceKey = offersLocales ? HalvarMerrinSource : NoSource;
+    // Each source is read once per run; later projects only switch the key.
+    if (m_lists.contains(m_sourceKey))
+        return;
+    m_lists.insert(m_sourceKey, listsFromRecords(readLocaleFile(m_sourceKey)));
+}
+
+QList<QStringList> PrinterLocaleTable::readLocaleFile(int sourceKey)
+{
+    QList<QStringList> records;
+    const QString path = resourcePaths().value(sourceKey);
+    // No source has no path; QFile would warn about opening an empty name.
+    if (path.isEmpty())
+        return records;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return records;
+
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    while (!stream.atEnd())
+        records.append(stream.readLine().split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive));
+    file.close();
+    return records;
+}
+
+LocaleLists PrinterLocaleTable::listsFromRecords(const QList<QStringList>& records)
+{
+    LocaleLists lists;
+    QString previousPart;
+    for (const QStringList& record : records) {
+        // A short line (an empty one included) names no locale, so it adds no entry.
+        if (record.size() < FieldCount)
+            continue;
+        const QString& code = record.at(Code);
+        const QString part = code.section(QLatin1Char('_'), 0, 0);
+        if (lists.languages.isEmpty() || part != previousPart) {
+            previousPart = part;
+            lists.languages.append(displayText(record.at(Language), record.at(NativeLanguage)));
+        }
+        const int language = lists.languages.size() - 1;
+        QStringList& territories = lists.territories[language];
+        territories.append(displayText(record.at(Territory), record.at(NativeTerritory)));
+        lists.codes.insert({language, territories.size() - 1}, code);
+    }
+    return lists;
+}
+
+const LocaleLists& PrinterLocaleTable::currentLists() const
+{
+    static const LocaleLists empty;
+    const auto it = m_lists.constFind(m_sourceKey);
+    return it == m_lists.cend() ? empty : it.value();
+}

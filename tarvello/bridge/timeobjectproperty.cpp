@@ -1,0 +1,54 @@
+#include "timeobjectproperty.h"
+
+namespace {
+
+QString toText(QTime time)
+{
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+// An invalid time has no minutes; keep the initial 0 rather than a negative count.
+int toMinutes(QTime time)
+{
+    return time.isValid() ? time.hour() * 60 + time.minute() : 0;
+}
+
+} // namespace
+
+void TimeObjectProperty::setValue(const QString &value, bool fromUser)
+{
+    if (value == m_value || !m_getter)
+        return;
+    if (fromUser)
+        emit valueAboutToBeModified();
+    if (m_setter)
+        m_setter(QTime::fromString(value, Qt::TextDate));
+    const QTime stored = m_getter();
+    const QString text = toText(stored);
+    if (text != m_value) {
+        m_minutesSinceStartOfDay = toMinutes(stored);
+        emit minutesSinceStartOfDayChanged();
+        m_value = text;
+        emit valueChanged();
+    }
+}
+
+void TimeObjectProperty::setGetter(Getter getter)
+{
+    m_getter = std::move(getter);
+    const QTime stored = m_getter();
+    m_value = toText(stored);
+    m_minutesSinceStartOfDay = toMinutes(stored);
+}
+
+void TimeObjectProperty::setSetter(Setter setter)
+{
+    m_setter = std::move(setter);
+}
+
+void TimeObjectProperty::reload()
+{
+    if (m_getter)
+        setValue(toText(m_getter()), false);
+    ObjectProperty::reload();
+}
