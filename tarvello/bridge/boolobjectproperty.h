@@ -1,6 +1,7 @@
 // A yes/no value of the open project, bound to its library getter and setter.
 #pragma once
 
+#include "boundvalue.h"
 #include "objectproperty.h"
 
 class BoolObjectProperty : public ObjectProperty
@@ -11,23 +12,21 @@ class BoolObjectProperty : public ObjectProperty
     Q_PROPERTY(bool value READ value WRITE setUserValue NOTIFY valueChanged FINAL)
 
 public:
-    using Getter = std::function<bool()>;
-    using Setter = std::function<void(bool)>;
+    using Getter = BoundValue<bool>::Getter;
+    using Setter = BoundValue<bool>::Setter;
 
     BoolObjectProperty() = default;
 
-    bool value() const { return m_value; }
+    bool value() const { return m_value.value(); }
     void setValue(bool value, bool fromUser);
 
-    void setGetter(Getter getter);
-    void setSetter(Setter setter);
+    void setGetter(Getter getter) { m_value.setGetter(std::move(getter)); }
+    void setSetter(Setter setter) { m_value.setSetter(std::move(setter)); }
 
     void reload() override;
 
 private:
     void setUserValue(bool value) { setValue(value, true); }
 
-    bool m_value = false;
-    Getter m_getter;
-    Setter m_setter;
+    BoundValue<bool> m_value;
 };

@@ -1,6 +1,7 @@
 // A file name of the open project; its owner says whether the file can be used.
 #pragma once
 
+#include "boundvalue.h"
 #include "objectproperty.h"
 
 #include <QString>
@@ -14,18 +15,18 @@ class FileObjectProperty : public ObjectProperty
     Q_PROPERTY(bool isValid READ isValid NOTIFY isValidChanged FINAL)
 
 public:
-    using Getter = std::function<QString()>;
-    using Setter = std::function<void(QString)>;
+    using Getter = BoundValue<QString>::Getter;
+    using Setter = BoundValue<QString>::Setter;
 
     FileObjectProperty() = default;
 
-    QString value() const { return m_value; }
+    QString value() const { return m_value.value(); }
     bool isValid() const { return m_isValid; }
     void setValue(const QString &value, bool fromUser);
     void setIsValid(bool isValid);
 
-    void setGetter(Getter getter);
-    void setSetter(Setter setter);
+    void setGetter(Getter getter) { m_value.setGetter(std::move(getter)); }
+    void setSetter(Setter setter) { m_value.setSetter(std::move(setter)); }
 
     void reload() override;
 
@@ -35,8 +36,6 @@ signals:
 private:
     void setUserValue(const QString &value) { setValue(value, true); }
 
-    QString m_value;
+    BoundValue<QString> m_value;
     bool m_isValid = false;
-    Getter m_getter;
-    Setter m_setter;
 };

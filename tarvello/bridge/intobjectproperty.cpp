@@ -2,30 +2,11 @@
 
 void IntObjectProperty::setValue(int value, bool fromUser)
 {
-    if (value == m_value || !m_getter)
-        return;
-    // Announced even when the shown value lies outside its limits (say, loaded from a
-    // file), so that such an edit can be undone as well.
-    if (fromUser)
-        emit valueAboutToBeModified();
-    if (m_setter)
-        m_setter(value);
-    const int stored = m_getter();
-    if (stored != m_value) {
-        m_value = stored;
+    if (m_value.write(value, [&] {
+            if (fromUser)
+                emit valueAboutToBeModified();
+        }))
         emit valueChanged();
-    }
-}
-
-void IntObjectProperty::setGetter(Getter getter)
-{
-    m_getter = std::move(getter);
-    m_value = m_getter();
-}
-
-void IntObjectProperty::setSetter(Setter setter)
-{
-    m_setter = std::move(setter);
 }
 
 void IntObjectProperty::setValidator(Validator validator)
@@ -37,8 +18,8 @@ void IntObjectProperty::setValidator(Validator validator)
 
 void IntObjectProperty::reload()
 {
-    if (m_getter)
-        setValue(m_getter(), false);
+    if (m_value.isBound())
+        setValue(m_value.read(), false);
     reloadMin();
     reloadMax();
     ObjectProperty::reload();

@@ -1,6 +1,7 @@
 // An integer value of the open project with the limits its library validator gives.
 #pragma once
 
+#include "boundvalue.h"
 #include "objectproperty.h"
 
 #include <QIntValidator>
@@ -18,19 +19,19 @@ class IntObjectProperty : public ObjectProperty
     Q_PROPERTY(int max READ max NOTIFY maxChanged FINAL)
 
 public:
-    using Getter = std::function<int()>;
-    using Setter = std::function<void(int)>;
+    using Getter = BoundValue<int>::Getter;
+    using Setter = BoundValue<int>::Setter;
     using Validator = std::function<std::unique_ptr<QIntValidator>()>;
 
     IntObjectProperty() = default;
 
-    int value() const { return m_value; }
+    int value() const { return m_value.value(); }
     int min() const { return m_min; }
     int max() const { return m_max; }
     void setValue(int value, bool fromUser);
 
-    void setGetter(Getter getter);
-    void setSetter(Setter setter);
+    void setGetter(Getter getter) { m_value.setGetter(std::move(getter)); }
+    void setSetter(Setter setter) { m_value.setSetter(std::move(setter)); }
     void setValidator(Validator validator);
 
     void reload() override;
@@ -44,10 +45,8 @@ private:
     void reloadMin();
     void reloadMax();
 
-    int m_value = 0;
+    BoundValue<int> m_value;
     int m_min = std::numeric_limits<int>::min();
     int m_max = std::numeric_limits<int>::max();
-    Getter m_getter;
-    Setter m_setter;
     Validator m_validator;
 };

@@ -2,20 +2,14 @@
 
 void ListObjectProperty::setIndex(int index, bool fromUser)
 {
-    if (index == m_index || !m_getter)
-        return;
     // A user can only pick an entry that is shown; owners mirror the library as it is.
     if (fromUser && (index < 0 || index >= m_data.size()))
         return;
-    if (fromUser)
-        emit valueAboutToBeModified();
-    if (m_setter)
-        m_setter(index);
-    const int stored = m_getter();
-    if (stored != m_index) {
-        m_index = stored;
+    if (m_index.write(index, [&] {
+            if (fromUser)
+                emit valueAboutToBeModified();
+        }))
         emit valueChanged();
-    }
 }
 
 void ListObjectProperty::setData(const QStringList &data)
@@ -26,20 +20,9 @@ void ListObjectProperty::setData(const QStringList &data)
     emit dataChanged(m_data);
 }
 
-void ListObjectProperty::setGetter(Getter getter)
-{
-    m_getter = std::move(getter);
-    m_index = m_getter();
-}
-
-void ListObjectProperty::setSetter(Setter setter)
-{
-    m_setter = std::move(setter);
-}
-
 void ListObjectProperty::reload()
 {
-    if (m_getter)
-        setIndex(m_getter(), false);
+    if (m_index.isBound())
+        setIndex(m_index.read(), false);
     ObjectProperty::reload();
 }

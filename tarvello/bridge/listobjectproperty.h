@@ -1,6 +1,7 @@
 // A choice among texts of the open project, held as an index into the owner's list.
 #pragma once
 
+#include "boundvalue.h"
 #include "objectproperty.h"
 
 #include <QStringList>
@@ -14,18 +15,18 @@ class ListObjectProperty : public ObjectProperty
     Q_PROPERTY(QStringList data READ data NOTIFY dataChanged)
 
 public:
-    using Getter = std::function<int()>;
-    using Setter = std::function<void(int)>;
+    using Getter = BoundValue<int>::Getter;
+    using Setter = BoundValue<int>::Setter;
 
     ListObjectProperty() = default;
 
-    int index() const { return m_index; }
+    int index() const { return m_index.value(); }
     QStringList data() const { return m_data; }
     void setIndex(int index, bool fromUser);
     void setData(const QStringList &data);
 
-    void setGetter(Getter getter);
-    void setSetter(Setter setter);
+    void setGetter(Getter getter) { m_index.setGetter(std::move(getter)); }
+    void setSetter(Setter setter) { m_index.setSetter(std::move(setter)); }
 
     void reload() override;
 
@@ -35,8 +36,6 @@ signals:
 private:
     void setUserIndex(int index) { setIndex(index, true); }
 
-    int m_index = 0;
+    BoundValue<int> m_index;
     QStringList m_data;
-    Getter m_getter;
-    Setter m_setter;
 };

@@ -2,28 +2,11 @@
 
 void StringObjectProperty::setValue(const QString &value, bool fromUser)
 {
-    if (value == m_value || !m_getter)
-        return;
-    if (fromUser)
-        emit valueAboutToBeModified();
-    if (m_setter)
-        m_setter(value);
-    const QString stored = m_getter();
-    if (stored != m_value) {
-        m_value = stored;
+    if (m_value.write(value, [&] {
+            if (fromUser)
+                emit valueAboutToBeModified();
+        }))
         emit valueChanged();
-    }
-}
-
-void StringObjectProperty::setGetter(Getter getter)
-{
-    m_getter = std::move(getter);
-    m_value = m_getter();
-}
-
-void StringObjectProperty::setSetter(Setter setter)
-{
-    m_setter = std::move(setter);
 }
 
 void StringObjectProperty::setValidator(Validator validator)
@@ -34,8 +17,8 @@ void StringObjectProperty::setValidator(Validator validator)
 
 void StringObjectProperty::reload()
 {
-    if (m_getter)
-        setValue(m_getter(), false);
+    if (m_value.isBound())
+        setValue(m_value.read(), false);
     reloadRegex();
     ObjectProperty::reload();
 }

@@ -1,6 +1,7 @@
 // A text value of the open project with the pattern its library validator gives.
 #pragma once
 
+#include "boundvalue.h"
 #include "objectproperty.h"
 
 #include <QRegularExpression>
@@ -18,18 +19,18 @@ class StringObjectProperty : public ObjectProperty
     Q_PROPERTY(QRegularExpression regex READ regex NOTIFY regexChanged FINAL)
 
 public:
-    using Getter = std::function<QString()>;
-    using Setter = std::function<void(QString)>;
+    using Getter = BoundValue<QString>::Getter;
+    using Setter = BoundValue<QString>::Setter;
     using Validator = std::function<std::unique_ptr<QRegularExpressionValidator>()>;
 
     StringObjectProperty() = default;
 
-    QString value() const { return m_value; }
+    QString value() const { return m_value.value(); }
     QRegularExpression regex() const { return m_regex; }
     void setValue(const QString &value, bool fromUser);
 
-    void setGetter(Getter getter);
-    void setSetter(Setter setter);
+    void setGetter(Getter getter) { m_value.setGetter(std::move(getter)); }
+    void setSetter(Setter setter) { m_value.setSetter(std::move(setter)); }
     void setValidator(Validator validator);
 
     void reload() override;
@@ -41,9 +42,7 @@ private:
     void setUserValue(const QString &value) { setValue(value, true); }
     void reloadRegex();
 
-    QString m_value;
+    BoundValue<QString> m_value;
     QRegularExpression m_regex;
-    Getter m_getter;
-    Setter m_setter;
     Validator m_validator;
 };
