@@ -2,6 +2,7 @@
 #include "objects/barcodeobject.h"
 #include "project/projectmanager.h"
 #include "support/fakeproject.h"
+#include "support/jsonedit.h"
 #include "support/pictures.h"
 
 #include <QCoreApplication>
@@ -127,17 +128,6 @@ QJsonObject barcodeJson()
              {"Tags", QJsonArray{"lot", "line 2"}},
          }},
     };
-}
-
-QJsonObject withBarcodeKey(QJsonObject json, const QString& key, const QJsonValue& value)
-{
-    QJsonObject barcode = json.value(QStringLiteral("Barcode")).toObject();
-    if (value.isUndefined())
-        barcode.remove(key);
-    else
-        barcode[key] = value;
-    json[QStringLiteral("Barcode")] = barcode;
-    return json;
 }
 
 }
@@ -843,7 +833,7 @@ private slots:
 
         FakeProject project(200, 100);
         BarcodeObject object(&project);
-        const QJsonObject json = withBarcodeKey(barcodeJson(), key, value);
+        const QJsonObject json = withSubKey(barcodeJson(), QStringLiteral("Barcode"), key, value);
         QCOMPARE(object.setProperties(json), status == Status::Ok);
         QCOMPARE(object.status(), status);
 

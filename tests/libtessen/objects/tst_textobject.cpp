@@ -3,6 +3,7 @@
 #include "objects/textobject.h"
 #include "project/projectmanager.h"
 #include "support/fakeproject.h"
+#include "support/jsonedit.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -15,17 +16,6 @@ using Status = ObjectInterface::ObjectStatus;
 using Parameter = ObjectInterface::ObjectParameters;
 
 namespace {
-QJsonObject withTextKey(QJsonObject json, const QString& key, const QJsonValue& value)
-{
-    QJsonObject text = json.value(QStringLiteral("Text")).toObject();
-    if (value.isUndefined())
-        text.remove(key);
-    else
-        text[key] = value;
-    json[QStringLiteral("Text")] = text;
-    return json;
-}
-
 int heightOf(const QString& builtInFont)
 {
     FontDataBase* fonts = FontDataBase::instance();
@@ -102,8 +92,8 @@ private slots:
 
         FakeProject small(200, 10);
         TextObject fresh(&small);
-        QJsonObject json = withTextKey(fresh.toJson(), QStringLiteral("FontSize"), -1);
-        json = withTextKey(json, QStringLiteral("FontName"), QStringLiteral("NotoSans-Regular.ttf"));
+        QJsonObject json = withSubKey(fresh.toJson(), QStringLiteral("Text"), QStringLiteral("FontSize"), -1);
+        json = withSubKey(json, QStringLiteral("Text"), QStringLiteral("FontName"), QStringLiteral("NotoSans-Regular.ttf"));
         QVERIFY(fresh.setProperties(json));
         QCOMPARE(fresh.fontSize(), 10);
     }
@@ -197,7 +187,7 @@ private slots:
         source.setContent(QStringLiteral("kept"));
         source.setLetterSpacing(4);
         source.setFontStretch(110);
-        QJsonObject json = withTextKey(source.toJson(), key, value);
+        QJsonObject json = withSubKey(source.toJson(), QStringLiteral("Text"), key, value);
 
         TextObject object(&project);
         QVERIFY(!object.setProperties(json));
@@ -214,7 +204,7 @@ private slots:
     {
         FakeProject project(200, 10);
         TextObject object(&project);
-        QVERIFY(!object.setProperties(withTextKey(object.toJson(), QStringLiteral("VariableType"), QStringLiteral("None"))));
+        QVERIFY(!object.setProperties(withSubKey(object.toJson(), QStringLiteral("Text"), QStringLiteral("VariableType"), QStringLiteral("None"))));
         QCOMPARE(object.status(), Status::InternalError);
         QCOMPARE(object.variableType(), ObjectInterface::PrintoutsObjectVariableType::None);
         QVERIFY(object.variableEngine() == nullptr);

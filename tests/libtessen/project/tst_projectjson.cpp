@@ -1,6 +1,7 @@
 #include "objects/objectfactory.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
+#include "support/jsonedit.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -46,15 +47,6 @@ QJsonObject project()
         {"ModificationDate", ""}, {"ProjectParameters", parameters()},
         {"Objects", QJsonArray{shape(4, 0), shape(17, 20, QStringLiteral("Ellipse")), special(9)}},
     };
-}
-
-QJsonObject withKey(QJsonObject json, const QString& key, const QJsonValue& value)
-{
-    if (value.isUndefined())
-        json.remove(key);
-    else
-        json[key] = value;
-    return json;
 }
 
 QJsonObject withoutDate(QJsonObject json)
