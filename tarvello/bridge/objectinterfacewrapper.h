@@ -1,0 +1,103 @@
+// One printable object of the open project as QML edits it: its common properties bound to the library.
+#pragma once
+
+#include "boolobjectproperty.h"
+#include "intobjectproperty.h"
+#include "stringobjectproperty.h"
+
+#include "interfaces/objectinterface.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+class ObjectInterfaceWrapper : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    // QML names the enumerators with their enumeration, as ObjectInterfaceWrapper.VariableType.Counter.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+    Q_PROPERTY(int uid READ uid CONSTANT FINAL)
+    Q_PROPERTY(ObjectType type READ type CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* autosizeOption READ autosizeOption CONSTANT FINAL)
+    Q_PROPERTY(StringObjectProperty* name READ name CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* x READ x CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* y READ y CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* layer READ layer CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* width READ width CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* height READ height CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* rotationAngle READ rotationAngle CONSTANT FINAL)
+    Q_PROPERTY(BoolObjectProperty* transparency READ transparency CONSTANT FINAL)
+    Q_PROPERTY(BoolObjectProperty* isEditableByAll READ isEditableByAll CONSTANT FINAL)
+    Q_PROPERTY(BoolObjectProperty* editBeforeStartPrinting READ editBeforeStartPrinting CONSTANT FINAL)
+
+public:
+    // The numbers are the library's; values cross between the two as plain integers.
+    enum class ObjectType { None = -1, Text = 0, Barcode = 1, Shape = 2, Image = 3, Special = 4 };
+    Q_ENUM(ObjectType)
+    enum class VariableType { None = 0, Counter = 1, DateTime = 2, CommunicationPort = 3, TextFile = 4, ShiftCode = 5, Calendar = 6 };
+    Q_ENUM(VariableType)
+    enum class AutosizeOption { WithoutScaling = 0, FitFrameToContent = 1, FitContentToFrame = 2 };
+    Q_ENUM(AutosizeOption)
+
+    // The library object is not owned and must outlive the wrapper.
+    explicit ObjectInterfaceWrapper(ObjectInterface* object);
+    ~ObjectInterfaceWrapper() override = default;
+
+    int uid() const { return m_object->uid(); }
+    ObjectType type() const { return ObjectType(m_object->type()); }
+    IntObjectProperty* autosizeOption() { return &m_autosizeOption; }
+    StringObjectProperty* name() { return &m_name; }
+    IntObjectProperty* x() { return &m_x; }
+    IntObjectProperty* y() { return &m_y; }
+    IntObjectProperty* layer() { return &m_layer; }
+    IntObjectProperty* width() { return &m_width; }
+    IntObjectProperty* height() { return &m_height; }
+    IntObjectProperty* rotationAngle() { return &m_rotationAngle; }
+    BoolObjectProperty* transparency() { return &m_transparency; }
+    BoolObjectProperty* isEditableByAll() { return &m_isEditableByAll; }
+    BoolObjectProperty* editBeforeStartPrinting() { return &m_editBeforeStartPrinting; }
+
+    virtual void reloadProperties();
+    // The library's list of unacceptable properties; typed wrappers also mark their file properties.
+    virtual QList<ObjectInterface::ObjectParameters> applyValidation();
+
+    // The library's picture, then a reload, so what rendering changed reaches QML with it.
+    QImage preview();
+    // A move of several objects at once: not the user's edit of one value, so no snapshot of its own.
+    void moveBy(int dx, int dy);
+
+    ObjectInterface* object() const { return m_object; }
+
+signals:
+    void nameChanged();
+    void propertyChanged();
+    void propertyAboutToBeModified();
+
+protected:
+    // Makes the property's notices the wrapper's own.
+    void forwardNotices(ObjectProperty& property);
+
+private:
+    void bindProperties();
+    ObjectInterface::PrintoutsObjectVariableType variableType() const;
+    // In the order in which they are reloaded.
+    std::array<ObjectProperty*, 11> properties();
+
+    StringObjectProperty m_name;
+    IntObjectProperty m_x;
+    IntObjectProperty m_y;
+    IntObjectProperty m_layer;
+    IntObjectProperty m_width;
+    IntObjectProperty m_height;
+    IntObjectProperty m_rotationAngle;
+    IntObjectProperty m_autosizeOption;
+    BoolObjectProperty m_transparency;
+    BoolObjectProperty m_isEditableByAll;
+    BoolObjectProperty m_editBeforeStartPrinting;
+    ObjectInterface* m_object;
+};

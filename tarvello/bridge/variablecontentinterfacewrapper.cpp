@@ -1,0 +1,89 @@
+#include "variablecontentinterfacewrapper.h"
+
+#include "interfaces/calendarinterface.h"
+#include "interfaces/counterinterface.h"
+#include "interfaces/shiftcodeinterface.h"
+#include "interfaces/variablecontentinterface.h"
+
+#include <QJSEngine>
+
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+namespace {
+
+// Only the kinds that a global variable can stand for take a link.
+template <typename Typed>
+FileObjectProperty::Setter linkSetter(VariableContentInterface* variable)
+{
+    auto* typed = dynamic_cast<Typed*>(variable);
+    if (!typed)
+        return {};
+    return [typed](const QString& name) { typed->setGlobalObjectName(name); };
+}
+
+FileObjectProperty::Setter globalLinkSetter(VariableContentInterface* variable)
+{
+    switch (variable->variableType()) {
+    case Variable::Counter:
+        return linkSetter<CounterInterface>(variable);
+    case Variable::ShiftCode:
+        return linkSetter<ShiftCodeInterface>(variable);
+    case Variable::Calendar:
+        return linkSetter<CalendarInterface>(variable);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+VariableContentInterfaceWrapper::VariableContentInterfaceWrapper(VariableContentInterface* variable)
+    : m_variable(variable)
+{
+    // QML receives wrappers as values and results; its engine must never delete them.
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    m_isGlobal = m_variable->isGlobal();
+    m_globalObjectName.setGetter([variable] { return variable->globalObjectName(); });
+    m_globalObjectName.setSetter(globalLinkSetter(variable));
+    // A virtual call through the slot, so the most derived wrapper rebuilds what the new link replaced.
+    connect(&m_globalObjectName, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::onGlobalObjectChanged);
+    connect(&m_globalObjectName, &ObjectProperty::valueAboutToBeModified, this,
+            &VariableContentInterfaceWrapper::propertyAboutToBeModified);
+}
+
+bool VariableContentInterfaceWrapper::isGlobalObjectDefinition() const
+{
+    return m_variable->isGlobalObjectDefinition();
+}
+
+ObjectInterfaceWrapper::VariableType VariableContentInterfaceWrapper::variableType() const
+{
+    return ObjectInterfaceWrapper::VariableType(m_variable->variableType());
+}
+
+void VariableContentInterfaceWrapper::reloadProperties()
+{
+    m_globalObjectName.reload();
+    const bool isGlobal = m_variable->isGlobal();
+    if (isGlobal != m_isGlobal) {
+        m_isGlobal = isGlobal;
+        emit isGlobalChanged();
+    }
+}
+
+void VariableContentInterfaceWrapper::onGlobalObjectChanged()
+{
+    emit propertyChanged();
+}
+
+void VariableContentInterfaceWrapper::applyValidation(const QList<ObjectInterface::ObjectParameters>& invalidParameters)
+{
+    m_globalObjectName.setIsValid(!invalidParameters.contains(ObjectInterface::ObjectParameters::GlobalObject));
+}
+
+void VariableContentInterfaceWrapper::forwardNotices(ObjectProperty& property)
+{
+    connect(&property, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::propertyChanged);
+    connect(&property, &ObjectProperty::valueAboutToBeModified, this,
+            &VariableContentInterfaceWrapper::propertyAboutToBeModified);
+}
