@@ -1,0 +1,315 @@
+#include "objectinterfacewrapper.h"
+#include "objectslistmodel.h"
+#include "shapeobjectinterfacewrapper.h"
+
+#include "interfaces/imageobjectinterface.h"
+#include "interfaces/shapeobjectinterface.h"
+#include "project/projectmanager.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+using Status = ObjectInterface::ObjectStatus;
+using Parameter = ObjectInterface::ObjectParameters;
+using Model = ObjectsListModel;
+
+namespace {
+
+// A project whose objects were added in the given order, so the first is on layer 1.
+struct Fixture
+{
+    explicit Fixture(const QList<Kind>& kinds, Variable variable = Variable::None)
+    {
+        manager.createProject(PrinterTypes::Halvar, 200, 32);
+        for (Kind kind : kinds)
+            objects.append(manager.addObject(kind, variable));
+        reset();
+    }
+
+    void reset()
+    {
+        std::list<ObjectInterface*> scratch = manager.objects();
+        model.resetObjects(scratch);
+    }
+
+    QVariant data(int row, int role) const { return model.data(model.index(row), role); }
+
+    QStringList rowNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < model.rowCount(); ++row)
+            names.append(data(row, Model::nameRole).toString());
+        return names;
+    }
+
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (data(row, Model::isSelectedRole).toBool())
+                rows.append(row);
+        return rows;
+    }
+
+    ProjectManager manager;
+    QList<ObjectInterface*> objects;
+    Model model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
+
+QList<int> uidsFrom(const QSignalSpy& spy, int call)
+{
+    return spy.at(call).at(0).value<QList<int>>();
+}
+
+} // namespace
+
+class TestObjectsListModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyModelHasNoRowsAndNoData()
+    {
+        Model model;
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.data(model.index(0), Model::nameRole).isValid());
+        QVERIFY(!model.data(QModelIndex(), Model::idRole).isValid());
+        QCOMPARE(model.roleNames().value(Model::shapeTypeRole), QByteArray("shapeTypeRole"));
+        QCOMPARE(int(Model::nameRole), 256);
+    }
+
+    void topLayerIsTheFirstRow()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape});
+        QCOMPARE(fixture.model.rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(fixture.data(row, Model::idRole).toInt(), fixture.objects[2 - row]->uid());
+            QCOMPARE(fixture.objects[2 - row]->layer(), 3 - row);
+        }
+        QVERIFY(!fixture.data(0, Qt::DisplayRole).isValid());
+
+        ObjectInterface* added = fixture.manager.addObject(Kind::Text, Variable::None);
+        fixture.model.prependObject(added);
+        QCOMPARE(fixture.data(0, Model::idRole).toInt(), added->uid());
+        QCOMPARE(fixture.model.rowCount(), 4);
+    }
+
+    void typesOfEachRow()
+    {
+        ProjectManager manager;
+        manager.createProject(PrinterTypes::Halvar, 200, 32);
+        ObjectInterface* barcode = manager.addObject(Kind::Barcode, Variable::Counter);
+        ObjectInterface* special = manager.addObject(Kind::Special, Variable::None);
+        ObjectInterface* line = manager.addObject(Kind::Shape, Variable::None);
+        dynamic_cast<ShapeObjectInterface*>(line)->setShapeType(ShapeObjectInterface::ShapeType::Line);
+        ObjectInterface* text = manager.addObject(Kind::Text, Variable::DateTime);
+        Model model;
+        std::list<ObjectInterface*> scratch = manager.objects();
+        model.resetObjects(scratch);
+
+        struct Expected
+        {
+            ObjectInterface* object;
+            ObjectInterfaceWrapper::ObjectType type;
+            ObjectInterfaceWrapper::VariableType variable;
+            ShapeObjectInterfaceWrapper::Type shape;
+        };
+        const QList<Expected> rows{
+            {text, ObjectInterfaceWrapper::ObjectType::Text, ObjectInterfaceWrapper::VariableType::DateTime,
+             ShapeObjectInterfaceWrapper::Type::None},
+            {line, ObjectInterfaceWrapper::ObjectType::Shape, ObjectInterfaceWrapper::VariableType::None,
+             ShapeObjectInterfaceWrapper::Type::Line},
+            {special, ObjectInterfaceWrapper::ObjectType::Special, ObjectInterfaceWrapper::VariableType::None,
+             ShapeObjectInterfaceWrapper::Type::None},
+            {barcode, ObjectInterfaceWrapper::ObjectType::Barcode, ObjectInterfaceWrapper::VariableType::Counter,
+             ShapeObjectInterfaceWrapper::Type::None},
+        };
+        for (int row = 0; row < rows.size(); ++row) {
+            const QModelIndex index = model.index(row);
+            QCOMPARE(model.data(index, Model::nameRole).toString(), rows[row].object->name());
+            QCOMPARE(model.data(index, Model::objectTypeRole).value<ObjectInterfaceWrapper::ObjectType>(), rows[row].type);
+            QCOMPARE(model.data(index, Model::variableTypeRole).value<ObjectInterfaceWrapper::VariableType>(),
+                     rows[row].variable);
+            QCOMPARE(model.data(index, Model::shapeTypeRole).value<ShapeObjectInterfaceWrapper::Type>(), rows[row].shape);
+        }
+    }
+
+    void alertsFollowTheObjectStatus()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape, Kind::Image});
+        // Row 3: a clean shape. Row 2: a line width out of range. Row 1: outside the print area.
+        ObjectInterface* clean = fixture.objects[0];
+        auto* invalid = dynamic_cast<ShapeObjectInterface*>(fixture.objects[1]);
+        ObjectInterface* outside = fixture.objects[2];
+        auto* image = dynamic_cast<ImageObjectInterface*>(fixture.objects[3]);
+        invalid->setLineWidth(99);
+        invalid->setX(150);
+        outside->setX(195);
+        image->setImageFile(QStringLiteral("missing.png"));
+        fixture.manager.render();
+        invalid->validate();
+        QCOMPARE(clean->status(), Status::Ok);
+        QCOMPARE(invalid->status(), Status::ValidationError);
+        QCOMPARE(outside->status(), Status::OutsidePrintingArea);
+        QCOMPARE(fixture.objects[3]->status(), Status::NoImage);
+        QSignalSpy changed(&fixture.model, &Model::dataChanged);
+
+        fixture.model.refreshAlerts();
+
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Model::alertTypeRole, Model::alertMessagesRole}));
+        const auto alert = [&](int row) { return fixture.data(row, Model::alertTypeRole).value<Model::AllertType>(); };
+        const auto messages = [&](int row) { return fixture.data(row, Model::alertMessagesRole).toList(); };
+        QCOMPARE(alert(0), Model::AllertType::Error);
+        QCOMPARE(messages(0), QVariantList({QVariant::fromValue(Status::NoImage)}));
+        QCOMPARE(alert(1), Model::AllertType::Warning);
+        QCOMPARE(messages(1), QVariantList({QVariant::fromValue(Status::OutsidePrintingArea)}));
+        QCOMPARE(alert(2), Model::AllertType::ValidationError);
+        QCOMPARE(messages(2), QVariantList({QVariant::fromValue(Parameter::LineWidth)}));
+        QCOMPARE(alert(3), Model::AllertType::None);
+        QVERIFY(messages(3).isEmpty());
+    }
+
+    void selectingARowMakesItTheOnlyOne()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape});
+        QSignalSpy selected(&fixture.model, &Model::selectedObjectsChanged);
+        fixture.model.updateSelection(1, false);
+        fixture.model.updateSelection(2, false);
+        fixture.model.updateSelection(2, false);
+
+        QCOMPARE(selected.count(), 3);
+        QCOMPARE(uidsFrom(selected, 2), QList<int>({fixture.objects[0]->uid()}));
+        QCOMPARE(fixture.selectedRows(), QList<int>({2}));
+        QVERIFY(fixture.data(2, Model::isAlertSelectedRole).toBool());
+    }
+
+    void appendingTogglesARow()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape});
+        const int top = fixture.objects[2]->uid();
+        const int middle = fixture.objects[1]->uid();
+        QSignalSpy selected(&fixture.model, &Model::selectedObjectsChanged);
+
+        fixture.model.updateSelection(0, false);
+        fixture.model.updateSelection(1, true);
+        QCOMPARE(uidsFrom(selected, 1), QList<int>({top, middle}));
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!fixture.data(row, Model::isAlertSelectedRole).toBool());
+
+        // A selected uid taken out and put back goes to the end.
+        fixture.model.updateSelection(0, true);
+        fixture.model.updateSelection(0, true);
+        QCOMPARE(uidsFrom(selected, 3), QList<int>({middle, top}));
+        // One that was not selected comes and goes.
+        fixture.model.updateSelection(2, true);
+        fixture.model.updateSelection(2, true);
+        QCOMPARE(selected.count(), 6);
+        QCOMPARE(uidsFrom(selected, 5), QList<int>({middle, top}));
+        QCOMPARE(fixture.selectedRows(), QList<int>({0, 1}));
+    }
+
+    void selectionFromTheFacadeIsNotEchoed()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape});
+        QSignalSpy selected(&fixture.model, &Model::selectedObjectsChanged);
+        QSignalSpy changed(&fixture.model, &Model::dataChanged);
+        fixture.model.setSelectedUids({fixture.objects[0]->uid(), 12345});
+        QCOMPARE(selected.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(fixture.selectedRows(), QList<int>({1}));
+
+        // The selection outlives a reset of the rows.
+        fixture.reset();
+        QCOMPARE(fixture.selectedRows(), QList<int>({1}));
+    }
+
+    void rowsThatNameNothingChangeNothing()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape});
+        QSignalSpy selected(&fixture.model, &Model::selectedObjectsChanged);
+        QSignalSpy moved(&fixture.model, &Model::itemMoved);
+        QSignalSpy changed(&fixture.model, &Model::dataChanged);
+        fixture.model.updateSelection(2, false);
+        fixture.model.updateSelection(-1, true);
+        fixture.model.onItemMoved(0, 0);
+        fixture.model.onItemMoved(0, 2);
+        fixture.model.onItemMoved(-1, 0);
+        fixture.model.refreshName(12345);
+        fixture.model.changeSelectedItemLayer(Model::LayerChangeDirection::Up);
+        QCOMPARE(selected.count() + moved.count() + changed.count(), 0);
+    }
+
+    void movingARowChangesItsLayer_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<QList<int>>("order");
+
+        // Rows start as D(4) C(3) B(2) A(1); the list names object indexes 3 = D ... 0 = A.
+        QTest::newRow("bottom up two") << 3 << 1 << 3 << QList<int>({3, 0, 2, 1});
+        QTest::newRow("top to bottom") << 0 << 3 << 1 << QList<int>({2, 1, 0, 3});
+        QTest::newRow("one down") << 1 << 2 << 2 << QList<int>({3, 1, 2, 0});
+    }
+
+    void movingARowChangesItsLayer()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, layer);
+        QFETCH(QList<int>, order);
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape, Kind::Shape});
+        ObjectInterface* moving = fixture.objects[3 - from];
+        QSignalSpy moved(&fixture.model, &Model::itemMoved);
+
+        fixture.model.onItemMoved(from, to);
+
+        QCOMPARE(moving->layer(), layer);
+        QCOMPARE(moved.count(), 1);
+        QStringList expected;
+        for (int object : order)
+            expected.append(fixture.objects[object]->name());
+        QCOMPARE(fixture.rowNames(), expected);
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(fixture.objects[order[row]]->layer(), 4 - row);
+    }
+
+    void theSelectedObjectMovesOneRow()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape});
+        const int top = fixture.objects[2]->uid();
+        QSignalSpy moved(&fixture.model, &Model::itemMoved);
+
+        fixture.model.setSelectedUids({top});
+        fixture.model.changeSelectedItemLayer(Model::LayerChangeDirection::Up);
+        QCOMPARE(moved.count(), 0);
+
+        fixture.model.changeSelectedItemLayer(Model::LayerChangeDirection::Down);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(fixture.data(1, Model::idRole).toInt(), top);
+
+        fixture.model.setSelectedUids({top, fixture.objects[0]->uid()});
+        fixture.model.changeSelectedItemLayer(Model::LayerChangeDirection::Down);
+        QCOMPARE(moved.count(), 1);
+    }
+
+    void renamedObjectRefreshesItsRow()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape});
+        QSignalSpy changed(&fixture.model, &Model::dataChanged);
+        fixture.objects[0]->setName(QStringLiteral("Renamed"));
+        fixture.model.refreshName(fixture.objects[0]->uid());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Model::nameRole}));
+        QCOMPARE(fixture.data(1, Model::nameRole).toString(), QStringLiteral("Renamed"));
+    }
+};
+
+QTEST_MAIN(TestObjectsListModel)
+#include "tst_objectslistmodel.moc"

@@ -1,0 +1,304 @@
+#include "imageobjectinterfacewrapper.h"
+#include "objectinterfacewrapper.h"
+#include "shapeobjectinterfacewrapper.h"
+
+#include "interfaces/imageobjectinterface.h"
+#include "interfaces/shapeobjectinterface.h"
+#include "project/projectmanager.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+using Parameter = ObjectInterface::ObjectParameters;
+using ShapeType = ShapeObjectInterface::ShapeType;
+
+namespace {
+
+// Records the wrapper's notices in the order they come.
+class NoticeLog : public QObject
+{
+public:
+    explicit NoticeLog(ObjectInterfaceWrapper& wrapper)
+    {
+        connect(&wrapper, &ObjectInterfaceWrapper::propertyAboutToBeModified, this, [this] { log.append("about"); });
+        connect(&wrapper, &ObjectInterfaceWrapper::propertyChanged, this, [this] { log.append("changed"); });
+        connect(&wrapper, &ObjectInterfaceWrapper::nameChanged, this, [this] { log.append("name"); });
+    }
+    QStringList log;
+};
+
+struct Project
+{
+    Project() { manager.createProject(PrinterTypes::Halvar, 200, 32); }
+    ObjectInterface* add(Kind kind, Variable variable = Variable::None) { return manager.addObject(kind, variable); }
+    ProjectManager manager;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Variable)
+
+class TestObjectWrappers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enabledRulesFollowTheKindOfObject_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Variable>("variable");
+        QTest::addColumn<bool>("autosize");
+        QTest::addColumn<bool>("rotation");
+        QTest::addColumn<bool>("transparency");
+        QTest::addColumn<bool>("editBeforeStart");
+
+        QTest::newRow("shape") << Kind::Shape << Variable::None << false << true << true << false;
+        QTest::newRow("special") << Kind::Special << Variable::None << true << false << false << false;
+        QTest::newRow("image") << Kind::Image << Variable::None << true << true << true << false;
+        QTest::newRow("fixed text") << Kind::Text << Variable::None << true << true << true << true;
+        QTest::newRow("text counter") << Kind::Text << Variable::Counter << true << true << true << true;
+        QTest::newRow("text date") << Kind::Text << Variable::DateTime << true << true << true << false;
+        QTest::newRow("text shift code") << Kind::Text << Variable::ShiftCode << true << true << true << false;
+        QTest::newRow("fixed barcode") << Kind::Barcode << Variable::None << true << true << false << true;
+        QTest::newRow("barcode counter") << Kind::Barcode << Variable::Counter << true << true << false << true;
+        QTest::newRow("barcode text file") << Kind::Barcode << Variable::TextFile << true << true << false << false;
+        QTest::newRow("barcode calendar") << Kind::Barcode << Variable::Calendar << true << true << false << false;
+        QTest::newRow("barcode port") << Kind::Barcode << Variable::CommunicationPort << true << true << false << false;
+    }
+
+    void enabledRulesFollowTheKindOfObject()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Variable, variable);
+        QFETCH(bool, autosize);
+        QFETCH(bool, rotation);
+        QFETCH(bool, transparency);
+        QFETCH(bool, editBeforeStart);
+
+        Project project;
+        ObjectInterface* object = project.add(kind, variable);
+        QVERIFY(object);
+        ObjectInterfaceWrapper wrapper(object);
+
+        QCOMPARE(wrapper.type(), ObjectInterfaceWrapper::ObjectType(kind));
+        QCOMPARE(wrapper.uid(), object->uid());
+        QCOMPARE(wrapper.autosizeOption()->isEnabled(), autosize);
+        QCOMPARE(wrapper.rotationAngle()->isEnabled(), rotation);
+        QCOMPARE(wrapper.transparency()->isEnabled(), transparency);
+        QCOMPARE(wrapper.editBeforeStartPrinting()->isEnabled(), editBeforeStart);
+        QVERIFY(wrapper.name()->isEnabled());
+        QVERIFY(wrapper.layer()->isEnabled());
+        QVERIFY(wrapper.isEditableByAll()->isEnabled());
+    }
+
+    void frameFollowsTheAutosizeOptionAtTheNextReload()
+    {
+        Project project;
+        ObjectInterface* object = project.add(Kind::Text);
+        object->setAutosizeOption(ObjectInterface::AutosizeOption::WithoutScaling);
+        ObjectInterfaceWrapper wrapper(object);
+        QVERIFY(wrapper.width()->isEnabled());
+        wrapper.autosizeOption()->setValue(int(ObjectInterface::AutosizeOption::FitFrameToContent), true);
+        QCOMPARE(wrapper.autosizeOption()->value(), 1);
+        QVERIFY(wrapper.width()->isEnabled());
+
+        wrapper.reloadProperties();
+        QVERIFY(!wrapper.width()->isEnabled());
+        QVERIFY(!wrapper.height()->isEnabled());
+
+        for (auto option : {ObjectInterface::AutosizeOption::WithoutScaling, ObjectInterface::AutosizeOption::FitContentToFrame}) {
+            wrapper.autosizeOption()->setValue(int(option), true);
+            wrapper.reloadProperties();
+            QVERIFY(wrapper.width()->isEnabled());
+            QVERIFY(wrapper.height()->isEnabled());
+        }
+    }
+
+    void aUserEditIsAnnouncedBeforeTheLibraryChanges()
+    {
+        Project project;
+        ObjectInterface* object = project.add(Kind::Shape);
+        ObjectInterfaceWrapper wrapper(object);
+        const int before = object->x();
+        int xWhenAnnounced = -1;
+        connect(&wrapper, &ObjectInterfaceWrapper::propertyAboutToBeModified, this,
+                [&] { xWhenAnnounced = object->x(); });
+        NoticeLog notices(wrapper);
+
+        wrapper.x()->setValue(before + 7, true);
+
+        QCOMPARE(xWhenAnnounced, before);
+        QCOMPARE(object->x(), before + 7);
+        QCOMPARE(wrapper.x()->value(), before + 7);
+        QCOMPARE(notices.log, QStringList({"about", "changed"}));
+    }
+
+    void renamingChecksUniquenessAndSignalsNameLast()
+    {
+        Project project;
+        ObjectInterface* first = project.add(Kind::Shape);
+        ObjectInterface* second = project.add(Kind::Shape);
+        ObjectInterfaceWrapper wrapper(second);
+        const QString ownName = second->name();
+
+        // The pattern that QML checks refuses the other object's name ...
+        QVERIFY(!wrapper.name()->regex().match(first->name()).hasMatch());
+        QVERIFY(wrapper.name()->regex().match(QStringLiteral("Fresh")).hasMatch());
+
+        // ... and written anyway the library keeps the old one.
+        NoticeLog refused(wrapper);
+        wrapper.name()->setValue(first->name(), true);
+        QCOMPARE(second->name(), ownName);
+        QCOMPARE(wrapper.name()->value(), ownName);
+        QCOMPARE(refused.log, QStringList({"about"}));
+
+        NoticeLog accepted(wrapper);
+        wrapper.name()->setValue(QStringLiteral("Fresh"), true);
+        QCOMPARE(second->name(), QStringLiteral("Fresh"));
+        QCOMPARE(accepted.log, QStringList({"about", "changed", "name"}));
+    }
+
+    void limitsComeFromTheLibraryWhereItHasAValidator()
+    {
+        Project project;
+        ObjectInterface* object = project.add(Kind::Shape);
+        ObjectInterfaceWrapper wrapper(object);
+
+        const auto sameLimits = [](IntObjectProperty* property, std::unique_ptr<QIntValidator> validator) {
+            return property->min() == validator->bottom() && property->max() == validator->top();
+        };
+        QVERIFY(sameLimits(wrapper.x(), object->xValidator()));
+        QVERIFY(sameLimits(wrapper.y(), object->yValidator()));
+        QVERIFY(sameLimits(wrapper.width(), object->widthValidator()));
+        QVERIFY(sameLimits(wrapper.height(), object->heightValidator()));
+        for (IntObjectProperty* unlimited : {wrapper.autosizeOption(), wrapper.layer(), wrapper.rotationAngle()}) {
+            QCOMPARE(unlimited->min(), std::numeric_limits<int>::min());
+            QCOMPARE(unlimited->max(), std::numeric_limits<int>::max());
+        }
+    }
+
+    void moveByWritesWithoutAnnouncing()
+    {
+        Project project;
+        ObjectInterface* object = project.add(Kind::Shape);
+        ObjectInterfaceWrapper wrapper(object);
+        const QPoint start(object->x(), object->y());
+
+        NoticeLog still(wrapper);
+        wrapper.moveBy(0, 0);
+        QVERIFY(still.log.isEmpty());
+
+        NoticeLog moved(wrapper);
+        wrapper.moveBy(3, 2);
+        QCOMPARE(QPoint(object->x(), object->y()), start + QPoint(3, 2));
+        QCOMPARE(QPoint(wrapper.x()->value(), wrapper.y()->value()), start + QPoint(3, 2));
+        QCOMPARE(moved.log, QStringList({"changed", "changed"}));
+    }
+
+    void previewBringsLibraryChangesAlong()
+    {
+        Project project;
+        ObjectInterface* object = project.add(Kind::Shape);
+        ObjectInterfaceWrapper wrapper(object);
+        object->setX(object->x() + 5);
+        QSignalSpy changed(&wrapper, &ObjectInterfaceWrapper::propertyChanged);
+
+        QVERIFY(!wrapper.preview().isNull());
+
+        QCOMPARE(wrapper.x()->value(), object->x());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void fillingIsForShapesWithAnInside_data()
+    {
+        QTest::addColumn<ShapeType>("shape");
+        QTest::addColumn<bool>("fillable");
+        QTest::newRow("rectangle") << ShapeType::Rectangle << true;
+        QTest::newRow("ellipse") << ShapeType::Ellipse << true;
+        QTest::newRow("line") << ShapeType::Line << false;
+        QTest::newRow("polygon") << ShapeType::Polygon << true;
+    }
+
+    void fillingIsForShapesWithAnInside()
+    {
+        QFETCH(ShapeType, shape);
+        QFETCH(bool, fillable);
+        Project project;
+        ObjectInterface* object = project.add(Kind::Shape);
+        dynamic_cast<ShapeObjectInterface*>(object)->setShapeType(shape);
+        ShapeObjectInterfaceWrapper wrapper(object);
+        QCOMPARE(wrapper.isFilled()->isEnabled(), fillable);
+    }
+
+    void inversionNeedsTransparency()
+    {
+        Project project;
+        ObjectInterface* object = project.add(Kind::Shape);
+        object->setTransparency(true);
+        ShapeObjectInterfaceWrapper wrapper(object);
+        QVERIFY(wrapper.isInverted()->isEnabled());
+        wrapper.isInverted()->setValue(true, true);
+        QVERIFY(wrapper.isInverted()->value());
+
+        wrapper.transparency()->setValue(false, true);
+        QVERIFY(wrapper.isInverted()->value()); // still what was read last
+        wrapper.reloadProperties();
+        QVERIFY(!wrapper.isInverted()->value());
+        QVERIFY(!wrapper.isInverted()->isEnabled());
+    }
+
+    void shapeEditsAreTheWrappersNotices()
+    {
+        Project project;
+        ShapeObjectInterfaceWrapper wrapper(project.add(Kind::Shape));
+        NoticeLog notices(wrapper);
+        wrapper.lineWidth()->setValue(wrapper.lineWidth()->value() + 1, true);
+        wrapper.isFilled()->setValue(!wrapper.isFilled()->value(), true);
+        QCOMPARE(notices.log, QStringList({"about", "changed", "about", "changed"}));
+        QCOMPARE(wrapper.lineWidth()->min(), 1);
+    }
+
+    void shapeValidationIsTheLibrarysList()
+    {
+        Project project;
+        ObjectInterface* object = project.add(Kind::Shape);
+        ShapeObjectInterfaceWrapper wrapper(object);
+        wrapper.lineWidth()->setValue(wrapper.lineWidth()->max() + 1, true);
+        QVERIFY(wrapper.applyValidation().contains(Parameter::LineWidth));
+        QCOMPARE(wrapper.applyValidation(), object->validate());
+    }
+
+    void imageFileValidityFollowsValidation()
+    {
+        QTemporaryDir images;
+        QImage picture(4, 4, QImage::Format_Mono);
+        picture.fill(1);
+        QVERIFY(picture.save(images.filePath(QStringLiteral("logo.png"))));
+        Project project;
+        project.manager.setImagesDirectoryPath(images.path());
+        ObjectInterface* object = project.add(Kind::Image);
+        ImageObjectInterfaceWrapper wrapper(object);
+        QSignalSpy validity(wrapper.imageFile(), &FileObjectProperty::isValidChanged);
+
+        wrapper.imageFile()->setValue(QStringLiteral("missing.png"), true);
+        QVERIFY(wrapper.applyValidation().contains(Parameter::ImageFile));
+        QVERIFY(!wrapper.imageFile()->isValid());
+        QCOMPARE(validity.count(), 0); // it starts invalid
+
+        wrapper.imageFile()->setValue(QStringLiteral("logo.png"), true);
+        QVERIFY(!wrapper.applyValidation().contains(Parameter::ImageFile));
+        QVERIFY(wrapper.imageFile()->isValid());
+        QCOMPARE(validity.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestObjectWrappers)
+#include "tst_objectwrappers.moc"
