@@ -21,3 +21,18 @@ function(tessen_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;${ARG_ENVIRONMENT}")
 endfunction()
+
+# tessen_add_quick_test(<name> QML_DIR <dir> [LIBRARIES ...])
+#
+# A Qt Quick Test executable tst_<name>.cpp that runs every tst_*.qml of QML_DIR, headless.
+function(tessen_add_quick_test name)
+    cmake_parse_arguments(ARG "" "QML_DIR" "LIBRARIES" ${ARGN})
+    qt_add_executable(tst_${name} tst_${name}.cpp)
+    set_target_properties(tst_${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(tst_${name} PRIVATE Qt6::QuickTest Qt6::Quick ${ARG_LIBRARIES})
+    target_compile_definitions(tst_${name} PRIVATE
+        QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_QML_DIR}")
+    add_test(NAME ${name} COMMAND tst_${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC")
+endfunction()

@@ -1,0 +1,39 @@
+// What the application core may do with the open project: load, create, save and hand over folders.
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class RendererInterface : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    // QML names the printer types with their enumeration, as RendererWrapper.PrinterType.Halvar.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+
+public:
+    // The library's printer type numbers.
+    enum class PrinterType { Unknown = 0, Halvar = 1, Merrin = 2 };
+    Q_ENUM(PrinterType)
+
+    ~RendererInterface() override = default;
+
+    virtual QJsonObject toJson() = 0;
+    virtual void loadProjectData(const QJsonObject& project, const QJsonObject& state) = 0;
+    virtual bool createNewProject(PrinterType printerType, int width, int height) = 0;
+    virtual void markSaved() = 0;
+    virtual QPixmap projectPreview() = 0;
+    virtual QString openedProject() const = 0;
+    virtual void setOpenedProject(const QString& path) = 0;
+    virtual void setIsProjectOpened(bool isProjectOpened) = 0;
+    virtual void setFontsDirectoryPath(const QString& path) = 0;
+    virtual void setImagesDirectoryPath(const QString& path) = 0;
+    virtual void setTextFilesDirectoryPath(const QString& path) = 0;
+    virtual void setScriptsFilesDirectoryPath(const QString& path) = 0;
+    virtual void setTmpPath(const QString& path) = 0;
+    virtual void setPhpInterpreterPath(const QString& path) = 0;
+};

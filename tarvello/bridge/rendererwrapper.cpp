@@ -1,0 +1,220 @@
+#include "rendererwrapper.h"
+
+#include "electromagneticprinterprojectparametersinterfacewrapper.h"
+#include "printerlocaletable.h"
+#include "variablecontentinterfacewrapper.h"
+#include "variablewrapperfactory.h"
+
+#include "interfaces/editorinterface.h"
+#include "interfaces/electromagneticprinterprojectparametersinterface.h"
+#include "interfaces/variablecontentinterface.h"
+#include "project/projectmanagerfactory.h"
+
+#include <QQmlEngine>
+
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+RendererWrapper::RendererWrapper()
+    : m_objectsListModel(std::make_unique<ObjectsListModel>())
+    , m_projectManager(ProjectManagerFactory::createProjectManager<EditorInterface*>(1))
+{
+    m_projectManager->setTmpPath(m_tmpDir.isValid() ? m_tmpDir.path() + QLatin1Char('/') : QString());
+    m_projectManager->setPhpInterpreterPath(QString());
+    m_projectManager->setFontsDirectoryPath(QString());
+    m_projectManager->setImagesDirectoryPath(QString());
+    m_projectManager->setTextFilesDirectoryPath(QString());
+    m_projectManager->setScriptsFilesDirectoryPath(QString());
+
+    EditorInterface* editor = m_projectManager.get();
+    m_width.setGetter([editor] { return editor->width(); });
+    m_width.setSetter([editor](int value) { editor->setWidth(value); });
+    m_width.setValidator([editor] { return editor->widthValidator(); });
+    // The height is shown read-only; it takes no snapshot and no refresh.
+    m_height.setGetter([editor] { return editor->height(); });
+    m_height.setSetter([editor](int value) { editor->setHeight(value); });
+
+    // Every change of the project's content counts as unsaved, so closing always asks.
+    connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::markModified);
+    connect(&m_width, &ObjectProperty::valueChanged, this, &RendererWrapper::refresh);
+    connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::createSnapshot);
+    // Choosing a kind in the palette means the next click adds rather than selects.
+    connect(&m_newObjectType, &NewObjectType::selectedObjectTypeChanged, this,
+            [this](ObjectInterfaceWrapper::ObjectType type) {
+                if (type != ObjectInterfaceWrapper::ObjectType::None)
+                    setSelectedObjects({});
+            });
+    connect(this, &RendererWrapper::selectedObjectsChanged, this, &RendererWrapper::onSelectionChanged);
+    connect(m_objectsListModel.get(), &ObjectsListModel::selectedObjectsChanged, this,
+            &RendererWrapper::selectObjectsByUid);
+    connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::markModified);
+    connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::refresh);
+
+    // Without an engine (tests, tools) there is nobody to serve pictures to.
+    if (s_qmlEngine)
+        s_qmlEngine->addImageProvider(QStringLiteral("RendererWrapper"), new ImageProvider(this));
+}
+
+RendererWrapper::~RendererWrapper()
+{
+    setSelectedObjects({});
+}
+
+void RendererWrapper::setSnapshotsSuppressed(int suppressed)
+{
+    s_snapshotsSuppressed = suppressed;
+}
+
+void RendererWrapper::setQmlEngine(QQmlEngine* engine)
+{
+    s_qmlEngine = engine;
+}
+
+std::unique_ptr<VariableContentInterfaceWrapper> RendererWrapper::createGlobalVariableWrapper(
+    VariableContentInterface* variable)
+{
+    const Variable type = variable->variableType();
+    if (type != Variable::Counter && type != Variable::ShiftCode && type != Variable::Calendar)
+        return {};
+    std::unique_ptr<VariableContentInterfaceWrapper> wrapper = makeVariableWrapper(variable);
+    // No project and no undo here: every change simply re-reads the whole variable.
+    if (wrapper) {
+        VariableContentInterfaceWrapper* raw = wrapper.get();
+        connect(raw, &VariableContentInterfaceWrapper::propertyChanged, raw,
+                &VariableContentInterfaceWrapper::reloadProperties);
+    }
+    return wrapper;
+}
+
+QJsonObject RendererWrapper::toJson()
+{
+    return m_projectManager->toJson();
+}
+
+void RendererWrapper::loadProjectData(const QJsonObject& project, const QJsonObject& state)
+{
+    clearProject();
+    m_projectManager->loadProject(project, state);
+    finishProjectSetup();
+}
+
+bool RendererWrapper::createNewProject(PrinterType printerType, int width, int height)
+{
+    clearProject();
+    const bool created = m_projectManager->createProject(PrinterTypes(int(printerType)), width, height);
+    if (created)
+        finishProjectSetup();
+    return created;
+}
+
+void RendererWrapper::markSaved()
+{
+    setProjectModified(false);
+}
+
+void RendererWrapper::setOpenedProject(const QString& path)
+{
+    if (path == m_openedProject)
+        return;
+    m_openedProject = path;
+    emit openedProjectChanged();
+}
+
+void RendererWrapper::setIsProjectOpened(bool isProjectOpened)
+{
+    if (isProjectOpened == m_isProjectOpened)
+        return;
+    m_isProjectOpened = isProjectOpened;
+    emit isProjectOpenedChanged();
+    if (!isProjectOpened)
+        unloadProject();
+}
+
+void RendererWrapper::setFontsDirectoryPath(const QString& path)
+{
+    m_projectManager->setFontsDirectoryPath(path);
+}
+
+void RendererWrapper::setImagesDirectoryPath(const QString& path)
+{
+    m_projectManager->setImagesDirectoryPath(path);
+}
+
+void RendererWrapper::setTextFilesDirectoryPath(const QString& path)
+{
+    m_projectManager->setTextFilesDirectoryPath(path);
+}
+
+void RendererWrapper::setScriptsFilesDirectoryPath(const QString& path)
+{
+    m_projectManager->setScriptsFilesDirectoryPath(path);
+}
+
+void RendererWrapper::setTmpPath(const QString& path)
+{
+    m_projectManager->setTmpPath(path);
+}
+
+void RendererWrapper::setPhpInterpreterPath(const QString& path)
+{
+    m_projectManager->setPhpInterpreterPath(path);
+}
+
+void RendererWrapper::clearProject()
+{
+    setSelectedObjects({});
+    dropObjectWrappers();
+    m_projectManager->setPrinterType(PrinterTypes::Unknown);
+    setProjectModified(false);
+}
+
+void RendererWrapper::finishProjectSetup()
+{
+    rebuildParametersWrapper();
+    reloadObjectsList();
+    updateUndoEnabled();
+    updateRedoEnabled();
+    // The stash outlives loads, so copies from one project can be pasted into the next.
+    updatePasteEnabled();
+    m_height.reload();
+    m_width.reload();
+    const auto printerType = PrinterType(int(m_projectManager->printerType()));
+    if (printerType != m_printerType) {
+        m_printerType = printerType;
+        emit printerTypeChanged();
+    }
+    PrinterLocaleTable::instance().buildLocaleTable(int(printerType));
+    refresh();
+}
+
+void RendererWrapper::unloadProject()
+{
+    clearProject();
+    std::list<ObjectInterface*> none;
+    m_objectsListModel->resetObjects(none);
+}
+
+void RendererWrapper::rebuildParametersWrapper()
+{
+    ProjectParametersInterface* parameters = m_projectManager->parameters();
+    const PrinterTypes type = m_projectManager->printerType();
+    auto* electromagnetic = dynamic_cast<ElectromagneticPrinterProjectParametersInterface*>(parameters);
+    if ((type != PrinterTypes::Halvar && type != PrinterTypes::Merrin) || !electromagnetic) {
+        m_parametersWrapper.reset();
+        emit projectParametersInterfaceWrapperChanged();
+        return;
+    }
+    m_parametersWrapper = std::make_unique<ElectromagneticPrinterProjectParametersInterfaceWrapper>(parameters, electromagnetic);
+    m_parametersWrapper->reloadProperties();
+    // A parameter edit is undoable and unsaved, but does not change the picture.
+    connect(m_parametersWrapper.get(), &ProjectParametersInterfaceWrapper::propertyAboutToBeModified, this,
+            &RendererWrapper::createSnapshot);
+    connect(m_parametersWrapper.get(), &ProjectParametersInterfaceWrapper::propertyAboutToBeModified, this,
+            &RendererWrapper::markModified);
+    emit projectParametersInterfaceWrapperChanged();
+}
+
+void RendererWrapper::reloadObjectsList()
+{
+    std::list<ObjectInterface*> objects = m_projectManager->objects();
+    m_objectsListModel->resetObjects(objects);
+}

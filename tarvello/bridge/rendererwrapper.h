@@ -1,0 +1,177 @@
+// The open project as QML and the application core see it: lifecycle, edits with undo, selection and pictures.
+#pragma once
+
+#include "intobjectproperty.h"
+#include "newobjecttype.h"
+#include "objectinterfacewrapper.h"
+#include "objectslistmodel.h"
+#include "projectparametersinterfacewrapper.h"
+#include "rendererinterface.h"
+
+#include <QList>
+#include <QQuickImageProvider>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtQml/qqmlregistration.h>
+
+#include <map>
+#include <memory>
+
+class EditorInterface;
+class QQmlEngine;
+class VariableContentInterface;
+class VariableContentInterfaceWrapper;
+
+class RendererWrapper : public RendererInterface
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString openedProject READ openedProject NOTIFY openedProjectChanged FINAL)
+    Q_PROPERTY(bool isProjectOpened READ isProjectOpened WRITE setIsProjectOpened NOTIFY isProjectOpenedChanged FINAL)
+    Q_PROPERTY(NewObjectType* newObjectType READ newObjectType CONSTANT FINAL)
+    Q_PROPERTY(ObjectsListModel* objectsListModel READ objectsListModel CONSTANT FINAL)
+    Q_PROPERTY(ProjectParametersInterfaceWrapper* projectParametersInterfaceWrapper READ
+                   projectParametersInterfaceWrapper NOTIFY projectParametersInterfaceWrapperChanged FINAL)
+    Q_PROPERTY(QList<ObjectInterfaceWrapper*> selectedObjects READ selectedObjects NOTIFY selectedObjectsChanged FINAL)
+    Q_PROPERTY(PrinterType printerType READ printerType NOTIFY printerTypeChanged FINAL)
+    Q_PROPERTY(IntObjectProperty* width READ width CONSTANT FINAL)
+    Q_PROPERTY(IntObjectProperty* height READ height CONSTANT FINAL)
+    Q_PROPERTY(bool isUndoEnabled READ isUndoEnabled NOTIFY isUndoEnabledChanged FINAL)
+    Q_PROPERTY(bool isRedoEnabled READ isRedoEnabled NOTIFY isRedoEnabledChanged FINAL)
+    Q_PROPERTY(bool isPasteEnabled READ isPasteEnabled NOTIFY isPasteEnabledChanged FINAL)
+    Q_PROPERTY(bool isProjectModified READ isProjectModified NOTIFY isProjectModifiedChanged FINAL)
+
+public:
+    class ImageProvider;
+
+    RendererWrapper();
+    ~RendererWrapper() override;
+
+    // Set once by main before the QML engine loads anything.
+    static void setSnapshotsSuppressed(int suppressed);
+    static void setQmlEngine(QQmlEngine* engine);
+    // A wrapper for editing a global counter, shift code or calendar of the registry; empty for other kinds.
+    static std::unique_ptr<VariableContentInterfaceWrapper> createGlobalVariableWrapper(VariableContentInterface* variable);
+
+    // What the application core uses.
+    QJsonObject toJson() override;
+    void loadProjectData(const QJsonObject& project, const QJsonObject& state) override;
+    bool createNewProject(PrinterType printerType, int width, int height) override;
+    void markSaved() override;
+    QPixmap projectPreview() override;
+    QString openedProject() const override { return m_openedProject; }
+    void setOpenedProject(const QString& path) override;
+    void setIsProjectOpened(bool isProjectOpened) override;
+    void setFontsDirectoryPath(const QString& path) override;
+    void setImagesDirectoryPath(const QString& path) override;
+    void setTextFilesDirectoryPath(const QString& path) override;
+    void setScriptsFilesDirectoryPath(const QString& path) override;
+    void setTmpPath(const QString& path) override;
+    void setPhpInterpreterPath(const QString& path) override;
+
+    bool isProjectOpened() const { return m_isProjectOpened; }
+    NewObjectType* newObjectType() { return &m_newObjectType; }
+    ObjectsListModel* objectsListModel() const { return m_objectsListModel.get(); }
+    ProjectParametersInterfaceWrapper* projectParametersInterfaceWrapper() const { return m_parametersWrapper.get(); }
+    QList<ObjectInterfaceWrapper*> selectedObjects() const { return m_selectedObjects; }
+    PrinterType printerType() const { return m_printerType; }
+    IntObjectProperty* width() { return &m_width; }
+    IntObjectProperty* height() { return &m_height; }
+    bool isUndoEnabled() const { return m_isUndoEnabled; }
+    bool isRedoEnabled() const { return m_isRedoEnabled; }
+    bool isPasteEnabled() const { return m_isPasteEnabled; }
+    bool isProjectModified() const { return m_isProjectModified; }
+
+    // The wrapper of one object, made on first use; null for -1 and for uids the project does not hold.
+    ObjectInterfaceWrapper* objectWrapper(int uid);
+    void setSelectedObjects(const QList<ObjectInterfaceWrapper*>& selection);
+    void selectObjectsByUid(const QList<int>& uids);
+    QList<int> selectedUids() const;
+
+    Q_INVOKABLE void globalVariableChanged(QString name);
+
+public slots:
+    void refresh();
+    void onCopyClicked();
+    void onPasteClicked();
+    void onDeleteClicked();
+    void onObjectNameChanged();
+    void onObjectsMoved(int x, int y);
+    void onSceneClicked(int x, int y, bool appendingMode);
+    void onOutsideSceneClicked();
+    void createSnapshot();
+    void onUndoClicked();
+    void onRedoClicked();
+
+signals:
+    void openedProjectChanged();
+    void isProjectOpenedChanged();
+    void refreshProjectPreview();
+    void selectedObjectsChanged(QList<ObjectInterfaceWrapper*> selectedObjects);
+    void projectParametersInterfaceWrapperChanged();
+    void printerTypeChanged();
+    void isUndoEnabledChanged(bool isUndoEnabled);
+    void isRedoEnabledChanged(bool isRedoEnabled);
+    void isPasteEnabledChanged(bool isPasteEnabled);
+    void isProjectModifiedChanged();
+
+private:
+    void clearProject();
+    void finishProjectSetup();
+    void unloadProject();
+    void rebuildParametersWrapper();
+    void reloadObjectsList();
+
+    ObjectInterfaceWrapper* createObjectWrapper(ObjectInterface* object);
+    void dropObjectWrappers();
+    void updateUndoEnabled();
+    void updateRedoEnabled();
+    void updatePasteEnabled();
+    void setProjectModified(bool modified);
+    void markModified() { setProjectModified(true); }
+    void takeEditSnapshot();
+    void stepThroughHistory(bool (EditorInterface::*step)());
+    void setSelectionVisible(bool visible);
+    void onSelectionChanged();
+
+    ObjectInterface* addObjectAt(int x, int y);
+    void selectObjectAt(int x, int y, bool appendingMode);
+
+    // Declared first so the wrappers, which never touch the library as they go, are deleted last.
+    std::map<int, std::unique_ptr<ObjectInterfaceWrapper>> m_objectWrappers;
+    std::unique_ptr<ProjectParametersInterfaceWrapper> m_parametersWrapper;
+    std::unique_ptr<ObjectsListModel> m_objectsListModel;
+    std::unique_ptr<EditorInterface> m_projectManager;
+    QString m_openedProject;
+    bool m_isProjectOpened = false;
+    NewObjectType m_newObjectType;
+    IntObjectProperty m_width;
+    IntObjectProperty m_height;
+    PrinterType m_printerType = PrinterType::Unknown;
+    QList<ObjectInterfaceWrapper*> m_selectedObjects;
+    bool m_isUndoEnabled = false;
+    bool m_isRedoEnabled = false;
+    bool m_isPasteEnabled = false;
+    bool m_refreshSuspended = false;
+    bool m_isProjectModified = false;
+    // Script results of this run go here, never into the working folder.
+    QTemporaryDir m_tmpDir;
+
+    static inline int s_snapshotsSuppressed = 0;
+    static inline QQmlEngine* s_qmlEngine = nullptr;
+};
+
+// Serves the scene's pictures: the project without its selection, each selected object, previews.
+class RendererWrapper::ImageProvider : public QQuickImageProvider
+{
+public:
+    explicit ImageProvider(RendererWrapper* renderer);
+
+    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QPixmap fontPreview(const QString& id);
+    QPixmap objectPicture(const QString& id);
+
+    RendererWrapper* m_renderer;
+};

@@ -1,0 +1,228 @@
+// Undo snapshots, refresh after edits, the object wrapper cache, undo and redo, saved global variables.
+#include "rendererwrapper.h"
+
+#include "barcodeobjectinterfacewrapper.h"
+#include "imageobjectinterfacewrapper.h"
+#include "shapeobjectinterfacewrapper.h"
+#include "textobjectinterfacewrapper.h"
+#include "variablecontentinterfacewrapper.h"
+
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/calendarinterface.h"
+#include "interfaces/counterinterface.h"
+#include "interfaces/editorinterface.h"
+#include "interfaces/shiftcodeinterface.h"
+#include "interfaces/textobjectinterface.h"
+#include "interfaces/variablecontentinterface.h"
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+namespace {
+
+VariableContentInterface* variableEngineOf(ObjectInterface* object)
+{
+    if (object->type() == Kind::Text) {
+        if (auto* text = dynamic_cast<TextObjectInterface*>(object))
+            return text->variableEngine();
+    } else if (object->type() == Kind::Barcode) {
+        if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object))
+            return barcode->variableEngine();
+    }
+    return nullptr;
+}
+
+VariableContentInterfaceWrapper* variableWrapperOf(ObjectInterfaceWrapper* wrapper)
+{
+    if (auto* text = qobject_cast<TextObjectInterfaceWrapper*>(wrapper))
+        return text->variableContentInterfaceWrapper();
+    if (auto* barcode = qobject_cast<BarcodeObjectInterfaceWrapper*>(wrapper))
+        return barcode->variableContentInterfaceWrapper();
+    return nullptr;
+}
+
+// Naming the global again makes the engine take the registry's current settings.
+void relink(VariableContentInterface* engine, const QString& name)
+{
+    switch (engine->variableType()) {
+    case Variable::ShiftCode:
+        if (auto* shiftCode = dynamic_cast<ShiftCodeInterface*>(engine))
+            shiftCode->setGlobalObjectName(name);
+        break;
+    case Variable::Calendar:
+        if (auto* calendar = dynamic_cast<CalendarInterface*>(engine))
+            calendar->setGlobalObjectName(name);
+        break;
+    case Variable::Counter:
+        if (auto* counter = dynamic_cast<CounterInterface*>(engine))
+            counter->setGlobalObjectName(name);
+        break;
+    default:
+        break;
+    }
+}
+
+std::unique_ptr<ObjectInterfaceWrapper> makeObjectWrapper(ObjectInterface* object)
+{
+    switch (object->type()) {
+    case Kind::Text:
+        return std::make_unique<TextObjectInterfaceWrapper>(object);
+    case Kind::Barcode:
+        return std::make_unique<BarcodeObjectInterfaceWrapper>(object);
+    case Kind::Shape:
+        return std::make_unique<ShapeObjectInterfaceWrapper>(object);
+    case Kind::Image:
+        return std::make_unique<ImageObjectInterfaceWrapper>(object);
+    default:
+        return std::make_unique<ObjectInterfaceWrapper>(object);
+    }
+}
+
+} // namespace
+
+void RendererWrapper::createSnapshot()
+{
+    m_projectManager->snapshot();
+    updateRedoEnabled();
+    updateUndoEnabled();
+}
+
+void RendererWrapper::takeEditSnapshot()
+{
+    if (s_snapshotsSuppressed == 0)
+        createSnapshot();
+}
+
+void RendererWrapper::refresh()
+{
+    if (auto* edited = qobject_cast<ObjectInterfaceWrapper*>(sender())) {
+        edited->applyValidation();
+        setProjectModified(true);
+    }
+    if (m_refreshSuspended)
+        return;
+    // Rendering re-evaluates every object's status, the selected ones included.
+    setSelectionVisible(true);
+    m_projectManager->render();
+    m_objectsListModel->refreshAlerts();
+    // The scene draws selected objects from their own pictures, over a project picture without them.
+    setSelectionVisible(false);
+    emit refreshProjectPreview();
+}
+
+void RendererWrapper::setSelectionVisible(bool visible)
+{
+    for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
+        wrapper->object()->setVisibility(visible);
+}
+
+ObjectInterfaceWrapper* RendererWrapper::objectWrapper(int uid)
+{
+    if (uid == -1)
+        return nullptr;
+    if (auto cached = m_objectWrappers.find(uid); cached != m_objectWrappers.end())
+        return cached->second.get();
+    ObjectInterface* object = m_projectManager->object(uid);
+    return object ? createObjectWrapper(object) : nullptr;
+}
+
+ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* object)
+{
+    std::unique_ptr<ObjectInterfaceWrapper> wrapper = makeObjectWrapper(object);
+    connect(wrapper.get(), &ObjectInterfaceWrapper::propertyChanged, this, &RendererWrapper::refresh);
+    connect(wrapper.get(), &ObjectInterfaceWrapper::propertyAboutToBeModified, this, &RendererWrapper::takeEditSnapshot);
+    connect(wrapper.get(), &ObjectInterfaceWrapper::nameChanged, this, &RendererWrapper::onObjectNameChanged);
+    wrapper->applyValidation();
+    std::unique_ptr<ObjectInterfaceWrapper>& slot = m_objectWrappers[object->uid()];
+    slot = std::move(wrapper);
+    return slot.get();
+}
+
+void RendererWrapper::dropObjectWrappers()
+{
+    m_objectWrappers.clear();
+}
+
+void RendererWrapper::updateUndoEnabled()
+{
+    const bool enabled = m_projectManager->isUndoEnabled();
+    if (enabled == m_isUndoEnabled)
+        return;
+    m_isUndoEnabled = enabled;
+    emit isUndoEnabledChanged(enabled);
+}
+
+void RendererWrapper::updateRedoEnabled()
+{
+    const bool enabled = m_projectManager->isRedoEnabled();
+    if (enabled == m_isRedoEnabled)
+        return;
+    m_isRedoEnabled = enabled;
+    emit isRedoEnabledChanged(enabled);
+}
+
+void RendererWrapper::updatePasteEnabled()
+{
+    const bool enabled = m_projectManager->stashSize() > 0;
+    if (enabled == m_isPasteEnabled)
+        return;
+    m_isPasteEnabled = enabled;
+    emit isPasteEnabledChanged(enabled);
+}
+
+void RendererWrapper::setProjectModified(bool modified)
+{
+    if (modified == m_isProjectModified)
+        return;
+    m_isProjectModified = modified;
+    emit isProjectModifiedChanged();
+}
+
+void RendererWrapper::onUndoClicked()
+{
+    stepThroughHistory(&EditorInterface::undo);
+}
+
+void RendererWrapper::onRedoClicked()
+{
+    stepThroughHistory(&EditorInterface::redo);
+}
+
+void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
+{
+    const QList<int> selected = selectedUids();
+    setSelectedObjects({});
+    if ((m_projectManager.get()->*step)())
+        setProjectModified(true);
+    // The library restored other objects; every wrapper points at one that is gone.
+    dropObjectWrappers();
+    reloadObjectsList();
+    selectObjectsByUid(selected);
+    m_objectsListModel->setSelectedUids(selectedUids());
+    updateRedoEnabled();
+    updateUndoEnabled();
+    rebuildParametersWrapper();
+    m_width.reload();
+    refresh();
+}
+
+void RendererWrapper::globalVariableChanged(QString name)
+{
+    const std::list<ObjectInterface*> objects = m_projectManager->objects();
+    for (ObjectInterface* object : objects) {
+        VariableContentInterface* engine = variableEngineOf(object);
+        if (!engine || engine->globalObjectName() != name)
+            continue;
+        relink(engine, name);
+        const auto cached = m_objectWrappers.find(object->uid());
+        if (cached == m_objectWrappers.end())
+            continue;
+        ObjectInterfaceWrapper* wrapper = cached->second.get();
+        if (m_selectedObjects.contains(wrapper))
+            setSelectedObjects({});
+        if (VariableContentInterfaceWrapper* variable = variableWrapperOf(wrapper))
+            variable->onGlobalObjectChanged();
+    }
+    if (!objects.empty())
+        refresh();
+}

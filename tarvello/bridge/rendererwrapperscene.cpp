@@ -1,0 +1,173 @@
+// The scene's clicks, the selection and how it shows, new objects, moves, copy, paste and delete.
+#include "rendererwrapper.h"
+
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/editorinterface.h"
+#include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+void RendererWrapper::setSelectedObjects(const QList<ObjectInterfaceWrapper*>& selection)
+{
+    if (selection == m_selectedObjects)
+        return;
+    m_selectedObjects = selection;
+    emit selectedObjectsChanged(m_selectedObjects);
+}
+
+void RendererWrapper::onSelectionChanged()
+{
+    // Selected objects leave the project picture; the scene draws them on their own.
+    for (const auto& [uid, wrapper] : m_objectWrappers)
+        wrapper->object()->setVisibility(!m_selectedObjects.contains(wrapper.get()));
+    m_objectsListModel->setSelectedUids(selectedUids());
+    if (!m_selectedObjects.isEmpty())
+        m_newObjectType.reset();
+    refresh();
+}
+
+void RendererWrapper::selectObjectsByUid(const QList<int>& uids)
+{
+    QList<ObjectInterfaceWrapper*> selection;
+    for (int uid : uids) {
+        if (ObjectInterfaceWrapper* wrapper = objectWrapper(uid))
+            selection.append(wrapper);
+    }
+    setSelectedObjects(selection);
+}
+
+QList<int> RendererWrapper::selectedUids() const
+{
+    QList<int> uids;
+    for (ObjectInterfaceWrapper* wrapper : m_selectedObjects)
+        uids.append(wrapper->object()->uid());
+    return uids;
+}
+
+void RendererWrapper::onSceneClicked(int x, int y, bool appendingMode)
+{
+    if (m_newObjectType.selectedObjectType() == ObjectInterfaceWrapper::ObjectType::None) {
+        selectObjectAt(x, y, appendingMode);
+        return;
+    }
+    // A kind the library cannot make adds nothing, and nothing is called on a missing object.
+    if (ObjectInterface* added = addObjectAt(x, y))
+        selectObjectsByUid({added->uid()});
+}
+
+void RendererWrapper::selectObjectAt(int x, int y, bool appendingMode)
+{
+    const int current = m_selectedObjects.isEmpty() ? -1 : m_selectedObjects.last()->object()->uid();
+    // Repeated clicks at one point step up through the objects stacked there.
+    ObjectInterfaceWrapper* wrapper = objectWrapper(m_projectManager->objectInGivenPoint(x, y, current));
+    if (!wrapper) {
+        setSelectedObjects({});
+        return;
+    }
+    if (!appendingMode) {
+        setSelectedObjects({wrapper});
+        return;
+    }
+    QList<ObjectInterfaceWrapper*> selection = m_selectedObjects;
+    if (!selection.removeOne(wrapper))
+        selection.append(wrapper);
+    setSelectedObjects(selection);
+}
+
+ObjectInterface* RendererWrapper::addObjectAt(int x, int y)
+{
+    createSnapshot();
+    ObjectInterface* object = m_projectManager->addObject(Kind(int(m_newObjectType.selectedObjectType())),
+                                                          Variable(int(m_newObjectType.selectedVariableType())));
+    if (!object)
+        return nullptr;
+    object->setX(x);
+    object->setY(y);
+    // A new plain text or code shows its own name, so it is visible at once.
+    switch (object->type()) {
+    case Kind::Shape:
+        if (auto* shape = dynamic_cast<ShapeObjectInterface*>(object))
+            shape->setShapeType(ShapeObjectInterface::ShapeType(int(m_newObjectType.selectedShapeType())));
+        break;
+    case Kind::Text:
+        if (auto* text = dynamic_cast<TextObjectInterface*>(object); text && text->variableType() == Variable::None)
+            text->setContent(object->name());
+        break;
+    case Kind::Barcode:
+        if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object);
+            barcode && barcode->variableType() == Variable::None)
+            barcode->setContent(object->name());
+        break;
+    default:
+        break;
+    }
+    m_objectsListModel->prependObject(object);
+    setProjectModified(true);
+    return object;
+}
+
+void RendererWrapper::onOutsideSceneClicked()
+{
+    setSelectedObjects({});
+    m_newObjectType.reset();
+}
+
+void RendererWrapper::onObjectsMoved(int x, int y)
+{
+    createSnapshot();
+    // One render for the whole move; each object is still validated as it moves.
+    m_refreshSuspended = true;
+    for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
+        wrapper->moveBy(x, y);
+    m_refreshSuspended = false;
+    refresh();
+}
+
+void RendererWrapper::onCopyClicked()
+{
+    if (m_selectedObjects.isEmpty())
+        return;
+    m_projectManager->emptyStash();
+    for (int uid : selectedUids())
+        m_projectManager->stashObject(uid);
+    updatePasteEnabled();
+}
+
+void RendererWrapper::onPasteClicked()
+{
+    createSnapshot();
+    QList<int> pasted;
+    for (int i = 0; i < m_projectManager->stashSize(); ++i) {
+        if (ObjectInterface* object = m_projectManager->pasteStashObject(i))
+            pasted.append(object->uid());
+    }
+    if (pasted.isEmpty())
+        return;
+    selectObjectsByUid(pasted);
+    reloadObjectsList();
+    setProjectModified(true);
+}
+
+void RendererWrapper::onDeleteClicked()
+{
+    if (m_selectedObjects.isEmpty())
+        return;
+    createSnapshot();
+    const QList<int> uids = selectedUids();
+    setSelectedObjects({});
+    for (int uid : uids) {
+        m_objectWrappers.erase(uid);
+        m_projectManager->deleteObject(uid);
+    }
+    reloadObjectsList();
+    setProjectModified(true);
+    refresh();
+}
+
+void RendererWrapper::onObjectNameChanged()
+{
+    if (auto* renamed = qobject_cast<ObjectInterfaceWrapper*>(sender()))
+        m_objectsListModel->refreshName(renamed->uid());
+}

@@ -1,0 +1,511 @@
+#include "electromagneticprinterprojectparametersinterfacewrapper.h"
+#include "rendererwrapper.h"
+#include "shapeobjectinterfacewrapper.h"
+#include "textobjectinterfacewrapper.h"
+
+#include "interfaces/textobjectinterface.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <limits>
+
+using ObjectType = ObjectInterfaceWrapper::ObjectType;
+using VariableType = ObjectInterfaceWrapper::VariableType;
+using ShapeType = ShapeObjectInterfaceWrapper::Type;
+using Model = ObjectsListModel;
+
+namespace {
+
+QJsonObject shapeJson(int uid, const QString& name, const QRect& frame, int layer)
+{
+    return QJsonObject{
+        {"UID", uid}, {"X", frame.x()}, {"Y", frame.y()}, {"Z", layer}, {"Width", frame.width()},
+        {"Height", frame.height()}, {"Transparency", true}, {"AutoSize", "FitContentToFrame"}, {"Name", name},
+        {"Type", "Shape"}, {"RotationAngle", 0}, {"IsLocked", false}, {"IsEditableByAll", false},
+        {"EditBeforeStartPrinting", false},
+        {"Shape", QJsonObject{{"Type", "Rectangle"}, {"LineWidth", 1}, {"IsFilled", true}, {"IsInvert", false}}},
+    };
+}
+
+// Two shapes: "Low" (uid 11, layer 1) overlaps "High" (uid 12, layer 2) around (15, 10); "Apart" (uid 13) is alone.
+QJsonObject projectJson()
+{
+    const QJsonArray objects{shapeJson(11, "Low", QRect(0, 0, 20, 20), 1), shapeJson(12, "High", QRect(10, 5, 20, 20), 2),
+                             shapeJson(13, "Apart", QRect(100, 0, 10, 10), 3)};
+    const QJsonObject parameters{{"ParametersFilePath", ""}, {"PrintDistance", 0},    {"TextRepetitions", 1},
+                                 {"RepetitionDistance", 0},  {"RowMultiply", 1},      {"UpsideDownPrint", false},
+                                 {"ReversePrint", false},    {"DotSize", 2}};
+    return QJsonObject{{"Version", "1.0"},  {"UID", 1},           {"Width", 200},   {"Height", 32},
+                       {"PrinterType", "Halvar"}, {"DropsCount", 0}, {"ProjectParameters", parameters},
+                       {"Objects", objects}};
+}
+
+QList<int> uidsOf(const QList<ObjectInterfaceWrapper*>& wrappers)
+{
+    QList<int> uids;
+    for (ObjectInterfaceWrapper* wrapper : wrappers)
+        uids.append(wrapper->uid());
+    return uids;
+}
+
+QList<int> rowUids(const Model& model)
+{
+    QList<int> uids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        uids.append(model.data(model.index(row), Model::idRole).toInt());
+    return uids;
+}
+
+int undoSteps(RendererWrapper& renderer)
+{
+    int steps = 0;
+    while (renderer.isUndoEnabled()) {
+        renderer.onUndoClicked();
+        ++steps;
+    }
+    return steps;
+}
+
+} // namespace
+
+class TestRendererWrapper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { RendererWrapper::setSnapshotsSuppressed(0); }
+
+    void createdProjectIsShownCompletely()
+    {
+        RendererWrapper renderer;
+        QSignalSpy parameters(&renderer, &RendererWrapper::projectParametersInterfaceWrapperChanged);
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Merrin, 300, 32));
+
+        QCOMPARE(renderer.printerType(), RendererInterface::PrinterType::Merrin);
+        QVERIFY(qobject_cast<ElectromagneticPrinterProjectParametersInterfaceWrapper*>(
+            renderer.projectParametersInterfaceWrapper()));
+        QCOMPARE(parameters.count(), 1);
+        QVERIFY(preview.count() >= 1);
+        QCOMPARE(renderer.width()->value(), 300);
+        QCOMPARE(renderer.height()->value(), 32);
+        QVERIFY(renderer.width()->max() > renderer.width()->min());
+        QCOMPARE(renderer.height()->min(), std::numeric_limits<int>::min());
+        QCOMPARE(renderer.height()->max(), std::numeric_limits<int>::max());
+        QVERIFY(!renderer.isProjectModified());
+        QVERIFY(!renderer.isUndoEnabled());
+        QCOMPARE(renderer.toJson().value(QStringLiteral("Width")).toInt(), 300);
+    }
+
+    void loadedProjectReplacesSelectionAndRows()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        QCOMPARE(rowUids(*renderer.objectsListModel()), QList<int>({13, 12, 11}));
+        renderer.selectObjectsByUid({12});
+        QSignalSpy selection(&renderer, &RendererWrapper::selectedObjectsChanged);
+
+        renderer.loadProjectData(projectJson(), {});
+
+        QCOMPARE(selection.count(), 1);
+        QVERIFY(selection.at(0).at(0).value<QList<ObjectInterfaceWrapper*>>().isEmpty());
+        QCOMPARE(renderer.printerType(), RendererInterface::PrinterType::Halvar);
+        QVERIFY(!renderer.isProjectModified());
+    }
+
+    void refusedCreationKeepsTheListShown()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.objectWrapper(11)->name()->setValue(QStringLiteral("Edited"), true);
+        QVERIFY(renderer.isProjectModified());
+
+        QVERIFY(!renderer.createNewProject(RendererInterface::PrinterType::Halvar, 0, 32));
+
+        QCOMPARE(renderer.objectsListModel()->rowCount(), 3);
+        QVERIFY(!renderer.isProjectModified());
+        QCOMPARE(renderer.printerType(), RendererInterface::PrinterType::Halvar);
+    }
+
+    void closingUnloadsOnce()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        QSignalSpy opened(&renderer, &RendererWrapper::isProjectOpenedChanged);
+        renderer.setIsProjectOpened(true);
+        QCOMPARE(renderer.objectsListModel()->rowCount(), 3);
+        renderer.setIsProjectOpened(false);
+        renderer.setIsProjectOpened(false);
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(renderer.objectsListModel()->rowCount(), 0);
+        QVERIFY(renderer.objectWrapper(11)); // the library keeps the objects until the next load
+
+        QSignalSpy path(&renderer, &RendererWrapper::openedProjectChanged);
+        renderer.setOpenedProject(QStringLiteral("/p/a.json"));
+        renderer.setOpenedProject(QStringLiteral("/p/a.json"));
+        QCOMPARE(path.count(), 1);
+        QSignalSpy modified(&renderer, &RendererWrapper::isProjectModifiedChanged);
+        renderer.markSaved();
+        QCOMPARE(modified.count(), 0);
+    }
+
+    void anObjectEditSnapshotsRefreshesAndMarksModified()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        ObjectInterfaceWrapper* wrapper = renderer.objectWrapper(12);
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+        QSignalSpy rows(renderer.objectsListModel(), &Model::dataChanged);
+
+        wrapper->name()->setValue(QStringLiteral("Renamed"), true);
+
+        QVERIFY(renderer.isUndoEnabled());
+        QVERIFY(renderer.isProjectModified());
+        QCOMPARE(preview.count(), 1);
+        const QModelIndex row = renderer.objectsListModel()->index(1);
+        QCOMPARE(row.data(Model::nameRole).toString(), QStringLiteral("Renamed"));
+        bool nameRowRefreshed = false;
+        for (const QList<QVariant>& change : rows)
+            nameRowRefreshed |= change.at(2).value<QList<int>>() == QList<int>({Model::nameRole});
+        QVERIFY(nameRowRefreshed);
+
+        renderer.onUndoClicked();
+        QCOMPARE(renderer.objectWrapper(12)->name()->value(), QStringLiteral("High"));
+        QVERIFY(renderer.isRedoEnabled());
+    }
+
+    void aRefusedEditSnapshotsButDoesNotRefresh()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+
+        renderer.objectWrapper(12)->name()->setValue(QStringLiteral("Low"), true);
+
+        QVERIFY(renderer.isUndoEnabled());
+        QCOMPARE(preview.count(), 0);
+        QVERIFY(!renderer.isProjectModified());
+    }
+
+    void suppressedSnapshotsSpareOnlyObjectEdits()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        RendererWrapper::setSnapshotsSuppressed(1);
+        renderer.objectWrapper(13)->x()->setValue(120, true);
+        QVERIFY(!renderer.isUndoEnabled());
+
+        renderer.width()->setValue(250, true);
+        QVERIFY(renderer.isUndoEnabled());
+        QCOMPARE(renderer.toJson().value(QStringLiteral("Width")).toInt(), 250);
+    }
+
+    void everyContentChangeIsUnsaved_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("width") << 0;
+        QTest::newRow("project parameter") << 1;
+        QTest::newRow("reorder in the list") << 2;
+        QTest::newRow("delete") << 3;
+        QTest::newRow("paste") << 4;
+        QTest::newRow("undo") << 5;
+    }
+
+    void everyContentChangeIsUnsaved()
+    {
+        QFETCH(int, change);
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.selectObjectsByUid({13});
+        renderer.onCopyClicked();
+        renderer.createSnapshot();
+        QVERIFY(!renderer.isProjectModified());
+
+        switch (change) {
+        case 0:
+            renderer.width()->setValue(260, true);
+            break;
+        case 1:
+            renderer.projectParametersInterfaceWrapper()->printDistance()->setValue(40, true);
+            break;
+        case 2:
+            renderer.objectsListModel()->onItemMoved(0, 2);
+            break;
+        case 3:
+            renderer.onDeleteClicked();
+            break;
+        case 4:
+            renderer.onPasteClicked();
+            break;
+        case 5:
+            renderer.onUndoClicked();
+            break;
+        }
+        QVERIFY(renderer.isProjectModified());
+    }
+
+    void tenEditsCanBeUndone()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        ObjectInterfaceWrapper* wrapper = renderer.objectWrapper(13);
+        for (int edit = 1; edit <= 11; ++edit)
+            wrapper->x()->setValue(100 + edit, true);
+        QCOMPARE(undoSteps(renderer), 10);
+        QCOMPARE(renderer.objectWrapper(13)->x()->value(), 101);
+
+        int redone = 0;
+        for (; renderer.isRedoEnabled(); ++redone)
+            renderer.onRedoClicked();
+        QCOMPARE(redone, 10);
+        QCOMPARE(renderer.objectWrapper(13)->x()->value(), 111);
+        renderer.onUndoClicked();
+        renderer.objectWrapper(13)->y()->setValue(3, true);
+        QVERIFY(!renderer.isRedoEnabled());
+    }
+
+    void undoKeepsTheSelectionThatStillExists()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Shape);
+        renderer.newObjectType()->setSelectedShapeType(ShapeType::Ellipse);
+        renderer.onSceneClicked(150, 5, false);
+        const int added = renderer.selectedUids().first();
+        renderer.selectObjectsByUid({13, added});
+        QSignalSpy listSelection(renderer.objectsListModel(), &Model::selectedObjectsChanged);
+
+        renderer.onUndoClicked();
+
+        QCOMPARE(renderer.selectedUids(), QList<int>({13}));
+        QVERIFY(renderer.objectsListModel()->index(0).data(Model::isSelectedRole).toBool());
+        QCOMPARE(listSelection.count(), 0);
+        QCOMPARE(rowUids(*renderer.objectsListModel()), QList<int>({13, 12, 11}));
+    }
+
+    void clicksStepUpThroughStackedObjects()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        QList<int> picked;
+        for (int click = 0; click < 3; ++click) {
+            renderer.onSceneClicked(15, 10, false);
+            picked.append(uidsOf(renderer.selectedObjects()));
+        }
+        QCOMPARE(picked, QList<int>({11, 12, 11}));
+
+        renderer.onSceneClicked(105, 5, true);
+        QCOMPARE(renderer.selectedUids(), QList<int>({11, 13}));
+        renderer.onSceneClicked(105, 5, true);
+        QCOMPARE(renderer.selectedUids(), QList<int>({11}));
+        // A click on empty area empties the selection even with Ctrl held.
+        renderer.onSceneClicked(150, 30, true);
+        QVERIFY(renderer.selectedObjects().isEmpty());
+    }
+
+    void selectedObjectsLeaveTheProjectPicture()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.onSceneClicked(105, 5, false);
+        QCOMPARE(renderer.selectedUids(), QList<int>({13}));
+        QCOMPARE(renderer.objectsListModel()->index(0).data(Model::isSelectedRole).toBool(), true);
+
+        const QImage withoutSelection = renderer.projectPreview().toImage();
+        QVERIFY(withoutSelection.pixelColor(105, 5) != Qt::white && withoutSelection.pixelColor(105, 5).alpha() != 0);
+
+        renderer.onOutsideSceneClicked();
+        QVERIFY(renderer.selectedObjects().isEmpty());
+    }
+
+    void paletteChoiceAddsOneObjectAtTheClick()
+    {
+        RendererWrapper renderer;
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Halvar, 200, 32));
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+        renderer.newObjectType()->setSelectedVariableType(VariableType::None);
+        QSignalSpy selection(&renderer, &RendererWrapper::selectedObjectsChanged);
+
+        renderer.onSceneClicked(40, 7, false);
+
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        ObjectInterfaceWrapper* added = renderer.selectedObjects().first();
+        QCOMPARE(added->x()->value(), 40);
+        QCOMPARE(added->y()->value(), 7);
+        auto* text = qobject_cast<TextObjectInterfaceWrapper*>(added);
+        QVERIFY(text);
+        QCOMPARE(text->content()->value(), added->name()->value());
+        QCOMPARE(renderer.newObjectType()->selectedObjectType(), ObjectType::None);
+        QVERIFY(renderer.isProjectModified());
+        QVERIFY(renderer.isUndoEnabled());
+        QCOMPARE(rowUids(*renderer.objectsListModel()).first(), added->uid());
+
+        // A counter text keeps the counter's content.
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+        renderer.newObjectType()->setSelectedVariableType(VariableType::Counter);
+        QVERIFY(renderer.selectedObjects().isEmpty());
+        renderer.onSceneClicked(80, 7, false);
+        auto* counter = qobject_cast<TextObjectInterfaceWrapper*>(renderer.selectedObjects().first());
+        QVERIFY(counter);
+        QVERIFY(counter->content()->value() != counter->name()->value());
+    }
+
+    void movingTheSelectionIsOneStep()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.selectObjectsByUid({11, 12, 13});
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+
+        renderer.onObjectsMoved(2, 3);
+
+        QCOMPARE(preview.count(), 1);
+        QVERIFY(renderer.isProjectModified());
+        QCOMPARE(renderer.objectWrapper(13)->x()->value(), 102);
+        QCOMPARE(renderer.objectWrapper(11)->y()->value(), 3);
+        QCOMPARE(undoSteps(renderer), 1);
+        QCOMPARE(renderer.objectWrapper(13)->x()->value(), 100);
+    }
+
+    void copyAndPasteTwice()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        QSignalSpy paste(&renderer, &RendererWrapper::isPasteEnabledChanged);
+        renderer.onCopyClicked(); // nothing selected: the stash stays empty
+        QVERIFY(!renderer.isPasteEnabled());
+
+        renderer.selectObjectsByUid({11, 13});
+        renderer.onCopyClicked();
+        QVERIFY(renderer.isPasteEnabled());
+        QCOMPARE(paste.count(), 1);
+
+        renderer.onPasteClicked();
+        const QList<int> first = renderer.selectedUids();
+        renderer.onPasteClicked();
+        const QList<int> second = renderer.selectedUids();
+        QCOMPARE(first.size(), 2);
+        QCOMPARE(second.size(), 2);
+        QVERIFY(first != second);
+        QCOMPARE(renderer.objectsListModel()->rowCount(), 7);
+        QVERIFY(renderer.isPasteEnabled());
+
+        // The stash outlives a load.
+        renderer.loadProjectData(projectJson(), {});
+        QVERIFY(renderer.isPasteEnabled());
+    }
+
+    void pasteWithAnEmptyStashOnlySnapshots()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.onPasteClicked();
+        QVERIFY(renderer.isUndoEnabled());
+        QCOMPARE(renderer.objectsListModel()->rowCount(), 3);
+        QVERIFY(!renderer.isProjectModified());
+    }
+
+    void deleteIsOneUndoStep()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.selectObjectsByUid({11, 12});
+        renderer.onDeleteClicked();
+        QCOMPARE(rowUids(*renderer.objectsListModel()), QList<int>({13}));
+        QVERIFY(renderer.selectedObjects().isEmpty());
+        QVERIFY(!renderer.objectWrapper(11));
+
+        QCOMPARE(undoSteps(renderer), 1);
+        // The library puts restored objects back at the end of its list; rows follow it until the next reset.
+        QList<int> rows = rowUids(*renderer.objectsListModel());
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, QList<int>({11, 12, 13}));
+        QVERIFY(renderer.selectedObjects().isEmpty());
+    }
+
+    void savedGlobalVariableRefreshesOnlyAProjectWithObjects()
+    {
+        RendererWrapper renderer;
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Halvar, 200, 32));
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+        renderer.globalVariableChanged(QStringLiteral("Nobody"));
+        QCOMPARE(preview.count(), 0);
+
+        renderer.loadProjectData(projectJson(), {});
+        preview.clear();
+        renderer.globalVariableChanged(QStringLiteral("Nobody"));
+        QCOMPARE(preview.count(), 1);
+        QVERIFY(!renderer.isProjectModified());
+    }
+
+    void imageProviderAnswers_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("project") << "project?true" << QSize(200, 32);
+        QTest::newRow("project again") << "project?false" << QSize(200, 32);
+        QTest::newRow("whole preview") << "projectPreview" << QSize(200, 32);
+        QTest::newRow("object") << "objects?id=13?false" << QSize(10, 10);
+        QTest::newRow("object without a number") << "objects?id=abc?false" << QSize();
+        QTest::newRow("object that does not exist") << "objects?id=99?false" << QSize();
+        QTest::newRow("font preview without a text selected") << "fontPreview?filename=a.ttf" << QSize();
+        QTest::newRow("nothing known") << "something" << QSize();
+    }
+
+    void imageProviderAnswers()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, size);
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        RendererWrapper::ImageProvider provider(&renderer);
+        QSize filled(-5, -5);
+
+        const QPixmap answer = provider.requestPixmap(id, &filled, QSize(10, 10));
+
+        QCOMPARE(answer.isNull(), size.isEmpty());
+        QCOMPARE(answer.size(), size.isValid() ? size : QSize(0, 0));
+        QCOMPARE(filled, answer.size());
+    }
+
+    void projectPictureLeavesTheSelectionOut()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        RendererWrapper::ImageProvider provider(&renderer);
+        const QImage before = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {}).toImage();
+        renderer.selectObjectsByUid({13});
+
+        const QImage without = provider.requestPixmap(QStringLiteral("project?false"), nullptr, {}).toImage();
+        const QImage whole = provider.requestPixmap(QStringLiteral("projectPreview"), nullptr, {}).toImage();
+        const QImage again = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {}).toImage();
+
+        QVERIFY(without != before);
+        QCOMPARE(whole, before);
+        QCOMPARE(again, without);
+    }
+
+    void fontPreviewOfTheSelectedText()
+    {
+        RendererWrapper renderer;
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Halvar, 200, 32));
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+        renderer.onSceneClicked(0, 0, false);
+        auto* text = qobject_cast<TextObjectInterfaceWrapper*>(renderer.selectedObjects().first());
+        QVERIFY(text);
+        RendererWrapper::ImageProvider provider(&renderer);
+        const QString font = text->fontFile()->value();
+
+        const QPixmap sample = provider.requestPixmap(QStringLiteral("fontPreview?filename=") + font, nullptr, {});
+
+        QVERIFY(!sample.isNull());
+        QCOMPARE(text->fontFile()->value(), font);
+    }
+};
+
+QTEST_MAIN(TestRendererWrapper)
+#include "tst_rendererwrapper.moc"
