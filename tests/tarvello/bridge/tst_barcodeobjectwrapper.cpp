@@ -5,10 +5,9 @@
 #include "interfaces/barcodeobjectinterface.h"
 #include "interfaces/counterinterface.h"
 #include "interfaces/variablecontentinterface.h"
-#include "project/projectmanager.h"
+#include "support/objectwrappers.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,30 +23,14 @@ using Border = BarcodeObjectInterface::BorderType;
 
 namespace {
 
-// Records the wrapper's notices in the order they come.
-class NoticeLog : public QObject
-{
-public:
-    explicit NoticeLog(ObjectInterfaceWrapper& wrapper)
-    {
-        connect(&wrapper, &ObjectInterfaceWrapper::propertyAboutToBeModified, this, [this] { log.append("about"); });
-        connect(&wrapper, &ObjectInterfaceWrapper::propertyChanged, this, [this] { log.append("changed"); });
-    }
-    QStringList log;
-};
-
-// A project with one barcode object; the object goes with the project.
-struct BarcodeProject
+struct BarcodeProject : OneObjectProject<BarcodeObjectInterface>
 {
     explicit BarcodeProject(Variable variable = Variable::None)
+        : OneObjectProject(Kind::Barcode, variable)
+        , barcode(typed)
     {
-        manager.createProject(PrinterTypes::Halvar, 200, 32);
-        object = manager.addObject(Kind::Barcode, variable);
-        barcode = dynamic_cast<BarcodeObjectInterface*>(object);
     }
-    ProjectManager manager;
-    ObjectInterface* object = nullptr;
-    BarcodeObjectInterface* barcode = nullptr;
+    BarcodeObjectInterface* barcode;
 };
 
 QString libraryPattern(BarcodeObjectInterface* barcode)
@@ -66,48 +49,6 @@ class TestBarcodeObjectWrapper : public QObject
     Q_OBJECT
 
 private slots:
-    void variableWrapperMatchesTheVariable_data()
-    {
-        QTest::addColumn<Variable>("variable");
-        QTest::addColumn<QString>("wrapperClass");
-        QTest::newRow("no variable") << Variable::None << QString();
-        QTest::newRow("counter") << Variable::Counter << "CounterInterfaceWrapper";
-        QTest::newRow("date time") << Variable::DateTime << "DateTimeInterfaceWrapper";
-        QTest::newRow("communication port") << Variable::CommunicationPort << "CommunicationPortInterfaceWrapper";
-        QTest::newRow("text file") << Variable::TextFile << "TextFileInterfaceWrapper";
-        QTest::newRow("shift code") << Variable::ShiftCode << "ShiftCodeInterfaceWrapper";
-        QTest::newRow("calendar") << Variable::Calendar << "CalendarInterfaceWrapper";
-    }
-
-    void variableWrapperMatchesTheVariable()
-    {
-        QFETCH(Variable, variable);
-        QFETCH(QString, wrapperClass);
-        BarcodeProject project(variable);
-        QVERIFY(project.barcode);
-        auto wrapper = std::make_unique<BarcodeObjectInterfaceWrapper>(project.object);
-
-        QCOMPARE(wrapper->variableType(), ObjectInterfaceWrapper::VariableType(variable));
-        VariableContentInterfaceWrapper* variableWrapper = wrapper->variableContentInterfaceWrapper();
-        if (wrapperClass.isEmpty()) {
-            QVERIFY(!variableWrapper);
-        } else {
-            QVERIFY(variableWrapper);
-            QCOMPARE(QString::fromLatin1(variableWrapper->metaObject()->className()), wrapperClass);
-            QCOMPARE(variableWrapper->variable(), project.barcode->variableEngine());
-            QCOMPARE(variableWrapper->variableType(), ObjectInterfaceWrapper::VariableType(variable));
-        }
-
-        // With or without a variable, both run through.
-        wrapper->reloadProperties();
-        QCOMPARE(wrapper->applyValidation(), project.object->validate());
-
-        // The variable wrapper belongs to the object wrapper.
-        QPointer<VariableContentInterfaceWrapper> watched(variableWrapper);
-        wrapper.reset();
-        QVERIFY(watched.isNull());
-    }
-
     void barHeightIsForLinearSymbols_data()
     {
         QTest::addColumn<Symbology>("symbology");

@@ -1,12 +1,18 @@
+#include "barcodeobjectinterfacewrapper.h"
 #include "imageobjectinterfacewrapper.h"
 #include "objectinterfacewrapper.h"
 #include "shapeobjectinterfacewrapper.h"
+#include "textobjectinterfacewrapper.h"
+#include "variablecontentinterfacewrapper.h"
 
+#include "interfaces/barcodeobjectinterface.h"
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
-#include "project/projectmanager.h"
+#include "interfaces/textobjectinterface.h"
+#include "support/objectwrappers.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,19 +26,6 @@ using Parameter = ObjectInterface::ObjectParameters;
 using ShapeType = ShapeObjectInterface::ShapeType;
 
 namespace {
-
-// Records the wrapper's notices in the order they come.
-class NoticeLog : public QObject
-{
-public:
-    explicit NoticeLog(ObjectInterfaceWrapper& wrapper)
-    {
-        connect(&wrapper, &ObjectInterfaceWrapper::propertyAboutToBeModified, this, [this] { log.append("about"); });
-        connect(&wrapper, &ObjectInterfaceWrapper::propertyChanged, this, [this] { log.append("changed"); });
-        connect(&wrapper, &ObjectInterfaceWrapper::nameChanged, this, [this] { log.append("name"); });
-    }
-    QStringList log;
-};
 
 struct Project
 {
@@ -97,6 +90,74 @@ private slots:
         QVERIFY(wrapper.name()->isEnabled());
         QVERIFY(wrapper.layer()->isEnabled());
         QVERIFY(wrapper.isEditableByAll()->isEnabled());
+    }
+
+    void variableWrapperMatchesTheVariable_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Variable>("variable");
+        QTest::addColumn<QString>("wrapperClass");
+        const QList<std::pair<Variable, QString>> variables{
+            {Variable::None, QString()},
+            {Variable::Counter, "CounterInterfaceWrapper"},
+            {Variable::DateTime, "DateTimeInterfaceWrapper"},
+            {Variable::CommunicationPort, "CommunicationPortInterfaceWrapper"},
+            {Variable::TextFile, "TextFileInterfaceWrapper"},
+            {Variable::ShiftCode, "ShiftCodeInterfaceWrapper"},
+            {Variable::Calendar, "CalendarInterfaceWrapper"},
+        };
+        for (Kind kind : {Kind::Text, Kind::Barcode}) {
+            for (const auto& [variable, wrapperClass] : variables) {
+                const QString row = QStringLiteral("%1 with %2")
+                                        .arg(kind == Kind::Text ? "text" : "barcode",
+                                             wrapperClass.isEmpty() ? QStringLiteral("no variable") : wrapperClass);
+                QTest::newRow(qPrintable(row)) << kind << variable << wrapperClass;
+            }
+        }
+    }
+
+    void variableWrapperMatchesTheVariable()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Variable, variable);
+        QFETCH(QString, wrapperClass);
+        Project project;
+        ObjectInterface* object = project.add(kind, variable);
+        QVERIFY(object);
+        std::unique_ptr<ObjectInterfaceWrapper> wrapper;
+        VariableContentInterfaceWrapper* variableWrapper = nullptr;
+        VariableContentInterface* engine = nullptr;
+        if (kind == Kind::Text) {
+            auto text = std::make_unique<TextObjectInterfaceWrapper>(object);
+            QCOMPARE(text->variableType(), ObjectInterfaceWrapper::VariableType(variable));
+            variableWrapper = text->variableContentInterfaceWrapper();
+            engine = dynamic_cast<TextObjectInterface*>(object)->variableEngine();
+            wrapper = std::move(text);
+        } else {
+            auto barcode = std::make_unique<BarcodeObjectInterfaceWrapper>(object);
+            QCOMPARE(barcode->variableType(), ObjectInterfaceWrapper::VariableType(variable));
+            variableWrapper = barcode->variableContentInterfaceWrapper();
+            engine = dynamic_cast<BarcodeObjectInterface*>(object)->variableEngine();
+            wrapper = std::move(barcode);
+        }
+
+        if (wrapperClass.isEmpty()) {
+            QVERIFY(!variableWrapper);
+        } else {
+            QVERIFY(variableWrapper);
+            QCOMPARE(QString::fromLatin1(variableWrapper->metaObject()->className()), wrapperClass);
+            QCOMPARE(variableWrapper->variable(), engine);
+            QCOMPARE(variableWrapper->variableType(), ObjectInterfaceWrapper::VariableType(variable));
+        }
+
+        // With or without a variable, both run through.
+        wrapper->reloadProperties();
+        QCOMPARE(wrapper->applyValidation(), object->validate());
+
+        // The variable wrapper belongs to the object wrapper.
+        QPointer<VariableContentInterfaceWrapper> watched(variableWrapper);
+        wrapper.reset();
+        QVERIFY(watched.isNull());
     }
 
     void frameFollowsTheAutosizeOptionAtTheNextReload()

@@ -5,10 +5,9 @@
 #include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
 #include "interfaces/variablecontentinterface.h"
-#include "project/projectmanager.h"
+#include "support/objectwrappers.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,30 +21,14 @@ using Parameter = ObjectInterface::ObjectParameters;
 
 namespace {
 
-// Records the wrapper's notices in the order they come.
-class NoticeLog : public QObject
-{
-public:
-    explicit NoticeLog(ObjectInterfaceWrapper& wrapper)
-    {
-        connect(&wrapper, &ObjectInterfaceWrapper::propertyAboutToBeModified, this, [this] { log.append("about"); });
-        connect(&wrapper, &ObjectInterfaceWrapper::propertyChanged, this, [this] { log.append("changed"); });
-    }
-    QStringList log;
-};
-
-// A project with one text object; the object goes with the project.
-struct TextProject
+struct TextProject : OneObjectProject<TextObjectInterface>
 {
     explicit TextProject(Variable variable = Variable::None)
+        : OneObjectProject(Kind::Text, variable)
+        , text(typed)
     {
-        manager.createProject(PrinterTypes::Halvar, 200, 32);
-        object = manager.addObject(Kind::Text, variable);
-        text = dynamic_cast<TextObjectInterface*>(object);
     }
-    ProjectManager manager;
-    ObjectInterface* object = nullptr;
-    TextObjectInterface* text = nullptr;
+    TextObjectInterface* text;
 };
 
 bool writeFile(const QString& path, const QByteArray& content)
@@ -63,48 +46,6 @@ class TestTextObjectWrapper : public QObject
     Q_OBJECT
 
 private slots:
-    void variableWrapperMatchesTheVariable_data()
-    {
-        QTest::addColumn<Variable>("variable");
-        QTest::addColumn<QString>("wrapperClass");
-        QTest::newRow("no variable") << Variable::None << QString();
-        QTest::newRow("counter") << Variable::Counter << "CounterInterfaceWrapper";
-        QTest::newRow("date time") << Variable::DateTime << "DateTimeInterfaceWrapper";
-        QTest::newRow("communication port") << Variable::CommunicationPort << "CommunicationPortInterfaceWrapper";
-        QTest::newRow("text file") << Variable::TextFile << "TextFileInterfaceWrapper";
-        QTest::newRow("shift code") << Variable::ShiftCode << "ShiftCodeInterfaceWrapper";
-        QTest::newRow("calendar") << Variable::Calendar << "CalendarInterfaceWrapper";
-    }
-
-    void variableWrapperMatchesTheVariable()
-    {
-        QFETCH(Variable, variable);
-        QFETCH(QString, wrapperClass);
-        TextProject project(variable);
-        QVERIFY(project.text);
-        auto wrapper = std::make_unique<TextObjectInterfaceWrapper>(project.object);
-
-        QCOMPARE(wrapper->variableType(), ObjectInterfaceWrapper::VariableType(variable));
-        VariableContentInterfaceWrapper* variableWrapper = wrapper->variableContentInterfaceWrapper();
-        if (wrapperClass.isEmpty()) {
-            QVERIFY(!variableWrapper);
-        } else {
-            QVERIFY(variableWrapper);
-            QCOMPARE(QString::fromLatin1(variableWrapper->metaObject()->className()), wrapperClass);
-            QCOMPARE(variableWrapper->variable(), project.text->variableEngine());
-            QCOMPARE(variableWrapper->variableType(), ObjectInterfaceWrapper::VariableType(variable));
-        }
-
-        // With or without a variable, both run through.
-        wrapper->reloadProperties();
-        QCOMPARE(wrapper->applyValidation(), project.object->validate());
-
-        // The variable wrapper belongs to the object wrapper.
-        QPointer<VariableContentInterfaceWrapper> watched(variableWrapper);
-        wrapper.reset();
-        QVERIFY(watched.isNull());
-    }
-
     void fontSizeIsForScalableFonts_data()
     {
         QTest::addColumn<QString>("fontFile");
