@@ -1,0 +1,6 @@
+#include "calendarxmlreader.h"
+
+QJsonObject CalendarXmlReader::convertXml(QDomElement)
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "communicationportxmlreader.h"
+
+QJsonObject CommunicationPortXmlReader::convertXml(QDomElement)
+{
+    return {};
+}

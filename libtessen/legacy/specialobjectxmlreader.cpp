@@ -1,0 +1,6 @@
+#include "specialobjectxmlreader.h"
+
+QJsonObject SpecialObjectXmlReader::convertXml(QDomElement, int)
+{
+    return {};
+}
