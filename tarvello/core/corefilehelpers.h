@@ -1,0 +1,19 @@
+// Small stateless file operations the core shares: native path texts, JSON object files, a library's folders.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+// The path in the platform's notation, with an upper-case drive letter where there is one.
+QString nativeLocalPathName(const QString& path);
+// The same for a local file URL; any other URL gives an empty text.
+QString nativeLocalPathName(const QUrl& url);
+
+// The file's JSON object, or an empty object when it cannot be opened or holds no JSON object.
+QJsonObject readJsonFile(const QString& filePath, bool reportToUser);
+// Writes the object as indented JSON; on failure the file keeps its earlier content.
+bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser);
+
+// Makes the standard subfolders of a library that are still missing.
+void createStandardFolders(const QString& libraryPath);

@@ -1,0 +1,295 @@
+#include "globalsmanager.h"
+
+#include "coreconstants.h"
+#include "corefilehelpers.h"
+#include "messageengine.h"
+#include "rendererwrapper.h"
+#include "variablecontentinterfacewrapper.h"
+
+#include "interfaces/variablecontentinterface.h"
+#include "project/globalvariablesmanager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QUuid>
+
+namespace {
+
+using VariableType = ObjectInterface::PrintoutsObjectVariableType;
+using MessageEngineInterface::MessageId;
+
+// A name the user typed must stay one plain file name inside its folder.
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
+           && !name.contains(QLatin1Char('\\'));
+}
+
+bool liesDirectlyIn(const QString& filePath, const QString& folder)
+{
+    return QFileInfo(QDir::cleanPath(filePath)).path() == QDir::cleanPath(folder);
+}
+
+QString freshTemporaryName()
+{
+    QString name;
+    do {
+        name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    } while (GlobalVariablesManager::variable(name));
+    return name;
+}
+
+} // namespace
+
+GlobalsManager::GlobalsManager()
+{
+    connect(this, &QFileSystemWatcher::directoryChanged, this, &GlobalsManager::reloadGlobalVariables);
+}
+
+GlobalsManager::~GlobalsManager()
+{
+    for (const QPointer<VariableContentInterfaceWrapper>& wrapper : std::as_const(m_retiredWrappers))
+        delete wrapper.data();
+}
+
+void GlobalsManager::setGlobalVariablesFolder(const QString& folder)
+{
+    if (folder == m_watchedFolder)
+        return;
+    if (directories().contains(m_watchedFolder))
+        removePath(m_watchedFolder);
+    m_watchedFolder = folder;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        addPath(folder);
+    reloadGlobalVariables();
+}
+
+void GlobalsManager::reloadGlobalVariables()
+{
+    // Replacing the registry under the open editor would leave its wrapper on freed engines.
+    if (isEditing()) {
+        m_reloadPending = true;
+        return;
+    }
+    m_reloadPending = false;
+
+    GlobalVariablesManager::removeAll();
+    bool failed = false;
+    // An empty folder text would list the working directory.
+    if (!m_watchedFolder.isEmpty()) {
+        const QStringList names = QDir(m_watchedFolder).entryList(QDir::Files, QDir::NoSort);
+        for (const QString& name : names) {
+            const QFileInfo file(name);
+            if (file.suffix() != CoreConstants::globalVariableSuffix)
+                continue;
+            const QJsonObject json = readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, name), false);
+            if (json.isEmpty()) {
+                failed = true;
+                continue;
+            }
+            GlobalVariablesManager::setVariable(file.baseName(), json);
+        }
+    }
+    if (failed)
+        MessageEngine::post(MessageId::GlobalVariablesInitializationError);
+
+    QStringList calendars;
+    QStringList counters;
+    QStringList shiftCodes;
+    for (const auto& [name, variable] : GlobalVariablesManager::globalVariables()) {
+        switch (variable->variableType()) {
+        case VariableType::Calendar:
+            calendars.append(name);
+            break;
+        case VariableType::Counter:
+            counters.append(name);
+            break;
+        case VariableType::ShiftCode:
+            shiftCodes.append(name);
+            break;
+        default:
+            break;
+        }
+    }
+    setGlobalCalendars(calendars);
+    setGlobalCounters(counters);
+    setGlobalShiftCodes(shiftCodes);
+}
+
+QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath)
+{
+    return getGlobalVariableInterfaceWrapper(filePath, QString());
+}
+
+QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath, const QString& loadedName)
+{
+    const QString path = filePath.toLocalFile();
+    const QFileInfo file(path);
+    const bool inWatchedFolder = isWatchedFolder(file.absolutePath());
+
+    if (!loadedName.isEmpty()) {
+        m_editedName = loadedName;
+        m_isTemporary = !inWatchedFolder;
+    } else if (inWatchedFolder) {
+        m_editedName = file.baseName();
+        m_isTemporary = false;
+    } else {
+        const QJsonObject json = readJsonFile(path, true);
+        if (json.isEmpty()) {
+            endEdit();
+            return nullptr;
+        }
+        m_editedName = freshTemporaryName();
+        m_isTemporary = true;
+        GlobalVariablesManager::setVariable(m_editedName, json);
+    }
+
+    m_loadedProperties = GlobalVariablesManager::variableProperties(m_editedName);
+    m_editedFilePath = path;
+
+    std::unique_ptr<VariableContentInterfaceWrapper> wrapper;
+    if (VariableContentInterface* variable = GlobalVariablesManager::variable(m_editedName))
+        wrapper = RendererWrapper::createGlobalVariableWrapper(variable);
+    if (!wrapper) {
+        // No edit begins, so an entry made only for it would never be removed.
+        if (m_isTemporary)
+            GlobalVariablesManager::removeVariable(m_editedName);
+        endEdit();
+        return nullptr;
+    }
+
+    retireWrapper();
+    m_editedWrapper = std::move(wrapper);
+    return m_editedWrapper.get();
+}
+
+QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, const QString& variableName,
+                                                       GlobalsManager::GlobalVariableTypes variableType)
+{
+    const QString libraryPath = folderPath.toLocalFile();
+    const QString folder = QStringLiteral("%1/%2").arg(libraryPath, CoreConstants::globalVariablesFolder);
+    const QString filePath = QStringLiteral("%1/%2.%3").arg(folder, variableName, CoreConstants::globalVariableSuffix);
+    if (libraryPath.isEmpty() || !isPlainName(variableName) || !liesDirectlyIn(filePath, folder)) {
+        MessageEngine::post(MessageId::FileOrFolderInaccessible);
+        return nullptr;
+    }
+
+    const bool inWatchedFolder = isWatchedFolder(folder);
+    const QString name = inWatchedFolder ? variableName : freshTemporaryName();
+    // A taken name would make the file and the editor show another variable's settings.
+    VariableContentInterface* created =
+        GlobalVariablesManager::createVariable(name, static_cast<VariableType>(variableType));
+    if (!created) {
+        MessageEngine::post(MessageId::FileOrFolderInaccessible);
+        return nullptr;
+    }
+
+    if (!writeJsonFile(filePath, GlobalVariablesManager::variableProperties(name), true))
+        return nullptr;
+
+    if (inWatchedFolder) {
+        switch (created->variableType()) {
+        case VariableType::Calendar:
+            setGlobalCalendars(m_globalCalendars + QStringList{name});
+            break;
+        case VariableType::Counter:
+            setGlobalCounters(m_globalCounters + QStringList{name});
+            break;
+        case VariableType::ShiftCode:
+            setGlobalShiftCodes(m_globalShiftCodes + QStringList{name});
+            break;
+        default:
+            break;
+        }
+    }
+
+    return getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(filePath), name);
+}
+
+void GlobalsManager::onSaveGlobalVariableClicked()
+{
+    if (!isEditing())
+        return;
+    const bool written =
+        writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName), true);
+    if (m_isTemporary)
+        GlobalVariablesManager::removeVariable(m_editedName);
+    else if (written) // the open project must not take up settings the file does not hold
+        emit globalVariableChanged(m_editedName);
+    endEdit();
+}
+
+void GlobalsManager::onRejectGlobalVariableClicked()
+{
+    if (!isEditing())
+        return;
+    if (m_isTemporary)
+        GlobalVariablesManager::removeVariable(m_editedName);
+    else
+        GlobalVariablesManager::setVariable(m_editedName, m_loadedProperties);
+    endEdit();
+}
+
+void GlobalsManager::endEdit()
+{
+    m_loadedProperties = QJsonObject();
+    m_editedName.clear();
+    m_editedFilePath.clear();
+    m_isTemporary = false;
+    retireWrapper();
+    // Queued, so that the editor has dropped its wrapper before the registry's engines are replaced.
+    if (m_reloadPending) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_reloadPending)
+                    reloadGlobalVariables();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void GlobalsManager::retireWrapper()
+{
+    if (!m_editedWrapper)
+        return;
+    // The QML caller still holds the wrapper until its handler returns; the deferred deletion runs after that,
+    // and QML's guarded references turn null should it keep one longer.
+    VariableContentInterfaceWrapper* wrapper = m_editedWrapper.release();
+    wrapper->deleteLater();
+    m_retiredWrappers.removeIf([](const QPointer<VariableContentInterfaceWrapper>& retired) { return retired.isNull(); });
+    m_retiredWrappers.append(wrapper);
+}
+
+bool GlobalsManager::isWatchedFolder(const QString& folder) const
+{
+    if (m_watchedFolder.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(m_watchedFolder).canonicalFilePath();
+}
+
+void GlobalsManager::setGlobalCalendars(const QStringList& calendars)
+{
+    if (calendars == m_globalCalendars)
+        return;
+    m_globalCalendars = calendars;
+    emit globalCalendarsChanged();
+}
+
+void GlobalsManager::setGlobalCounters(const QStringList& counters)
+{
+    if (counters == m_globalCounters)
+        return;
+    m_globalCounters = counters;
+    emit globalCountersChanged();
+}
+
+void GlobalsManager::setGlobalShiftCodes(const QStringList& shiftCodes)
+{
+    if (shiftCodes == m_globalShiftCodes)
+        return;
+    m_globalShiftCodes = shiftCodes;
+    emit globalShiftCodesChanged();
+}

@@ -1,0 +1,76 @@
+// Keeps the global-variable registry in step with the current library's variable files and carries the edit of one variable.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class VariableContentInterfaceWrapper;
+
+class GlobalsManager : public QFileSystemWatcher
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList globalCalendars READ globalCalendars NOTIFY globalCalendarsChanged FINAL)
+    Q_PROPERTY(QStringList globalCounters READ globalCounters NOTIFY globalCountersChanged FINAL)
+    Q_PROPERTY(QStringList globalShiftCodes READ globalShiftCodes NOTIFY globalShiftCodesChanged FINAL)
+
+public:
+    // The library's variable type numbers.
+    enum class GlobalVariableTypes { Counter = 1, ShiftCode = 5, Calendar = 6 };
+    Q_ENUM(GlobalVariableTypes)
+
+    GlobalsManager();
+    ~GlobalsManager() override;
+
+    QStringList globalCalendars() const { return m_globalCalendars; }
+    QStringList globalCounters() const { return m_globalCounters; }
+    QStringList globalShiftCodes() const { return m_globalShiftCodes; }
+
+    void setGlobalVariablesFolder(const QString& folder);
+    bool isEditing() const { return m_editedWrapper != nullptr; }
+
+public slots:
+    QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath);
+    QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath, const QString& loadedName);
+    QObject* onCreateGlobalVariableClicked(const QUrl& folderPath, const QString& variableName,
+                                           GlobalsManager::GlobalVariableTypes variableType);
+    void onSaveGlobalVariableClicked();
+    void onRejectGlobalVariableClicked();
+
+signals:
+    void globalCalendarsChanged();
+    void globalCountersChanged();
+    void globalShiftCodesChanged();
+    void globalVariableChanged(QString name);
+
+private:
+    void reloadGlobalVariables();
+    void endEdit();
+    // Hands the current wrapper to the event loop for deletion, after the QML caller has let go of it.
+    void retireWrapper();
+    bool isWatchedFolder(const QString& folder) const;
+    void setGlobalCalendars(const QStringList& calendars);
+    void setGlobalCounters(const QStringList& counters);
+    void setGlobalShiftCodes(const QStringList& shiftCodes);
+
+    QString m_watchedFolder;
+    QJsonObject m_loadedProperties;
+    QString m_editedFilePath;
+    QString m_editedName;
+    bool m_isTemporary = false;
+    std::unique_ptr<VariableContentInterfaceWrapper> m_editedWrapper;
+    QStringList m_globalCalendars;
+    QStringList m_globalCounters;
+    QStringList m_globalShiftCodes;
+    // A folder change that arrived during an edit, applied when the edit ends.
+    bool m_reloadPending = false;
+    // Wrappers whose deferred deletion has not run yet; deleted with the manager if still alive.
+    QList<QPointer<VariableContentInterfaceWrapper>> m_retiredWrappers;
+};

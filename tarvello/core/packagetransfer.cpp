@@ -1,0 +1,521 @@
+#include "packagetransfer.h"
+
+#include "coreconstants.h"
+#include "corefilehelpers.h"
+#include "messageengine.h"
+#include "project/filelookup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <memory>
+
+using MessageEngineInterface::MessageId;
+using Result = PackageTransfer::ImportExportResult;
+namespace C = CoreConstants;
+
+namespace {
+
+const QString DefaultPassphrase = QStringLiteral("kivoTramel");
+constexpr qint64 CopyChunkSize = 8192;
+constexpr qint64 ExtractChunkSize = 65536;
+constexpr size_t ReadBlockSize = 10240;
+const QStringList BuiltInFontFolders = {QStringLiteral(":/fonts/pcf/fonts"), QStringLiteral(":/fonts/ttf/fonts")};
+
+using ArchiveWriter = std::unique_ptr<archive, int (*)(archive*)>;
+using ArchiveReader = std::unique_ptr<archive, int (*)(archive*)>;
+using ArchiveEntry = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;
+
+QString passphrase()
+{
+    return QSettings().value(PackageTransfer::PassphraseSettingsKey, DefaultPassphrase).toString();
+}
+
+QString joined(const QString& first, const QString& second)
+{
+    return QStringLiteral("%1/%2").arg(first, second);
+}
+
+// Decrypted and half-read data must not outlive the operation that made it.
+class FolderCleanup
+{
+public:
+    FolderCleanup() = default;
+    explicit FolderCleanup(const QString& folder) { add(folder); }
+    FolderCleanup(const FolderCleanup&) = delete;
+    FolderCleanup& operator=(const FolderCleanup&) = delete;
+    ~FolderCleanup()
+    {
+        for (const QString& folder : std::as_const(m_folders))
+            QDir(folder).removeRecursively(); // does not follow links
+    }
+    void add(const QString& folder) { m_folders.append(folder); }
+
+private:
+    QStringList m_folders;
+};
+
+bool isSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
+
+QString entryFileName(const QString& entryName)
+{
+    qsizetype start = entryName.size();
+    while (start > 0 && !isSeparator(entryName.at(start - 1)))
+        --start;
+    return entryName.mid(start);
+}
+
+QString suffixOf(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? QString() : fileName.mid(dot + 1);
+}
+
+// A name from a package is outside input: it may carry folders, which are dropped, but nothing that
+// tries to leave the destination or that no sane archiver writes.
+bool isSafeEntryName(const QString& name)
+{
+    if (name.isEmpty() || isSeparator(name.front()))
+        return false;
+    if (name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter())
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || isSeparator(name.at(i))) {
+            if (QStringView(name).mid(start, i - start) == u"..")
+                return false;
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
+bool existsOrIsLink(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The target's folder, links resolved, must be the destination or lie below it, and the target must be no link,
+// so nothing is written through a link to elsewhere.
+bool isInside(const QString& destination, const QString& target)
+{
+    QString root = QFileInfo(destination).canonicalFilePath();
+    const QFileInfo targetInfo(target);
+    const QString folder = QFileInfo(targetInfo.path()).canonicalFilePath();
+    if (root.isEmpty() || folder.isEmpty() || targetInfo.isSymLink())
+        return false;
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    return (folder + u'/').startsWith(root);
+}
+
+void sortUnique(std::list<QString>& names)
+{
+    names.sort();
+    names.unique();
+}
+
+void appendAll(std::list<QString>& to, std::list<QString>& from)
+{
+    to.splice(to.end(), from);
+}
+
+// Resources are found as the library finds them: by plain name anywhere below their folder, never outside.
+void appendResources(QList<PackageTransfer::PackageEntry>& entries, const std::list<QString>& names,
+                     const QString& packageFolder, const QString& libraryFolder)
+{
+    QSet<QString> taken;
+    for (const QString& name : names) {
+        const QString source = FileLookup::find(libraryFolder, name);
+        if (source.isEmpty())
+            continue;
+        const QString entryName = joined(packageFolder, QFileInfo(source).fileName());
+        if (taken.contains(entryName))
+            continue;
+        taken.insert(entryName);
+        entries.append({entryName, source});
+    }
+}
+
+}
+
+PackageTransfer::PackageTransfer(Limits limits)
+    : m_limits(limits)
+{
+}
+
+void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destination) const
+{
+    if (projects.isEmpty())
+        return;
+
+    const QString library = QFileInfo(projects.first().toLocalFile()).path();
+    const ProjectExport::filesStruct related = collectRelatedFiles(projects);
+
+    QList<PackageEntry> projectEntries;
+    for (const QUrl& project : projects) {
+        const QString path = project.toLocalFile();
+        projectEntries.append({joined(C::packageProjectsFolder, QFileInfo(path).fileName()), path});
+    }
+
+    QList<PackageEntry> globalEntries;
+    QSet<QString> globalNames;
+    for (const QString& name : related.globalVariables) {
+        // A name from a project file must stay a file name inside the folder.
+        if (!FileLookup::isPlainFileName(name) || globalNames.contains(name))
+            continue;
+        globalNames.insert(name);
+        globalEntries.append({joined(C::globalVariablesFolder, name),
+                              QStringLiteral("%1/%2/%3").arg(library, C::globalVariablesFolder, name)});
+    }
+
+    QList<PackageEntry> packageEntries;
+    appendResources(packageEntries, related.fonts, C::fontsFolder, joined(library, C::fontsFolder));
+    appendResources(packageEntries, related.scripts, C::packageCustomDataFolder, joined(library, C::scriptsFolder));
+    appendResources(packageEntries, related.textFiles, C::packageCustomDataFolder, joined(library, C::textFilesFolder));
+    appendResources(packageEntries, related.images, C::imagesFolder, joined(library, C::imagesFolder));
+
+    const QString temporary = createTemporaryFolder();
+    const FolderCleanup cleanup(temporary);
+    if (!QFileInfo::exists(temporary))
+        QDir().mkdir(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString projectsArchive = joined(temporary, C::packageProjectsArchive);
+    Result result = writeZip(projectsArchive, projectEntries, true);
+    if (result != Result::ExportSuccess) {
+        reportZipResult(result);
+        return;
+    }
+    packageEntries.append({C::packageProjectsArchive, projectsArchive});
+
+    if (!globalEntries.isEmpty()) {
+        const QString globalsArchive = joined(temporary, C::packageGlobalVariablesArchive);
+        result = writeZip(globalsArchive, globalEntries, true);
+        if (result != Result::ExportSuccess) {
+            reportZipResult(result);
+            return;
+        }
+        packageEntries.append({C::packageGlobalVariablesArchive, globalsArchive});
+    }
+
+    reportZipResult(writeZip(destination.toLocalFile(), packageEntries, false));
+}
+
+void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, ImportOptions option) const
+{
+    const ImportCheckResult check = checkZipImport(package, destination);
+    if (check.result != Result::ImportSuccess) {
+        reportZipResult(check.result);
+        return;
+    }
+
+    const QString library = destination.toLocalFile();
+    if (check.conflicts.isEmpty() || option != ImportOptions::None) {
+        // A library missing one of its folders still takes every kind of file.
+        createStandardFolders(library);
+        reportZipResult(extractZip(package.toLocalFile(), library, option, false));
+        return;
+    }
+
+    QStringList lines;
+    for (const QString& conflict : check.conflicts)
+        lines.append(QStringLiteral("- \"%1\"").arg(QFileInfo(conflict).fileName()));
+    MessageEngine::post(MessageId::ImportFilesConflict,
+                        {QFileInfo(package.toLocalFile()).fileName(), QFileInfo(library).baseName(),
+                         QString::number(check.conflicts.size()), lines.join(u'\n')});
+}
+
+ProjectExport::filesStruct PackageTransfer::collectRelatedFiles(const QList<QUrl>& projects)
+{
+    ProjectExport::filesStruct files;
+    for (const QUrl& project : projects) {
+        const QJsonObject json = readJsonFile(project.toLocalFile(), false);
+        if (json.isEmpty())
+            continue;
+        ProjectExport::filesStruct one = ProjectExport::relatedFiles(json);
+        appendAll(files.fonts, one.fonts);
+        appendAll(files.scripts, one.scripts);
+        appendAll(files.globalVariables, one.globalVariables);
+        appendAll(files.textFiles, one.textFiles);
+        appendAll(files.images, one.images);
+    }
+    for (std::list<QString>* names : {&files.fonts, &files.scripts, &files.globalVariables, &files.textFiles, &files.images})
+        sortUnique(*names);
+
+    // Every installation carries the built-in fonts.
+    QSet<QString> builtInFonts;
+    for (const QString& folder : BuiltInFontFolders) {
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            builtInFonts.insert(name);
+    }
+    files.fonts.remove_if([&builtInFonts](const QString& name) { return builtInFonts.contains(name); });
+
+    const QString dottedSuffix = u'.' + C::globalVariableSuffix;
+    for (QString& name : files.globalVariables) {
+        if (!name.endsWith(dottedSuffix))
+            name += dottedSuffix;
+    }
+    return files;
+}
+
+PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& archivePath,
+                                                               const QList<PackageEntry>& entries, bool encrypt)
+{
+    const ArchiveWriter writer(archive_write_new(), archive_write_free);
+    archive* const a = writer.get();
+    archive_write_add_filter_none(a);
+    archive_write_set_format_zip(a);
+    // Names travel as UTF-8 whatever the locale.
+    if (archive_write_set_options(a, "hdrcharset=UTF-8") != ARCHIVE_OK)
+        return Result::WriteToArchiveError;
+    if (encrypt) {
+        // Never fall back to writing the archive in the clear.
+        if (archive_write_set_options(a, "encryption=aes128") != ARCHIVE_OK)
+            return Result::WriteToArchiveError;
+        if (archive_write_set_passphrase(a, passphrase().toUtf8().constData()) != ARCHIVE_OK)
+            return Result::PassphraseError;
+    }
+    if (archive_write_open_filename(a, QFile::encodeName(archivePath).constData()) != ARCHIVE_OK)
+        return Result::OpenArchiveError;
+
+    Result result = Result::ExportSuccess;
+    QByteArray buffer(CopyChunkSize, Qt::Uninitialized);
+    for (const PackageEntry& entry : entries) {
+        if (!QFileInfo::exists(entry.sourcePath))
+            continue;
+        QFile source(entry.sourcePath);
+        if (!source.open(QIODevice::ReadOnly))
+            return Result::OpenFileError;
+
+        const ArchiveEntry header(archive_entry_new(), archive_entry_free);
+        archive_entry_set_pathname_utf8(header.get(), entry.entryName.toUtf8().constData());
+        archive_entry_set_size(header.get(), source.size());
+        archive_entry_set_filetype(header.get(), AE_IFREG);
+        archive_entry_set_perm(header.get(), 0644);
+        if (archive_write_header(a, header.get()) != ARCHIVE_OK)
+            return Result::WriteToArchiveError;
+
+        for (;;) {
+            const qint64 read = source.read(buffer.data(), buffer.size());
+            if (read < 0)
+                return Result::FileReadError;
+            if (read == 0)
+                break;
+            if (archive_write_data(a, buffer.constData(), size_t(read)) < read) {
+                result = Result::WriteToArchiveError;
+                break;
+            }
+        }
+    }
+    // The archive's directory is written only now; a failure here is a failed export.
+    if (archive_write_close(a) != ARCHIVE_OK)
+        return Result::WriteToArchiveError;
+    return result;
+}
+
+PackageTransfer::ImportCheckResult PackageTransfer::checkZipImport(const QUrl& package, const QUrl& destination) const
+{
+    const QString trial = createTemporaryFolder();
+    const FolderCleanup cleanup(trial);
+    createStandardFolders(trial);
+
+    ImportCheckResult check;
+    check.result = extractZip(package.toLocalFile(), trial, ImportOptions::None, false);
+
+    const QString library = destination.toLocalFile();
+    collectConflicts(trial, library, check.conflicts);
+    for (const QString& folder : QDir(trial).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        collectConflicts(joined(trial, folder), library, check.conflicts);
+    return check;
+}
+
+void PackageTransfer::collectConflicts(const QString& folder, const QString& destination, QStringList& conflicts)
+{
+    for (const QString& file : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        const ZipEntryTarget target = classify(file, false, false, false);
+        if (!target.accepted || target.nestedArchive)
+            continue;
+        const QString path = joined(destination, target.targetPath);
+        if (existsOrIsLink(path))
+            conflicts.append(nativeLocalPathName(path));
+    }
+}
+
+PackageTransfer::ImportExportResult PackageTransfer::extractZip(const QString& archivePath, const QString& destination,
+                                                                 ImportOptions option, bool encrypted) const
+{
+    Budget budget{m_limits.maxTotalSize};
+    return extractArchive(archivePath, destination, option, encrypted, budget);
+}
+
+PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QString& archivePath,
+                                                                     const QString& destination, ImportOptions option,
+                                                                     bool nested, Budget& budget) const
+{
+    ArchiveReader reader(archive_read_new(), archive_read_free);
+    archive_read_support_format_all(reader.get());
+    archive_read_support_filter_all(reader.get());
+    if (nested && archive_read_add_passphrase(reader.get(), passphrase().toUtf8().constData()) != ARCHIVE_OK)
+        return Result::PassphraseError;
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), ReadBlockSize) != ARCHIVE_OK)
+        return Result::OpenArchiveError;
+
+    const bool containerIsData = QFileInfo(archivePath).suffix() == C::packageDataSuffix;
+    FolderCleanup nestedFolders;
+    QStringList nestedArchives;
+    QByteArray buffer(ExtractChunkSize, Qt::Uninitialized);
+    for (;;) {
+        archive_entry* entry = nullptr;
+        const int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF)
+            break;
+        if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+            return Result::ReadFromArchiveError;
+
+        const char* rawName = archive_entry_pathname_utf8(entry);
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        if (!isSafeEntryName(name))
+            return Result::ReadFromArchiveError;
+        const auto type = archive_entry_filetype(entry);
+        if (type == AE_IFDIR)
+            continue;
+        const QString fileName = entryFileName(name);
+        if (type != AE_IFREG || archive_entry_hardlink(entry) || fileName.isEmpty() || fileName == u".")
+            return Result::ReadFromArchiveError;
+
+        const ZipEntryTarget target = classify(name, nested, containerIsData, true);
+        if (target.refused)
+            return Result::ReadFromArchiveError;
+        if (!target.accepted)
+            continue;
+
+        QString targetPath;
+        if (target.nestedArchive) {
+            targetPath = target.targetPath;
+            nestedFolders.add(QFileInfo(targetPath).path());
+        } else {
+            targetPath = joined(destination, target.targetPath);
+            if (option == ImportOptions::Skip && existsOrIsLink(targetPath))
+                continue;
+            if (!isInside(destination, targetPath))
+                return Result::OpenFileError;
+        }
+
+        // The header's size is only a claim; the data is counted as it comes.
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > m_limits.maxEntrySize)
+            return Result::ReadFromArchiveError;
+        QSaveFile file(targetPath);
+        if (!file.open(QIODevice::WriteOnly))
+            return Result::OpenFileError;
+        qint64 entrySize = 0;
+        for (;;) {
+            const la_ssize_t read = archive_read_data(reader.get(), buffer.data(), size_t(buffer.size()));
+            if (read == 0)
+                break;
+            entrySize += read;
+            if (read < 0 || entrySize > m_limits.maxEntrySize || read > budget.remaining) {
+                file.cancelWriting();
+                return Result::ReadFromArchiveError;
+            }
+            budget.remaining -= read;
+            if (file.write(buffer.constData(), read) != read) {
+                file.cancelWriting();
+                return Result::FileWriteError;
+            }
+        }
+        if (!file.commit())
+            return Result::FileWriteError;
+        if (target.nestedArchive)
+            nestedArchives.append(targetPath);
+    }
+    reader.reset();
+
+    // Each nested archive is read even when an earlier one failed; the last failure decides.
+    Result result = Result::ImportSuccess;
+    for (const QString& nestedArchive : std::as_const(nestedArchives)) {
+        const Result nestedResult = extractArchive(nestedArchive, destination, option, true, budget);
+        if (nestedResult != Result::ImportSuccess)
+            result = nestedResult;
+    }
+    return result;
+}
+
+PackageTransfer::ZipEntryTarget PackageTransfer::classifyZipEntry(const QString& containingArchivePath,
+                                                                  const QString& entryName)
+{
+    const bool containerIsData = QFileInfo(containingArchivePath).suffix() == C::packageDataSuffix;
+    return classify(entryName, containerIsData, containerIsData, true);
+}
+
+PackageTransfer::ZipEntryTarget PackageTransfer::classify(const QString& entryName, bool insideNestedArchive,
+                                                           bool containerIsData, bool makeNestedFolder)
+{
+    ZipEntryTarget target;
+    const QString fileName = entryFileName(entryName);
+    const QString suffix = suffixOf(fileName);
+    target.targetPath = fileName;
+
+    const auto inFolder = [&fileName](const QString& folder) { return joined(folder, fileName); };
+    if (suffix == C::projectSuffix) {
+        // the library's top level
+    } else if (suffix == C::globalVariableSuffix) {
+        target.targetPath = inFolder(C::globalVariablesFolder);
+    } else if (C::scriptSuffixes.contains(suffix)) {
+        target.targetPath = inFolder(C::scriptsFolder);
+    } else if (C::fontSuffixes.contains(suffix)) {
+        target.targetPath = inFolder(C::fontsFolder);
+    } else if (suffix == C::textFileSuffix) {
+        target.targetPath = inFolder(C::textFilesFolder);
+        target.accepted = !containerIsData;
+    } else if (suffix == C::packageDataSuffix) {
+        target.nestedArchive = true;
+        // Only the two archives a package is made of, and only at its top.
+        const bool known = entryName == C::packageProjectsArchive || entryName == C::packageGlobalVariablesArchive;
+        if (insideNestedArchive || !known) {
+            target.accepted = false;
+            target.refused = true;
+        } else if (makeNestedFolder) {
+            target.targetPath = joined(createTemporaryFolder(), fileName);
+        }
+    } else if (!suffix.isEmpty() && C::imageSuffixes.contains(suffix)) {
+        target.targetPath = inFolder(C::imagesFolder);
+        target.accepted = !containerIsData;
+    } else {
+        target.accepted = false;
+    }
+    return target;
+}
+
+QString PackageTransfer::createTemporaryFolder()
+{
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Private: decrypted package contents pass through it.
+    QDir(location).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return joined(location, name);
+}
+
+void PackageTransfer::reportZipResult(ImportExportResult result)
+{
+    const int code = int(result);
+    if (code < 0 || code > int(Result::FileReadError))
+        return;
+    MessageEngine::post(MessageId(int(MessageId::ImportOperationSuccess) + code));
+}

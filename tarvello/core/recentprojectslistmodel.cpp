@@ -1,0 +1,78 @@
+#include "recentprojectslistmodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString recentProjectsKey = QStringLiteral("recentProjects");
+}
+
+RecentProjectsListModel::RecentProjectsListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+    const QVariant stored = QSettings().value(recentProjectsKey);
+    if (stored.canConvert<QStringList>())
+        m_projects = stored.toStringList().mid(0, maximumCount);
+}
+
+RecentProjectsListModel::~RecentProjectsListModel()
+{
+    QSettings().setValue(recentProjectsKey, m_projects);
+}
+
+int RecentProjectsListModel::rowCount(const QModelIndex&) const
+{
+    return int(m_projects.size());
+}
+
+QVariant RecentProjectsListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_projects.size())
+        return {};
+    const QString& path = m_projects.at(index.row());
+    switch (role) {
+    case NameRole:
+        return QFileInfo(path).baseName();
+    case PathRole:
+        return path;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RecentProjectsListModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names{{NameRole, "name"}, {PathRole, "path"}};
+    return names;
+}
+
+void RecentProjectsListModel::deleteProject(const QString& projectPath)
+{
+    beginResetModel();
+    m_projects.removeAll(projectPath);
+    endResetModel();
+}
+
+void RecentProjectsListModel::addProject(const QString& projectPath)
+{
+    beginResetModel();
+    m_projects.removeAll(projectPath);
+    if (m_projects.size() >= maximumCount)
+        m_projects.resize(maximumCount - 1);
+    m_projects.prepend(projectPath);
+    endResetModel();
+}
+
+void RecentProjectsListModel::filterByLibraryPath(const QString& libraryPath)
+{
+    beginResetModel();
+    if (!libraryPath.isEmpty()) {
+        // A folder prefix with its separator, so "/home/u/Work" does not keep "/home/u/Workshop/x.pro".
+        QString prefix = libraryPath;
+        if (!prefix.endsWith(QDir::separator()))
+            prefix += QDir::separator();
+        m_projects.removeIf([&prefix](const QString& path) { return !path.startsWith(prefix); });
+    }
+    endResetModel();
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Writes the licence pages of the about dialog from the texts Debian installs.
+
+The pages are committed, so the build needs neither this script nor the Debian files; run it
+again (from any folder) when a component's licence changes.
+"""
+
+import html
+from pathlib import Path
+
+COMMON = Path("/usr/share/common-licenses")
+DOC = Path("/usr/share/doc")
+HERE = Path(__file__).resolve().parent
+
+
+def read(path):
+    return path.read_text(encoding="utf-8")
+
+
+def debian_stanza(path, licence):
+    """The text of a stand-alone "License:" paragraph of a machine-readable copyright file."""
+    lines = read(path).splitlines()
+    # "License:" lines inside "Files:" paragraphs only name the licence; the text follows once.
+    start = next(i + 1 for i, line in enumerate(lines[:-1])
+                 if line == f"License: {licence}" and lines[i + 1].startswith(" "))
+    text = []
+    for line in lines[start:]:
+        if not line.startswith(" "):
+            break
+        text.append("" if line.strip() == "." else line[1:])
+    return "\n".join(text) + "\n"
+
+
+def page(title, sections):
+    body = "".join(
+        (f"<h3>{html.escape(heading)}</h3>\n" if heading else "")
+        + f"<pre>{html.escape(text)}</pre>\n"
+        for heading, text in sections)
+    return ("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+            f"<title>{html.escape(title)}</title>\n</head>\n<body>\n"
+            f"<h2>{html.escape(title)}</h2>\n{body}</body>\n</html>\n")
+
+
+PAGES = {
+    "LGPL_V3.html": ("GNU Lesser General Public License, version 3", [
+        (None, read(COMMON / "LGPL-3")),
+        # The LGPL adds its permissions to the GPL, so both texts belong together.
+        ("GNU General Public License, version 3", read(COMMON / "GPL-3")),
+    ]),
+    "libarchive.html": ("libarchive License", [(None, read(DOC / "libarchive13/copyright"))]),
+    "zint.html": ("zint License", [(None, read(DOC / "libzint2.11/copyright"))]),
+    "libpng.html": ("libpng License", [(None, read(DOC / "libpng16-16/copyright"))]),
+    "zlib.html": ("zlib License", [(None, read(DOC / "zlib1g/copyright"))]),
+    "APACHE_2.0.html": ("Apache License, version 2.0", [(None, read(COMMON / "Apache-2.0"))]),
+    "php.html": ("PHP License, version 3.01", [
+        (None, debian_stanza(DOC / "php8.2-common/copyright", "PHP-3.01"))]),
+}
+
+for name, (title, sections) in PAGES.items():
+    (HERE / name).write_text(page(title, sections), encoding="utf-8")

@@ -1,0 +1,334 @@
+#include "corefilehelpers.h"
+#include "messageengine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using MessageEngineInterface::MessageId;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const QJsonObject sampleObject{
+    {QStringLiteral("name"), QStringLiteral("Łódź label")},
+    {QStringLiteral("size"), 12},
+    {QStringLiteral("objects"), QJsonArray{1, 2, 3}},
+};
+
+#ifdef Q_OS_UNIX
+// Makes every write of this process beyond the first bytes of a file fail, as a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+#endif
+
+} // namespace
+
+class TestCoreFileHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void nativePath_data();
+    void nativePath();
+    void nativePathOfUrl_data();
+    void nativePathOfUrl();
+
+    void readValidObject();
+    void readFailure_data();
+    void readFailure();
+
+    void writeAndReadBack();
+    void writeCannotOpen_data();
+    void writeCannotOpen();
+    void writeFailureKeepsOldContent();
+
+    void standardFolders();
+    void standardFoldersOfMissingLibrary();
+
+private:
+    QList<MessageId> m_posted;
+    QTemporaryDir m_dir;
+};
+
+void TestCoreFileHelpers::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    MessageEngine::instance().setEnabled(true);
+    connect(&MessageEngine::instance(), &MessageEngine::display, this,
+            [this](MessageId id, const Message&) { m_posted.append(id); });
+}
+
+void TestCoreFileHelpers::init()
+{
+    m_posted.clear();
+}
+
+void TestCoreFileHelpers::nativePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+
+    const auto native = [](const char* path) { return QDir::toNativeSeparators(QString::fromUtf8(path)); };
+    QTest::newRow("posix path") << QStringLiteral("/home/anna/x.pro") << native("/home/anna/x.pro");
+    QTest::newRow("drive letter upper-cased") << QStringLiteral("c:/work/x.pro") << native("C:/work/x.pro");
+    QTest::newRow("shortest with drive") << QStringLiteral("c:/a") << native("C:/a");
+    QTest::newRow("upper-case drive kept") << QStringLiteral("D:/a") << native("D:/a");
+    QTest::newRow("two characters untouched") << QStringLiteral("c:") << QStringLiteral("c:");
+    QTest::newRow("colon elsewhere untouched") << QStringLiteral("ab:c/d") << native("ab:c/d");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestCoreFileHelpers::nativePath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(nativeLocalPathName(path), expected);
+}
+
+void TestCoreFileHelpers::nativePathOfUrl_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("local file") << QUrl::fromLocalFile(QStringLiteral("/srv/lib/my project.pro"))
+                                << QDir::toNativeSeparators(QStringLiteral("/srv/lib/my project.pro"));
+    QTest::newRow("web address") << QUrl(QStringLiteral("https://example.com/x.pro")) << QString();
+    QTest::newRow("empty url") << QUrl() << QString();
+}
+
+void TestCoreFileHelpers::nativePathOfUrl()
+{
+    QFETCH(QUrl, url);
+    QFETCH(QString, expected);
+    QCOMPARE(nativeLocalPathName(url), expected);
+}
+
+void TestCoreFileHelpers::readValidObject()
+{
+    const QString path = m_dir.filePath(QStringLiteral("valid.json"));
+    writeFile(path, QByteArrayLiteral("{\r\n  \"name\": \"\xc5\x81\xc3\xb3\x64\xc5\xba label\",\r\n"
+                                      "  \"size\": 12, \"objects\": [1, 2, 3]\r\n}\r\n"));
+    QCOMPARE(readJsonFile(path, true), sampleObject);
+    QVERIFY(m_posted.isEmpty());
+}
+
+void TestCoreFileHelpers::readFailure_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: no file is written
+    QTest::addColumn<MessageId>("message");
+    QTest::addColumn<QString>("logLine");
+
+    const QString cannotOpen = QStringLiteral("^Cannot open file\\. .+");
+    const QString notParsed = QStringLiteral("^Error parsing JSON: .+");
+    const QString notObject = QStringLiteral("^JSON document is not an object\\.$");
+
+    QTest::newRow("missing file") << QStringLiteral("missing.json") << QByteArray() << MessageId::FileOpeningError
+                                  << cannotOpen;
+    QTest::newRow("directory") << QStringLiteral("folder") << QByteArray() << MessageId::FileOpeningError
+                               << cannotOpen;
+    QTest::newRow("invalid JSON") << QStringLiteral("broken.json") << QByteArrayLiteral("{\"a\": 1,")
+                                  << MessageId::FileParsingError << notParsed;
+    QTest::newRow("empty file") << QStringLiteral("empty.json") << QByteArrayLiteral("")
+                                << MessageId::FileParsingError << notParsed;
+    QTest::newRow("array") << QStringLiteral("array.json") << QByteArrayLiteral("[{\"a\": 1}]")
+                           << MessageId::FileParsingError << notObject;
+}
+
+void TestCoreFileHelpers::readFailure()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(MessageId, message);
+    QFETCH(QString, logLine);
+
+    const QString path = m_dir.filePath(name);
+    if (name == QLatin1String("folder"))
+        QVERIFY(QDir(m_dir.path()).mkpath(name));
+    else if (!content.isNull())
+        writeFile(path, content);
+
+    // The log line is written whether or not the user is told.
+    for (const bool reportToUser : {true, false}) {
+        m_posted.clear();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        QVERIFY(readJsonFile(path, reportToUser).isEmpty());
+        QCOMPARE(m_posted, reportToUser ? QList<MessageId>{message} : QList<MessageId>{});
+    }
+}
+
+void TestCoreFileHelpers::writeAndReadBack()
+{
+    const QString path = m_dir.filePath(QStringLiteral("roundtrip.pro"));
+    writeFile(path, QByteArray(4096, 'x')); // a longer file is replaced, not overwritten in part
+
+    QVERIFY(writeJsonFile(path, sampleObject, true));
+    QVERIFY(m_posted.isEmpty());
+    const QByteArray written = contentOf(path);
+    QVERIFY2(written.contains("\n    \"name\": "), written.constData()); // indented
+    QCOMPARE(readJsonFile(path, true), sampleObject);
+
+    QVERIFY(writeJsonFile(path, QJsonObject{}, false));
+    QCOMPARE(readJsonFile(path, true), QJsonObject{});
+    QVERIFY(m_posted.isEmpty());
+}
+
+void TestCoreFileHelpers::writeCannotOpen_data()
+{
+    QTest::addColumn<bool>("reportToUser");
+    QTest::addColumn<bool>("directoryAtTarget");
+
+    QTest::newRow("directory at the target, reporting") << true << true;
+    QTest::newRow("directory at the target, silent") << false << true;
+    QTest::newRow("missing parent folder, reporting") << true << false;
+    QTest::newRow("missing parent folder, silent") << false << false;
+}
+
+void TestCoreFileHelpers::writeCannotOpen()
+{
+    QFETCH(bool, reportToUser);
+    QFETCH(bool, directoryAtTarget);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = directoryAtTarget ? dir.filePath(QStringLiteral("target.pro"))
+                                           : dir.filePath(QStringLiteral("missing/target.pro"));
+    if (directoryAtTarget)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target.pro")));
+    const QStringList before = entriesOf(dir.path());
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Failed to open the file for writing: .+")));
+    QVERIFY(!writeJsonFile(path, sampleObject, reportToUser));
+    QCOMPARE(m_posted, reportToUser ? QList<MessageId>{MessageId::FileOpeningError} : QList<MessageId>{});
+
+    QCOMPARE(entriesOf(dir.path()), before);
+    if (directoryAtTarget)
+        QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestCoreFileHelpers::writeFailureKeepsOldContent()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("project.pro"));
+    const QByteArray oldContent = QByteArrayLiteral("{\"kept\": true}");
+    writeFile(path, oldContent);
+
+    QJsonObject large;
+    for (int i = 0; i < 2000; ++i)
+        large.insert(QStringLiteral("key%1").arg(i), QStringLiteral("a value long enough to fill the disk"));
+
+    // No log line on this path: collect whatever is logged meanwhile.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.append(text); });
+    bool written = true;
+    {
+        const FileSizeLimit limit(1024);
+        written = writeJsonFile(path, large, true);
+    }
+    qInstallMessageHandler(previous);
+
+    QVERIFY(!written);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileSavingError});
+    QCOMPARE(logged, QStringList());
+    QCOMPARE(contentOf(path), oldContent);
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("project.pro")});
+
+    m_posted.clear();
+    {
+        const FileSizeLimit limit(1024);
+        QVERIFY(!writeJsonFile(path, large, false));
+    }
+    QVERIFY(m_posted.isEmpty());
+    QCOMPARE(contentOf(path), oldContent);
+#else
+    QSKIP("Needs a per-process file size limit.");
+#endif
+}
+
+void TestCoreFileHelpers::standardFolders()
+{
+    QTemporaryDir library;
+    QVERIFY(library.isValid());
+    const QDir folder(library.path());
+    QVERIFY(folder.mkdir(QStringLiteral("Images")));
+    writeFile(library.filePath(QStringLiteral("Images/logo.png")), QByteArrayLiteral("picture"));
+    QVERIFY(folder.mkdir(QStringLiteral("Projects")));
+
+    createStandardFolders(library.path());
+
+    QCOMPARE(entriesOf(library.path()),
+             (QStringList{QStringLiteral("Fonts"), QStringLiteral("GlobalVariables"), QStringLiteral("Images"),
+                          QStringLiteral("Projects"), QStringLiteral("Scripts"), QStringLiteral("TextFiles")}));
+    for (const QString& name : entriesOf(library.path()))
+        QVERIFY2(QFileInfo(library.filePath(name)).isDir(), qPrintable(name));
+    QCOMPARE(contentOf(library.filePath(QStringLiteral("Images/logo.png"))), QByteArrayLiteral("picture"));
+    QVERIFY(m_posted.isEmpty());
+}
+
+void TestCoreFileHelpers::standardFoldersOfMissingLibrary()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // One level only: a library folder that does not exist is not made.
+    createStandardFolders(dir.filePath(QStringLiteral("absent")));
+    QVERIFY(entriesOf(dir.path()).isEmpty());
+    QVERIFY(m_posted.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCoreFileHelpers)
+#include "tst_corefilehelpers.moc"

@@ -1,0 +1,618 @@
+#include "globalsmanager.h"
+
+#include "counterinterfacewrapper.h"
+#include "messageengine.h"
+#include "variablecontentinterfacewrapper.h"
+
+#include "interfaces/variablecontentinterface.h"
+#include "project/globalvariablemanager.h"
+#include "variables/variablecontent.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+using MessageId = MessageEngineInterface::MessageId;
+using EngineType = ObjectInterface::PrintoutsObjectVariableType;
+using Types = GlobalsManager::GlobalVariableTypes;
+
+namespace {
+
+// Runs before the application object exists, so no test can reach a real user's settings.
+const bool settingsIsolated = [] {
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + u"/cache"_s).toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+}();
+
+GlobalVariableManager& registry()
+{
+    return GlobalVariableManager::instance();
+}
+
+QStringList registryNames()
+{
+    QStringList names;
+    for (const auto& [name, variable] : registry().globalVariables())
+        names.append(name);
+    return names;
+}
+
+// A variable file as the library writes it, with the engine's default settings.
+QJsonObject defaultJson(EngineType type)
+{
+    const QString seed = u"__seed__"_s;
+    registry().createVariable(seed, type);
+    const QJsonObject json = registry().variableProperties(seed);
+    registry().removeVariable(seed);
+    return json;
+}
+
+bool reversedIn(const QJsonObject& json)
+{
+    return json.value(u"Counter"_s).toObject().value(u"ReversedSectionSequence"_s).toBool();
+}
+
+QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+void writeVariable(const QString& path, EngineType type)
+{
+    writeText(path, QJsonDocument(defaultJson(type)).toJson());
+}
+
+// The names the registry gained since `before`.
+QStringList addedNames(const QStringList& before)
+{
+    QStringList added = registryNames();
+    added.removeIf([&before](const QString& name) { return before.contains(name); });
+    return added;
+}
+
+void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestGlobalsManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void load_data();
+    void load();
+    void changeOfFolder();
+    void watch_data();
+    void watch();
+    void create_data();
+    void create();
+    void createFailures();
+    void refusedNames_data();
+    void refusedNames();
+    void edit_data();
+    void edit();
+    void saveFailure();
+    void unreadableFile_data();
+    void unreadableFile();
+    void typeWithoutWrapper_data();
+    void typeWithoutWrapper();
+    void wrapperLifetime();
+
+private:
+    QString folderA() const { return m_dir->path() + u"/LibA/GlobalVariables"_s; }
+    QString folderB() const { return m_dir->path() + u"/LibB/GlobalVariables"_s; }
+    QUrl libraryUrl(const QString& library) const { return QUrl::fromLocalFile(m_dir->path() + u'/' + library); }
+    QStringList filesUnderTemp() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<GlobalsManager> m_manager;
+    QList<MessageId> m_messages;
+};
+
+void TestGlobalsManager::initTestCase()
+{
+    QVERIFY(settingsIsolated);
+    connect(&MessageEngine::instance(), &MessageEngine::display, this,
+            [this](MessageId id, const Message&) { m_messages.append(id); });
+    MessageEngine::instance().setEnabled(true);
+}
+
+void TestGlobalsManager::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(folderA()));
+    QVERIFY(QDir().mkpath(folderB()));
+    m_manager = std::make_unique<GlobalsManager>();
+    m_messages.clear();
+}
+
+void TestGlobalsManager::cleanup()
+{
+    m_manager.reset();
+    processDeferredDeletes();
+    registry().removeAll();
+    m_dir.reset();
+}
+
+QStringList TestGlobalsManager::filesUnderTemp() const
+{
+    QStringList files;
+    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+void TestGlobalsManager::load_data()
+{
+    // Each file entry is "name:kind"; kinds are variable types or broken contents.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("counters");
+    QTest::addColumn<QStringList>("calendars");
+    QTest::addColumn<QStringList>("shiftCodes");
+    QTest::addColumn<QStringList>("registered");
+    QTest::addColumn<int>("failureMessages");
+
+    QTest::newRow("empty folder") << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+                                  << QStringList{} << 0;
+    QTest::newRow("other files only") << QStringList{u"a.txt:counter"_s, u"b.egv.bak:counter"_s} << QStringList{}
+                                      << QStringList{} << QStringList{} << QStringList{} << 0;
+    QTest::newRow("upper-case suffix is not loaded")
+        << QStringList{u"a.EGV:counter"_s, u"B.egv:counter"_s} << QStringList{u"B"_s} << QStringList{}
+        << QStringList{} << QStringList{u"B"_s} << 0;
+    QTest::newRow("name up to the first dot") << QStringList{u"A.x.egv:counter"_s} << QStringList{u"A"_s}
+                                              << QStringList{} << QStringList{} << QStringList{u"A"_s} << 0;
+    QTest::newRow("hidden file is not loaded") << QStringList{u".Hidden.egv:counter"_s} << QStringList{}
+                                               << QStringList{} << QStringList{} << QStringList{} << 0;
+    QTest::newRow("each type into its list, others into none")
+        << QStringList{u"Zed.egv:counter"_s, u"Cal.egv:calendar"_s, u"Shift.egv:shiftcode"_s,
+                       u"Clock.egv:datetime"_s, u"Alpha.egv:counter"_s}
+        << QStringList{u"Alpha"_s, u"Zed"_s} << QStringList{u"Cal"_s} << QStringList{u"Shift"_s}
+        << QStringList{u"Alpha"_s, u"Cal"_s, u"Clock"_s, u"Shift"_s, u"Zed"_s} << 0;
+    QTest::newRow("two bad files give one message")
+        << QStringList{u"Bad.egv:garbage"_s, u"Empty.egv:emptyobject"_s, u"Good.egv:counter"_s}
+        << QStringList{u"Good"_s} << QStringList{} << QStringList{} << QStringList{u"Good"_s} << 1;
+    QTest::newRow("array is a failure") << QStringList{u"List.egv:array"_s} << QStringList{} << QStringList{}
+                                        << QStringList{} << QStringList{} << 1;
+    QTest::newRow("no variable type is skipped silently")
+        << QStringList{u"Odd.egv:untyped"_s} << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+        << 0;
+}
+
+void TestGlobalsManager::load()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, counters);
+    QFETCH(QStringList, calendars);
+    QFETCH(QStringList, shiftCodes);
+    QFETCH(QStringList, registered);
+    QFETCH(int, failureMessages);
+
+    for (const QString& entry : files) {
+        const QString name = entry.section(u':', 0, 0);
+        const QString kind = entry.section(u':', 1);
+        const QString path = folderA() + u'/' + name;
+        if (kind == u"counter")
+            writeVariable(path, EngineType::Counter);
+        else if (kind == u"calendar")
+            writeVariable(path, EngineType::Calendar);
+        else if (kind == u"shiftcode")
+            writeVariable(path, EngineType::ShiftCode);
+        else if (kind == u"datetime")
+            writeVariable(path, EngineType::DateTime);
+        else if (kind == u"garbage")
+            writeText(path, "{ not json");
+        else if (kind == u"emptyobject")
+            writeText(path, "{}");
+        else if (kind == u"array")
+            writeText(path, "[1, 2]");
+        else if (kind == u"untyped")
+            writeText(path, R"({"Counter": {}})");
+    }
+
+    QSignalSpy countersSpy(m_manager.get(), &GlobalsManager::globalCountersChanged);
+    m_manager->setGlobalVariablesFolder(folderA());
+
+    QCOMPARE(m_manager->globalCounters(), counters);
+    QCOMPARE(m_manager->globalCalendars(), calendars);
+    QCOMPARE(m_manager->globalShiftCodes(), shiftCodes);
+    QCOMPARE(registryNames(), registered);
+    QCOMPARE(countersSpy.count(), counters.isEmpty() ? 0 : 1);
+    QCOMPARE(m_messages.count(MessageId::GlobalVariablesInitializationError), failureMessages);
+    QCOMPARE(m_messages.size(), failureMessages);
+}
+
+void TestGlobalsManager::changeOfFolder()
+{
+    writeVariable(folderA() + u"/InA.egv"_s, EngineType::Counter);
+    writeVariable(folderB() + u"/InB.egv"_s, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+    QCOMPARE(registryNames(), QStringList{u"InA"_s});
+
+    // The same folder again reloads nothing: an entry dropped meanwhile stays dropped.
+    registry().removeVariable(u"InA"_s);
+    m_manager->setGlobalVariablesFolder(folderA());
+    QVERIFY(registryNames().isEmpty());
+
+    m_manager->setGlobalVariablesFolder(folderB());
+    QCOMPARE(registryNames(), QStringList{u"InB"_s});
+    QCOMPARE(m_manager->globalCounters(), QStringList{u"InB"_s});
+
+    m_manager->setGlobalVariablesFolder(m_dir->path() + u"/Missing/GlobalVariables"_s);
+    QVERIFY(registryNames().isEmpty());
+    QVERIFY(m_manager->globalCounters().isEmpty());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestGlobalsManager::watch_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("save");
+
+    QTest::newRow("no edit -> loaded at once") << false << false;
+    QTest::newRow("during an edit, then save -> loaded after") << true << true;
+    QTest::newRow("during an edit, then cancel -> loaded after") << true << false;
+}
+
+void TestGlobalsManager::watch()
+{
+    QFETCH(bool, editing);
+    QFETCH(bool, save);
+
+    writeVariable(folderA() + u"/Edited.egv"_s, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+    if (editing)
+        QVERIFY(m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(folderA() + u"/Edited.egv"_s)));
+
+    QSignalSpy changed(m_manager.get(), &QFileSystemWatcher::directoryChanged);
+    writeVariable(folderA() + u"/Arrived.egv"_s, EngineType::Counter);
+    QVERIFY(changed.wait());
+
+    if (editing) {
+        QCOMPARE(m_manager->globalCounters(), QStringList{u"Edited"_s});
+        QCOMPARE(registryNames(), QStringList{u"Edited"_s});
+        if (save)
+            m_manager->onSaveGlobalVariableClicked();
+        else
+            m_manager->onRejectGlobalVariableClicked();
+        // Not under the caller that is still closing its editor.
+        QCOMPARE(registryNames(), QStringList{u"Edited"_s});
+    }
+    QTRY_COMPARE(m_manager->globalCounters(), (QStringList{u"Arrived"_s, u"Edited"_s}));
+    QCOMPARE(registryNames(), (QStringList{u"Arrived"_s, u"Edited"_s}));
+}
+
+void TestGlobalsManager::create_data()
+{
+    QTest::addColumn<bool>("currentLibrary");
+    QTest::addColumn<Types>("type");
+    QTest::addColumn<EngineType>("engineType");
+
+    QTest::newRow("counter in the current library") << true << Types::Counter << EngineType::Counter;
+    QTest::newRow("calendar in the current library") << true << Types::Calendar << EngineType::Calendar;
+    QTest::newRow("shift code in the current library") << true << Types::ShiftCode << EngineType::ShiftCode;
+    QTest::newRow("counter in another library") << false << Types::Counter << EngineType::Counter;
+}
+
+void TestGlobalsManager::create()
+{
+    QFETCH(bool, currentLibrary);
+    QFETCH(Types, type);
+    QFETCH(EngineType, engineType);
+
+    // Names that sort after the new one show that it is appended, not sorted in.
+    writeVariable(folderA() + u"/Zed.egv"_s, EngineType::Counter);
+    writeVariable(folderA() + u"/ZedCal.egv"_s, EngineType::Calendar);
+    writeVariable(folderA() + u"/ZedShift.egv"_s, EngineType::ShiftCode);
+    m_manager->setGlobalVariablesFolder(folderA());
+    const QStringList before = registryNames();
+    const QStringList countersBefore = m_manager->globalCounters();
+    const QStringList calendarsBefore = m_manager->globalCalendars();
+    const QStringList shiftCodesBefore = m_manager->globalShiftCodes();
+    QSignalSpy announced(m_manager.get(), &GlobalsManager::globalVariableChanged);
+
+    QObject* result = m_manager->onCreateGlobalVariableClicked(libraryUrl(currentLibrary ? u"LibA"_s : u"LibB"_s),
+                                                               u"Batch"_s, type);
+    auto* wrapper = qobject_cast<VariableContentInterfaceWrapper*>(result);
+    QVERIFY(wrapper);
+    QCOMPARE(wrapper->variable()->variableType(), engineType);
+    QVERIFY(m_manager->isEditing());
+    QVERIFY(m_messages.isEmpty());
+
+    const QString file = (currentLibrary ? folderA() : folderB()) + u"/Batch.egv"_s;
+    const QJsonObject written = readJson(file);
+    QCOMPARE(written, defaultJson(engineType));
+
+    const QStringList added = addedNames(before);
+    QCOMPARE(added.size(), 1);
+    if (currentLibrary) {
+        QCOMPARE(added.first(), u"Batch"_s);
+        QStringList expected = type == Types::Counter ? countersBefore
+                               : type == Types::Calendar ? calendarsBefore
+                                                          : shiftCodesBefore;
+        expected.append(u"Batch"_s);
+        const QStringList actual = type == Types::Counter ? m_manager->globalCounters()
+                                   : type == Types::Calendar ? m_manager->globalCalendars()
+                                                              : m_manager->globalShiftCodes();
+        QCOMPARE(actual, expected);
+    } else {
+        QVERIFY(added.first() != u"Batch"_s);
+        QCOMPARE(m_manager->globalCounters(), countersBefore);
+        QCOMPARE(m_manager->globalCalendars(), calendarsBefore);
+        QCOMPARE(m_manager->globalShiftCodes(), shiftCodesBefore);
+    }
+    QCOMPARE(wrapper->variable(), registry().variable(added.first()));
+
+    m_manager->onSaveGlobalVariableClicked();
+    QVERIFY(!m_manager->isEditing());
+    QCOMPARE(readJson(file), written);
+    if (currentLibrary) {
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().toString(), u"Batch"_s);
+        QVERIFY(registryNames().contains(u"Batch"_s));
+    } else {
+        QCOMPARE(announced.size(), 0);
+        QCOMPARE(registryNames(), before);
+    }
+}
+
+void TestGlobalsManager::createFailures()
+{
+    m_manager->setGlobalVariablesFolder(folderA());
+
+    // A directory at the target path makes the write fail.
+    QVERIFY(QDir().mkpath(folderA() + u"/Blocked.egv"_s));
+    QVERIFY(!m_manager->onCreateGlobalVariableClicked(libraryUrl(u"LibA"_s), u"Blocked"_s, Types::Counter));
+    QVERIFY(!m_manager->isEditing());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.first() == MessageId::FileOpeningError || m_messages.first() == MessageId::FileSavingError);
+    QVERIFY(!m_manager->globalCounters().contains(u"Blocked"_s));
+
+    // A name the registry already holds (from Taken.old.egv) would show another variable's settings.
+    m_messages.clear();
+    writeVariable(folderA() + u"/Taken.old.egv"_s, EngineType::Calendar);
+    m_manager->setGlobalVariablesFolder(folderB());
+    m_manager->setGlobalVariablesFolder(folderA());
+    QVERIFY(registryNames().contains(u"Taken"_s));
+    QVERIFY(!m_manager->onCreateGlobalVariableClicked(libraryUrl(u"LibA"_s), u"Taken"_s, Types::Counter));
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::FileOrFolderInaccessible});
+    QVERIFY(!QFile::exists(folderA() + u"/Taken.egv"_s));
+    QVERIFY(!m_manager->isEditing());
+    QVERIFY(m_manager->globalCounters().isEmpty());
+}
+
+void TestGlobalsManager::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("dot") << u"."_s;
+    QTest::newRow("dot dot") << u".."_s;
+    QTest::newRow("leading dot") << u".hidden"_s;
+    QTest::newRow("slash") << u"sub/Batch"_s;
+    QTest::newRow("backslash") << u"sub\\Batch"_s;
+    QTest::newRow("parent folder") << u"../Batch"_s;
+    QTest::newRow("two levels up") << u"../../Batch"_s;
+    QTest::newRow("absolute") << u"/tmp/Batch"_s;
+}
+
+void TestGlobalsManager::refusedNames()
+{
+    QFETCH(QString, name);
+
+    m_manager->setGlobalVariablesFolder(folderA());
+    const QStringList filesBefore = filesUnderTemp();
+
+    QVERIFY(!m_manager->onCreateGlobalVariableClicked(libraryUrl(u"LibA"_s), name, Types::Counter));
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::FileOrFolderInaccessible});
+    QCOMPARE(filesUnderTemp(), filesBefore);
+    QVERIFY(registryNames().isEmpty());
+    QVERIFY(m_manager->globalCounters().isEmpty());
+    QVERIFY(!m_manager->isEditing());
+}
+
+void TestGlobalsManager::edit_data()
+{
+    QTest::addColumn<QString>("watched");
+    QTest::addColumn<bool>("currentLibrary");
+    QTest::addColumn<bool>("save");
+
+    QTest::newRow("current library, save") << u"A"_s << true << true;
+    QTest::newRow("current library, cancel") << u"A"_s << true << false;
+    QTest::newRow("another library, save") << u"B"_s << false << true;
+    QTest::newRow("another library, cancel") << u"B"_s << false << false;
+    QTest::newRow("no library open yet, save") << QString() << false << true;
+}
+
+void TestGlobalsManager::edit()
+{
+    QFETCH(QString, watched);
+    QFETCH(bool, currentLibrary);
+    QFETCH(bool, save);
+
+    const QString file = folderA() + u"/Batch.egv"_s;
+    writeVariable(file, EngineType::Counter);
+    writeVariable(folderB() + u"/Other.egv"_s, EngineType::Counter);
+    if (!watched.isEmpty())
+        m_manager->setGlobalVariablesFolder(watched == u"A" ? folderA() : folderB());
+    const QStringList before = registryNames();
+    QSignalSpy announced(m_manager.get(), &GlobalsManager::globalVariableChanged);
+
+    auto* wrapper = qobject_cast<CounterInterfaceWrapper*>(
+        m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(wrapper);
+    QVERIFY(m_manager->isEditing());
+    QVERIFY(wrapper->isGlobalObjectDefinition());
+    const QString editedName = currentLibrary ? u"Batch"_s : addedNames(before).value(0);
+    QVERIFY(!editedName.isEmpty());
+    QCOMPARE(wrapper->variable(), registry().variable(editedName));
+
+    QVERIFY(!wrapper->reversedSectionSequence()->value());
+    wrapper->reversedSectionSequence()->setValue(true, true);
+    QVERIFY(reversedIn(registry().variableProperties(editedName)));
+    QVERIFY(!reversedIn(readJson(file)));
+
+    if (save)
+        m_manager->onSaveGlobalVariableClicked();
+    else
+        m_manager->onRejectGlobalVariableClicked();
+
+    QVERIFY(!m_manager->isEditing());
+    QCOMPARE(reversedIn(readJson(file)), save);
+    QCOMPARE(registryNames(), before);
+    if (currentLibrary)
+        QCOMPARE(reversedIn(registry().variableProperties(editedName)), save);
+    QCOMPARE(announced.size(), currentLibrary && save ? 1 : 0);
+    if (!announced.isEmpty())
+        QCOMPARE(announced.first().first().toString(), editedName);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestGlobalsManager::saveFailure()
+{
+    const QString file = folderA() + u"/Batch.egv"_s;
+    writeVariable(file, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+    QSignalSpy announced(m_manager.get(), &GlobalsManager::globalVariableChanged);
+
+    auto* wrapper = qobject_cast<CounterInterfaceWrapper*>(
+        m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(wrapper);
+    wrapper->reversedSectionSequence()->setValue(true, true);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+
+    m_manager->onSaveGlobalVariableClicked();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.first() == MessageId::FileOpeningError || m_messages.first() == MessageId::FileSavingError);
+    QCOMPARE(announced.size(), 0);
+    QVERIFY(!m_manager->isEditing());
+}
+
+void TestGlobalsManager::unreadableFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<MessageId>>("messages");
+
+    QTest::newRow("missing file") << u"Missing.egv"_s << QByteArray() << QList{MessageId::FileOpeningError};
+    QTest::newRow("not JSON") << u"Broken.egv"_s << QByteArray("{ nope") << QList{MessageId::FileParsingError};
+    QTest::newRow("array") << u"List.egv"_s << QByteArray("[]") << QList{MessageId::FileParsingError};
+    // Reads without complaint, but holds nothing to edit.
+    QTest::newRow("empty object") << u"Empty.egv"_s << QByteArray("{}") << QList<MessageId>{};
+}
+
+void TestGlobalsManager::unreadableFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QList<MessageId>, messages);
+
+    m_manager->setGlobalVariablesFolder(folderA());
+    const QString file = folderB() + u'/' + fileName;
+    if (!content.isEmpty())
+        writeText(file, content);
+
+    QVERIFY(!m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(!m_manager->isEditing());
+    QVERIFY(registryNames().isEmpty());
+    QCOMPARE(m_messages, messages);
+}
+
+void TestGlobalsManager::typeWithoutWrapper_data()
+{
+    QTest::addColumn<bool>("currentLibrary");
+
+    QTest::newRow("current library") << true;
+    QTest::newRow("another library") << false;
+}
+
+void TestGlobalsManager::typeWithoutWrapper()
+{
+    QFETCH(bool, currentLibrary);
+
+    const QString file = (currentLibrary ? folderA() : folderB()) + u"/Clock.egv"_s;
+    writeVariable(file, EngineType::DateTime);
+    m_manager->setGlobalVariablesFolder(folderA());
+    const QStringList before = registryNames();
+
+    QVERIFY(!m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(!m_manager->isEditing());
+    QCOMPARE(registryNames(), before);
+}
+
+void TestGlobalsManager::wrapperLifetime()
+{
+    const QString first = folderA() + u"/First.egv"_s;
+    const QString second = folderA() + u"/Second.egv"_s;
+    writeVariable(first, EngineType::Counter);
+    writeVariable(second, EngineType::Calendar);
+    m_manager->setGlobalVariablesFolder(folderA());
+
+    QPointer<QObject> firstWrapper = m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(first));
+    QVERIFY(firstWrapper);
+    QCOMPARE(QJSEngine::objectOwnership(firstWrapper), QJSEngine::CppOwnership);
+
+    // Ending the edit leaves the wrapper to the caller until control returns to the event loop.
+    m_manager->onSaveGlobalVariableClicked();
+    QVERIFY(firstWrapper);
+    processDeferredDeletes();
+    QVERIFY(!firstWrapper);
+
+    // A wrapper replaced during an edit goes the same way.
+    QPointer<QObject> replaced = m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(first));
+    QPointer<QObject> current = m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(second));
+    QVERIFY(replaced && current);
+    processDeferredDeletes();
+    QVERIFY(!replaced);
+    QVERIFY(current);
+
+    // The manager deletes what it still holds, and what is still waiting for the event loop.
+    m_manager->onRejectGlobalVariableClicked();
+    QPointer<QObject> held = m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(first));
+    QVERIFY(current && held);
+    m_manager.reset();
+    QVERIFY(!current);
+    QVERIFY(!held);
+}
+
+QTEST_MAIN(TestGlobalsManager)
+#include "tst_globalsmanager.moc"

@@ -1,0 +1,209 @@
+#include "legalinfo.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString releaseVersion = QStringLiteral("\\d+\\.\\d+\\.\\d+(\\.\\d+)?");
+
+QString link(const QString &target)
+{
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(target, target);
+}
+
+} // namespace
+
+class TestLegalInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rows_data();
+    void rows();
+    void rowCountAndRoleNames();
+    void invalidRequests_data();
+    void invalidRequests();
+    void licenceTexts_data();
+    void licenceTexts();
+    void licenceFolderHoldsExactlyTheNamedFiles();
+    void sharedLicenceFileGivesSameText();
+    void licenceTextIsDecodedAsUtf8();
+    void missingLicenceResourceGivesEmptyText();
+    void zintVersionText_data();
+    void zintVersionText();
+};
+
+void TestLegalInfo::rows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("versionPattern");
+    QTest::addColumn<QString>("licence");
+    QTest::addColumn<QString>("url");
+
+    const auto exactly = [](const QString &text) { return QRegularExpression::escape(text); };
+
+    QTest::newRow("Qt, the version running") << 0 << "Qt" << exactly(QString::fromLatin1(qVersion()))
+                                             << "LGPL 3" << "https://www.qt.io/";
+    QTest::newRow("libarchive") << 1 << "libarchive" << releaseVersion << "libarchive License"
+                                << "https://www.libarchive.org/";
+    QTest::newRow("zint") << 2 << "zint" << releaseVersion << "zint License" << "https://www.zint.org.uk/";
+    QTest::newRow("libpng") << 3 << "libpng" << exactly("1.6.41") << "libpng License"
+                            << "http://www.libpng.org/pub/png/libpng.html";
+    QTest::newRow("zlib") << 4 << "zlib" << exactly("1.3") << "zlib License" << "https://zlib.net/";
+    QTest::newRow("openssl") << 5 << "openssl" << exactly("3.0.12") << "Apache License v2"
+                             << "https://www.openssl.org/";
+    QTest::newRow("php") << 6 << "php" << exactly("7.4.9") << "PHP License V3.01" << "https://www.php.net/";
+    QTest::newRow("Noto Fonts: no version, no address")
+        << 7 << "Noto Fonts" << QString() << "Apache License v2" << QString();
+}
+
+void TestLegalInfo::rows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, versionPattern);
+    QFETCH(QString, licence);
+    QFETCH(QString, url);
+
+    LegalInfo model;
+    const QModelIndex index = model.index(row, 0);
+
+    for (const int role : {int(LegalInfo::NameRole), int(LegalInfo::VersionRole), int(LegalInfo::LicenceRole),
+                           int(LegalInfo::LicenceDetailsRole), int(LegalInfo::UrlRole)}) {
+        QCOMPARE(model.data(index, role).metaType(), QMetaType::fromType<QString>());
+    }
+    QCOMPARE(model.data(index, LegalInfo::NameRole).toString(), name);
+    const QString version = model.data(index, LegalInfo::VersionRole).toString();
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(versionPattern)).match(version).hasMatch(),
+             qPrintable(version));
+    // The licence link targets the licence name itself: the dialog opens the text, not a web page.
+    QCOMPARE(model.data(index, LegalInfo::LicenceRole).toString(), link(licence));
+    QCOMPARE(model.data(index, LegalInfo::UrlRole).toString(), url.isEmpty() ? QString() : link(url));
+}
+
+void TestLegalInfo::rowCountAndRoleNames()
+{
+    LegalInfo model;
+    QCOMPARE(model.rowCount(), 8);
+    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+
+    const QHash<int, QByteArray> expected{
+        {256, "name"}, {257, "version"}, {258, "licence"}, {259, "licenceDetails"}, {260, "url"}};
+    QCOMPARE(model.roleNames(), expected);
+    QCOMPARE(LegalInfo().roleNames(), expected);
+}
+
+void TestLegalInfo::invalidRequests_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("role 261") << 0 << 0 << 261;
+    QTest::newRow("display role") << 0 << 0 << int(Qt::DisplayRole);
+    QTest::newRow("row 8") << 8 << 0 << int(LegalInfo::NameRole);
+    QTest::newRow("row -1") << -1 << 0 << int(LegalInfo::NameRole);
+    QTest::newRow("column 1") << 0 << 1 << int(LegalInfo::NameRole);
+}
+
+void TestLegalInfo::invalidRequests()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, role);
+
+    LegalInfo model;
+    QVERIFY(!model.data(model.index(row, column), role).isValid());
+    QVERIFY(!model.data(QModelIndex(), LegalInfo::NameRole).isValid());
+}
+
+void TestLegalInfo::licenceTexts_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("expectedWords");
+
+    QTest::newRow("Qt") << 0 << "GNU LESSER GENERAL PUBLIC LICENSE";
+    QTest::newRow("libarchive") << 1 << "Tim Kientzle";
+    QTest::newRow("zint") << 2 << "Robin Stuart";
+    QTest::newRow("libpng") << 3 << "Glenn Randers-Pehrson";
+    QTest::newRow("zlib") << 4 << "Jean-loup Gailly";
+    QTest::newRow("openssl") << 5 << "Apache License";
+    QTest::newRow("php") << 6 << "The PHP License, version 3.01";
+    QTest::newRow("Noto Fonts") << 7 << "Apache License";
+}
+
+void TestLegalInfo::licenceTexts()
+{
+    QFETCH(int, row);
+    QFETCH(QString, expectedWords);
+
+    LegalInfo model;
+    const QString text = model.data(model.index(row, 0), LegalInfo::LicenceDetailsRole).toString();
+    QVERIFY(text.startsWith(QLatin1String("<!DOCTYPE html>")));
+    QVERIFY(text.trimmed().endsWith(QLatin1String("</html>")));
+    QVERIFY2(text.contains(expectedWords), qPrintable(expectedWords));
+}
+
+void TestLegalInfo::licenceFolderHoldsExactlyTheNamedFiles()
+{
+    const QStringList files = QDir(QStringLiteral(":/licences/licences")).entryList(QDir::Files, QDir::Name);
+    const QStringList expected{"APACHE_2.0.html", "LGPL_V3.html", "libarchive.html", "libpng.html",
+                               "php.html",        "zint.html",    "zlib.html"};
+    QCOMPARE(files, expected);
+    for (const QString &name : files)
+        QVERIFY2(QFileInfo(QStringLiteral(":/licences/licences/") + name).size() > 1000, qPrintable(name));
+}
+
+void TestLegalInfo::sharedLicenceFileGivesSameText()
+{
+    LegalInfo model;
+    const QString openssl = model.data(model.index(5, 0), LegalInfo::LicenceDetailsRole).toString();
+    QVERIFY(!openssl.isEmpty());
+    QCOMPARE(model.data(model.index(7, 0), LegalInfo::LicenceDetailsRole).toString(), openssl);
+}
+
+void TestLegalInfo::licenceTextIsDecodedAsUtf8()
+{
+    LegalInfo model;
+    const QString zint = model.data(model.index(2, 0), LegalInfo::LicenceDetailsRole).toString();
+    QVERIFY(zint.contains(QStringLiteral("Unicode\u00AE, Inc")));
+}
+
+void TestLegalInfo::missingLicenceResourceGivesEmptyText()
+{
+    LegalInfo model;
+    Q_CLEANUP_RESOURCE(tarvello_licences);
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.data(model.index(row, 0), LegalInfo::LicenceDetailsRole).toString();
+    Q_INIT_RESOURCE(tarvello_licences);
+
+    for (const QString &text : std::as_const(texts))
+        QVERIFY(text.isEmpty());
+    QVERIFY(!model.data(model.index(0, 0), LegalInfo::LicenceDetailsRole).toString().isEmpty());
+}
+
+void TestLegalInfo::zintVersionText_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("release 2.11.1") << 21101 << "2.11.1";
+    QTest::newRow("release 2.13.0") << 21300 << "2.13.0";
+    QTest::newRow("development 2.12.0.9") << 21209 << "2.12.0.9";
+    QTest::newRow("development 2.11.1.9") << 21119 << "2.11.1.9";
+}
+
+void TestLegalInfo::zintVersionText()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+
+    QCOMPARE(LegalInfo::zintVersionText(number), text);
+}
+
+QTEST_GUILESS_MAIN(TestLegalInfo)
+#include "tst_legalinfo.moc"

@@ -1,0 +1,741 @@
+#include "coreconstants.h"
+#include "messageengine.h"
+#include "packagetransfer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QUrl>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+using MessageEngineInterface::MessageId;
+using Result = PackageTransfer::ImportExportResult;
+using Option = PackageTransfer::ImportOptions;
+
+namespace {
+
+const QByteArray Passphrase = "kivoTramel";
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every file below a folder, relative to it, sorted; links are listed, not followed.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+QByteArray projectJson(const QJsonArray& objects)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("Objects"), objects}}).toJson();
+}
+
+QJsonObject textObject(const QString& font, const QString& script = {}, const QString& variableType = {},
+                       const QJsonObject& engine = {})
+{
+    QJsonObject text{{QStringLiteral("FontName"), font}};
+    if (!script.isEmpty())
+        text.insert(QStringLiteral("Script"), script);
+    if (!variableType.isEmpty()) {
+        text.insert(QStringLiteral("VariableType"), variableType);
+        text.insert(variableType, engine);
+    }
+    return QJsonObject{{QStringLiteral("Text"), text}};
+}
+
+QJsonObject imageObject(const QString& file)
+{
+    return QJsonObject{{QStringLiteral("Image"), QJsonObject{{QStringLiteral("Content"), file}}}};
+}
+
+struct TestEntry
+{
+    enum Kind { File, Folder, Symlink, Hardlink };
+    TestEntry(const char* name, QByteArray data = {}, Kind kind = File, QString link = {})
+        : name(QString::fromUtf8(name))
+        , data(std::move(data))
+        , kind(kind)
+        , link(std::move(link))
+    {
+    }
+    QString name;
+    QByteArray data;
+    Kind kind = File;
+    QString link;
+};
+
+// Archives as a hostile or foreign packer would make them.
+bool writeArchive(const QString& path, const QList<TestEntry>& entries, bool tar = false,
+                  const QByteArray& passphrase = {})
+{
+    archive* a = archive_write_new();
+    archive_write_add_filter_none(a);
+    if (tar)
+        archive_write_set_format_pax_restricted(a);
+    else
+        archive_write_set_format_zip(a);
+    bool ok = true;
+    if (!passphrase.isEmpty()) {
+        ok = archive_write_set_options(a, "encryption=aes128") == ARCHIVE_OK
+            && archive_write_set_passphrase(a, passphrase.constData()) == ARCHIVE_OK;
+    }
+    ok = ok && archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK;
+    for (const TestEntry& entry : entries) {
+        if (!ok)
+            break;
+        archive_entry* header = archive_entry_new();
+        archive_entry_set_pathname_utf8(header, entry.name.toUtf8().constData());
+        switch (entry.kind) {
+        case TestEntry::File:
+            archive_entry_set_filetype(header, AE_IFREG);
+            archive_entry_set_size(header, entry.data.size());
+            break;
+        case TestEntry::Folder:
+            archive_entry_set_filetype(header, AE_IFDIR);
+            break;
+        case TestEntry::Symlink:
+            archive_entry_set_filetype(header, AE_IFLNK);
+            archive_entry_set_symlink_utf8(header, entry.link.toUtf8().constData());
+            break;
+        case TestEntry::Hardlink:
+            archive_entry_set_filetype(header, AE_IFREG);
+            archive_entry_set_hardlink_utf8(header, entry.link.toUtf8().constData());
+            break;
+        }
+        archive_entry_set_perm(header, entry.kind == TestEntry::Folder ? 0755 : 0644);
+        ok = archive_write_header(a, header) == ARCHIVE_OK;
+        if (ok && entry.kind == TestEntry::File && !entry.data.isEmpty())
+            ok = archive_write_data(a, entry.data.constData(), size_t(entry.data.size())) == entry.data.size();
+        archive_entry_free(header);
+    }
+    ok = archive_write_close(a) == ARCHIVE_OK && ok;
+    archive_write_free(a);
+    return ok;
+}
+
+// The entry names of an archive, as UTF-8, in archive order; an unreadable archive gives "<error>".
+QStringList entryNames(const QString& path, const QByteArray& passphrase = {})
+{
+    archive* a = archive_read_new();
+    archive_read_support_format_all(a);
+    if (!passphrase.isEmpty())
+        archive_read_add_passphrase(a, passphrase.constData());
+    QStringList names;
+    if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 10240) != ARCHIVE_OK) {
+        archive_read_free(a);
+        return {QStringLiteral("<error>")};
+    }
+    archive_entry* entry = nullptr;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_next_header(a, &entry)) == ARCHIVE_OK) {
+        names.append(QString::fromUtf8(archive_entry_pathname_utf8(entry)));
+        char buffer[4096];
+        la_ssize_t read = 0;
+        while ((read = archive_read_data(a, buffer, sizeof buffer)) > 0) {
+        }
+        if (read < 0) {
+            names.append(QStringLiteral("<error>"));
+            break;
+        }
+    }
+    if (status != ARCHIVE_EOF && status != ARCHIVE_OK)
+        names.append(QStringLiteral("<error>"));
+    archive_read_free(a);
+    return names;
+}
+
+// Shows a message's parameters in its text, so the tests can read them.
+class ParameterTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(sourceText, "DESTINATION_FILE_CONFLICT") == 0)
+            return QStringLiteral("%1|%2|%3|%4");
+        return {};
+    }
+};
+
+} // namespace
+
+class TestPackageTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void relatedFilesAreSortedUniqueAndWithoutBuiltInFonts();
+    void exportImportRoundTrip();
+    void exportOfProjectWithoutResources();
+    void exportStopsAtFailingNestedArchive();
+    void importConflictsAskThenSkipOrReplace();
+    void wrongPassphraseWritesNothing();
+    void foreignArchivesAndPlacement();
+    void missingFolderIsMadeButAFileInItsPlaceFails();
+    void writeZipResults_data();
+    void writeZipResults();
+    void classifyEntry_data();
+    void classifyEntry();
+    void resultMessages_data();
+    void resultMessages();
+    void hostileArchives_data();
+    void hostileArchives();
+    void temporaryFoldersArePrivateAndNew();
+
+private:
+    QString makeLibrary(const QString& name);
+    QString path(const QString& relative) const { return m_work.filePath(relative); }
+    QStringList temporaryLeftovers() const { return QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir m_root;
+    QString m_tmp;
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QDir m_work;
+    QList<MessageId> m_posted;
+    QStringList m_texts;
+    ParameterTranslator m_translator;
+    PackageTransfer m_transfer;
+};
+
+void TestPackageTransfer::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    // Settings and temporary folders of this run only.
+    m_tmp = m_root.filePath(QStringLiteral("tmp"));
+    for (const char* folder : {"tmp", "home", "config"})
+        QVERIFY(QDir(m_root.path()).mkdir(QString::fromLatin1(folder)));
+    qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp));
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(CoreConstants::organisationName);
+    QCoreApplication::setApplicationName(CoreConstants::applicationName);
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::TempLocation), m_tmp);
+
+    // What the file system manager takes from the image reader at start.
+    CoreConstants::imageSuffixes = {QStringLiteral("png"), QStringLiteral("jpg")};
+
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    MessageEngine::instance().setEnabled(true);
+    connect(&MessageEngine::instance(), &MessageEngine::display, this, [this](MessageId id, const Message& message) {
+        m_posted.append(id);
+        m_texts.append(message.message());
+    });
+}
+
+void TestPackageTransfer::init()
+{
+    m_workDir = std::make_unique<QTemporaryDir>(m_root.filePath(QStringLiteral("work-XXXXXX")));
+    QVERIFY(m_workDir->isValid());
+    m_work = QDir(m_workDir->path());
+    m_posted.clear();
+    m_texts.clear();
+}
+
+void TestPackageTransfer::cleanup()
+{
+    QSettings().remove(PackageTransfer::PassphraseSettingsKey);
+    QVERIFY2(temporaryLeftovers().isEmpty(), qPrintable(temporaryLeftovers().join(u' ')));
+    m_workDir.reset();
+}
+
+QString TestPackageTransfer::makeLibrary(const QString& name)
+{
+    const QString library = path(name);
+    QDir().mkpath(library);
+    for (const QString& folder : CoreConstants::librarySubfolders)
+        QDir(library).mkdir(folder);
+    return library;
+}
+
+void TestPackageTransfer::relatedFilesAreSortedUniqueAndWithoutBuiltInFonts()
+{
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    const QJsonObject counter{{QStringLiteral("GlobalObjectName"), QStringLiteral("Counter1")}};
+    const QJsonObject textFile{{QStringLiteral("Filename"), QStringLiteral("b.txt")},
+                               {QStringLiteral("GlobalObjectName"), QStringLiteral("Shift.egv")}};
+    writeFile(library + "/one.pro",
+              projectJson({textObject(QStringLiteral("Zeta.ttf"), QStringLiteral("s.php"), QStringLiteral("Counter"), counter),
+                           textObject(QStringLiteral("Font_5x5.pcf")), imageObject(QStringLiteral("logo.png"))}));
+    writeFile(library + "/two.pro",
+              projectJson({textObject(QStringLiteral("Alpha.ttf"), {}, QStringLiteral("TextFile"), textFile),
+                           textObject(QStringLiteral("Zeta.ttf"), {}, QStringLiteral("Counter"), counter),
+                           textObject(QStringLiteral("NotoSans-Regular.ttf")), imageObject(QStringLiteral("logo.png")),
+                           imageObject(QStringLiteral("a.png"))}));
+    writeFile(library + "/broken.pro", "{ not json");
+
+    const ProjectExport::filesStruct files = PackageTransfer::collectRelatedFiles(
+        {QUrl::fromLocalFile(library + "/one.pro"), QUrl::fromLocalFile(library + "/broken.pro"),
+         QUrl::fromLocalFile(library + "/two.pro"), QUrl::fromLocalFile(library + "/absent.pro")});
+    const auto list = [](const std::list<QString>& names) { return QStringList(names.begin(), names.end()); };
+    QCOMPARE(list(files.fonts), QStringList({"Alpha.ttf", "Zeta.ttf"}));
+    QCOMPARE(list(files.scripts), QStringList({"s.php"}));
+    QCOMPARE(list(files.globalVariables), QStringList({"Counter1.egv", "Shift.egv"}));
+    QCOMPARE(list(files.textFiles), QStringList({"b.txt"}));
+    QCOMPARE(list(files.images), QStringList({"a.png", "logo.png"}));
+    QVERIFY(m_posted.isEmpty());
+}
+
+void TestPackageTransfer::exportImportRoundTrip()
+{
+    const QString source = makeLibrary(QStringLiteral("source"));
+    const QJsonObject counter{{QStringLiteral("GlobalObjectName"), QStringLiteral("Counter1")}};
+    const QJsonObject textFile{{QStringLiteral("Filename"), QStringLiteral("list.txt")}};
+    const QString firstName = QStringLiteral("Łódź etykieta.pro");
+    const QByteArray first = projectJson(
+        {textObject(QStringLiteral("Custom.ttf"), QStringLiteral("calc.php"), QStringLiteral("Counter"), counter),
+         textObject(QStringLiteral("Font_5x5.pcf"), {}, QStringLiteral("TextFile"), textFile),
+         imageObject(QStringLiteral("Łąka.png")), imageObject(QStringLiteral("missing.png")),
+         imageObject(QStringLiteral("../outside.png"))});
+    const QByteArray second = projectJson({textObject(QStringLiteral("Custom.ttf")), imageObject(QStringLiteral("Łąka.png"))});
+    writeFile(source + '/' + firstName, first);
+    writeFile(source + "/second.pro", second);
+    writeFile(source + "/Fonts/extra/Custom.ttf", "font");
+    writeFile(source + "/Scripts/calc.php", "<?php echo 1;");
+    writeFile(source + "/TextFiles/list.txt", "a\nb\n");
+    writeFile(source + "/Images/Łąka.png", "png");
+    writeFile(source + "/GlobalVariables/Counter1.egv", "{}");
+    writeFile(path(QStringLiteral("outside.png")), "not part of the library");
+
+    const QString package = path(QStringLiteral("package.zip"));
+    m_transfer.exportZip({QUrl::fromLocalFile(source + '/' + firstName), QUrl::fromLocalFile(source + "/second.pro")},
+                         QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+    QCOMPARE(entryNames(package), QStringList({"Fonts/Custom.ttf", "CustomData/calc.php", "CustomData/list.txt",
+                                               "Images/Łąka.png", "Projects.data", "GlobalVariables.data"}));
+
+    const QString destination = path(QStringLiteral("Destination"));
+    QVERIFY(QDir().mkdir(destination));
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(destination), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(filesBelow(destination), QStringList({"Fonts/Custom.ttf", "GlobalVariables/Counter1.egv",
+                                                   "Images/Łąka.png", "Scripts/calc.php", "TextFiles/list.txt",
+                                                   "second.pro", firstName}));
+    QCOMPARE(contentOf(destination + '/' + firstName), first);
+    QCOMPARE(contentOf(destination + "/second.pro"), second);
+    QCOMPARE(contentOf(destination + "/Fonts/Custom.ttf"), QByteArray("font"));
+    QCOMPARE(contentOf(destination + "/TextFiles/list.txt"), QByteArray("a\nb\n"));
+    QCOMPARE(contentOf(destination + "/GlobalVariables/Counter1.egv"), QByteArray("{}"));
+    QVERIFY(!QSettings().contains(PackageTransfer::PassphraseSettingsKey));
+}
+
+void TestPackageTransfer::exportOfProjectWithoutResources()
+{
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    writeFile(library + "/plain.pro", projectJson({textObject(QStringLiteral("Font_7x5.pcf"))}));
+    const QString package = path(QStringLiteral("plain.zip"));
+    writeFile(package, "an older file that is replaced");
+
+    m_transfer.exportZip({QUrl::fromLocalFile(library + "/plain.pro")}, QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+    QCOMPARE(entryNames(package), QStringList{"Projects.data"});
+
+    // The nested archive is encrypted: it opens with the passphrase only.
+    const QString unpacked = path(QStringLiteral("unpacked"));
+    QVERIFY(QDir().mkdir(unpacked));
+    QVERIFY(PackageTransfer().extractZip(package, unpacked, Option::None, false) == Result::ImportSuccess);
+    QCOMPARE(filesBelow(unpacked), QStringList{"plain.pro"});
+
+    m_posted.clear();
+    m_transfer.exportZip({}, QUrl::fromLocalFile(path(QStringLiteral("none.zip"))));
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(!QFile::exists(path(QStringLiteral("none.zip"))));
+}
+
+void TestPackageTransfer::exportStopsAtFailingNestedArchive()
+{
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    writeFile(library + "/plain.pro", projectJson({}));
+    QSettings().setValue(PackageTransfer::PassphraseSettingsKey, QString());
+    const QString package = path(QStringLiteral("p.zip"));
+
+    m_transfer.exportZip({QUrl::fromLocalFile(library + "/plain.pro")}, QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportPassphraseError});
+    QVERIFY(!QFile::exists(package));
+}
+
+void TestPackageTransfer::importConflictsAskThenSkipOrReplace()
+{
+    const QString package = path(QStringLiteral("bundle.zip"));
+    QVERIFY(writeArchive(package, {{"Fonts/a.ttf", "font"}, {"Images/b.png", "image"}, {"c.pro", "project"}}));
+    const QString library = makeLibrary(QStringLiteral("My Library"));
+    writeFile(library + "/Fonts/a.ttf", "changed font");
+    writeFile(library + "/c.pro", "changed project");
+
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportFilesConflict});
+    QCOMPARE(m_texts.first(), QStringLiteral("bundle.zip|My Library|2|- \"c.pro\"\n- \"a.ttf\""));
+    QCOMPARE(filesBelow(library), QStringList({"Fonts/a.ttf", "c.pro"}));
+
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Skip);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("changed font"));
+    QCOMPARE(contentOf(library + "/c.pro"), QByteArray("changed project"));
+    QCOMPARE(contentOf(library + "/Images/b.png"), QByteArray("image"));
+
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("font"));
+    QCOMPARE(contentOf(library + "/c.pro"), QByteArray("project"));
+
+    // The conflict list holds native paths of the destination's files.
+    const PackageTransfer::ImportCheckResult check =
+        m_transfer.checkZipImport(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library));
+    QVERIFY(check.result == Result::ImportSuccess);
+    QCOMPARE(check.conflicts, QStringList({QDir::toNativeSeparators(library + "/c.pro"),
+                                           QDir::toNativeSeparators(library + "/Fonts/a.ttf"),
+                                           QDir::toNativeSeparators(library + "/Images/b.png")}));
+}
+
+void TestPackageTransfer::wrongPassphraseWritesNothing()
+{
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    writeFile(library + "/p.pro", projectJson({}));
+    const QString package = path(QStringLiteral("p.zip"));
+    m_transfer.exportZip({QUrl::fromLocalFile(library + "/p.pro")}, QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+
+    QSettings().setValue(PackageTransfer::PassphraseSettingsKey, QStringLiteral("another one"));
+    const QString destination = path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkdir(destination));
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(destination), Option::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportReadFromArchiveError});
+    QCOMPARE(QDir(destination).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPackageTransfer::foreignArchivesAndPlacement()
+{
+    // A tar of another packer: folders in names are dropped, upper-case suffixes and unknown files are not taken,
+    // text files and images inside a nested archive are not taken either.
+    const QString nested = path(QStringLiteral("Projects.data"));
+    QVERIFY(writeArchive(nested, {{"projects/p.pro", "p"}, {"note.txt", "n"}, {"pic.png", "i"}, {"G.egv", "g"}},
+                         false, Passphrase));
+    const QString package = path(QStringLiteral("foreign.tar"));
+    QByteArray nestedData = contentOf(nested);
+    QVERIFY(writeArchive(package,
+                         {{"./", {}, TestEntry::Folder},
+                          {"./deep/folder/a.pro", "a"},
+                          {"B.PRO", "upper"},
+                          {"readme.md", "unknown"},
+                          {"win\\style\\w.bdf", "bdf"},
+                          {"CustomData/empty.txt", {}},
+                          {"Projects.data", nestedData}},
+                         true));
+
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(filesBelow(library), QStringList({"Fonts/w.bdf", "GlobalVariables/G.egv", "TextFiles/empty.txt",
+                                               "a.pro", "p.pro"}));
+    QCOMPARE(QFileInfo(library + "/TextFiles/empty.txt").size(), 0);
+}
+
+void TestPackageTransfer::missingFolderIsMadeButAFileInItsPlaceFails()
+{
+    const QString package = path(QStringLiteral("p.zip"));
+    QVERIFY(writeArchive(package, {{"Fonts/a.ttf", "font"}, {"Images/b.png", "image"}, {"c.pro", "project"}}));
+
+    // The library lacks its folders: they are made before extracting.
+    const QString bare = path(QStringLiteral("bare"));
+    QVERIFY(QDir().mkdir(bare));
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(bare), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(filesBelow(bare), QStringList({"Fonts/a.ttf", "Images/b.png", "c.pro"}));
+
+    // A file where the "Images" folder belongs stops the import there; what came before stays.
+    const QString blocked = path(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkdir(blocked));
+    writeFile(blocked + "/Images", "a file");
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(blocked), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportOpenFileError});
+    QCOMPARE(filesBelow(blocked), QStringList({"Fonts/a.ttf", "Images"}));
+
+    // A destination that does not exist takes nothing.
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(path(QStringLiteral("nowhere"))),
+                         Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportOpenFileError});
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("nowhere"))));
+
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(path(QStringLiteral("absent.zip"))), QUrl::fromLocalFile(bare),
+                         Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportOpenArchiveError});
+}
+
+void TestPackageTransfer::writeZipResults_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("encrypt");
+    QTest::addColumn<QString>("passphrase");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("plain") << "out.zip" << "file.txt" << false << "kivoTramel" << int(Result::ExportSuccess);
+    QTest::newRow("encrypted") << "out.zip" << "file.txt" << true << "kivoTramel" << int(Result::ExportSuccess);
+    QTest::newRow("missing source skipped") << "out.zip" << "absent.txt" << true << "kivoTramel"
+                                            << int(Result::ExportSuccess);
+    QTest::newRow("empty passphrase refused") << "out.zip" << "file.txt" << true << "" << int(Result::PassphraseError);
+    QTest::newRow("empty passphrase unused when plain") << "out.zip" << "file.txt" << false << ""
+                                                        << int(Result::ExportSuccess);
+    QTest::newRow("archive folder missing") << "missing/out.zip" << "file.txt" << false << "kivoTramel"
+                                            << int(Result::OpenArchiveError);
+    QTest::newRow("source is a folder") << "out.zip" << "folder" << false << "kivoTramel"
+                                        << int(Result::OpenFileError);
+#ifdef Q_OS_LINUX
+    // Written only when closed: a full disk must not pass for success.
+    QTest::newRow("disk full") << "/dev/full" << "file.txt" << false << "kivoTramel"
+                               << int(Result::WriteToArchiveError);
+#endif
+}
+
+void TestPackageTransfer::writeZipResults()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, source);
+    QFETCH(bool, encrypt);
+    QFETCH(QString, passphrase);
+    QFETCH(int, expected);
+
+    writeFile(path(QStringLiteral("file.txt")), "content");
+    QVERIFY(m_work.mkdir(QStringLiteral("folder")));
+    QSettings().setValue(PackageTransfer::PassphraseSettingsKey, passphrase);
+    const QString archivePath = archive.startsWith(u'/') ? archive : path(archive);
+
+    const Result result = PackageTransfer::writeZip(archivePath, {{QStringLiteral("entry/ż.txt"), path(source)}}, encrypt);
+    QCOMPARE(int(result), expected);
+    QVERIFY(m_posted.isEmpty());
+    if (result == Result::ExportSuccess) {
+        const QStringList expectedNames = QFile::exists(path(source)) ? QStringList{"entry/ż.txt"} : QStringList{};
+        QCOMPARE(entryNames(archivePath, passphrase.toUtf8()), expectedNames);
+        if (encrypt && !expectedNames.isEmpty())
+            QCOMPARE(entryNames(archivePath).last(), QStringLiteral("<error>"));
+    }
+}
+
+void TestPackageTransfer::classifyEntry_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("project at top") << "p.zip" << "projects/x.pro" << true << false << "x.pro";
+    QTest::newRow("project in nested") << "/t/Projects.data" << "projects/x.pro" << true << false << "x.pro";
+    QTest::newRow("upper-case suffix") << "p.zip" << "X.PRO" << false << false << "X.PRO";
+    QTest::newRow("no suffix") << "p.zip" << "pro" << false << false << "pro";
+    QTest::newRow("global variable") << "p.zip" << "GlobalVariables/C.egv" << true << false << "GlobalVariables/C.egv";
+    QTest::newRow("script") << "p.zip" << "CustomData/s.php" << true << false << "Scripts/s.php";
+    QTest::newRow("font ttf") << "p.zip" << "Fonts/f.ttf" << true << false << "Fonts/f.ttf";
+    QTest::newRow("font pcf in nested") << "/t/x.data" << "f.pcf" << true << false << "Fonts/f.pcf";
+    QTest::newRow("text file") << "p.zip" << "CustomData/t.txt" << true << false << "TextFiles/t.txt";
+    QTest::newRow("text file in nested") << "/t/Projects.data" << "t.txt" << false << false << "TextFiles/t.txt";
+    QTest::newRow("image") << "p.zip" << "Images/i.png" << true << false << "Images/i.png";
+    QTest::newRow("image in nested") << "/t/Projects.data" << "i.png" << false << false << "Images/i.png";
+    QTest::newRow("backslash folders dropped") << "p.zip" << "a\\b\\i.jpg" << true << false << "Images/i.jpg";
+    QTest::newRow("unknown") << "p.zip" << "notes.md" << false << false << "notes.md";
+    QTest::newRow("nested projects") << "p.zip" << "Projects.data" << true << true << "Projects.data";
+    QTest::newRow("nested globals") << "p.zip" << "GlobalVariables.data" << true << true << "GlobalVariables.data";
+    QTest::newRow("nested of another name") << "p.zip" << "Other.data" << false << true << "Other.data";
+    QTest::newRow("nested in a folder") << "p.zip" << "x/Projects.data" << false << true << "Projects.data";
+    QTest::newRow("nested inside nested") << "/t/Projects.data" << "Projects.data" << false << true << "Projects.data";
+}
+
+void TestPackageTransfer::classifyEntry()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, entry);
+    QFETCH(bool, accepted);
+    QFETCH(bool, nested);
+    QFETCH(QString, target);
+
+    const PackageTransfer::ZipEntryTarget result = PackageTransfer::classifyZipEntry(container, entry);
+    QCOMPARE(result.accepted, accepted);
+    QCOMPARE(result.nestedArchive, nested);
+    if (nested && accepted) {
+        // A fresh temporary folder of its own, which the caller removes.
+        const QFileInfo info(result.targetPath);
+        QCOMPARE(info.fileName(), target);
+        QCOMPARE(QFileInfo(info.path()).path(), m_tmp);
+        QVERIFY(QFileInfo(info.path()).isDir());
+        QVERIFY(QDir(info.path()).removeRecursively());
+    } else {
+        QCOMPARE(result.targetPath, target);
+        QCOMPARE(result.refused, nested);
+    }
+}
+
+void TestPackageTransfer::resultMessages_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<MessageId>>("expected");
+
+    const auto one = [](MessageId id) { return QList<MessageId>{id}; };
+    QTest::newRow("0 import success") << 0 << one(MessageId::ImportOperationSuccess);
+    QTest::newRow("1 export success") << 1 << one(MessageId::ExportOperationSuccess);
+    QTest::newRow("2 passphrase") << 2 << one(MessageId::ImportExportPassphraseError);
+    QTest::newRow("3 open archive") << 3 << one(MessageId::ImportExportOpenArchiveError);
+    QTest::newRow("4 open file") << 4 << one(MessageId::ImportExportOpenFileError);
+    QTest::newRow("5 read from archive") << 5 << one(MessageId::ImportExportReadFromArchiveError);
+    QTest::newRow("6 write to archive") << 6 << one(MessageId::ImportExportWriteToArchiveError);
+    QTest::newRow("7 file write") << 7 << one(MessageId::ImportExportFileWriteError);
+    QTest::newRow("8 file read") << 8 << one(MessageId::ImportExportFileReadError);
+    QTest::newRow("9 nothing") << 9 << QList<MessageId>{};
+    QTest::newRow("-1 nothing") << -1 << QList<MessageId>{};
+}
+
+void TestPackageTransfer::resultMessages()
+{
+    QFETCH(int, code);
+    QFETCH(QList<MessageId>, expected);
+    PackageTransfer::reportZipResult(Result(code));
+    QCOMPARE(m_posted, expected);
+}
+
+void TestPackageTransfer::hostileArchives_data()
+{
+    QTest::addColumn<QList<TestEntry>>("entries");
+    QTest::addColumn<bool>("tar");
+    // What the library holds before: "link:<name>=<target below outside>" makes a link, "<name>" a folder.
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<int>("expected");
+
+    const int readError = int(Result::ReadFromArchiveError);
+    const int openError = int(Result::OpenFileError);
+    const QByteArray nestedInNested = [] {
+        QTemporaryDir dir;
+        const QString inner = dir.filePath(QStringLiteral("GlobalVariables.data"));
+        const QString outer = dir.filePath(QStringLiteral("Projects.data"));
+        if (!writeArchive(inner, {{"GlobalVariables/g.egv", "g"}}, false, Passphrase)
+            || !writeArchive(outer, {{"projects/p.pro", "p"}, {"GlobalVariables.data", contentOf(inner)}}, false,
+                             Passphrase))
+            return QByteArray();
+        return contentOf(outer);
+    }();
+    QVERIFY(!nestedInNested.isEmpty());
+
+    const QList<TestEntry> ok{{"Fonts/ok.ttf", "ok"}};
+    QTest::newRow("traversal ../x") << (ok + QList<TestEntry>{{"../x.pro", "x"}}) << false << QStringList() << readError;
+    QTest::newRow("traversal inside a name") << QList<TestEntry>{{"Fonts/../../x.pro", "x"}} << false << QStringList()
+                                             << readError;
+    QTest::newRow("absolute name") << QList<TestEntry>{{"/outside/abs.pro", "x"}} << true << QStringList() << readError;
+    QTest::newRow("drive letter") << QList<TestEntry>{{"C:/x.pro", "x"}} << false << QStringList() << readError;
+    QTest::newRow("backslash traversal") << QList<TestEntry>{{"..\\x.pro", "x"}} << false << QStringList() << readError;
+    QTest::newRow("backslash absolute") << QList<TestEntry>{{"\\x.pro", "x"}} << false << QStringList() << readError;
+    QTest::newRow("control character") << QList<TestEntry>{{"x\n.pro", "x"}} << false << QStringList() << readError;
+    QTest::newRow("dot name") << QList<TestEntry>{{"Fonts/.", "x"}} << true << QStringList() << readError;
+    QTest::newRow("symlink entry zip") << QList<TestEntry>{{"x.pro", {}, TestEntry::Symlink, "../outside/new.pro"}}
+                                       << false << QStringList() << readError;
+    QTest::newRow("symlink entry tar") << QList<TestEntry>{{"Fonts/l.ttf", {}, TestEntry::Symlink, "/etc/passwd"}}
+                                       << true << QStringList() << readError;
+    QTest::newRow("hard link entry") << QList<TestEntry>{{"a.pro", "a"}, {"b.pro", {}, TestEntry::Hardlink, "a.pro"}}
+                                     << true << QStringList() << readError;
+    QTest::newRow("through a linked folder") << QList<TestEntry>{{"Fonts/a.ttf", "font"}} << false
+                                             << QStringList{"link:Fonts=."} << openError;
+    QTest::newRow("through a dangling file link") << QList<TestEntry>{{"x.pro", "x"}} << false
+                                                  << QStringList{"link:x.pro=new.pro"} << openError;
+    QTest::newRow("entry over the cap") << QList<TestEntry>{{"big.pro", QByteArray(1025, 'x')}} << false
+                                        << QStringList() << readError;
+    QTest::newRow("entries over the total") << QList<TestEntry>{{"a.pro", QByteArray(1000, 'a')},
+                                                                {"b.pro", QByteArray(1000, 'b')},
+                                                                {"c.pro", QByteArray(1000, 'c')}}
+                                            << true << QStringList() << readError;
+    QTest::newRow("nested of another name") << QList<TestEntry>{{"Other.data", "x"}} << false << QStringList()
+                                            << readError;
+    QTest::newRow("nested in a folder") << QList<TestEntry>{{"sub/Projects.data", "x"}} << false << QStringList()
+                                        << readError;
+    QTest::newRow("nested inside nested") << QList<TestEntry>{{"Projects.data", nestedInNested}} << false
+                                          << QStringList() << readError;
+}
+
+void TestPackageTransfer::hostileArchives()
+{
+    QFETCH(QList<TestEntry>, entries);
+    QFETCH(bool, tar);
+    QFETCH(QStringList, setup);
+    QFETCH(int, expected);
+
+    const QString library = path(QStringLiteral("lib"));
+    const QString outside = path(QStringLiteral("outside"));
+    QVERIFY(QDir().mkdir(library));
+    QVERIFY(QDir().mkdir(outside));
+    for (const QString& item : setup) {
+        const QString link = item.mid(5).section(u'=', 0, 0);
+        const QString target = item.section(u'=', 1);
+        QVERIFY(QFile::link(QDir(outside).absoluteFilePath(target), library + '/' + link));
+    }
+    const QStringList libraryBefore = filesBelow(library);
+
+    QList<TestEntry> absolute = entries;
+    for (TestEntry& entry : absolute)
+        entry.name.replace(QStringLiteral("/outside/"), outside + '/');
+    const QString package = path(QStringLiteral("hostile.pkg"));
+    QVERIFY(writeArchive(package, absolute, tar));
+
+    const PackageTransfer small(PackageTransfer::Limits{1024, 2500});
+    small.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId(int(MessageId::ImportOperationSuccess) + expected)});
+
+    QCOMPARE(m_work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"hostile.pkg", "lib", "outside"}));
+    QCOMPARE(filesBelow(outside), QStringList());
+    QCOMPARE(filesBelow(library), libraryBefore);
+    QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("x.pro"))));
+}
+
+void TestPackageTransfer::temporaryFoldersArePrivateAndNew()
+{
+    const QString first = PackageTransfer::createTemporaryFolder();
+    const QString second = PackageTransfer::createTemporaryFolder();
+    QVERIFY(first != second);
+    for (const QString& folder : {first, second}) {
+        const QFileInfo info(folder);
+        QVERIFY(info.isDir());
+        QCOMPARE(info.path(), m_tmp);
+        QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther
+                                       | QFile::ExeGroup | QFile::ExeOther),
+                 QFile::Permissions());
+        QVERIFY(!info.fileName().contains(u'{'));
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+}
+
+QTEST_MAIN(TestPackageTransfer)
+#include "tst_packagetransfer.moc"
