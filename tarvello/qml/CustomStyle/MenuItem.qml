@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Controls.impl
+
+T.MenuItem {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: 6
+
+    contentItem: Rectangle {
+        readonly property color textColor: !control.enabled ? control.palette.mid
+                                           : control.highlighted ? control.palette.text
+                                           : control.palette.buttonText
+
+        implicitWidth: actionText.width + shortcutText.width + 100
+        implicitHeight: Math.max(actionText.height, shortcutText.height)
+        color: "transparent"
+
+        Text {
+            id: actionText
+            anchors.left: parent.left
+            anchors.leftMargin: 25
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font: control.font
+            verticalAlignment: Text.AlignVCenter
+            color: parent.textColor
+        }
+
+        Text {
+            id: shortcutText
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            anchors.verticalCenter: parent.verticalCenter
+            text: {
+                const shortcut = control.action ? control.action.shortcut : undefined
+                return shortcut === undefined || shortcut === null ? "" : String(shortcut)
+            }
+            font: control.font
+            verticalAlignment: Text.AlignVCenter
+            color: parent.textColor
+        }
+    }
+
+    arrow: ColorImage {
+        x: control.width - width - 5
+        y: (control.height - height) / 2
+        width: 7
+        height: 11
+
+        visible: control.subMenu !== null
+        color: control.highlighted ? control.palette.text : control.palette.buttonText
+        source: "qrc:///images/Icons/Components/right_ico.png"
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 20
+
+        color: control.highlighted ? control.palette.highlight : "transparent"
+        visible: control.down || control.highlighted
+    }
+}
