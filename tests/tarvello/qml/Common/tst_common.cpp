@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -19,12 +20,16 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("TarvelloTests"));
         QCoreApplication::setApplicationName(QStringLiteral("common"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        // The texts are checked in English, as the program shows them by default.
+        if (m_english.load(QStringLiteral(":/languages/languages/qm/en_US.qm")))
+            QCoreApplication::installTranslator(&m_english);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 
 private:
     QTemporaryDir m_settingsDir;
+    QTranslator m_english;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(common, Setup)
