@@ -1,0 +1,388 @@
+#include "filesystemmanager.h"
+
+#include "coreconstants.h"
+#include "corefilehelpers.h"
+#include "messageengine.h"
+#include "packagetransfer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
+#include <QStandardPaths>
+
+using MessageEngineInterface::MessageId;
+
+namespace {
+
+const QString englishManual = QStringLiteral("documentation/Tarvello_User_Manual_[G2025_01_99_1EN]_(20250128).pdf");
+const QString polishManual = QStringLiteral("documentation/Tarvello_User_Manual_[G2025_01_99_1PL]_(20250128).pdf");
+
+// Owner and group may edit the copies of the read-only built-in scripts, others may read them.
+constexpr QFileDevice::Permissions scriptCopyPermissions = QFileDevice::Permissions::fromInt(0x6064);
+
+QString joined(const QString& folder, const QString& name)
+{
+    return QStringLiteral("%1/%2").arg(folder, name);
+}
+
+// A name the user typed must stay one entry of its folder, so it can never reach another folder.
+bool isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'/') || name.contains(u'\\'))
+        return false;
+#ifdef Q_OS_WIN
+    if (name.contains(u':'))
+        return false;
+#endif
+    return true;
+}
+
+// "folder/name" when the name is plain and the result lies directly in the folder, else empty.
+QString childPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || !isPlainName(name))
+        return {};
+    const QString path = joined(folder, name);
+    const QFileInfo info(path);
+    if (QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
+        return {};
+    return path;
+}
+
+QString canonicalPath(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+bool isLink(const QFileInfo& info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+PackageTransfer::ImportOptions toPackageOption(FileSystemManager::ImportOptions option)
+{
+    return PackageTransfer::ImportOptions(int(option));
+}
+
+} // namespace
+
+FileSystemManager::FileSystemManager(QObject* parent)
+    : QObject(parent)
+    , m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+    // One shared list for the whole run; a second manager (tests) must not repeat its entries.
+    if (CoreConstants::imageSuffixes.isEmpty()) {
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        for (const QByteArray& format : formats)
+            CoreConstants::imageSuffixes.append(QString::fromLatin1(format));
+    }
+    connect(&m_applicationSettings, &ApplicationSettings::settingsHaveBeenSaved, this,
+            &FileSystemManager::onSettingsSaved);
+}
+
+QString FileSystemManager::fontsDirectory() const
+{
+    return CoreConstants::fontsFolder;
+}
+
+QString FileSystemManager::imagesDirectory() const
+{
+    return CoreConstants::imagesFolder;
+}
+
+QString FileSystemManager::scriptsDirectory() const
+{
+    return CoreConstants::scriptsFolder;
+}
+
+QString FileSystemManager::textFilesDirectory() const
+{
+    return CoreConstants::textFilesFolder;
+}
+
+QString FileSystemManager::globalVariablesDirectory() const
+{
+    return CoreConstants::globalVariablesFolder;
+}
+
+QStringList FileSystemManager::projectNameFilters() const
+{
+    return nameFilters({CoreConstants::projectSuffix});
+}
+
+QStringList FileSystemManager::globalVariableNameFilters() const
+{
+    return nameFilters({CoreConstants::globalVariableSuffix});
+}
+
+QStringList FileSystemManager::imageNameFilters() const
+{
+    return nameFilters(CoreConstants::imageSuffixes);
+}
+
+QStringList FileSystemManager::fontNameFilters() const
+{
+    return nameFilters(CoreConstants::fontSuffixes);
+}
+
+QStringList FileSystemManager::textFileNameFilters() const
+{
+    return nameFilters({CoreConstants::textFileSuffix});
+}
+
+QStringList FileSystemManager::scriptNameFilters() const
+{
+    return nameFilters(CoreConstants::scriptSuffixes);
+}
+
+QUrl FileSystemManager::rootPath() const
+{
+    return QUrl::fromLocalFile(m_rootPath);
+}
+
+QStringList FileSystemManager::nameFilters(const QStringList& suffixes)
+{
+    QStringList filters;
+    for (const QString& suffix : suffixes)
+        filters.append(QStringLiteral("*.%1").arg(suffix));
+    if (filters.size() >= 2)
+        filters.prepend(filters.join(u' '));
+    return filters;
+}
+
+void FileSystemManager::setUrlOpener(UrlOpener opener)
+{
+    m_urlOpener = std::move(opener);
+}
+
+void FileSystemManager::setApplicationFolder(const QString& folder)
+{
+    m_applicationFolder = folder;
+}
+
+QString FileSystemManager::nativeLocalPathName(const QString& path)
+{
+    return ::nativeLocalPathName(path);
+}
+
+QString FileSystemManager::nativeLocalPathName(const QUrl& path)
+{
+    return ::nativeLocalPathName(path);
+}
+
+void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path)
+{
+    if (!rendererInterface)
+        return;
+    // The recent list's native paths reach here as URLs that are no local-file URLs.
+    const QString filePath = path.isLocalFile() ? path.toLocalFile() : QUrl::fromPercentEncoding(path.toString().toUtf8());
+    openProject(rendererInterface, filePath);
+}
+
+void FileSystemManager::openProject(RendererInterface* rendererInterface, const QString& projectPath)
+{
+    const QJsonObject project = readJsonFile(projectPath, true);
+    if (project.isEmpty())
+        return;
+    prepareProjectFolders(rendererInterface, projectPath);
+    rendererInterface->loadProjectData(project, QJsonObject());
+    markProjectOpened(rendererInterface, projectPath);
+}
+
+bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface)
+{
+    if (!rendererInterface)
+        return false;
+    // No recorded file (nothing opened yet, or a creation that failed): there is nothing to write into.
+    const QString path = rendererInterface->openedProject();
+    if (path.isEmpty()) {
+        MessageEngine::post(MessageId::FileOpeningError);
+        return false;
+    }
+    if (!writeJsonFile(path, rendererInterface->toJson(), true))
+        return false;
+    rendererInterface->markSaved();
+    return true;
+}
+
+void FileSystemManager::onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
+                                               const QString& projectName, RendererInterface::PrinterType printerType,
+                                               int projectWidth, int projectHeight)
+{
+    if (!rendererInterface)
+        return;
+    QString filePath = childPath(folderPath.toLocalFile(), projectName);
+    if (!filePath.isEmpty() && !projectName.endsWith(QStringLiteral(".%1").arg(CoreConstants::projectSuffix)))
+        filePath += QStringLiteral(".%1").arg(CoreConstants::projectSuffix);
+    // Checked before the open project is closed, so a refusal leaves it open. A dangling link counts as
+    // taken: writing through it would put the file elsewhere.
+    const QFileInfo target(filePath);
+    if (filePath.isEmpty() || target.exists() || target.isSymLink()) {
+        MessageEngine::post(MessageId::FileOrFolderInaccessible);
+        return;
+    }
+
+    prepareProjectFolders(rendererInterface, filePath);
+    // From here on the previous project is closed; its path must not stay recorded, or a later save
+    // would write whatever the bridge holds over the previous project's file.
+    if (!rendererInterface->createNewProject(printerType, projectWidth, projectHeight)) {
+        rendererInterface->setOpenedProject(QString());
+        return;
+    }
+    if (!writeJsonFile(filePath, rendererInterface->toJson(), true)) {
+        rendererInterface->setOpenedProject(QString());
+        return;
+    }
+    markProjectOpened(rendererInterface, filePath);
+}
+
+void FileSystemManager::onImportZipClicked(const QUrl& selectedZipFile, const QUrl& destinationPath,
+                                           FileSystemManager::ImportOptions option)
+{
+    PackageTransfer().importZip(selectedZipFile, destinationPath, toPackageOption(option));
+}
+
+void FileSystemManager::onImportFileClicked(const QList<QUrl>& selectedFiles, const QUrl& destinationPath)
+{
+    const QString destination = destinationPath.toLocalFile();
+    for (const QUrl& url : selectedFiles) {
+        const QString source = url.toLocalFile();
+        // The platform's copy refuses an existing target, so nothing in the library is replaced.
+        QFile::copy(source, joined(destination, QFileInfo(source).fileName()));
+    }
+}
+
+void FileSystemManager::onExportClicked(const QList<QUrl>& paths, const QUrl& destinationPath)
+{
+    PackageTransfer().exportZip(paths, destinationPath);
+}
+
+void FileSystemManager::onExportOpenedProjectClicked(RendererInterface* rendererInterface, const QUrl& destinationPath)
+{
+    if (!rendererInterface)
+        return;
+    const QString project = rendererInterface->openedProject();
+    if (project.isEmpty())
+        return;
+    // A package of a file that does not hold the editor's state would be announced as a success;
+    // the save has already told the user why it failed.
+    if (!onSaveClicked(rendererInterface))
+        return;
+    PackageTransfer().exportZip({QUrl::fromLocalFile(project)}, destinationPath);
+}
+
+void FileSystemManager::onRemoveFolderClicked(const QUrl& folderPath)
+{
+    const QString local = folderPath.toLocalFile();
+    const QString path = local.isEmpty() ? QString() : QDir::cleanPath(local);
+    const QFileInfo info(path);
+    const QString workspace = canonicalPath(workspacePath());
+    const QString parent = canonicalPath(info.absolutePath());
+    // Only a real library folder of the workspace goes, and never the one the open project lives in.
+    const bool removable = !path.isEmpty() && info.isDir() && !isLink(info) && !workspace.isEmpty()
+                           && parent == workspace && canonicalPath(path) != workspace
+                           && (m_rootPath.isEmpty() || canonicalPath(path) != canonicalPath(m_rootPath));
+    if (!removable || !QDir(path).removeRecursively())
+        MessageEngine::post(MessageId::FileOrFolderInaccessible);
+}
+
+void FileSystemManager::onCreateFolderClicked(const QString& folderName)
+{
+    const QString workspace = workspacePath();
+    const QString library = childPath(workspace, folderName);
+    if (library.isEmpty() || !QDir(workspace).mkdir(folderName)) {
+        MessageEngine::post(MessageId::FileOrFolderInaccessible);
+        return;
+    }
+    createStandardFolders(library);
+
+    const QString scripts = joined(library, CoreConstants::scriptsFolder);
+    const QStringList builtIn = QDir(CoreConstants::builtInScriptsFolder).entryList(QDir::Files);
+    for (const QString& name : builtIn) {
+        const QString copy = joined(scripts, name);
+        if (QFile::copy(joined(CoreConstants::builtInScriptsFolder, name), copy))
+            QFile::setPermissions(copy, scriptCopyPermissions);
+    }
+}
+
+void FileSystemManager::openDocumentation()
+{
+    const QString folder = applicationFolder();
+    const QString english = joined(folder, englishManual);
+    const QString polish = joined(folder, polishManual);
+    const bool isPolish = m_applicationSettings.languageManager()->installedLanguage() == QLocale::Polish;
+    QString chosen = isPolish ? polish : english;
+    if (!QFileInfo::exists(chosen)) {
+        if (chosen == polish && QFileInfo::exists(english)) {
+            chosen = english;
+        } else {
+            const QDir documentation(folder + QStringLiteral("/documentation"));
+            const QStringList pdfs =
+                documentation.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Unsorted);
+            if (!pdfs.isEmpty())
+                chosen = documentation.absoluteFilePath(pdfs.first());
+        }
+    }
+    if (QFileInfo::exists(chosen))
+        m_urlOpener(QUrl::fromLocalFile(chosen));
+    else
+        qWarning().noquote() << QStringLiteral("Cannot open: %1, file does not exist!").arg(chosen);
+}
+
+void FileSystemManager::setRootPath(const QString& path)
+{
+    if (path == m_rootPath)
+        return;
+    m_rootPath = path;
+    emit rootPathChanged(rootPath());
+}
+
+void FileSystemManager::prepareProjectFolders(RendererInterface* rendererInterface, const QString& projectPath)
+{
+    rendererInterface->setIsProjectOpened(false);
+    setRootPath(QFileInfo(projectPath).absolutePath());
+    rendererInterface->setFontsDirectoryPath(joined(m_rootPath, CoreConstants::fontsFolder));
+    rendererInterface->setImagesDirectoryPath(joined(m_rootPath, CoreConstants::imagesFolder));
+    rendererInterface->setScriptsFilesDirectoryPath(joined(m_rootPath, CoreConstants::scriptsFolder));
+    rendererInterface->setTextFilesDirectoryPath(joined(m_rootPath, CoreConstants::textFilesFolder));
+    rendererInterface->setPhpInterpreterPath(phpInterpreterPath());
+    m_globalsManager.setGlobalVariablesFolder(joined(m_rootPath, CoreConstants::globalVariablesFolder));
+}
+
+void FileSystemManager::markProjectOpened(RendererInterface* rendererInterface, const QString& projectPath)
+{
+    rendererInterface->setIsProjectOpened(true);
+    rendererInterface->setOpenedProject(projectPath);
+    m_recentProjectsListModel.addProject(::nativeLocalPathName(projectPath));
+}
+
+void FileSystemManager::onSettingsSaved()
+{
+    m_recentProjectsListModel.filterByLibraryPath(::nativeLocalPathName(workspacePath()));
+}
+
+QString FileSystemManager::workspacePath() const
+{
+    return m_applicationSettings.libraryPath().toLocalFile();
+}
+
+QString FileSystemManager::applicationFolder() const
+{
+    return m_applicationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_applicationFolder;
+}
+
+QString FileSystemManager::phpInterpreterPath() const
+{
+    const QString bundled = joined(applicationFolder(), CoreConstants::phpInterpreterRelativePath);
+    const QString chosen = QFileInfo::exists(bundled) ? bundled : QStandardPaths::findExecutable(QStringLiteral("php"));
+    const QFileInfo interpreter(chosen);
+    if (chosen.isEmpty() || !interpreter.isFile() || !interpreter.isExecutable())
+        return {};
+    return chosen;
+}

@@ -1,0 +1,106 @@
+// The core's face towards the file system: the workspace and its libraries, project files, single files, packages and the manual.
+#pragma once
+
+#include "applicationsettings.h"
+#include "globalsmanager.h"
+#include "recentprojectslistmodel.h"
+#include "rendererinterface.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class FileSystemManager : public QObject
+{
+    Q_OBJECT
+    // QML names the import options with their enumeration, as FileSystemManager.ImportOptions.Replace.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+    Q_PROPERTY(QString fontsDirectory READ fontsDirectory CONSTANT FINAL)
+    Q_PROPERTY(QString imagesDirectory READ imagesDirectory CONSTANT FINAL)
+    Q_PROPERTY(QString scriptsDirectory READ scriptsDirectory CONSTANT FINAL)
+    Q_PROPERTY(QString textFilesDirectory READ textFilesDirectory CONSTANT FINAL)
+    Q_PROPERTY(QString globalVariablesDirectory READ globalVariablesDirectory CONSTANT FINAL)
+    Q_PROPERTY(QStringList projectNameFilters READ projectNameFilters CONSTANT FINAL)
+    Q_PROPERTY(QStringList globalVariableNameFilters READ globalVariableNameFilters CONSTANT FINAL)
+    Q_PROPERTY(QStringList imageNameFilters READ imageNameFilters CONSTANT FINAL)
+    Q_PROPERTY(QStringList fontNameFilters READ fontNameFilters CONSTANT FINAL)
+    Q_PROPERTY(QStringList textFileNameFilters READ textFileNameFilters CONSTANT FINAL)
+    Q_PROPERTY(QStringList scriptNameFilters READ scriptNameFilters CONSTANT FINAL)
+    Q_PROPERTY(QUrl rootPath READ rootPath NOTIFY rootPathChanged FINAL)
+    Q_PROPERTY(RecentProjectsListModel* recentProjectsListModel READ recentProjectsListModel CONSTANT FINAL)
+    Q_PROPERTY(ApplicationSettings* applicationSettings READ applicationSettings CONSTANT FINAL)
+    Q_PROPERTY(GlobalsManager* globalsManager READ globalsManager CONSTANT FINAL)
+
+public:
+    enum class ImportOptions { None = 0, Skip = 1, Replace = 2 };
+    Q_ENUM(ImportOptions)
+
+    using UrlOpener = std::function<bool(const QUrl&)>;
+
+    explicit FileSystemManager(QObject* parent = nullptr);
+
+    QString fontsDirectory() const;
+    QString imagesDirectory() const;
+    QString scriptsDirectory() const;
+    QString textFilesDirectory() const;
+    QString globalVariablesDirectory() const;
+    QStringList projectNameFilters() const;
+    QStringList globalVariableNameFilters() const;
+    QStringList imageNameFilters() const;
+    QStringList fontNameFilters() const;
+    QStringList textFileNameFilters() const;
+    QStringList scriptNameFilters() const;
+    QUrl rootPath() const;
+    RecentProjectsListModel* recentProjectsListModel() { return &m_recentProjectsListModel; }
+    ApplicationSettings* applicationSettings() { return &m_applicationSettings; }
+    GlobalsManager* globalsManager() { return &m_globalsManager; }
+
+    // One "*.suffix" pattern per suffix, preceded by all of them joined when there are several.
+    static QStringList nameFilters(const QStringList& suffixes);
+
+    // Seams for tests: how a file is shown to the user, and the program's own folder (manual, interpreter).
+    void setUrlOpener(UrlOpener opener);
+    void setApplicationFolder(const QString& folder);
+
+public slots:
+    static QString nativeLocalPathName(const QString& path);
+    static QString nativeLocalPathName(const QUrl& path);
+    void onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path);
+    bool onSaveClicked(RendererInterface* rendererInterface);
+    void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
+                                const QString& projectName, RendererInterface::PrinterType printerType,
+                                int projectWidth, int projectHeight);
+    void onImportZipClicked(const QUrl& selectedZipFile, const QUrl& destinationPath,
+                            FileSystemManager::ImportOptions option);
+    void onImportFileClicked(const QList<QUrl>& selectedFiles, const QUrl& destinationPath);
+    void onExportClicked(const QList<QUrl>& paths, const QUrl& destinationPath);
+    void onExportOpenedProjectClicked(RendererInterface* rendererInterface, const QUrl& destinationPath);
+    void onRemoveFolderClicked(const QUrl& folderPath);
+    void onCreateFolderClicked(const QString& folderName);
+    void openDocumentation();
+
+signals:
+    void rootPathChanged(QUrl Path);
+
+private:
+    void setRootPath(const QString& path);
+    void prepareProjectFolders(RendererInterface* rendererInterface, const QString& projectPath);
+    void markProjectOpened(RendererInterface* rendererInterface, const QString& projectPath);
+    void openProject(RendererInterface* rendererInterface, const QString& projectPath);
+    void onSettingsSaved();
+    QString workspacePath() const;
+    QString applicationFolder() const;
+    // The interpreter handed to the library: the bundled one where it exists, else the system's; empty when unusable.
+    QString phpInterpreterPath() const;
+
+    QString m_rootPath;
+    ApplicationSettings m_applicationSettings;
+    RecentProjectsListModel m_recentProjectsListModel;
+    GlobalsManager m_globalsManager;
+    UrlOpener m_urlOpener;
+    QString m_applicationFolder;
+};

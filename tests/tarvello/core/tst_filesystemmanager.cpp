@@ -1,0 +1,839 @@
+#include "filesystemmanager.h"
+
+#include "coreconstants.h"
+#include "messageengine.h"
+#include "rendererwrapper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+using MessageId = MessageEngineInterface::MessageId;
+using PrinterType = RendererInterface::PrinterType;
+
+Q_DECLARE_METATYPE(MessageId)
+
+namespace {
+
+const QString englishManual = u"Tarvello_User_Manual_[G2025_01_99_1EN]_(20250128).pdf"_s;
+const QString polishManual = u"Tarvello_User_Manual_[G2025_01_99_1PL]_(20250128).pdf"_s;
+
+// The real bridge, remembering what the core hands to the library.
+class RecordingRenderer : public RendererWrapper
+{
+public:
+    void setFontsDirectoryPath(const QString& path) override
+    {
+        fonts = path;
+        RendererWrapper::setFontsDirectoryPath(path);
+    }
+    void setImagesDirectoryPath(const QString& path) override
+    {
+        images = path;
+        RendererWrapper::setImagesDirectoryPath(path);
+    }
+    void setScriptsFilesDirectoryPath(const QString& path) override
+    {
+        scripts = path;
+        RendererWrapper::setScriptsFilesDirectoryPath(path);
+    }
+    void setTextFilesDirectoryPath(const QString& path) override
+    {
+        textFiles = path;
+        RendererWrapper::setTextFilesDirectoryPath(path);
+    }
+    void setPhpInterpreterPath(const QString& path) override
+    {
+        php = path;
+        ++interpreterCalls;
+        RendererWrapper::setPhpInterpreterPath(path);
+    }
+
+    QString fonts;
+    QString images;
+    QString scripts;
+    QString textFiles;
+    QString php;
+    int interpreterCalls = 0;
+};
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+int widthIn(const QString& projectPath)
+{
+    RendererWrapper reader;
+    reader.loadProjectData(QJsonDocument::fromJson(readBytes(projectPath)).object(), {});
+    return reader.width()->value();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QStringList recentPaths(FileSystemManager& manager)
+{
+    QStringList paths;
+    RecentProjectsListModel* model = manager.recentProjectsListModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        paths.append(model->data(model->index(row), RecentProjectsListModel::PathRole).toString());
+    return paths;
+}
+
+} // namespace
+
+class TestFileSystemManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nameFilters_data();
+    void nameFilters();
+    void filterAndFolderProperties();
+
+    void open_data();
+    void open();
+    void reopeningTheOpenProjectReloadsIt();
+    void openFromRecentNativePath_data();
+    void openFromRecentNativePath();
+    void interpreter_data();
+    void interpreter();
+
+    void create_data();
+    void create();
+    void createRefused_data();
+    void createRefused();
+    void createFailureForgetsThePreviousFile_data();
+    void createFailureForgetsThePreviousFile();
+
+    void saveWritesAndClearsTheMark();
+    void saveFailureKeepsTheMark();
+
+    void createLibrary();
+    void createLibraryRefused_data();
+    void createLibraryRefused();
+    void removeLibrary();
+    void removeLibraryRefused_data();
+    void removeLibraryRefused();
+
+    void importFilesNeverOverwrites();
+
+    void manual_data();
+    void manual();
+
+    void savedSettingsFilterTheRecentList();
+
+    void exportOpenedProjectPacksTheEditorState();
+    void exportOpenedProjectStopsWhenTheSaveFails();
+    void exportWithoutOpenProjectDoesNothing();
+
+private:
+    QString path(const QString& relative) const { return m_work.filePath(relative); }
+    QString library(const QString& name) const { return m_workspace + u'/' + name; }
+    QString makeLibrary(const QString& name);
+    // Writes a Halvar project of the given width.
+    QString writeProject(const QString& filePath, int width);
+    void openFirstProject();
+    void makeManager();
+
+    QTemporaryDir m_root;
+    QJsonObject m_project200;
+    QJsonObject m_project300;
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QDir m_work;
+    QString m_workspace;
+    QString m_firstProject;
+    QList<MessageId> m_posted;
+    QList<QUrl> m_opened;
+    std::unique_ptr<RecordingRenderer> m_renderer;
+    std::unique_ptr<FileSystemManager> m_manager;
+};
+
+void TestFileSystemManager::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    for (const char* folder : {"home", "config", "data", "cache"})
+        QVERIFY(QDir(m_root.path()).mkdir(QString::fromLatin1(folder)));
+    qputenv("HOME", QFile::encodeName(m_root.filePath(u"home"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(u"config"_s)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath(u"data"_s)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root.filePath(u"cache"_s)));
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(CoreConstants::organisationName);
+    QCoreApplication::setApplicationName(CoreConstants::applicationName);
+
+    MessageEngine::instance().setEnabled(true);
+    connect(&MessageEngine::instance(), &MessageEngine::display, this,
+            [this](MessageId id, const Message&) { m_posted.append(id); });
+
+    // Project files as the bridge writes them; made before any test points the library at its folders.
+    RendererWrapper scratch;
+    QVERIFY(scratch.createNewProject(PrinterType::Halvar, 200, 32));
+    m_project200 = scratch.toJson();
+    QVERIFY(scratch.createNewProject(PrinterType::Halvar, 300, 32));
+    m_project300 = scratch.toJson();
+}
+
+void TestFileSystemManager::init()
+{
+    m_workDir = std::make_unique<QTemporaryDir>(m_root.filePath(u"work-XXXXXX"_s));
+    QVERIFY(m_workDir->isValid());
+    m_work = QDir(m_workDir->path());
+    m_workspace = path(u"workspace"_s);
+    QVERIFY(m_work.mkdir(u"workspace"_s));
+    QVERIFY(m_work.mkdir(u"app"_s));
+    QSettings settings;
+    settings.clear();
+    settings.setValue(CoreConstants::libraryPathSettingsKey, m_workspace);
+    settings.sync();
+    makeManager();
+    m_renderer = std::make_unique<RecordingRenderer>();
+    m_posted.clear();
+    m_opened.clear();
+}
+
+void TestFileSystemManager::cleanup()
+{
+    m_manager.reset();
+    m_renderer.reset();
+    m_workDir.reset();
+}
+
+void TestFileSystemManager::makeManager()
+{
+    m_manager.reset();
+    m_manager = std::make_unique<FileSystemManager>();
+    m_manager->setApplicationFolder(path(u"app"_s));
+    m_manager->setUrlOpener([this](const QUrl& url) {
+        m_opened.append(url);
+        return true;
+    });
+}
+
+QString TestFileSystemManager::makeLibrary(const QString& name)
+{
+    const QString folder = library(name);
+    QDir().mkpath(folder);
+    for (const QString& sub : CoreConstants::librarySubfolders)
+        QDir(folder).mkdir(sub);
+    return folder;
+}
+
+QString TestFileSystemManager::writeProject(const QString& filePath, int width)
+{
+    const QJsonObject& project = width == 300 ? m_project300 : m_project200;
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QJsonDocument(project).toJson());
+    return filePath;
+}
+
+void TestFileSystemManager::openFirstProject()
+{
+    makeLibrary(u"First"_s);
+    m_firstProject = writeProject(library(u"First/first.pro"_s), 200);
+    QVERIFY(!m_firstProject.isEmpty());
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(m_firstProject));
+    QVERIFY(m_renderer->isProjectOpened());
+    QCOMPARE(m_renderer->openedProject(), m_firstProject);
+    m_posted.clear();
+}
+
+void TestFileSystemManager::nameFilters_data()
+{
+    QTest::addColumn<QStringList>("suffixes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("no suffix -> empty") << QStringList() << QStringList();
+    QTest::newRow("one suffix -> its pattern alone") << QStringList{u"pro"_s} << QStringList{u"*.pro"_s};
+    QTest::newRow("two suffixes -> joined first")
+        << QStringList{u"png"_s, u"jpg"_s} << QStringList{u"*.png *.jpg"_s, u"*.png"_s, u"*.jpg"_s};
+}
+
+void TestFileSystemManager::nameFilters()
+{
+    QFETCH(QStringList, suffixes);
+    QFETCH(QStringList, expected);
+    QCOMPARE(FileSystemManager::nameFilters(suffixes), expected);
+}
+
+void TestFileSystemManager::filterAndFolderProperties()
+{
+    QCOMPARE(m_manager->fontNameFilters(),
+             QStringList({u"*.pcf *.bdf *.ttf"_s, u"*.pcf"_s, u"*.bdf"_s, u"*.ttf"_s}));
+    QCOMPARE(m_manager->projectNameFilters(), QStringList{u"*.pro"_s});
+    QCOMPARE(m_manager->globalVariableNameFilters(), QStringList{u"*.egv"_s});
+    QCOMPARE(m_manager->textFileNameFilters(), QStringList{u"*.txt"_s});
+    QCOMPARE(m_manager->scriptNameFilters(), QStringList{u"*.php"_s});
+
+    // The image list comes from the platform's image reader, once, however many managers are built.
+    const QStringList images = m_manager->imageNameFilters();
+    QVERIFY(images.contains(u"*.png"_s));
+    QCOMPARE(images.first(), images.mid(1).join(u' '));
+    makeManager();
+    QCOMPARE(m_manager->imageNameFilters(), images);
+
+    QCOMPARE(m_manager->property("fontsDirectory").toString(), u"Fonts"_s);
+    QCOMPARE(m_manager->property("imagesDirectory").toString(), u"Images"_s);
+    QCOMPARE(m_manager->property("scriptsDirectory").toString(), u"Scripts"_s);
+    QCOMPARE(m_manager->property("textFilesDirectory").toString(), u"TextFiles"_s);
+    QCOMPARE(m_manager->property("globalVariablesDirectory").toString(), u"GlobalVariables"_s);
+    QCOMPARE(m_manager->rootPath(), QUrl());
+}
+
+void TestFileSystemManager::open_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<MessageId>>("messages");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("project -> opened") << true << QJsonDocument(m_project300).toJson() << QList<MessageId>{} << true;
+    QTest::newRow("empty object -> nothing at all") << true << QByteArray("{}") << QList<MessageId>{} << false;
+    QTest::newRow("array -> parsing error") << true << QByteArray("[1, 2]") << QList<MessageId>{MessageId::FileParsingError}
+                                            << false;
+    QTest::newRow("not JSON -> parsing error") << true << QByteArray("{ nope") << QList<MessageId>{MessageId::FileParsingError}
+                                               << false;
+    QTest::newRow("missing file -> opening error") << false << QByteArray() << QList<MessageId>{MessageId::FileOpeningError}
+                                                   << false;
+}
+
+void TestFileSystemManager::open()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, content);
+    QFETCH(QList<MessageId>, messages);
+    QFETCH(bool, opens);
+
+    openFirstProject();
+    const QString second = makeLibrary(u"Second"_s) + u"/second.pro"_s;
+    if (present)
+        writeBytes(second, content);
+    if (content == "[1, 2]")
+        QTest::ignoreMessage(QtDebugMsg, "JSON document is not an object.");
+    QSignalSpy rootSpy(m_manager.get(), &FileSystemManager::rootPathChanged);
+
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(second));
+
+    QCOMPARE(m_posted, messages);
+    QVERIFY(m_renderer->isProjectOpened());
+    if (opens) {
+        const QString folder = library(u"Second"_s);
+        QCOMPARE(m_renderer->openedProject(), second);
+        QCOMPARE(m_renderer->width()->value(), 300);
+        QCOMPARE(m_renderer->isProjectModified(), false);
+        QCOMPARE(m_manager->rootPath(), QUrl::fromLocalFile(folder));
+        QCOMPARE(rootSpy.size(), 1);
+        QCOMPARE(rootSpy.first().first().toUrl(), QUrl::fromLocalFile(folder));
+        QCOMPARE(m_renderer->fonts, folder + u"/Fonts"_s);
+        QCOMPARE(m_renderer->images, folder + u"/Images"_s);
+        QCOMPARE(m_renderer->scripts, folder + u"/Scripts"_s);
+        QCOMPARE(m_renderer->textFiles, folder + u"/TextFiles"_s);
+        QCOMPARE(recentPaths(*m_manager), QStringList({native(second), native(m_firstProject)}));
+    } else {
+        // The project that was open stays open and untouched.
+        QCOMPARE(m_renderer->openedProject(), m_firstProject);
+        QCOMPARE(m_renderer->width()->value(), 200);
+        QCOMPARE(m_manager->rootPath(), QUrl::fromLocalFile(library(u"First"_s)));
+        QCOMPARE(rootSpy.size(), 0);
+        QCOMPARE(recentPaths(*m_manager), QStringList{native(m_firstProject)});
+    }
+}
+
+void TestFileSystemManager::reopeningTheOpenProjectReloadsIt()
+{
+    openFirstProject();
+    const QString other = writeProject(library(u"First/other.pro"_s), 300);
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(other));
+    m_renderer->width()->setValue(250, true);
+    QVERIFY(m_renderer->isProjectModified());
+    const int calls = m_renderer->interpreterCalls;
+    QSignalSpy rootSpy(m_manager.get(), &FileSystemManager::rootPathChanged);
+
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(m_firstProject));
+
+    QCOMPARE(m_renderer->width()->value(), 200);
+    QVERIFY(!m_renderer->isProjectModified());
+    QCOMPARE(m_renderer->interpreterCalls, calls + 1); // the folders are handed over again
+    QCOMPARE(rootSpy.size(), 0);                       // same library, no change announced
+    QCOMPARE(recentPaths(*m_manager), QStringList({native(m_firstProject), native(other)}));
+    QVERIFY(m_posted.isEmpty());
+}
+
+void TestFileSystemManager::openFromRecentNativePath_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain name") << u"plain.pro"_s;
+    QTest::newRow("name with blanks") << u"my project.pro"_s;
+    QTest::newRow("name with percent sign") << u"100%.pro"_s;
+    QTest::newRow("name with non-ASCII letters") << u"Łódź.pro"_s;
+}
+
+void TestFileSystemManager::openFromRecentNativePath()
+{
+    QFETCH(QString, fileName);
+    const QString project = writeProject(makeLibrary(u"Recent"_s) + u'/' + fileName, 300);
+    // How the QML layer turns the recent list's native path into a URL.
+    const QUrl url(native(project));
+    QVERIFY(!url.isLocalFile());
+
+    m_manager->onOpenProjectClicked(m_renderer.get(), url);
+
+    QVERIFY(m_posted.isEmpty());
+    QCOMPARE(m_renderer->openedProject(), project);
+    QCOMPARE(m_renderer->width()->value(), 300);
+}
+
+void TestFileSystemManager::interpreter_data()
+{
+    QTest::addColumn<bool>("bundled");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("expectBundled");
+
+    QTest::newRow("bundled interpreter -> it") << true << true << true;
+    QTest::newRow("bundled but not executable -> none") << true << false << false;
+    QTest::newRow("none bundled -> the system's") << false << false << false;
+}
+
+void TestFileSystemManager::interpreter()
+{
+    QFETCH(bool, bundled);
+    QFETCH(bool, executable);
+    QFETCH(bool, expectBundled);
+
+    const QString interpreter = path(u"app/interpreters/php7.4.9/php.exe"_s);
+    if (bundled) {
+        QVERIFY(QDir().mkpath(QFileInfo(interpreter).path()));
+        writeBytes(interpreter, "#!/bin/sh\n");
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (executable)
+            permissions |= QFileDevice::ExeOwner;
+        QVERIFY(QFile::setPermissions(interpreter, permissions));
+    }
+    openFirstProject();
+
+    if (expectBundled)
+        QCOMPARE(m_renderer->php, interpreter);
+    else if (bundled)
+        QCOMPARE(m_renderer->php, QString());
+    else
+        QCOMPARE(m_renderer->php, QStandardPaths::findExecutable(u"php"_s));
+}
+
+void TestFileSystemManager::create_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("Label -> Label.pro") << u"Label"_s << u"Label.pro"_s;
+    QTest::newRow("Label.pro -> Label.pro") << u"Label.pro"_s << u"Label.pro"_s;
+    QTest::newRow("Label.PRO -> Label.PRO.pro") << u"Label.PRO"_s << u"Label.PRO.pro"_s;
+    QTest::newRow("name with blank and dot") << u"my label.v2"_s << u"my label.v2.pro"_s;
+}
+
+void TestFileSystemManager::create()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    openFirstProject();
+    const QString folder = makeLibrary(u"New"_s);
+    const QString expected = folder + u'/' + fileName;
+
+    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), name, PrinterType::Merrin, 400, 32);
+
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(m_renderer->isProjectOpened());
+    QVERIFY(!m_renderer->isProjectModified());
+    QCOMPARE(m_renderer->openedProject(), expected);
+    QCOMPARE(m_renderer->printerType(), PrinterType::Merrin);
+    QCOMPARE(m_manager->rootPath(), QUrl::fromLocalFile(folder));
+    QCOMPARE(m_renderer->fonts, folder + u"/Fonts"_s);
+    QCOMPARE(recentPaths(*m_manager).first(), native(expected));
+    QCOMPARE(QJsonDocument::fromJson(readBytes(expected)).object(), m_renderer->toJson());
+    QCOMPARE(widthIn(expected), 400);
+}
+
+void TestFileSystemManager::createRefused_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("empty name") << QString();
+    QTest::newRow("slash") << u"a/b"_s;
+    QTest::newRow("backslash") << u"a\\b"_s;
+    QTest::newRow("dot") << u"."_s;
+    QTest::newRow("dot dot") << u".."_s;
+    QTest::newRow("climbing out") << u"../escape"_s;
+    QTest::newRow("leading dot") << u".hidden"_s;
+    QTest::newRow("existing project, bare name") << u"first"_s;
+    QTest::newRow("existing project, full name") << u"first.pro"_s;
+    QTest::newRow("folder in the file's place") << u"folder"_s;
+    QTest::newRow("dangling link in the file's place") << u"link"_s;
+}
+
+void TestFileSystemManager::createRefused()
+{
+    QFETCH(QString, name);
+    openFirstProject();
+    const QString folder = library(u"First"_s);
+    QVERIFY(QDir(folder).mkdir(u"folder.pro"_s));
+    QVERIFY(QFile::link(path(u"nowhere/target.pro"_s), folder + u"/link.pro"_s));
+    m_renderer->width()->setValue(250, true);
+    const QByteArray before = readBytes(m_firstProject);
+    const QStringList workBefore = entries(m_work.path());
+    const QStringList libraryBefore = entries(folder);
+
+    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), name, PrinterType::Halvar, 200, 32);
+
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOrFolderInaccessible});
+    // The open project with its unsaved edit stays open; no file anywhere changed.
+    QVERIFY(m_renderer->isProjectOpened());
+    QVERIFY(m_renderer->isProjectModified());
+    QCOMPARE(m_renderer->width()->value(), 250);
+    QCOMPARE(m_renderer->openedProject(), m_firstProject);
+    QCOMPARE(readBytes(m_firstProject), before);
+    QCOMPARE(entries(folder), libraryBefore);
+    QCOMPARE(entries(m_work.path()), workBefore);
+    QVERIFY(!QFileInfo::exists(path(u"nowhere"_s)));
+}
+
+void TestFileSystemManager::createFailureForgetsThePreviousFile_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<MessageId>>("messages");
+
+    QTest::newRow("bridge refuses the size") << true << 0 << QList<MessageId>{};
+    QTest::newRow("library folder missing") << false << 200 << QList<MessageId>{MessageId::FileOpeningError};
+}
+
+void TestFileSystemManager::createFailureForgetsThePreviousFile()
+{
+    QFETCH(bool, folderExists);
+    QFETCH(int, width);
+    QFETCH(QList<MessageId>, messages);
+    openFirstProject();
+    const QByteArray before = readBytes(m_firstProject);
+    const QString folder = folderExists ? makeLibrary(u"New"_s) : library(u"Missing"_s);
+
+    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), u"Label"_s, PrinterType::Halvar,
+                                      width, 32);
+
+    QCOMPARE(m_posted, messages);
+    QVERIFY(!m_renderer->isProjectOpened());
+    QCOMPARE(m_renderer->openedProject(), QString());
+    QCOMPARE(m_manager->rootPath(), QUrl::fromLocalFile(folder));
+    QCOMPARE(recentPaths(*m_manager), QStringList{native(m_firstProject)});
+
+    // A save now has no file to write into: the previous project's file keeps its content.
+    m_posted.clear();
+    QVERIFY(!m_manager->onSaveClicked(m_renderer.get()));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOpeningError});
+    QCOMPARE(readBytes(m_firstProject), before);
+    QVERIFY(!QFileInfo::exists(folder + u"/Label.pro"_s));
+}
+
+void TestFileSystemManager::saveWritesAndClearsTheMark()
+{
+    openFirstProject();
+    m_renderer->width()->setValue(250, true);
+    QVERIFY(m_renderer->isProjectModified());
+
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(!m_renderer->isProjectModified());
+    QCOMPARE(QJsonDocument::fromJson(readBytes(m_firstProject)).object(), m_renderer->toJson());
+    // Round trip: the saved file opens with the edit.
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(m_firstProject));
+    QCOMPARE(m_renderer->width()->value(), 250);
+}
+
+void TestFileSystemManager::saveFailureKeepsTheMark()
+{
+    openFirstProject();
+    m_renderer->width()->setValue(250, true);
+    QVERIFY(QFile::remove(m_firstProject));
+    QVERIFY(QDir().mkdir(m_firstProject));
+
+    QVERIFY(!m_manager->onSaveClicked(m_renderer.get()));
+
+    QCOMPARE(m_posted.size(), 1);
+    QVERIFY(m_posted.first() == MessageId::FileOpeningError || m_posted.first() == MessageId::FileSavingError);
+    QVERIFY(m_renderer->isProjectModified());
+    QVERIFY(QFileInfo(m_firstProject).isDir());
+}
+
+void TestFileSystemManager::createLibrary()
+{
+    m_manager->onCreateFolderClicked(u"Library"_s);
+
+    QVERIFY(m_posted.isEmpty());
+    const QString folder = library(u"Library"_s);
+    QCOMPARE(entries(folder), QStringList({u"Fonts"_s, u"GlobalVariables"_s, u"Images"_s, u"Scripts"_s, u"TextFiles"_s}));
+    const QString scripts = folder + u"/Scripts"_s;
+    const QStringList names{u"ORVIKFunctions.inc"_s, u"ToLower.php"_s, u"ToUpper.php"_s};
+    QCOMPARE(entries(scripts), names);
+    for (const QString& name : names) {
+        QCOMPARE(readBytes(scripts + u'/' + name), readBytes(CoreConstants::builtInScriptsFolder + u'/' + name));
+        const QFileDevice::Permissions permissions = QFile::permissions(scripts + u'/' + name);
+        const QFileDevice::Permissions wanted = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+        QCOMPARE(permissions & wanted, wanted);
+        QVERIFY(!(permissions & (QFileDevice::WriteOther | QFileDevice::ExeOwner)));
+    }
+
+    // A second creation changes nothing, not even an edited script copy.
+    writeBytes(scripts + u"/ToLower.php"_s, "edited");
+    m_manager->onCreateFolderClicked(u"Library"_s);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOrFolderInaccessible});
+    QCOMPARE(readBytes(scripts + u"/ToLower.php"_s), QByteArray("edited"));
+    QCOMPARE(entries(m_workspace), QStringList{u"Library"_s});
+}
+
+void TestFileSystemManager::createLibraryRefused_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("empty name") << QString();
+    QTest::newRow("dot") << u"."_s;
+    QTest::newRow("dot dot") << u".."_s;
+    QTest::newRow("leading dot") << u".hidden"_s;
+    QTest::newRow("slash") << u"a/b"_s;
+    QTest::newRow("backslash") << u"a\\b"_s;
+    QTest::newRow("climbing out") << u"../escape"_s;
+    QTest::newRow("absolute path") << u"/tmp/escape"_s;
+}
+
+void TestFileSystemManager::createLibraryRefused()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(m_workspace).mkdir(u"a"_s));
+    const QStringList workBefore = entries(m_work.path());
+
+    m_manager->onCreateFolderClicked(name);
+
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOrFolderInaccessible});
+    QCOMPARE(entries(m_workspace), QStringList{u"a"_s});
+    QCOMPARE(entries(library(u"a"_s)), QStringList());
+    QCOMPARE(entries(m_work.path()), workBefore);
+}
+
+void TestFileSystemManager::removeLibrary()
+{
+    const QString folder = makeLibrary(u"Old"_s);
+    writeProject(folder + u"/old.pro"_s, 200);
+    writeBytes(folder + u"/Images/logo.png"_s, "png");
+
+    m_manager->onRemoveFolderClicked(QUrl::fromLocalFile(folder + u'/'));
+
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(QFileInfo(m_workspace).isDir());
+}
+
+void TestFileSystemManager::removeLibraryRefused_data()
+{
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("empty URL") << QString();
+    QTest::newRow("the workspace itself") << u"workspace"_s;
+    QTest::newRow("folder outside the workspace") << u"outside"_s;
+    QTest::newRow("climbing out through dots") << u"workspace/Kept/../../outside"_s;
+    QTest::newRow("subfolder of a library") << u"workspace/Kept/Images"_s;
+    QTest::newRow("link in the workspace") << u"workspace/Link"_s;
+    QTest::newRow("file in the workspace") << u"workspace/file.txt"_s;
+    QTest::newRow("missing library") << u"workspace/Missing"_s;
+    QTest::newRow("library of the open project") << u"workspace/First"_s;
+}
+
+void TestFileSystemManager::removeLibraryRefused()
+{
+    QFETCH(QString, target);
+    openFirstProject();
+    makeLibrary(u"Kept"_s);
+    writeBytes(library(u"Kept/Images/logo.png"_s), "png");
+    QVERIFY(m_work.mkpath(u"outside/inner"_s));
+    QVERIFY(QFile::link(path(u"outside"_s), library(u"Link"_s)));
+    writeBytes(library(u"file.txt"_s), "text");
+    const QStringList workspaceBefore = entries(m_workspace);
+
+    m_manager->onRemoveFolderClicked(target.isEmpty() ? QUrl() : QUrl::fromLocalFile(path(target)));
+
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOrFolderInaccessible});
+    QCOMPARE(entries(m_workspace), workspaceBefore);
+    QVERIFY(QFileInfo::exists(library(u"Kept/Images/logo.png"_s)));
+    QVERIFY(QFileInfo::exists(path(u"outside/inner"_s)));
+    QVERIFY(QFileInfo::exists(m_firstProject));
+}
+
+void TestFileSystemManager::importFilesNeverOverwrites()
+{
+    const QString destination = makeLibrary(u"Lib"_s) + u"/TextFiles"_s;
+    QVERIFY(m_work.mkdir(u"source"_s));
+    writeBytes(path(u"source/a.txt"_s), "new a");
+    writeBytes(path(u"source/b.txt"_s), "new b");
+    writeBytes(destination + u"/a.txt"_s, "old a");
+
+    m_manager->onImportFileClicked({QUrl::fromLocalFile(path(u"source/missing.txt"_s)),
+                                    QUrl::fromLocalFile(path(u"source/a.txt"_s)),
+                                    QUrl::fromLocalFile(path(u"source/b.txt"_s))},
+                                   QUrl::fromLocalFile(destination));
+
+    QVERIFY(m_posted.isEmpty());
+    QCOMPARE(entries(destination), QStringList({u"a.txt"_s, u"b.txt"_s}));
+    QCOMPARE(readBytes(destination + u"/a.txt"_s), QByteArray("old a"));
+    QCOMPARE(readBytes(destination + u"/b.txt"_s), QByteArray("new b"));
+}
+
+void TestFileSystemManager::manual_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("expected");
+
+    const QString other = u"Other.pdf"_s;
+    QTest::newRow("English, both there -> English") << u"en_US.qm"_s << QStringList{englishManual, polishManual}
+                                                    << englishManual;
+    QTest::newRow("Polish, both there -> Polish") << u"pl_PL.qm"_s << QStringList{englishManual, polishManual}
+                                                  << polishManual;
+    QTest::newRow("German, only Polish -> the first PDF") << u"de_DE.qm"_s << QStringList{polishManual} << polishManual;
+    QTest::newRow("Polish, only English -> English") << u"pl_PL.qm"_s << QStringList{englishManual} << englishManual;
+    QTest::newRow("Polish, only another PDF -> it") << u"pl_PL.qm"_s << QStringList{other, u"notes.txt"_s} << other;
+    QTest::newRow("English, only another PDF -> it") << u"en_US.qm"_s << QStringList{other} << other;
+    QTest::newRow("no PDF -> nothing opened") << u"en_US.qm"_s << QStringList{u"notes.txt"_s} << QString();
+}
+
+void TestFileSystemManager::manual()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, files);
+    QFETCH(QString, expected);
+
+    QSettings().setValue(CoreConstants::languageSettingsKey, language);
+    QQmlEngine engine;
+    m_manager->applicationSettings()->languageManager()->setEngine(&engine);
+    const QString documentation = path(u"app/documentation"_s);
+    QVERIFY(QDir().mkpath(documentation));
+    for (const QString& file : files)
+        writeBytes(documentation + u'/' + file, "%PDF");
+    if (expected.isEmpty()) {
+        const QString missing = path(u"app/documentation/"_s) + englishManual;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Cannot open: %1, file does not exist!"_s.arg(missing)));
+    }
+
+    m_manager->openDocumentation();
+
+    if (expected.isEmpty())
+        QVERIFY(m_opened.isEmpty());
+    else
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(documentation + u'/' + expected)});
+    QVERIFY(m_posted.isEmpty());
+}
+
+void TestFileSystemManager::savedSettingsFilterTheRecentList()
+{
+    const QString oldWorkspace = path(u"old"_s);
+    const QString inOld = native(oldWorkspace + u"/Lib/a.pro"_s);
+    const QString inNew = native(m_workspace + u"/Lib/b.pro"_s);
+    m_manager.reset(); // it stores its own list when it goes
+    {
+        QSettings settings;
+        settings.setValue(CoreConstants::libraryPathSettingsKey, oldWorkspace);
+        settings.setValue(u"recentProjects"_s, QStringList{inOld, inNew});
+    }
+    makeManager();
+    QCOMPARE(recentPaths(*m_manager), QStringList({inOld, inNew}));
+
+    m_manager->applicationSettings()->setLibraryPath(QUrl::fromLocalFile(m_workspace));
+    m_manager->applicationSettings()->saveSettings();
+
+    QCOMPARE(recentPaths(*m_manager), QStringList{inNew});
+}
+
+void TestFileSystemManager::exportOpenedProjectPacksTheEditorState()
+{
+    openFirstProject();
+    // The editor holds 200; the file on disk was changed behind its back. The package must carry the editor's state.
+    writeProject(m_firstProject, 300);
+    const QString package = path(u"first.zip"_s);
+
+    m_manager->onExportOpenedProjectClicked(m_renderer.get(), QUrl::fromLocalFile(package));
+
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+    QCOMPARE(widthIn(m_firstProject), 200);
+    QVERIFY(!m_renderer->isProjectModified());
+
+    // The package brings the project into another library.
+    const QString target = makeLibrary(u"Target"_s);
+    m_posted.clear();
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(target),
+                                  FileSystemManager::ImportOptions::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(widthIn(target + u"/first.pro"_s), 200);
+}
+
+void TestFileSystemManager::exportOpenedProjectStopsWhenTheSaveFails()
+{
+    openFirstProject();
+    m_renderer->width()->setValue(250, true);
+    QVERIFY(QFile::remove(m_firstProject));
+    QVERIFY(QDir().mkdir(m_firstProject));
+    const QString package = path(u"first.zip"_s);
+
+    m_manager->onExportOpenedProjectClicked(m_renderer.get(), QUrl::fromLocalFile(package));
+
+    QCOMPARE(m_posted.size(), 1);
+    QVERIFY(m_posted.first() == MessageId::FileOpeningError || m_posted.first() == MessageId::FileSavingError);
+    QVERIFY(!QFileInfo::exists(package));
+    QVERIFY(m_renderer->isProjectModified());
+}
+
+void TestFileSystemManager::exportWithoutOpenProjectDoesNothing()
+{
+    const QString package = path(u"none.zip"_s);
+    const QStringList before = entries(m_work.path());
+
+    m_manager->onExportOpenedProjectClicked(m_renderer.get(), QUrl::fromLocalFile(package));
+
+    QVERIFY(m_posted.isEmpty());
+    QCOMPARE(entries(m_work.path()), before);
+}
+
+QTEST_MAIN(TestFileSystemManager)
+#include "tst_filesystemmanager.moc"
