@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Common
+
+// A dialog as a top-level window of its own: any result closes the window, and closing
+// the window from outside counts as a rejection, so every caller's reject path runs.
+Window {
+    id: root
+
+    property alias dialog: dialog
+
+    title: "ZEMK"
+    minimumWidth: 900
+    minimumHeight: 550
+    // The platform hint alone does not fix the size everywhere.
+    maximumWidth: minimumWidth
+    maximumHeight: minimumHeight
+    width: minimumWidth
+    height: minimumHeight
+    visible: false
+    modality: Qt.ApplicationModal
+    flags: Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
+
+    // A close from outside ends the dialog as a rejection. Qt drops the rejection's own
+    // close request while this one is being handled, so this request closes the window.
+    onClosing: close => {
+        if (!dialog.isDialogButtonClicked)
+            dialog.reject()
+        close.accepted = dialog.isDialogButtonClicked
+    }
+
+    Dialog {
+        id: dialog
+
+        property bool isDialogButtonClicked: false
+
+        function onButtonClicked() {
+            isDialogButtonClicked = true
+            // Apply, reset and discard leave the dialog open; a dialog left open would not
+            // open again, and so not reset, when the window is next shown.
+            close()
+            root.close()
+        }
+
+        padding: 20
+        visible: root.visible
+        width: root.width
+        height: root.height
+        palette: Constants.applicationPalette
+
+        background: Rectangle {
+            color: dialog.palette.alternateBase
+        }
+
+        onAboutToShow: isDialogButtonClicked = false
+        onAccepted: onButtonClicked()
+        onApplied: onButtonClicked()
+        onDiscarded: onButtonClicked()
+        onRejected: onButtonClicked()
+        onReset: onButtonClicked()
+    }
+}
