@@ -91,1227 +91,1227 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
     </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
-        <translation type="unfinished">Without scalling</translation>
+        <translation>Ohne Skalierung</translation>
     </message>
     <message id="FIT_FRAME_TO_CONTENT">
         <source>Fit frame to content</source>
-        <translation type="unfinished">Fit frame to content</translation>
+        <translation>Rahmen an Inhalt anpassen</translation>
     </message>
     <message id="FIT_CONTENT_TO_FRAME">
         <source>Fit content to frame</source>
-        <translation type="unfinished">Fit content to frame</translation>
+        <translation>Inhalt an Rahmen anpassen</translation>
     </message>
     <message id="ABOUT">
         <source>About</source>
-        <translation type="unfinished">About</translation>
+        <translation>Über</translation>
     </message>
     <message id="INFORMATION">
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message id="LEGAL_INFO">
         <source>Legal info</source>
-        <translation type="unfinished">Legal info</translation>
+        <translation>Rechtliche Hinweise</translation>
     </message>
     <message id="SOFTWARE_VERSION">
         <source>Software version: %1</source>
-        <translation type="unfinished">Software version: %1</translation>
+        <translation>Softwareversion: %1</translation>
     </message>
     <message id="BUILD_DATE">
         <source>build date: %1</source>
-        <translation type="unfinished">build date: %1</translation>
+        <translation>Build-Datum: %1</translation>
     </message>
     <message id="EXIT">
         <source>Exit</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>Beenden</translation>
     </message>
     <message id="CLOSE_PROJECT">
         <source>Close project</source>
-        <translation type="unfinished">Close project</translation>
+        <translation>Projekt schließen</translation>
     </message>
     <message id="SAVE_PROJECT">
         <source>Save project</source>
-        <translation type="unfinished">Save project</translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message id="SAVE_AS">
         <source>Save As</source>
-        <translation type="unfinished">Save As</translation>
+        <translation>Speichern unter</translation>
     </message>
     <message id="OPEN_PROJECT">
         <source>Open project</source>
-        <translation type="unfinished">Open project</translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message id="NEW_PROJECT">
         <source>New project</source>
-        <translation type="unfinished">New project</translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message id="NEW_GLOBAL_VARIABLE">
         <source>New global variable</source>
-        <translation type="unfinished">New global variable</translation>
+        <translation>Neue globale Variable</translation>
     </message>
     <message id="REPLACE">
         <source>Replace</source>
-        <translation type="unfinished">Replace</translation>
+        <translation>Ersetzen</translation>
     </message>
     <message id="SKIP">
         <source>Skip</source>
-        <translation type="unfinished">Skip</translation>
+        <translation>Überspringen</translation>
     </message>
     <message id="IMPORT_PACKAGE">
         <source>Import package</source>
-        <translation type="unfinished">Import package</translation>
+        <translation>Paket importieren</translation>
     </message>
     <message id="SETTINGS">
         <source>Settings</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message id="SELECT_PROJECTS">
         <source>Select projects</source>
-        <translation type="unfinished">Select projects</translation>
+        <translation>Projekte auswählen</translation>
     </message>
     <message id="OPENED_PROJECT">
         <source>Opened project</source>
-        <translation type="unfinished">Opened project</translation>
+        <translation>Geöffnetes Projekt</translation>
     </message>
     <message id="OPEN_GLOBAL_VARIABLE">
         <source>Open global variable</source>
-        <translation type="unfinished">Open global variable</translation>
+        <translation>Globale Variable öffnen</translation>
     </message>
     <message id="UNDO">
         <source>Undo</source>
-        <translation type="unfinished">Undo</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message id="REDO">
         <source>Redo</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message id="COPY">
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Kopieren</translation>
     </message>
     <message id="PASTE">
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Einfügen</translation>
     </message>
     <message id="DELETE">
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message id="ZOOM_IN">
         <source>Zoom In</source>
-        <translation type="unfinished">Zoom In</translation>
+        <translation>Vergrößern</translation>
     </message>
     <message id="ZOOM_OUT">
         <source>Zoom Out</source>
-        <translation type="unfinished">Zoom Out</translation>
+        <translation>Verkleinern</translation>
     </message>
     <message id="RESET_ZOOM">
         <source>Reset Zoom</source>
-        <translation type="unfinished">Reset Zoom</translation>
+        <translation>Zoom zurücksetzen</translation>
     </message>
     <message id="PRINTING_PARAMETERS">
         <source>Printing parameters</source>
-        <translation type="unfinished">Printing parameters</translation>
+        <translation>Druckparameter</translation>
     </message>
     <message id="INTERNAL_ERROR">
         <source>Internal error</source>
-        <translation type="unfinished">Internal error</translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message id="NO_DATA_RECEIVED">
         <source>No data received from the communication port</source>
-        <translation type="unfinished">No data received from the communication port</translation>
+        <translation>Keine Daten von der Schnittstelle empfangen</translation>
     </message>
     <message id="BARCODE_DATA_TOO_LONG">
         <source>Barcode data too long</source>
-        <translation type="unfinished">Barcode data too long</translation>
+        <translation>Barcodedaten zu lang</translation>
     </message>
     <message id="BARCODE_DATA_INVALID">
         <source>Barcode data invalid</source>
-        <translation type="unfinished">Barcode data invalid</translation>
+        <translation>Barcodedaten ungültig</translation>
     </message>
     <message id="BARCODE_INVALID_CHECKSUM">
         <source>Barcode data invalid - checksum digit</source>
-        <translation type="unfinished">Barcode data invalid - checksum digit</translation>
+        <translation>Barcodedaten ungültig - Prüfziffer</translation>
     </message>
     <message id="INVALID_BARCODE_SETTINGS">
         <source>Invalid barcode settings (options)</source>
-        <translation type="unfinished">Invalid barcode settings (options)</translation>
+        <translation>Ungültige Barcode-Einstellungen (Optionen)</translation>
     </message>
     <message id="DAMAGED_FONT">
         <source>Damaged font</source>
-        <translation type="unfinished">Damaged font</translation>
+        <translation>Beschädigte Schriftart</translation>
     </message>
     <message id="DOCUMENTATION">
         <source>Documentation</source>
-        <translation type="unfinished">Documentation</translation>
+        <translation>Dokumentation</translation>
     </message>
     <message id="EXTERNAL_SHIFTCODE_ERROR">
         <source>External shiftcode error (missing external shiftcode?)</source>
-        <translation type="unfinished">External shiftcode error (missing external shiftcode?)</translation>
+        <translation>Fehler im externen Schichtcode (externer Schichtcode fehlt?)</translation>
     </message>
     <message id="EXTERNAL_COUNTER_ERROR">
         <source>External counter error (missing external counter?)</source>
-        <translation type="unfinished">External counter error (missing external counter?)</translation>
+        <translation>Fehler im externen Zähler (externer Zähler fehlt?)</translation>
     </message>
     <message id="EXTERNAL_CALENDAR_ERROR">
         <source>External calendar error (missing external calendar?)</source>
-        <translation type="unfinished">External calendar error (missing external calendar?)</translation>
+        <translation>Fehler im externen Kalender (externer Kalender fehlt?)</translation>
     </message>
     <message id="TEXT_FILE_ERROR">
         <source>Text file error (missing text file?)</source>
-        <translation type="unfinished">Text file error (missing text file?)</translation>
+        <translation>Fehler in der Textdatei (Textdatei fehlt?)</translation>
     </message>
     <message id="CANNOT_OPEN_FILE">
         <source>Cannot open file (missing file?)</source>
-        <translation type="unfinished">Cannot open file (missing file?)</translation>
+        <translation>Datei kann nicht geöffnet werden (Datei fehlt?)</translation>
     </message>
     <message id="TEXT_FILE_SIZE_EXCEEDED">
         <source>The allowed size of the text file has been exceeded. The maximum file size is 1MB</source>
-        <translation type="unfinished">The allowed size of the text file has been exceeded. The maximum file size is 1MB</translation>
+        <translation>Die zulässige Größe der Textdatei wurde überschritten. Die maximale Dateigröße beträgt 1 MB</translation>
     </message>
     <message id="MISSING_FONT">
         <source>Missing font</source>
-        <translation type="unfinished">Missing font</translation>
+        <translation>Schriftart fehlt</translation>
     </message>
     <message id="MISSING_IMAGE">
         <source>Missing image</source>
-        <translation type="unfinished">Missing image</translation>
+        <translation>Bild fehlt</translation>
     </message>
     <message id="IMAGE_SIZE_TOO_BIG">
         <source>Image size too big</source>
-        <translation type="unfinished">Image size too big</translation>
+        <translation>Bild zu groß</translation>
     </message>
     <message id="MISSING_SCRIPT">
         <source>Missing script</source>
-        <translation type="unfinished">Missing script</translation>
+        <translation>Skript fehlt</translation>
     </message>
     <message id="INVALID_SCRIPT">
         <source>Invalid script</source>
-        <translation type="unfinished">Invalid script</translation>
+        <translation>Ungültiges Skript</translation>
     </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
-        <translation type="unfinished">Script runtime error. The script file does not exist or has errors.</translation>
+        <translation>Skript-Laufzeitfehler. Die Skriptdatei existiert nicht oder enthält Fehler.</translation>
     </message>
     <message id="DATA_CORRUPTION">
         <source>Data corruption</source>
-        <translation type="unfinished">Data corruption</translation>
+        <translation>Daten beschädigt</translation>
     </message>
     <message id="OBJECT_INVALID_PARAMETERS">
         <source>Object with invalid parameters</source>
-        <translation type="unfinished">Object with invalid parameters</translation>
+        <translation>Objekt mit ungültigen Parametern</translation>
     </message>
     <message id="OK">
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message id="OBJECT_OUTSIDE_PRINT_AREA">
         <source>Object outside printing area</source>
-        <translation type="unfinished">Object outside printing area</translation>
+        <translation>Objekt außerhalb des Druckbereichs</translation>
     </message>
     <message id="OBJECT_TEXT_TOO_LONG">
         <source>Object text data too long (text cropped)</source>
-        <translation type="unfinished">Object text data too long (text cropped)</translation>
+        <translation>Objekttext zu lang (Text abgeschnitten)</translation>
     </message>
     <message id="OBJECT_DATA_EMPTY">
         <source>Object data empty - no content</source>
-        <translation type="unfinished">Object data empty - no content</translation>
+        <translation>Objektdaten leer - kein Inhalt</translation>
     </message>
     <message id="JANUARY">
         <source>January</source>
-        <translation type="unfinished">January</translation>
+        <translation>Januar</translation>
     </message>
     <message id="FEBRUARY">
         <source>February</source>
-        <translation type="unfinished">February</translation>
+        <translation>Februar</translation>
     </message>
     <message id="MARCH">
         <source>March</source>
-        <translation type="unfinished">March</translation>
+        <translation>März</translation>
     </message>
     <message id="APRIL">
         <source>April</source>
-        <translation type="unfinished">April</translation>
+        <translation>April</translation>
     </message>
     <message id="MAY">
         <source>May</source>
-        <translation type="unfinished">May</translation>
+        <translation>Mai</translation>
     </message>
     <message id="JUNE">
         <source>June</source>
-        <translation type="unfinished">June</translation>
+        <translation>Juni</translation>
     </message>
     <message id="JULY">
         <source>July</source>
-        <translation type="unfinished">July</translation>
+        <translation>Juli</translation>
     </message>
     <message id="AUGUST">
         <source>August</source>
-        <translation type="unfinished">August</translation>
+        <translation>August</translation>
     </message>
     <message id="SEPTEMBER">
         <source>September</source>
-        <translation type="unfinished">September</translation>
+        <translation>September</translation>
     </message>
     <message id="OCTOBER">
         <source>October</source>
-        <translation type="unfinished">October</translation>
+        <translation>Oktober</translation>
     </message>
     <message id="NOVEMBER">
         <source>November</source>
-        <translation type="unfinished">November</translation>
+        <translation>November</translation>
     </message>
     <message id="DECEMBER">
         <source>December</source>
-        <translation type="unfinished">December</translation>
+        <translation>Dezember</translation>
     </message>
     <message id="CALENDAR">
         <source>Calendar</source>
-        <translation type="unfinished">Calendar</translation>
+        <translation>Kalender</translation>
     </message>
     <message id="GLOBAL_VARIABLE">
         <source>Global variable</source>
-        <translation type="unfinished">Global variable</translation>
+        <translation>Globale Variable</translation>
     </message>
     <message id="CALENDAR_PREVIEW">
         <source>Calendar preview</source>
-        <translation type="unfinished">Calendar preview</translation>
+        <translation>Kalendervorschau</translation>
     </message>
     <message id="DATE_FORMAT">
         <source>Date format</source>
-        <translation type="unfinished">Date format</translation>
+        <translation>Datumsformat</translation>
     </message>
     <message id="DATE_SEPARATOR">
         <source>Date separator</source>
-        <translation type="unfinished">Date separator</translation>
+        <translation>Datumstrennzeichen</translation>
     </message>
     <message id="DATE_OFFSET">
         <source>Date offset</source>
-        <translation type="unfinished">Date offset</translation>
+        <translation>Datumsversatz</translation>
     </message>
     <message id="TIME_OFFSET">
         <source>Time offset</source>
-        <translation type="unfinished">Time offset</translation>
+        <translation>Zeitversatz</translation>
     </message>
     <message id="HOURS">
         <source>[hours]</source>
-        <translation type="unfinished">[hours]</translation>
+        <translation>[Stunden]</translation>
     </message>
     <message id="DAYS">
         <source>[days]</source>
-        <translation type="unfinished">[days]</translation>
+        <translation>[Tage]</translation>
     </message>
     <message id="MONTHS">
         <source>[months]</source>
-        <translation type="unfinished">[months]</translation>
+        <translation>[Monate]</translation>
     </message>
     <message id="YEARS">
         <source>[years]</source>
-        <translation type="unfinished">[years]</translation>
+        <translation>[Jahre]</translation>
     </message>
     <message id="DATE_CHANGE_FREQUENCY">
         <source>Date change frequency</source>
-        <translation type="unfinished">Date change frequency</translation>
+        <translation>Häufigkeit des Datumswechsels</translation>
     </message>
     <message id="CHANGE_DATE">
         <source>Change date</source>
-        <translation type="unfinished">Change date</translation>
+        <translation>Wechseltermin</translation>
     </message>
     <message id="DATE_ROUNDING">
         <source>Date rounding</source>
-        <translation type="unfinished">Date rounding</translation>
+        <translation>Datumsrundung</translation>
     </message>
     <message id="CODE_1D_2D">
         <source>1D/2D code</source>
-        <translation type="unfinished">1D/2D code</translation>
+        <translation>1D/2D-Code</translation>
     </message>
     <message id="CODE_TYPE">
         <source>Code type</source>
-        <translation type="unfinished">Code type</translation>
+        <translation>Codetyp</translation>
     </message>
     <message id="CODE_HEIGHT">
         <source>Code height</source>
-        <translation type="unfinished">Code height</translation>
+        <translation>Codehöhe</translation>
     </message>
     <message id="BORDER_TYPE">
         <source>Border type</source>
-        <translation type="unfinished">Border type</translation>
+        <translation>Rahmentyp</translation>
     </message>
     <message id="BORDER_SIZE">
         <source>Border size</source>
-        <translation type="unfinished">Border size</translation>
+        <translation>Rahmenbreite</translation>
     </message>
     <message id="SCALE">
         <source>Scale</source>
-        <translation type="unfinished">Scale</translation>
+        <translation>Skalierung</translation>
     </message>
     <message id="INVERT">
         <source>Invert</source>
-        <translation type="unfinished">Invert</translation>
+        <translation>Invertieren</translation>
     </message>
     <message id="COMMUNICATION_PORTS">
         <source>Communication ports</source>
-        <translation type="unfinished">Communication ports</translation>
+        <translation>Schnittstellen</translation>
     </message>
     <message id="COMMUNICATION_TYPE">
         <source>Communication type</source>
-        <translation type="unfinished">Communication type</translation>
+        <translation>Kommunikationsart</translation>
     </message>
     <message id="PORT_NUMBER">
         <source>Port number</source>
-        <translation type="unfinished">Port number</translation>
+        <translation>Portnummer</translation>
     </message>
     <message id="SAMPLE_CONTENT">
         <source>Sample content</source>
-        <translation type="unfinished">Sample content</translation>
+        <translation>Beispielinhalt</translation>
     </message>
     <message id="DATA_BUFFERING">
         <source>Data buffering</source>
-        <translation type="unfinished">Data buffering</translation>
+        <translation>Datenpufferung</translation>
     </message>
     <message id="BUFFER_SIZE">
         <source>Buffer size</source>
-        <translation type="unfinished">Buffer size</translation>
+        <translation>Puffergröße</translation>
     </message>
     <message id="NO_DATA_ACTION">
         <source>No data action</source>
-        <translation type="unfinished">No data action</translation>
+        <translation>Aktion ohne Daten</translation>
     </message>
     <message id="READY_TO_PRINT_AFTER">
         <source>Ready to print after</source>
-        <translation type="unfinished">Ready to print after</translation>
+        <translation>Druckbereit nach</translation>
     </message>
     <message id="CHARACTERS">
         <source>[characters]</source>
-        <translation type="unfinished">[characters]</translation>
+        <translation>[Zeichen]</translation>
     </message>
     <message id="EXPECTED_DATA_AMOUNT">
         <source>The amount of expected data</source>
-        <translation type="unfinished">The amount of expected data</translation>
+        <translation>Erwartete Datenmenge</translation>
     </message>
     <message id="RECEIVED_DATA_SCRIPT">
         <source>Received data processing script</source>
-        <translation type="unfinished">Received data processing script</translation>
+        <translation>Skript zur Verarbeitung empfangener Daten</translation>
     </message>
     <message id="PREFIX">
         <source>Prefix</source>
-        <translation type="unfinished">Prefix</translation>
+        <translation>Präfix</translation>
     </message>
     <message id="SUFFIX">
         <source>Suffix</source>
-        <translation type="unfinished">Suffix</translation>
+        <translation>Suffix</translation>
     </message>
     <message id="CALLBACKS">
         <source>Callbacks</source>
-        <translation type="unfinished">Callbacks</translation>
+        <translation>Rückmeldungen</translation>
     </message>
     <message id="MODE">
         <source>Operation Mode</source>
-        <translation type="unfinished">Operation Mode</translation>
+        <translation>Betriebsart</translation>
     </message>
     <message id="DATA">
         <source>Data</source>
-        <translation type="unfinished">Data</translation>
+        <translation>Daten</translation>
     </message>
     <message id="STRING_BRACKETS">
         <source>[string]</source>
-        <translation type="unfinished">[string]</translation>
+        <translation>[Zeichenkette]</translation>
     </message>
     <message id="HEX_VALUES">
         <source>[hex values]</source>
-        <translation type="unfinished">[hex values]</translation>
+        <translation>[Hex-Werte]</translation>
     </message>
     <message id="ON_PRINT_START">
         <source>On print start</source>
-        <translation type="unfinished">On print start</translation>
+        <translation>Bei Druckstart</translation>
     </message>
     <message id="ON_PRINT_STOP">
         <source>On print stop</source>
-        <translation type="unfinished">On print stop</translation>
+        <translation>Bei Druckstopp</translation>
     </message>
     <message id="ON_DATA_RECEIVE">
         <source>On data receive</source>
-        <translation type="unfinished">On data receive</translation>
+        <translation>Bei Datenempfang</translation>
     </message>
     <message id="ON_DATA_READY_TO_PRINT">
         <source>On data ready to print</source>
-        <translation type="unfinished">On data ready to print</translation>
+        <translation>Bei druckbereiten Daten</translation>
     </message>
     <message id="ON_PRINTOUT_TRIGGER">
         <source>On printout trigger</source>
-        <translation type="unfinished">On printout trigger</translation>
+        <translation>Bei Druckauslösung</translation>
     </message>
     <message id="ON_PRINTOUT_FINISH">
         <source>On printout finish</source>
-        <translation type="unfinished">On printout finish</translation>
+        <translation>Bei Druckabschluss</translation>
     </message>
     <message id="ON_BUFFER_OVERFLOW">
         <source>On buffer overflow</source>
-        <translation type="unfinished">On buffer overflow</translation>
+        <translation>Bei Pufferüberlauf</translation>
     </message>
     <message id="ON_PROJECT_CLOSE">
         <source>On project close</source>
-        <translation type="unfinished">On project close</translation>
+        <translation>Beim Schließen des Projekts</translation>
     </message>
     <message id="CONTACT">
         <source>Contact</source>
-        <translation type="unfinished">Contact</translation>
+        <translation>Kontakt</translation>
     </message>
     <message id="SERVICE">
         <source>Service</source>
-        <translation type="unfinished">Service</translation>
+        <translation>Service</translation>
     </message>
     <message id="FILE_LABEL">
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Datei</translation>
     </message>
     <message id="EXPORT">
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Exportieren</translation>
     </message>
     <message id="EDIT">
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message id="VIEW">
         <source>View</source>
-        <translation type="unfinished">View</translation>
+        <translation>Ansicht</translation>
     </message>
     <message id="HELP">
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Hilfe</translation>
     </message>
     <message id="LATEST_PROJECTS">
         <source>Latest projects</source>
-        <translation type="unfinished">Latest projects</translation>
+        <translation>Letzte Projekte</translation>
     </message>
     <message id="CONTENT">
         <source>Content</source>
-        <translation type="unfinished">Content</translation>
+        <translation>Inhalt</translation>
     </message>
     <message id="OBJECT_CONTENT">
         <source>Object content</source>
-        <translation type="unfinished">Object content</translation>
+        <translation>Objektinhalt</translation>
     </message>
     <message id="COUNTER">
         <source>Counter</source>
-        <translation type="unfinished">Counter</translation>
+        <translation>Zähler</translation>
     </message>
     <message id="COUNTER_SECTIONS">
         <source>Number of counter sections</source>
-        <translation type="unfinished">Number of counter sections</translation>
+        <translation>Anzahl der Zählerabschnitte</translation>
     </message>
     <message id="INVERT_SECTION_ORDER">
         <source>Invert section order</source>
-        <translation type="unfinished">Invert section order</translation>
+        <translation>Abschnittsreihenfolge umkehren</translation>
     </message>
     <message id="WITHOUT">
         <source>Without</source>
-        <translation type="unfinished">Without</translation>
+        <translation>Ohne</translation>
     </message>
     <message id="SPACE">
         <source>Space</source>
-        <translation type="unfinished">Space</translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message id="LAST_VALUE">
         <source>Last value</source>
-        <translation type="unfinished">Last value</translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message id="START_VALUE">
         <source>Start value</source>
-        <translation type="unfinished">Start value</translation>
+        <translation>Startwert</translation>
     </message>
     <message id="MIN">
         <source>Min</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Min</translation>
     </message>
     <message id="MAX">
         <source>Max</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Max</translation>
     </message>
     <message id="UP">
         <source>Up</source>
-        <translation type="unfinished">Up</translation>
+        <translation>Aufwärts</translation>
     </message>
     <message id="DOWN">
         <source>Down</source>
-        <translation type="unfinished">Down</translation>
+        <translation>Abwärts</translation>
     </message>
     <message id="CHOOSE_SECTION">
         <source>Choose section</source>
-        <translation type="unfinished">Choose section</translation>
+        <translation>Abschnitt wählen</translation>
     </message>
     <message id="SECTION">
         <source>Section</source>
-        <translation type="unfinished">Section</translation>
+        <translation>Abschnitt</translation>
     </message>
     <message id="MINIMUM_VALUE">
         <source>Minimum value</source>
-        <translation type="unfinished">Minimum value</translation>
+        <translation>Mindestwert</translation>
     </message>
     <message id="MAXIMUM_VALUE">
         <source>Maximum value</source>
-        <translation type="unfinished">Maximum value</translation>
+        <translation>Höchstwert</translation>
     </message>
     <message id="START_MODE">
         <source>Start mode</source>
-        <translation type="unfinished">Start mode</translation>
+        <translation>Startmodus</translation>
     </message>
     <message id="COUNTING_DIRECTION">
         <source>Counting direction</source>
-        <translation type="unfinished">Counting direction</translation>
+        <translation>Zählrichtung</translation>
     </message>
     <message id="STEP">
         <source>Step</source>
-        <translation type="unfinished">Step</translation>
+        <translation>Schrittweite</translation>
     </message>
     <message id="FILL_CHARACTER">
         <source>Fill character</source>
-        <translation type="unfinished">Fill character</translation>
+        <translation>Füllzeichen</translation>
     </message>
     <message id="VISIBLE">
         <source>Visible</source>
-        <translation type="unfinished">Visible</translation>
+        <translation>Sichtbar</translation>
     </message>
     <message id="QUESTION">
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Frage</translation>
     </message>
     <message id="WARNING">
         <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Warnung</translation>
     </message>
     <message id="ERROR">
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Fehler</translation>
     </message>
     <message id="MIN_MAX_VALUE_MSG">
         <source>Minimum value: %1. Maximum value: %2.</source>
-        <translation type="unfinished">Minimum value: %1. Maximum value: %2.</translation>
+        <translation>Mindestwert: %1. Höchstwert: %2.</translation>
     </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
-        <translation type="unfinished">Date/Time</translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message id="CALENDAR_TYPE">
         <source>Calendar type</source>
-        <translation type="unfinished">Calendar type</translation>
+        <translation>Kalendertyp</translation>
     </message>
     <message id="LANGUAGE">
         <source>Language</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Sprache</translation>
     </message>
     <message id="COUNTRY_REGION">
         <source>Country or region</source>
-        <translation type="unfinished">Country or region</translation>
+        <translation>Land oder Region</translation>
     </message>
     <message id="DATE_FORMATTING">
         <source>Date formatting</source>
-        <translation type="unfinished">Date formatting</translation>
+        <translation>Datumsformatierung</translation>
     </message>
     <message id="METRIC_SYSTEM">
         <source>Metric system</source>
-        <translation type="unfinished">Metric system</translation>
+        <translation>Metrisches System</translation>
     </message>
     <message id="WORKSPACE">
         <source>Workspace</source>
-        <translation type="unfinished">Workspace</translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message id="TIME_FORMATTING">
         <source>Time formatting</source>
-        <translation type="unfinished">Time formatting</translation>
+        <translation>Zeitformatierung</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>Time format</source>
-        <translation type="unfinished">Time format</translation>
+        <translation>Zeitformat</translation>
     </message>
     <message id="TIME_SEPARATOR">
         <source>Time separator</source>
-        <translation type="unfinished">Time separator</translation>
+        <translation>Zeittrennzeichen</translation>
     </message>
     <message id="CREATE_ZIP_PACKAGE">
         <source>Create zip package</source>
-        <translation type="unfinished">Create zip package</translation>
+        <translation>ZIP-Paket erstellen</translation>
     </message>
     <message id="SELECT_PROJECTS_TO_EXPORT">
         <source>Selects projects which will be exported:</source>
-        <translation type="unfinished">Selects projects which will be exported:</translation>
+        <translation>Wählen Sie die zu exportierenden Projekte aus:</translation>
     </message>
     <message id="PACKAGE_DESTINATION">
         <source>Package destination:</source>
-        <translation type="unfinished">Package destination:</translation>
+        <translation>Paketziel:</translation>
     </message>
     <message id="OPEN">
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Öffnen</translation>
     </message>
     <message id="LOCAL_FILES">
         <source>Local files</source>
-        <translation type="unfinished">Local files</translation>
+        <translation>Lokale Dateien</translation>
     </message>
     <message id="IMPORT_FILE">
         <source>Import file</source>
-        <translation type="unfinished">Import file</translation>
+        <translation>Datei importieren</translation>
     </message>
     <message id="GENERAL">
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message id="OBJECT_NAME">
         <source>Object name</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>Objektname</translation>
     </message>
     <message id="PRE_PRINT_SCRIPT">
         <source>Pre-print processing script</source>
-        <translation type="unfinished">Pre-print processing script</translation>
+        <translation>Verarbeitungsskript vor dem Druck</translation>
     </message>
     <message id="EDITABLE_BY_OPERATOR">
         <source>Editable by operator</source>
-        <translation type="unfinished">Editable by operator</translation>
+        <translation>Vom Bediener bearbeitbar</translation>
     </message>
     <message id="TRANSPARENCY">
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>Transparenz</translation>
     </message>
     <message id="INVERTED">
         <source>Inverted</source>
-        <translation type="unfinished">Inverted</translation>
+        <translation>Invertiert</translation>
     </message>
     <message id="EDIT_BEFORE_PRINTING">
         <source>Edit before printing</source>
-        <translation type="unfinished">Edit before printing</translation>
+        <translation>Vor dem Druck bearbeiten</translation>
     </message>
     <message id="GEOMETRY">
         <source>Geometry</source>
-        <translation type="unfinished">Geometry</translation>
+        <translation>Geometrie</translation>
     </message>
     <message id="AUTO_ADJUSTMENT">
         <source>Autosize</source>
-        <translation type="unfinished">Autosize</translation>
+        <translation>Automatische Größe</translation>
     </message>
     <message id="WIDTH">
         <source>Width</source>
-        <translation type="unfinished">Width</translation>
+        <translation>Breite</translation>
     </message>
     <message id="HEIGHT">
         <source>Height</source>
-        <translation type="unfinished">Height</translation>
+        <translation>Höhe</translation>
     </message>
     <message id="ROTATION_ANGLE">
         <source>Rotation angle</source>
-        <translation type="unfinished">Rotation angle</translation>
+        <translation>Drehwinkel</translation>
     </message>
     <message id="SECTION_NUMBER">
         <source>Section %1</source>
-        <translation type="unfinished">Section %1</translation>
+        <translation>Abschnitt %1</translation>
     </message>
     <message id="SHIFT_CODE">
         <source>Shift code</source>
-        <translation type="unfinished">Shift code</translation>
+        <translation>Schichtcode</translation>
     </message>
     <message id="ENTRY_PROPERTIES">
         <source>Entry properties</source>
-        <translation type="unfinished">Entry properties</translation>
+        <translation>Eintragseigenschaften</translation>
     </message>
     <message id="IMAGE">
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Bild</translation>
     </message>
     <message id="LINE">
         <source>Line</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Linie</translation>
     </message>
     <message id="RECTANGLE">
         <source>Rectangle</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rechteck</translation>
     </message>
     <message id="ELLIPSE">
         <source>Ellipse</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Ellipse</translation>
     </message>
     <message id="FILE_NAME">
         <source>File name</source>
-        <translation type="unfinished">File name</translation>
+        <translation>Dateiname</translation>
     </message>
     <message id="IMPORT_ZIP_PACKAGE">
         <source>Import zip package</source>
-        <translation type="unfinished">Import zip package</translation>
+        <translation>ZIP-Paket importieren</translation>
     </message>
     <message id="IMPORT">
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importieren</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
-        <translation type="unfinished">Select source zip archive:</translation>
+        <translation>Quell-ZIP-Archiv auswählen:</translation>
     </message>
     <message id="SELECT_DEST_FOLDER">
         <source>Select the destination folder for the extracted files:</source>
-        <translation type="unfinished">Select the destination folder for the extracted files:</translation>
+        <translation>Zielordner für die entpackten Dateien auswählen:</translation>
     </message>
     <message id="TEXT_OBJECTS">
         <source>Text objects</source>
-        <translation type="unfinished">Text objects</translation>
+        <translation>Textobjekte</translation>
     </message>
     <message id="CODES_1D_2D">
         <source>1D/2D Codes</source>
-        <translation type="unfinished">1D/2D Codes</translation>
+        <translation>1D/2D-Codes</translation>
     </message>
     <message id="GRAPHICS">
         <source>Graphic objects</source>
-        <translation type="unfinished">Graphic objects</translation>
+        <translation>Grafikobjekte</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>
-        <translation type="unfinished">Issues (%1)</translation>
+        <translation>Probleme (%1)</translation>
     </message>
     <message id="WELCOME">
         <source>Welcome</source>
-        <translation type="unfinished">Welcome</translation>
+        <translation>Willkommen</translation>
     </message>
     <message id="EDITOR">
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message id="CREATE_NEW_LIBRARY">
         <source>Create new library</source>
-        <translation type="unfinished">Create new library</translation>
+        <translation>Neue Bibliothek erstellen</translation>
     </message>
     <message id="CREATE">
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>Erstellen</translation>
     </message>
     <message id="NAME">
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message id="LIBRARY">
         <source>Library</source>
-        <translation type="unfinished">Library</translation>
+        <translation>Bibliothek</translation>
     </message>
     <message id="PROJECTS">
         <source>Projects</source>
-        <translation type="unfinished">Projects</translation>
+        <translation>Projekte</translation>
     </message>
     <message id="FONTS">
         <source>Fonts</source>
-        <translation type="unfinished">Fonts</translation>
+        <translation>Schriftarten</translation>
     </message>
     <message id="IMAGES">
         <source>Images</source>
-        <translation type="unfinished">Images</translation>
+        <translation>Bilder</translation>
     </message>
     <message id="SCRIPTS">
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Skripte</translation>
     </message>
     <message id="TEXT_FILES">
         <source>Text files</source>
-        <translation type="unfinished">Text files</translation>
+        <translation>Textdateien</translation>
     </message>
     <message id="STATIC_TEXT">
         <source>Static text</source>
-        <translation type="unfinished">Static text</translation>
+        <translation>Statischer Text</translation>
     </message>
     <message id="GLOBAL_VARIABLES">
         <source>Global variables</source>
-        <translation type="unfinished">Global variables</translation>
+        <translation>Globale Variablen</translation>
     </message>
     <message id="RESOURCES">
         <source>Resources</source>
-        <translation type="unfinished">Resources</translation>
+        <translation>Ressourcen</translation>
     </message>
     <message id="MODIFIED">
         <source>Modified</source>
-        <translation type="unfinished">Modified</translation>
+        <translation>Geändert</translation>
     </message>
     <message id="SELECT_VARIABLE_DESTINATION">
         <source>Select a destination for the variable:</source>
-        <translation type="unfinished">Select a destination for the variable:</translation>
+        <translation>Wählen Sie ein Ziel für die Variable aus:</translation>
     </message>
     <message id="VARIABLE_NAME">
         <source>Variable name</source>
-        <translation type="unfinished">Variable name</translation>
+        <translation>Variablenname</translation>
     </message>
     <message id="VARIABLE_TYPE">
         <source>Variable type</source>
-        <translation type="unfinished">Variable type</translation>
+        <translation>Variablentyp</translation>
     </message>
     <message id="SELECT_PROJECT_DESTINATION">
         <source>Select a destination for the project:</source>
-        <translation type="unfinished">Select a destination for the project:</translation>
+        <translation>Wählen Sie ein Ziel für das Projekt aus:</translation>
     </message>
     <message id="PRINTER_TYPE">
         <source>Printer type</source>
-        <translation type="unfinished">Printer type</translation>
+        <translation>Druckertyp</translation>
     </message>
     <message id="LENGTH">
         <source>Length</source>
-        <translation type="unfinished">Length</translation>
+        <translation>Länge</translation>
     </message>
     <message id="WARNINGS_ERRORS">
         <source>Warnings/Errors</source>
-        <translation type="unfinished">Warnings/Errors</translation>
+        <translation>Warnungen/Fehler</translation>
     </message>
     <message id="NONE">
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Keine</translation>
     </message>
     <message id="LEFT_RIGHT">
         <source>Left and right</source>
-        <translation type="unfinished">Left and right</translation>
+        <translation>Links und rechts</translation>
     </message>
     <message id="TOP_BOTTOM">
         <source>Top and bottom</source>
-        <translation type="unfinished">Top and bottom</translation>
+        <translation>Oben und unten</translation>
     </message>
     <message id="BOX">
         <source>Box</source>
-        <translation type="unfinished">Box</translation>
+        <translation>Umlaufend</translation>
     </message>
     <message id="DAY">
         <source>Day</source>
-        <translation type="unfinished">Day</translation>
+        <translation>Tag</translation>
     </message>
     <message id="WEEK">
         <source>Week</source>
-        <translation type="unfinished">Week</translation>
+        <translation>Woche</translation>
     </message>
     <message id="MONTH">
         <source>Month</source>
-        <translation type="unfinished">Month</translation>
+        <translation>Monat</translation>
     </message>
     <message id="YEAR">
         <source>Year</source>
-        <translation type="unfinished">Year</translation>
+        <translation>Jahr</translation>
     </message>
     <message id="MONDAY">
         <source>Monday</source>
-        <translation type="unfinished">Monday</translation>
+        <translation>Montag</translation>
     </message>
     <message id="TUESDAY">
         <source>Tuesday</source>
-        <translation type="unfinished">Tuesday</translation>
+        <translation>Dienstag</translation>
     </message>
     <message id="WEDNESDAY">
         <source>Wednesday</source>
-        <translation type="unfinished">Wednesday</translation>
+        <translation>Mittwoch</translation>
     </message>
     <message id="THURSDAY">
         <source>Thursday</source>
-        <translation type="unfinished">Thursday</translation>
+        <translation>Donnerstag</translation>
     </message>
     <message id="FRIDAY">
         <source>Friday</source>
-        <translation type="unfinished">Friday</translation>
+        <translation>Freitag</translation>
     </message>
     <message id="SATURDAY">
         <source>Saturday</source>
-        <translation type="unfinished">Saturday</translation>
+        <translation>Samstag</translation>
     </message>
     <message id="SUNDAY">
         <source>Sunday</source>
-        <translation type="unfinished">Sunday</translation>
+        <translation>Sonntag</translation>
     </message>
     <message id="TO_PREVIOUS">
         <source>To previous</source>
-        <translation type="unfinished">To previous</translation>
+        <translation>Auf vorherigen</translation>
     </message>
     <message id="TO_CLOSEST">
         <source>To closest</source>
-        <translation type="unfinished">To closest</translation>
+        <translation>Auf nächstgelegenen</translation>
     </message>
     <message id="TO_NEXT">
         <source>To next</source>
-        <translation type="unfinished">To next</translation>
+        <translation>Auf nächsten</translation>
     </message>
     <message id="OR_LAST_DAY">
         <source>or last day</source>
-        <translation type="unfinished">or last day</translation>
+        <translation>oder letzter Tag</translation>
     </message>
     <message id="SKIP_PRINTOUT">
         <source>Skip printout</source>
-        <translation type="unfinished">Skip printout</translation>
+        <translation>Druck überspringen</translation>
     </message>
     <message id="PRINT_BLANK_FIELD">
         <source>Print a blank field</source>
-        <translation type="unfinished">Print a blank field</translation>
+        <translation>Leeres Feld drucken</translation>
     </message>
     <message id="PRINT_LAST_MESSAGE">
         <source>Print last message</source>
-        <translation type="unfinished">Print last message</translation>
+        <translation>Letzte Nachricht drucken</translation>
     </message>
     <message id="NORMAL">
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message id="HEX">
         <source>Hex</source>
-        <translation type="unfinished">Hex</translation>
+        <translation>Hex</translation>
     </message>
     <message id="WAIT_FOR_PACKET">
         <source>Wait for packet</source>
-        <translation type="unfinished">Wait for packet</translation>
+        <translation>Auf Paket warten</translation>
     </message>
     <message id="WAIT_FOR_DATA_LENGTH">
         <source>Wait for data Length</source>
-        <translation type="unfinished">Wait for data Length</translation>
+        <translation>Auf Datenlänge warten</translation>
     </message>
     <message id="WAIT_FOR_END_CHARACTER">
         <source>Wait for end character</source>
-        <translation type="unfinished">Wait for end character</translation>
+        <translation>Auf Endezeichen warten</translation>
     </message>
     <message id="WAIT_FOR_END_CHARACTER_HEX">
         <source>Wait for end character [Hex]</source>
-        <translation type="unfinished">Wait for end character [Hex]</translation>
+        <translation>Auf Endezeichen warten [Hex]</translation>
     </message>
     <message id="OFF">
         <source>Off</source>
-        <translation type="unfinished">Off</translation>
+        <translation>Aus</translation>
     </message>
     <message id="STRING">
         <source>String</source>
-        <translation type="unfinished">String</translation>
+        <translation>Zeichenkette</translation>
     </message>
     <message id="ECHO_RESEND">
         <source>Echo - resend received</source>
-        <translation type="unfinished">Echo - resend received</translation>
+        <translation>Echo - Empfangenes zurücksenden</translation>
     </message>
     <message id="GREGORIAN">
         <source>Gregorian</source>
-        <translation type="unfinished">Gregorian</translation>
+        <translation>Gregorianisch</translation>
     </message>
     <message id="JULIAN">
         <source>Julian</source>
-        <translation type="unfinished">Julian</translation>
+        <translation>Julianisch</translation>
     </message>
     <message id="HIJRI">
         <source>Hijri</source>
-        <translation type="unfinished">Hijri</translation>
+        <translation>Hidschri</translation>
     </message>
     <message id="DATE_AND_TIME">
         <source>Date and time</source>
-        <translation type="unfinished">Date and time</translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message id="TIME_AND_DATE">
         <source>Time and date</source>
-        <translation type="unfinished">Time and date</translation>
+        <translation>Uhrzeit und Datum</translation>
     </message>
     <message id="TIME_LABEL">
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message id="DATE_LABEL">
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Datum</translation>
     </message>
     <message id="USER_DEFINED">
         <source>User defined</source>
-        <translation type="unfinished">User defined</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message id="BY_LANGUAGE_DEFAULT">
         <source>By language (default format)</source>
-        <translation type="unfinished">By language (default format)</translation>
+        <translation>Nach Sprache (Standardformat)</translation>
     </message>
     <message id="BY_LANGUAGE_SHORT">
         <source>By language (short format)</source>
-        <translation type="unfinished">By language (short format)</translation>
+        <translation>Nach Sprache (Kurzformat)</translation>
     </message>
     <message id="BY_LANGUAGE_LONG">
         <source>By language (long format)</source>
-        <translation type="unfinished">By language (long format)</translation>
+        <translation>Nach Sprache (Langformat)</translation>
     </message>
     <message id="USER_SELECTED_FORMAT">
         <source>User selected format</source>
-        <translation type="unfinished">User selected format</translation>
+        <translation>Vom Benutzer gewähltes Format</translation>
     </message>
     <message id="FONT_FILE">
         <source>Font file</source>
-        <translation type="unfinished">Font file</translation>
+        <translation>Schriftdatei</translation>
     </message>
     <message id="FONT_SIZE">
         <source>Font size</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message id="LINE_SPACING">
         <source>Line spacing</source>
-        <translation type="unfinished">Line spacing</translation>
+        <translation>Zeilenabstand</translation>
     </message>
     <message id="LETTER_SPACING">
         <source>Letter spacing</source>
-        <translation type="unfinished">Letter spacing</translation>
+        <translation>Zeichenabstand</translation>
     </message>
     <message id="ROW_MULTIPLICITY">
         <source>Row multiplicity</source>
-        <translation type="unfinished">Row multiplicity</translation>
+        <translation>Zeilenvervielfachung</translation>
     </message>
     <message id="LINE_WIDTH">
         <source>Line width</source>
-        <translation type="unfinished">Line width</translation>
+        <translation>Linienstärke</translation>
     </message>
     <message id="FONT_STRETCH">
         <source>Font stretch</source>
-        <translation type="unfinished">Font stretch</translation>
+        <translation>Schriftdehnung</translation>
     </message>
     <message id="LOCALE">
         <source>locale</source>
-        <translation type="unfinished">locale</translation>
+        <translation>Gebietsschema</translation>
     </message>
     <message id="FORMATTING_STRING">
         <source>Formatting string</source>
-        <translation type="unfinished">Formatting string</translation>
+        <translation>Formatierungszeichenfolge</translation>
     </message>
     <message id="SCRIPT">
         <source>script</source>
-        <translation type="unfinished">script</translation>
+        <translation>Skript</translation>
     </message>
     <message id="END_LINE">
         <source>End line</source>
-        <translation type="unfinished">End line</translation>
+        <translation>Endzeile</translation>
     </message>
     <message id="START_LINE">
         <source>Start line</source>
-        <translation type="unfinished">Start line</translation>
+        <translation>Startzeile</translation>
     </message>
     <message id="LINES_PER_PRINTOUT">
         <source>Number of lines per printout</source>
-        <translation type="unfinished">Number of lines per printout</translation>
+        <translation>Anzahl der Zeilen pro Druck</translation>
     </message>
     <message id="DATA_TERMINATOR_STRING">
         <source>The character / string that terminates the data</source>
-        <translation type="unfinished">The character / string that terminates the data</translation>
+        <translation>Zeichen / Zeichenkette am Datenende</translation>
     </message>
     <message id="TERMINATOR_HEX_CODE">
         <source>Character hex code that terminates the data</source>
-        <translation type="unfinished">Character hex code that terminates the data</translation>
+        <translation>Hex-Code des Zeichens am Datenende</translation>
     </message>
     <message id="DATA_CORRUPTION_ERROR">
         <source>Validation error - data corruption</source>
-        <translation type="unfinished">Validation error - data corruption</translation>
+        <translation>Validierungsfehler - Daten beschädigt</translation>
     </message>
     <message id="BROWSE">
         <source>Browse</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message id="OBJECTS_LIST">
         <source>Objects list</source>
-        <translation type="unfinished">Objects list</translation>
+        <translation>Objektliste</translation>
     </message>
     <message id="PARAMETERS">
         <source>Parameters</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>Parameter</translation>
     </message>
     <message id="DOT_SIZE">
         <source>Ink droplet size</source>
-        <translation type="unfinished">Ink droplet size</translation>
+        <translation>Tintentropfengröße</translation>
     </message>
     <message id="PRINT_DISTANCE">
         <source>Print distance</source>
-        <translation type="unfinished">Print distance</translation>
+        <translation>Druckabstand</translation>
     </message>
     <message id="TEXT_REPETITIONS">
         <source>Text repetitions</source>
-        <translation type="unfinished">Text repetitions</translation>
+        <translation>Textwiederholungen</translation>
     </message>
     <message id="DISTANCE_REPETITIONS">
         <source>Repetition distance</source>
-        <translation type="unfinished">Repetition distance</translation>
+        <translation>Wiederholabstand</translation>
     </message>
     <message id="UPSIDE_DOWN_PRINT">
         <source>Mirror vertically</source>
-        <translation type="unfinished">Mirror vertically</translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message id="REVERSE_PRINT">
         <source>Mirror print</source>
-        <translation type="unfinished">Mirror print</translation>
+        <translation>Spiegeldruck</translation>
     </message>
     <message id="SELECT_OBJECT_PROMPT">
         <source>Select an object in the project editing area or from the object list to view its properties.</source>
-        <translation type="unfinished">Select an object in the project editing area or from the object list to view its properties.</translation>
+        <translation>Wählen Sie ein Objekt im Bearbeitungsbereich des Projekts oder in der Objektliste aus, um seine Eigenschaften anzuzeigen.</translation>
     </message>
     <message id="MULTIPLE_OBJECTS_SELECTED">
         <source>Multiple objects selected.</source>
-        <translation type="unfinished">Multiple objects selected.</translation>
+        <translation>Mehrere Objekte ausgewählt.</translation>
     </message>
     <message id="COMMON">
         <source>Common</source>
-        <translation type="unfinished">Common</translation>
+        <translation>Allgemein</translation>
     </message>
     <message id="STYLE">
         <source>Style</source>
-        <translation type="unfinished">Style</translation>
+        <translation>Stil</translation>
     </message>
     <message id="SHAPE">
         <source>Shape</source>
-        <translation type="unfinished">Shape</translation>
+        <translation>Form</translation>
     </message>
     <message id="SECTIONS">
         <source>Sections</source>
-        <translation type="unfinished">Sections</translation>
+        <translation>Abschnitte</translation>
     </message>
     <message id="COMMUNICATION_PORT">
         <source>Communications port</source>
-        <translation type="unfinished">Communications port</translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message id="TEXT_FILE">
         <source>Text file</source>
-        <translation type="unfinished">Text file</translation>
+        <translation>Textdatei</translation>
     </message>
     <message id="FILLED">
         <source>Filling</source>
-        <translation type="unfinished">Filling</translation>
+        <translation>Füllung</translation>
     </message>
     <message id="START">
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Beginn</translation>
     </message>
     <message id="END">
         <source>End</source>
-        <translation type="unfinished">End</translation>
+        <translation>Ende</translation>
     </message>
     <message id="START_TIME_HHMM">
         <source>Start time [HH:MM]</source>
-        <translation type="unfinished">Start time [HH:MM]</translation>
+        <translation>Startzeit [HH:MM]</translation>
     </message>
     <message id="FONT_NAME">
         <source>Font name</source>
-        <translation type="unfinished">Font name</translation>
+        <translation>Schriftname</translation>
     </message>
     <message id="BOLDFACE">
         <source>Boldface</source>
-        <translation type="unfinished">Boldface</translation>
+        <translation>Fett</translation>
     </message>
     <message id="PRINT_ALL_LINES">
         <source>Print all lines from start to end</source>
-        <translation type="unfinished">Print all lines from start to end</translation>
+        <translation>Alle Zeilen von Anfang bis Ende drucken</translation>
     </message>
     <message id="CLOSE">
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Schließen</translation>
     </message>
     <message id="CANCEL">
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message id="SAVE">
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Speichern</translation>
     </message>
     <message id="DISCARD">
         <source>Discard</source>
-        <translation type="unfinished">Discard</translation>
+        <translation>Verwerfen</translation>
     </message>
     <message id="YES">
         <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Ja</translation>
     </message>
     <message id="NO">
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>Nein</translation>
     </message>
     <message id="VALIDATION_ERROR">
         <source>Validation error - invalid property: &quot;%1.&quot;</source>
-        <translation type="unfinished">Validation error - invalid property: &quot;%1.&quot;</translation>
+        <translation>Validierungsfehler - ungültige Eigenschaft: &quot;%1.&quot;</translation>
     </message>
 </context>
 </TS>

@@ -89,1227 +89,1227 @@ El destino ya contiene %3 archivos con los mismos nombres:
     </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
-        <translation type="unfinished">Without scalling</translation>
+        <translation>Sin escalado</translation>
     </message>
     <message id="FIT_FRAME_TO_CONTENT">
         <source>Fit frame to content</source>
-        <translation type="unfinished">Fit frame to content</translation>
+        <translation>Ajustar marco al contenido</translation>
     </message>
     <message id="FIT_CONTENT_TO_FRAME">
         <source>Fit content to frame</source>
-        <translation type="unfinished">Fit content to frame</translation>
+        <translation>Ajustar contenido al marco</translation>
     </message>
     <message id="ABOUT">
         <source>About</source>
-        <translation type="unfinished">About</translation>
+        <translation>Acerca de</translation>
     </message>
     <message id="INFORMATION">
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Información</translation>
     </message>
     <message id="LEGAL_INFO">
         <source>Legal info</source>
-        <translation type="unfinished">Legal info</translation>
+        <translation>Información legal</translation>
     </message>
     <message id="SOFTWARE_VERSION">
         <source>Software version: %1</source>
-        <translation type="unfinished">Software version: %1</translation>
+        <translation>Versión del software: %1</translation>
     </message>
     <message id="BUILD_DATE">
         <source>build date: %1</source>
-        <translation type="unfinished">build date: %1</translation>
+        <translation>fecha de compilación: %1</translation>
     </message>
     <message id="EXIT">
         <source>Exit</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>Salir</translation>
     </message>
     <message id="CLOSE_PROJECT">
         <source>Close project</source>
-        <translation type="unfinished">Close project</translation>
+        <translation>Cerrar proyecto</translation>
     </message>
     <message id="SAVE_PROJECT">
         <source>Save project</source>
-        <translation type="unfinished">Save project</translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message id="SAVE_AS">
         <source>Save As</source>
-        <translation type="unfinished">Save As</translation>
+        <translation>Guardar como</translation>
     </message>
     <message id="OPEN_PROJECT">
         <source>Open project</source>
-        <translation type="unfinished">Open project</translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message id="NEW_PROJECT">
         <source>New project</source>
-        <translation type="unfinished">New project</translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message id="NEW_GLOBAL_VARIABLE">
         <source>New global variable</source>
-        <translation type="unfinished">New global variable</translation>
+        <translation>Nueva variable global</translation>
     </message>
     <message id="REPLACE">
         <source>Replace</source>
-        <translation type="unfinished">Replace</translation>
+        <translation>Reemplazar</translation>
     </message>
     <message id="SKIP">
         <source>Skip</source>
-        <translation type="unfinished">Skip</translation>
+        <translation>Omitir</translation>
     </message>
     <message id="IMPORT_PACKAGE">
         <source>Import package</source>
-        <translation type="unfinished">Import package</translation>
+        <translation>Importar paquete</translation>
     </message>
     <message id="SETTINGS">
         <source>Settings</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Configuración</translation>
     </message>
     <message id="SELECT_PROJECTS">
         <source>Select projects</source>
-        <translation type="unfinished">Select projects</translation>
+        <translation>Seleccionar proyectos</translation>
     </message>
     <message id="OPENED_PROJECT">
         <source>Opened project</source>
-        <translation type="unfinished">Opened project</translation>
+        <translation>Proyecto abierto</translation>
     </message>
     <message id="OPEN_GLOBAL_VARIABLE">
         <source>Open global variable</source>
-        <translation type="unfinished">Open global variable</translation>
+        <translation>Abrir variable global</translation>
     </message>
     <message id="UNDO">
         <source>Undo</source>
-        <translation type="unfinished">Undo</translation>
+        <translation>Deshacer</translation>
     </message>
     <message id="REDO">
         <source>Redo</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>Rehacer</translation>
     </message>
     <message id="COPY">
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copiar</translation>
     </message>
     <message id="PASTE">
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Pegar</translation>
     </message>
     <message id="DELETE">
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Eliminar</translation>
     </message>
     <message id="ZOOM_IN">
         <source>Zoom In</source>
-        <translation type="unfinished">Zoom In</translation>
+        <translation>Acercar</translation>
     </message>
     <message id="ZOOM_OUT">
         <source>Zoom Out</source>
-        <translation type="unfinished">Zoom Out</translation>
+        <translation>Alejar</translation>
     </message>
     <message id="RESET_ZOOM">
         <source>Reset Zoom</source>
-        <translation type="unfinished">Reset Zoom</translation>
+        <translation>Restablecer zoom</translation>
     </message>
     <message id="PRINTING_PARAMETERS">
         <source>Printing parameters</source>
-        <translation type="unfinished">Printing parameters</translation>
+        <translation>Parámetros de impresión</translation>
     </message>
     <message id="INTERNAL_ERROR">
         <source>Internal error</source>
-        <translation type="unfinished">Internal error</translation>
+        <translation>Error interno</translation>
     </message>
     <message id="NO_DATA_RECEIVED">
         <source>No data received from the communication port</source>
-        <translation type="unfinished">No data received from the communication port</translation>
+        <translation>No se han recibido datos del puerto de comunicación</translation>
     </message>
     <message id="BARCODE_DATA_TOO_LONG">
         <source>Barcode data too long</source>
-        <translation type="unfinished">Barcode data too long</translation>
+        <translation>Datos del código de barras demasiado largos</translation>
     </message>
     <message id="BARCODE_DATA_INVALID">
         <source>Barcode data invalid</source>
-        <translation type="unfinished">Barcode data invalid</translation>
+        <translation>Datos del código de barras no válidos</translation>
     </message>
     <message id="BARCODE_INVALID_CHECKSUM">
         <source>Barcode data invalid - checksum digit</source>
-        <translation type="unfinished">Barcode data invalid - checksum digit</translation>
+        <translation>Datos del código de barras no válidos - dígito de control</translation>
     </message>
     <message id="INVALID_BARCODE_SETTINGS">
         <source>Invalid barcode settings (options)</source>
-        <translation type="unfinished">Invalid barcode settings (options)</translation>
+        <translation>Configuración del código de barras no válida (opciones)</translation>
     </message>
     <message id="DAMAGED_FONT">
         <source>Damaged font</source>
-        <translation type="unfinished">Damaged font</translation>
+        <translation>Fuente dañada</translation>
     </message>
     <message id="DOCUMENTATION">
         <source>Documentation</source>
-        <translation type="unfinished">Documentation</translation>
+        <translation>Documentación</translation>
     </message>
     <message id="EXTERNAL_SHIFTCODE_ERROR">
         <source>External shiftcode error (missing external shiftcode?)</source>
-        <translation type="unfinished">External shiftcode error (missing external shiftcode?)</translation>
+        <translation>Error del código de turno externo (¿falta el código de turno externo?)</translation>
     </message>
     <message id="EXTERNAL_COUNTER_ERROR">
         <source>External counter error (missing external counter?)</source>
-        <translation type="unfinished">External counter error (missing external counter?)</translation>
+        <translation>Error del contador externo (¿falta el contador externo?)</translation>
     </message>
     <message id="EXTERNAL_CALENDAR_ERROR">
         <source>External calendar error (missing external calendar?)</source>
-        <translation type="unfinished">External calendar error (missing external calendar?)</translation>
+        <translation>Error del calendario externo (¿falta el calendario externo?)</translation>
     </message>
     <message id="TEXT_FILE_ERROR">
         <source>Text file error (missing text file?)</source>
-        <translation type="unfinished">Text file error (missing text file?)</translation>
+        <translation>Error del archivo de texto (¿falta el archivo de texto?)</translation>
     </message>
     <message id="CANNOT_OPEN_FILE">
         <source>Cannot open file (missing file?)</source>
-        <translation type="unfinished">Cannot open file (missing file?)</translation>
+        <translation>No se puede abrir el archivo (¿falta el archivo?)</translation>
     </message>
     <message id="TEXT_FILE_SIZE_EXCEEDED">
         <source>The allowed size of the text file has been exceeded. The maximum file size is 1MB</source>
-        <translation type="unfinished">The allowed size of the text file has been exceeded. The maximum file size is 1MB</translation>
+        <translation>Se ha superado el tamaño permitido del archivo de texto. El tamaño máximo del archivo es de 1 MB</translation>
     </message>
     <message id="MISSING_FONT">
         <source>Missing font</source>
-        <translation type="unfinished">Missing font</translation>
+        <translation>Falta la fuente</translation>
     </message>
     <message id="MISSING_IMAGE">
         <source>Missing image</source>
-        <translation type="unfinished">Missing image</translation>
+        <translation>Falta la imagen</translation>
     </message>
     <message id="IMAGE_SIZE_TOO_BIG">
         <source>Image size too big</source>
-        <translation type="unfinished">Image size too big</translation>
+        <translation>Imagen demasiado grande</translation>
     </message>
     <message id="MISSING_SCRIPT">
         <source>Missing script</source>
-        <translation type="unfinished">Missing script</translation>
+        <translation>Falta el script</translation>
     </message>
     <message id="INVALID_SCRIPT">
         <source>Invalid script</source>
-        <translation type="unfinished">Invalid script</translation>
+        <translation>Script no válido</translation>
     </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
-        <translation type="unfinished">Script runtime error. The script file does not exist or has errors.</translation>
+        <translation>Error de ejecución del script. El archivo de script no existe o contiene errores.</translation>
     </message>
     <message id="DATA_CORRUPTION">
         <source>Data corruption</source>
-        <translation type="unfinished">Data corruption</translation>
+        <translation>Datos dañados</translation>
     </message>
     <message id="OBJECT_INVALID_PARAMETERS">
         <source>Object with invalid parameters</source>
-        <translation type="unfinished">Object with invalid parameters</translation>
+        <translation>Objeto con parámetros no válidos</translation>
     </message>
     <message id="OK">
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message id="OBJECT_OUTSIDE_PRINT_AREA">
         <source>Object outside printing area</source>
-        <translation type="unfinished">Object outside printing area</translation>
+        <translation>Objeto fuera del área de impresión</translation>
     </message>
     <message id="OBJECT_TEXT_TOO_LONG">
         <source>Object text data too long (text cropped)</source>
-        <translation type="unfinished">Object text data too long (text cropped)</translation>
+        <translation>Texto del objeto demasiado largo (texto recortado)</translation>
     </message>
     <message id="OBJECT_DATA_EMPTY">
         <source>Object data empty - no content</source>
-        <translation type="unfinished">Object data empty - no content</translation>
+        <translation>Datos del objeto vacíos - sin contenido</translation>
     </message>
     <message id="JANUARY">
         <source>January</source>
-        <translation type="unfinished">January</translation>
+        <translation>Enero</translation>
     </message>
     <message id="FEBRUARY">
         <source>February</source>
-        <translation type="unfinished">February</translation>
+        <translation>Febrero</translation>
     </message>
     <message id="MARCH">
         <source>March</source>
-        <translation type="unfinished">March</translation>
+        <translation>Marzo</translation>
     </message>
     <message id="APRIL">
         <source>April</source>
-        <translation type="unfinished">April</translation>
+        <translation>Abril</translation>
     </message>
     <message id="MAY">
         <source>May</source>
-        <translation type="unfinished">May</translation>
+        <translation>Mayo</translation>
     </message>
     <message id="JUNE">
         <source>June</source>
-        <translation type="unfinished">June</translation>
+        <translation>Junio</translation>
     </message>
     <message id="JULY">
         <source>July</source>
-        <translation type="unfinished">July</translation>
+        <translation>Julio</translation>
     </message>
     <message id="AUGUST">
         <source>August</source>
-        <translation type="unfinished">August</translation>
+        <translation>Agosto</translation>
     </message>
     <message id="SEPTEMBER">
         <source>September</source>
-        <translation type="unfinished">September</translation>
+        <translation>Septiembre</translation>
     </message>
     <message id="OCTOBER">
         <source>October</source>
-        <translation type="unfinished">October</translation>
+        <translation>Octubre</translation>
     </message>
     <message id="NOVEMBER">
         <source>November</source>
-        <translation type="unfinished">November</translation>
+        <translation>Noviembre</translation>
     </message>
     <message id="DECEMBER">
         <source>December</source>
-        <translation type="unfinished">December</translation>
+        <translation>Diciembre</translation>
     </message>
     <message id="CALENDAR">
         <source>Calendar</source>
-        <translation type="unfinished">Calendar</translation>
+        <translation>Calendario</translation>
     </message>
     <message id="GLOBAL_VARIABLE">
         <source>Global variable</source>
-        <translation type="unfinished">Global variable</translation>
+        <translation>Variable global</translation>
     </message>
     <message id="CALENDAR_PREVIEW">
         <source>Calendar preview</source>
-        <translation type="unfinished">Calendar preview</translation>
+        <translation>Vista previa del calendario</translation>
     </message>
     <message id="DATE_FORMAT">
         <source>Date format</source>
-        <translation type="unfinished">Date format</translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message id="DATE_SEPARATOR">
         <source>Date separator</source>
-        <translation type="unfinished">Date separator</translation>
+        <translation>Separador de fecha</translation>
     </message>
     <message id="DATE_OFFSET">
         <source>Date offset</source>
-        <translation type="unfinished">Date offset</translation>
+        <translation>Desplazamiento de fecha</translation>
     </message>
     <message id="TIME_OFFSET">
         <source>Time offset</source>
-        <translation type="unfinished">Time offset</translation>
+        <translation>Desplazamiento de hora</translation>
     </message>
     <message id="HOURS">
         <source>[hours]</source>
-        <translation type="unfinished">[hours]</translation>
+        <translation>[horas]</translation>
     </message>
     <message id="DAYS">
         <source>[days]</source>
-        <translation type="unfinished">[days]</translation>
+        <translation>[días]</translation>
     </message>
     <message id="MONTHS">
         <source>[months]</source>
-        <translation type="unfinished">[months]</translation>
+        <translation>[meses]</translation>
     </message>
     <message id="YEARS">
         <source>[years]</source>
-        <translation type="unfinished">[years]</translation>
+        <translation>[años]</translation>
     </message>
     <message id="DATE_CHANGE_FREQUENCY">
         <source>Date change frequency</source>
-        <translation type="unfinished">Date change frequency</translation>
+        <translation>Frecuencia de cambio de fecha</translation>
     </message>
     <message id="CHANGE_DATE">
         <source>Change date</source>
-        <translation type="unfinished">Change date</translation>
+        <translation>Fecha de cambio</translation>
     </message>
     <message id="DATE_ROUNDING">
         <source>Date rounding</source>
-        <translation type="unfinished">Date rounding</translation>
+        <translation>Redondeo de fecha</translation>
     </message>
     <message id="CODE_1D_2D">
         <source>1D/2D code</source>
-        <translation type="unfinished">1D/2D code</translation>
+        <translation>Código 1D/2D</translation>
     </message>
     <message id="CODE_TYPE">
         <source>Code type</source>
-        <translation type="unfinished">Code type</translation>
+        <translation>Tipo de código</translation>
     </message>
     <message id="CODE_HEIGHT">
         <source>Code height</source>
-        <translation type="unfinished">Code height</translation>
+        <translation>Altura del código</translation>
     </message>
     <message id="BORDER_TYPE">
         <source>Border type</source>
-        <translation type="unfinished">Border type</translation>
+        <translation>Tipo de borde</translation>
     </message>
     <message id="BORDER_SIZE">
         <source>Border size</source>
-        <translation type="unfinished">Border size</translation>
+        <translation>Tamaño del borde</translation>
     </message>
     <message id="SCALE">
         <source>Scale</source>
-        <translation type="unfinished">Scale</translation>
+        <translation>Escala</translation>
     </message>
     <message id="INVERT">
         <source>Invert</source>
-        <translation type="unfinished">Invert</translation>
+        <translation>Invertir</translation>
     </message>
     <message id="COMMUNICATION_PORTS">
         <source>Communication ports</source>
-        <translation type="unfinished">Communication ports</translation>
+        <translation>Puertos de comunicación</translation>
     </message>
     <message id="COMMUNICATION_TYPE">
         <source>Communication type</source>
-        <translation type="unfinished">Communication type</translation>
+        <translation>Tipo de comunicación</translation>
     </message>
     <message id="PORT_NUMBER">
         <source>Port number</source>
-        <translation type="unfinished">Port number</translation>
+        <translation>Número de puerto</translation>
     </message>
     <message id="SAMPLE_CONTENT">
         <source>Sample content</source>
-        <translation type="unfinished">Sample content</translation>
+        <translation>Contenido de ejemplo</translation>
     </message>
     <message id="DATA_BUFFERING">
         <source>Data buffering</source>
-        <translation type="unfinished">Data buffering</translation>
+        <translation>Búfer de datos</translation>
     </message>
     <message id="BUFFER_SIZE">
         <source>Buffer size</source>
-        <translation type="unfinished">Buffer size</translation>
+        <translation>Tamaño del búfer</translation>
     </message>
     <message id="NO_DATA_ACTION">
         <source>No data action</source>
-        <translation type="unfinished">No data action</translation>
+        <translation>Acción sin datos</translation>
     </message>
     <message id="READY_TO_PRINT_AFTER">
         <source>Ready to print after</source>
-        <translation type="unfinished">Ready to print after</translation>
+        <translation>Listo para imprimir tras</translation>
     </message>
     <message id="CHARACTERS">
         <source>[characters]</source>
-        <translation type="unfinished">[characters]</translation>
+        <translation>[caracteres]</translation>
     </message>
     <message id="EXPECTED_DATA_AMOUNT">
         <source>The amount of expected data</source>
-        <translation type="unfinished">The amount of expected data</translation>
+        <translation>Cantidad de datos esperada</translation>
     </message>
     <message id="RECEIVED_DATA_SCRIPT">
         <source>Received data processing script</source>
-        <translation type="unfinished">Received data processing script</translation>
+        <translation>Script de proceso de datos recibidos</translation>
     </message>
     <message id="PREFIX">
         <source>Prefix</source>
-        <translation type="unfinished">Prefix</translation>
+        <translation>Prefijo</translation>
     </message>
     <message id="SUFFIX">
         <source>Suffix</source>
-        <translation type="unfinished">Suffix</translation>
+        <translation>Sufijo</translation>
     </message>
     <message id="CALLBACKS">
         <source>Callbacks</source>
-        <translation type="unfinished">Callbacks</translation>
+        <translation>Notificaciones</translation>
     </message>
     <message id="MODE">
         <source>Operation Mode</source>
-        <translation type="unfinished">Operation Mode</translation>
+        <translation>Modo de funcionamiento</translation>
     </message>
     <message id="DATA">
         <source>Data</source>
-        <translation type="unfinished">Data</translation>
+        <translation>Datos</translation>
     </message>
     <message id="STRING_BRACKETS">
         <source>[string]</source>
-        <translation type="unfinished">[string]</translation>
+        <translation>[cadena]</translation>
     </message>
     <message id="HEX_VALUES">
         <source>[hex values]</source>
-        <translation type="unfinished">[hex values]</translation>
+        <translation>[valores hex]</translation>
     </message>
     <message id="ON_PRINT_START">
         <source>On print start</source>
-        <translation type="unfinished">On print start</translation>
+        <translation>Al iniciar la impresión</translation>
     </message>
     <message id="ON_PRINT_STOP">
         <source>On print stop</source>
-        <translation type="unfinished">On print stop</translation>
+        <translation>Al detener la impresión</translation>
     </message>
     <message id="ON_DATA_RECEIVE">
         <source>On data receive</source>
-        <translation type="unfinished">On data receive</translation>
+        <translation>Al recibir datos</translation>
     </message>
     <message id="ON_DATA_READY_TO_PRINT">
         <source>On data ready to print</source>
-        <translation type="unfinished">On data ready to print</translation>
+        <translation>Con datos listos para imprimir</translation>
     </message>
     <message id="ON_PRINTOUT_TRIGGER">
         <source>On printout trigger</source>
-        <translation type="unfinished">On printout trigger</translation>
+        <translation>Al disparar la impresión</translation>
     </message>
     <message id="ON_PRINTOUT_FINISH">
         <source>On printout finish</source>
-        <translation type="unfinished">On printout finish</translation>
+        <translation>Al terminar la impresión</translation>
     </message>
     <message id="ON_BUFFER_OVERFLOW">
         <source>On buffer overflow</source>
-        <translation type="unfinished">On buffer overflow</translation>
+        <translation>Al desbordarse el búfer</translation>
     </message>
     <message id="ON_PROJECT_CLOSE">
         <source>On project close</source>
-        <translation type="unfinished">On project close</translation>
+        <translation>Al cerrar el proyecto</translation>
     </message>
     <message id="CONTACT">
         <source>Contact</source>
-        <translation type="unfinished">Contact</translation>
+        <translation>Contacto</translation>
     </message>
     <message id="SERVICE">
         <source>Service</source>
-        <translation type="unfinished">Service</translation>
+        <translation>Servicio técnico</translation>
     </message>
     <message id="FILE_LABEL">
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Archivo</translation>
     </message>
     <message id="EXPORT">
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Exportar</translation>
     </message>
     <message id="EDIT">
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edición</translation>
     </message>
     <message id="VIEW">
         <source>View</source>
-        <translation type="unfinished">View</translation>
+        <translation>Ver</translation>
     </message>
     <message id="HELP">
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Ayuda</translation>
     </message>
     <message id="LATEST_PROJECTS">
         <source>Latest projects</source>
-        <translation type="unfinished">Latest projects</translation>
+        <translation>Proyectos recientes</translation>
     </message>
     <message id="CONTENT">
         <source>Content</source>
-        <translation type="unfinished">Content</translation>
+        <translation>Contenido</translation>
     </message>
     <message id="OBJECT_CONTENT">
         <source>Object content</source>
-        <translation type="unfinished">Object content</translation>
+        <translation>Contenido del objeto</translation>
     </message>
     <message id="COUNTER">
         <source>Counter</source>
-        <translation type="unfinished">Counter</translation>
+        <translation>Contador</translation>
     </message>
     <message id="COUNTER_SECTIONS">
         <source>Number of counter sections</source>
-        <translation type="unfinished">Number of counter sections</translation>
+        <translation>Número de secciones del contador</translation>
     </message>
     <message id="INVERT_SECTION_ORDER">
         <source>Invert section order</source>
-        <translation type="unfinished">Invert section order</translation>
+        <translation>Invertir orden de secciones</translation>
     </message>
     <message id="WITHOUT">
         <source>Without</source>
-        <translation type="unfinished">Without</translation>
+        <translation>Ninguno</translation>
     </message>
     <message id="SPACE">
         <source>Space</source>
-        <translation type="unfinished">Space</translation>
+        <translation>Espacio</translation>
     </message>
     <message id="LAST_VALUE">
         <source>Last value</source>
-        <translation type="unfinished">Last value</translation>
+        <translation>Último valor</translation>
     </message>
     <message id="START_VALUE">
         <source>Start value</source>
-        <translation type="unfinished">Start value</translation>
+        <translation>Valor inicial</translation>
     </message>
     <message id="MIN">
         <source>Min</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Mín.</translation>
     </message>
     <message id="MAX">
         <source>Max</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Máx.</translation>
     </message>
     <message id="UP">
         <source>Up</source>
-        <translation type="unfinished">Up</translation>
+        <translation>Ascendente</translation>
     </message>
     <message id="DOWN">
         <source>Down</source>
-        <translation type="unfinished">Down</translation>
+        <translation>Descendente</translation>
     </message>
     <message id="CHOOSE_SECTION">
         <source>Choose section</source>
-        <translation type="unfinished">Choose section</translation>
+        <translation>Elegir sección</translation>
     </message>
     <message id="SECTION">
         <source>Section</source>
-        <translation type="unfinished">Section</translation>
+        <translation>Sección</translation>
     </message>
     <message id="MINIMUM_VALUE">
         <source>Minimum value</source>
-        <translation type="unfinished">Minimum value</translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message id="MAXIMUM_VALUE">
         <source>Maximum value</source>
-        <translation type="unfinished">Maximum value</translation>
+        <translation>Valor máximo</translation>
     </message>
     <message id="START_MODE">
         <source>Start mode</source>
-        <translation type="unfinished">Start mode</translation>
+        <translation>Modo de inicio</translation>
     </message>
     <message id="COUNTING_DIRECTION">
         <source>Counting direction</source>
-        <translation type="unfinished">Counting direction</translation>
+        <translation>Dirección de conteo</translation>
     </message>
     <message id="STEP">
         <source>Step</source>
-        <translation type="unfinished">Step</translation>
+        <translation>Paso</translation>
     </message>
     <message id="FILL_CHARACTER">
         <source>Fill character</source>
-        <translation type="unfinished">Fill character</translation>
+        <translation>Carácter de relleno</translation>
     </message>
     <message id="VISIBLE">
         <source>Visible</source>
-        <translation type="unfinished">Visible</translation>
+        <translation>Visible</translation>
     </message>
     <message id="QUESTION">
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Pregunta</translation>
     </message>
     <message id="WARNING">
         <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Advertencia</translation>
     </message>
     <message id="ERROR">
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message id="MIN_MAX_VALUE_MSG">
         <source>Minimum value: %1. Maximum value: %2.</source>
-        <translation type="unfinished">Minimum value: %1. Maximum value: %2.</translation>
+        <translation>Valor mínimo: %1. Valor máximo: %2.</translation>
     </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
-        <translation type="unfinished">Date/Time</translation>
+        <translation>Fecha/Hora</translation>
     </message>
     <message id="CALENDAR_TYPE">
         <source>Calendar type</source>
-        <translation type="unfinished">Calendar type</translation>
+        <translation>Tipo de calendario</translation>
     </message>
     <message id="LANGUAGE">
         <source>Language</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Idioma</translation>
     </message>
     <message id="COUNTRY_REGION">
         <source>Country or region</source>
-        <translation type="unfinished">Country or region</translation>
+        <translation>País o región</translation>
     </message>
     <message id="DATE_FORMATTING">
         <source>Date formatting</source>
-        <translation type="unfinished">Date formatting</translation>
+        <translation>Formato de la fecha</translation>
     </message>
     <message id="METRIC_SYSTEM">
         <source>Metric system</source>
-        <translation type="unfinished">Metric system</translation>
+        <translation>Sistema métrico</translation>
     </message>
     <message id="WORKSPACE">
         <source>Workspace</source>
-        <translation type="unfinished">Workspace</translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message id="TIME_FORMATTING">
         <source>Time formatting</source>
-        <translation type="unfinished">Time formatting</translation>
+        <translation>Formato de la hora</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>Time format</source>
-        <translation type="unfinished">Time format</translation>
+        <translation>Formato de hora</translation>
     </message>
     <message id="TIME_SEPARATOR">
         <source>Time separator</source>
-        <translation type="unfinished">Time separator</translation>
+        <translation>Separador de hora</translation>
     </message>
     <message id="CREATE_ZIP_PACKAGE">
         <source>Create zip package</source>
-        <translation type="unfinished">Create zip package</translation>
+        <translation>Crear paquete zip</translation>
     </message>
     <message id="SELECT_PROJECTS_TO_EXPORT">
         <source>Selects projects which will be exported:</source>
-        <translation type="unfinished">Selects projects which will be exported:</translation>
+        <translation>Seleccione los proyectos que se exportarán:</translation>
     </message>
     <message id="PACKAGE_DESTINATION">
         <source>Package destination:</source>
-        <translation type="unfinished">Package destination:</translation>
+        <translation>Destino del paquete:</translation>
     </message>
     <message id="OPEN">
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Abrir</translation>
     </message>
     <message id="LOCAL_FILES">
         <source>Local files</source>
-        <translation type="unfinished">Local files</translation>
+        <translation>Archivos locales</translation>
     </message>
     <message id="IMPORT_FILE">
         <source>Import file</source>
-        <translation type="unfinished">Import file</translation>
+        <translation>Importar archivo</translation>
     </message>
     <message id="GENERAL">
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message id="OBJECT_NAME">
         <source>Object name</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>Nombre del objeto</translation>
     </message>
     <message id="PRE_PRINT_SCRIPT">
         <source>Pre-print processing script</source>
-        <translation type="unfinished">Pre-print processing script</translation>
+        <translation>Script previo a la impresión</translation>
     </message>
     <message id="EDITABLE_BY_OPERATOR">
         <source>Editable by operator</source>
-        <translation type="unfinished">Editable by operator</translation>
+        <translation>Editable por el operador</translation>
     </message>
     <message id="TRANSPARENCY">
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>Transparencia</translation>
     </message>
     <message id="INVERTED">
         <source>Inverted</source>
-        <translation type="unfinished">Inverted</translation>
+        <translation>Invertido</translation>
     </message>
     <message id="EDIT_BEFORE_PRINTING">
         <source>Edit before printing</source>
-        <translation type="unfinished">Edit before printing</translation>
+        <translation>Editar antes de imprimir</translation>
     </message>
     <message id="GEOMETRY">
         <source>Geometry</source>
-        <translation type="unfinished">Geometry</translation>
+        <translation>Geometría</translation>
     </message>
     <message id="AUTO_ADJUSTMENT">
         <source>Autosize</source>
-        <translation type="unfinished">Autosize</translation>
+        <translation>Tamaño automático</translation>
     </message>
     <message id="WIDTH">
         <source>Width</source>
-        <translation type="unfinished">Width</translation>
+        <translation>Ancho</translation>
     </message>
     <message id="HEIGHT">
         <source>Height</source>
-        <translation type="unfinished">Height</translation>
+        <translation>Alto</translation>
     </message>
     <message id="ROTATION_ANGLE">
         <source>Rotation angle</source>
-        <translation type="unfinished">Rotation angle</translation>
+        <translation>Ángulo de rotación</translation>
     </message>
     <message id="SECTION_NUMBER">
         <source>Section %1</source>
-        <translation type="unfinished">Section %1</translation>
+        <translation>Sección %1</translation>
     </message>
     <message id="SHIFT_CODE">
         <source>Shift code</source>
-        <translation type="unfinished">Shift code</translation>
+        <translation>Código de turno</translation>
     </message>
     <message id="ENTRY_PROPERTIES">
         <source>Entry properties</source>
-        <translation type="unfinished">Entry properties</translation>
+        <translation>Propiedades de la entrada</translation>
     </message>
     <message id="IMAGE">
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Imagen</translation>
     </message>
     <message id="LINE">
         <source>Line</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Línea</translation>
     </message>
     <message id="RECTANGLE">
         <source>Rectangle</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rectángulo</translation>
     </message>
     <message id="ELLIPSE">
         <source>Ellipse</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Elipse</translation>
     </message>
     <message id="FILE_NAME">
         <source>File name</source>
-        <translation type="unfinished">File name</translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message id="IMPORT_ZIP_PACKAGE">
         <source>Import zip package</source>
-        <translation type="unfinished">Import zip package</translation>
+        <translation>Importar paquete zip</translation>
     </message>
     <message id="IMPORT">
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importar</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
-        <translation type="unfinished">Select source zip archive:</translation>
+        <translation>Seleccione el archivo zip de origen:</translation>
     </message>
     <message id="SELECT_DEST_FOLDER">
         <source>Select the destination folder for the extracted files:</source>
-        <translation type="unfinished">Select the destination folder for the extracted files:</translation>
+        <translation>Seleccione la carpeta de destino de los archivos extraídos:</translation>
     </message>
     <message id="TEXT_OBJECTS">
         <source>Text objects</source>
-        <translation type="unfinished">Text objects</translation>
+        <translation>Objetos de texto</translation>
     </message>
     <message id="CODES_1D_2D">
         <source>1D/2D Codes</source>
-        <translation type="unfinished">1D/2D Codes</translation>
+        <translation>Códigos 1D/2D</translation>
     </message>
     <message id="GRAPHICS">
         <source>Graphic objects</source>
-        <translation type="unfinished">Graphic objects</translation>
+        <translation>Objetos gráficos</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>
-        <translation type="unfinished">Issues (%1)</translation>
+        <translation>Incidencias (%1)</translation>
     </message>
     <message id="WELCOME">
         <source>Welcome</source>
-        <translation type="unfinished">Welcome</translation>
+        <translation>Bienvenida</translation>
     </message>
     <message id="EDITOR">
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message id="CREATE_NEW_LIBRARY">
         <source>Create new library</source>
-        <translation type="unfinished">Create new library</translation>
+        <translation>Crear nueva biblioteca</translation>
     </message>
     <message id="CREATE">
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>Crear</translation>
     </message>
     <message id="NAME">
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nombre</translation>
     </message>
     <message id="LIBRARY">
         <source>Library</source>
-        <translation type="unfinished">Library</translation>
+        <translation>Biblioteca</translation>
     </message>
     <message id="PROJECTS">
         <source>Projects</source>
-        <translation type="unfinished">Projects</translation>
+        <translation>Proyectos</translation>
     </message>
     <message id="FONTS">
         <source>Fonts</source>
-        <translation type="unfinished">Fonts</translation>
+        <translation>Fuentes</translation>
     </message>
     <message id="IMAGES">
         <source>Images</source>
-        <translation type="unfinished">Images</translation>
+        <translation>Imágenes</translation>
     </message>
     <message id="SCRIPTS">
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Scripts</translation>
     </message>
     <message id="TEXT_FILES">
         <source>Text files</source>
-        <translation type="unfinished">Text files</translation>
+        <translation>Archivos de texto</translation>
     </message>
     <message id="STATIC_TEXT">
         <source>Static text</source>
-        <translation type="unfinished">Static text</translation>
+        <translation>Texto estático</translation>
     </message>
     <message id="GLOBAL_VARIABLES">
         <source>Global variables</source>
-        <translation type="unfinished">Global variables</translation>
+        <translation>Variables globales</translation>
     </message>
     <message id="RESOURCES">
         <source>Resources</source>
-        <translation type="unfinished">Resources</translation>
+        <translation>Recursos</translation>
     </message>
     <message id="MODIFIED">
         <source>Modified</source>
-        <translation type="unfinished">Modified</translation>
+        <translation>Modificado</translation>
     </message>
     <message id="SELECT_VARIABLE_DESTINATION">
         <source>Select a destination for the variable:</source>
-        <translation type="unfinished">Select a destination for the variable:</translation>
+        <translation>Seleccione un destino para la variable:</translation>
     </message>
     <message id="VARIABLE_NAME">
         <source>Variable name</source>
-        <translation type="unfinished">Variable name</translation>
+        <translation>Nombre de la variable</translation>
     </message>
     <message id="VARIABLE_TYPE">
         <source>Variable type</source>
-        <translation type="unfinished">Variable type</translation>
+        <translation>Tipo de variable</translation>
     </message>
     <message id="SELECT_PROJECT_DESTINATION">
         <source>Select a destination for the project:</source>
-        <translation type="unfinished">Select a destination for the project:</translation>
+        <translation>Seleccione un destino para el proyecto:</translation>
     </message>
     <message id="PRINTER_TYPE">
         <source>Printer type</source>
-        <translation type="unfinished">Printer type</translation>
+        <translation>Tipo de impresora</translation>
     </message>
     <message id="LENGTH">
         <source>Length</source>
-        <translation type="unfinished">Length</translation>
+        <translation>Longitud</translation>
     </message>
     <message id="WARNINGS_ERRORS">
         <source>Warnings/Errors</source>
-        <translation type="unfinished">Warnings/Errors</translation>
+        <translation>Advertencias/Errores</translation>
     </message>
     <message id="NONE">
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Ninguno</translation>
     </message>
     <message id="LEFT_RIGHT">
         <source>Left and right</source>
-        <translation type="unfinished">Left and right</translation>
+        <translation>Izquierda y derecha</translation>
     </message>
     <message id="TOP_BOTTOM">
         <source>Top and bottom</source>
-        <translation type="unfinished">Top and bottom</translation>
+        <translation>Arriba y abajo</translation>
     </message>
     <message id="BOX">
         <source>Box</source>
-        <translation type="unfinished">Box</translation>
+        <translation>Marco</translation>
     </message>
     <message id="DAY">
         <source>Day</source>
-        <translation type="unfinished">Day</translation>
+        <translation>Día</translation>
     </message>
     <message id="WEEK">
         <source>Week</source>
-        <translation type="unfinished">Week</translation>
+        <translation>Semana</translation>
     </message>
     <message id="MONTH">
         <source>Month</source>
-        <translation type="unfinished">Month</translation>
+        <translation>Mes</translation>
     </message>
     <message id="YEAR">
         <source>Year</source>
-        <translation type="unfinished">Year</translation>
+        <translation>Año</translation>
     </message>
     <message id="MONDAY">
         <source>Monday</source>
-        <translation type="unfinished">Monday</translation>
+        <translation>Lunes</translation>
     </message>
     <message id="TUESDAY">
         <source>Tuesday</source>
-        <translation type="unfinished">Tuesday</translation>
+        <translation>Martes</translation>
     </message>
     <message id="WEDNESDAY">
         <source>Wednesday</source>
-        <translation type="unfinished">Wednesday</translation>
+        <translation>Miércoles</translation>
     </message>
     <message id="THURSDAY">
         <source>Thursday</source>
-        <translation type="unfinished">Thursday</translation>
+        <translation>Jueves</translation>
     </message>
     <message id="FRIDAY">
         <source>Friday</source>
-        <translation type="unfinished">Friday</translation>
+        <translation>Viernes</translation>
     </message>
     <message id="SATURDAY">
         <source>Saturday</source>
-        <translation type="unfinished">Saturday</translation>
+        <translation>Sábado</translation>
     </message>
     <message id="SUNDAY">
         <source>Sunday</source>
-        <translation type="unfinished">Sunday</translation>
+        <translation>Domingo</translation>
     </message>
     <message id="TO_PREVIOUS">
         <source>To previous</source>
-        <translation type="unfinished">To previous</translation>
+        <translation>Al anterior</translation>
     </message>
     <message id="TO_CLOSEST">
         <source>To closest</source>
-        <translation type="unfinished">To closest</translation>
+        <translation>Al más cercano</translation>
     </message>
     <message id="TO_NEXT">
         <source>To next</source>
-        <translation type="unfinished">To next</translation>
+        <translation>Al siguiente</translation>
     </message>
     <message id="OR_LAST_DAY">
         <source>or last day</source>
-        <translation type="unfinished">or last day</translation>
+        <translation>o último día</translation>
     </message>
     <message id="SKIP_PRINTOUT">
         <source>Skip printout</source>
-        <translation type="unfinished">Skip printout</translation>
+        <translation>Omitir impresión</translation>
     </message>
     <message id="PRINT_BLANK_FIELD">
         <source>Print a blank field</source>
-        <translation type="unfinished">Print a blank field</translation>
+        <translation>Imprimir un campo vacío</translation>
     </message>
     <message id="PRINT_LAST_MESSAGE">
         <source>Print last message</source>
-        <translation type="unfinished">Print last message</translation>
+        <translation>Imprimir último mensaje</translation>
     </message>
     <message id="NORMAL">
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message id="HEX">
         <source>Hex</source>
-        <translation type="unfinished">Hex</translation>
+        <translation>Hex</translation>
     </message>
     <message id="WAIT_FOR_PACKET">
         <source>Wait for packet</source>
-        <translation type="unfinished">Wait for packet</translation>
+        <translation>Esperar paquete</translation>
     </message>
     <message id="WAIT_FOR_DATA_LENGTH">
         <source>Wait for data Length</source>
-        <translation type="unfinished">Wait for data Length</translation>
+        <translation>Esperar longitud de datos</translation>
     </message>
     <message id="WAIT_FOR_END_CHARACTER">
         <source>Wait for end character</source>
-        <translation type="unfinished">Wait for end character</translation>
+        <translation>Esperar carácter final</translation>
     </message>
     <message id="WAIT_FOR_END_CHARACTER_HEX">
         <source>Wait for end character [Hex]</source>
-        <translation type="unfinished">Wait for end character [Hex]</translation>
+        <translation>Esperar carácter final [Hex]</translation>
     </message>
     <message id="OFF">
         <source>Off</source>
-        <translation type="unfinished">Off</translation>
+        <translation>Desactivado</translation>
     </message>
     <message id="STRING">
         <source>String</source>
-        <translation type="unfinished">String</translation>
+        <translation>Cadena</translation>
     </message>
     <message id="ECHO_RESEND">
         <source>Echo - resend received</source>
-        <translation type="unfinished">Echo - resend received</translation>
+        <translation>Eco - reenviar lo recibido</translation>
     </message>
     <message id="GREGORIAN">
         <source>Gregorian</source>
-        <translation type="unfinished">Gregorian</translation>
+        <translation>Gregoriano</translation>
     </message>
     <message id="JULIAN">
         <source>Julian</source>
-        <translation type="unfinished">Julian</translation>
+        <translation>Juliano</translation>
     </message>
     <message id="HIJRI">
         <source>Hijri</source>
-        <translation type="unfinished">Hijri</translation>
+        <translation>Hégira</translation>
     </message>
     <message id="DATE_AND_TIME">
         <source>Date and time</source>
-        <translation type="unfinished">Date and time</translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message id="TIME_AND_DATE">
         <source>Time and date</source>
-        <translation type="unfinished">Time and date</translation>
+        <translation>Hora y fecha</translation>
     </message>
     <message id="TIME_LABEL">
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Hora</translation>
     </message>
     <message id="DATE_LABEL">
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Fecha</translation>
     </message>
     <message id="USER_DEFINED">
         <source>User defined</source>
-        <translation type="unfinished">User defined</translation>
+        <translation>Definido por el usuario</translation>
     </message>
     <message id="BY_LANGUAGE_DEFAULT">
         <source>By language (default format)</source>
-        <translation type="unfinished">By language (default format)</translation>
+        <translation>Según idioma (formato predeterminado)</translation>
     </message>
     <message id="BY_LANGUAGE_SHORT">
         <source>By language (short format)</source>
-        <translation type="unfinished">By language (short format)</translation>
+        <translation>Según idioma (formato corto)</translation>
     </message>
     <message id="BY_LANGUAGE_LONG">
         <source>By language (long format)</source>
-        <translation type="unfinished">By language (long format)</translation>
+        <translation>Según idioma (formato largo)</translation>
     </message>
     <message id="USER_SELECTED_FORMAT">
         <source>User selected format</source>
-        <translation type="unfinished">User selected format</translation>
+        <translation>Formato elegido por el usuario</translation>
     </message>
     <message id="FONT_FILE">
         <source>Font file</source>
-        <translation type="unfinished">Font file</translation>
+        <translation>Archivo de fuente</translation>
     </message>
     <message id="FONT_SIZE">
         <source>Font size</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message id="LINE_SPACING">
         <source>Line spacing</source>
-        <translation type="unfinished">Line spacing</translation>
+        <translation>Interlineado</translation>
     </message>
     <message id="LETTER_SPACING">
         <source>Letter spacing</source>
-        <translation type="unfinished">Letter spacing</translation>
+        <translation>Espaciado entre caracteres</translation>
     </message>
     <message id="ROW_MULTIPLICITY">
         <source>Row multiplicity</source>
-        <translation type="unfinished">Row multiplicity</translation>
+        <translation>Multiplicidad de filas</translation>
     </message>
     <message id="LINE_WIDTH">
         <source>Line width</source>
-        <translation type="unfinished">Line width</translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message id="FONT_STRETCH">
         <source>Font stretch</source>
-        <translation type="unfinished">Font stretch</translation>
+        <translation>Estiramiento de fuente</translation>
     </message>
     <message id="LOCALE">
         <source>locale</source>
-        <translation type="unfinished">locale</translation>
+        <translation>configuración regional</translation>
     </message>
     <message id="FORMATTING_STRING">
         <source>Formatting string</source>
-        <translation type="unfinished">Formatting string</translation>
+        <translation>Cadena de formato</translation>
     </message>
     <message id="SCRIPT">
         <source>script</source>
-        <translation type="unfinished">script</translation>
+        <translation>script</translation>
     </message>
     <message id="END_LINE">
         <source>End line</source>
-        <translation type="unfinished">End line</translation>
+        <translation>Línea final</translation>
     </message>
     <message id="START_LINE">
         <source>Start line</source>
-        <translation type="unfinished">Start line</translation>
+        <translation>Línea inicial</translation>
     </message>
     <message id="LINES_PER_PRINTOUT">
         <source>Number of lines per printout</source>
-        <translation type="unfinished">Number of lines per printout</translation>
+        <translation>Número de líneas por impresión</translation>
     </message>
     <message id="DATA_TERMINATOR_STRING">
         <source>The character / string that terminates the data</source>
-        <translation type="unfinished">The character / string that terminates the data</translation>
+        <translation>Carácter / cadena que termina los datos</translation>
     </message>
     <message id="TERMINATOR_HEX_CODE">
         <source>Character hex code that terminates the data</source>
-        <translation type="unfinished">Character hex code that terminates the data</translation>
+        <translation>Código hex del carácter que termina los datos</translation>
     </message>
     <message id="DATA_CORRUPTION_ERROR">
         <source>Validation error - data corruption</source>
-        <translation type="unfinished">Validation error - data corruption</translation>
+        <translation>Error de validación - datos dañados</translation>
     </message>
     <message id="BROWSE">
         <source>Browse</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Examinar</translation>
     </message>
     <message id="OBJECTS_LIST">
         <source>Objects list</source>
-        <translation type="unfinished">Objects list</translation>
+        <translation>Lista de objetos</translation>
     </message>
     <message id="PARAMETERS">
         <source>Parameters</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>Parámetros</translation>
     </message>
     <message id="DOT_SIZE">
         <source>Ink droplet size</source>
-        <translation type="unfinished">Ink droplet size</translation>
+        <translation>Tamaño de gota de tinta</translation>
     </message>
     <message id="PRINT_DISTANCE">
         <source>Print distance</source>
-        <translation type="unfinished">Print distance</translation>
+        <translation>Distancia de impresión</translation>
     </message>
     <message id="TEXT_REPETITIONS">
         <source>Text repetitions</source>
-        <translation type="unfinished">Text repetitions</translation>
+        <translation>Repeticiones del texto</translation>
     </message>
     <message id="DISTANCE_REPETITIONS">
         <source>Repetition distance</source>
-        <translation type="unfinished">Repetition distance</translation>
+        <translation>Distancia de repetición</translation>
     </message>
     <message id="UPSIDE_DOWN_PRINT">
         <source>Mirror vertically</source>
-        <translation type="unfinished">Mirror vertically</translation>
+        <translation>Espejo vertical</translation>
     </message>
     <message id="REVERSE_PRINT">
         <source>Mirror print</source>
-        <translation type="unfinished">Mirror print</translation>
+        <translation>Impresión en espejo</translation>
     </message>
     <message id="SELECT_OBJECT_PROMPT">
         <source>Select an object in the project editing area or from the object list to view its properties.</source>
-        <translation type="unfinished">Select an object in the project editing area or from the object list to view its properties.</translation>
+        <translation>Seleccione un objeto en el área de edición del proyecto o en la lista de objetos para ver sus propiedades.</translation>
     </message>
     <message id="MULTIPLE_OBJECTS_SELECTED">
         <source>Multiple objects selected.</source>
-        <translation type="unfinished">Multiple objects selected.</translation>
+        <translation>Varios objetos seleccionados.</translation>
     </message>
     <message id="COMMON">
         <source>Common</source>
-        <translation type="unfinished">Common</translation>
+        <translation>Común</translation>
     </message>
     <message id="STYLE">
         <source>Style</source>
-        <translation type="unfinished">Style</translation>
+        <translation>Estilo</translation>
     </message>
     <message id="SHAPE">
         <source>Shape</source>
-        <translation type="unfinished">Shape</translation>
+        <translation>Forma</translation>
     </message>
     <message id="SECTIONS">
         <source>Sections</source>
-        <translation type="unfinished">Sections</translation>
+        <translation>Secciones</translation>
     </message>
     <message id="COMMUNICATION_PORT">
         <source>Communications port</source>
-        <translation type="unfinished">Communications port</translation>
+        <translation>Puerto de comunicación</translation>
     </message>
     <message id="TEXT_FILE">
         <source>Text file</source>
-        <translation type="unfinished">Text file</translation>
+        <translation>Archivo de texto</translation>
     </message>
     <message id="FILLED">
         <source>Filling</source>
-        <translation type="unfinished">Filling</translation>
+        <translation>Relleno</translation>
     </message>
     <message id="START">
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Inicio</translation>
     </message>
     <message id="END">
         <source>End</source>
-        <translation type="unfinished">End</translation>
+        <translation>Fin</translation>
     </message>
     <message id="START_TIME_HHMM">
         <source>Start time [HH:MM]</source>
-        <translation type="unfinished">Start time [HH:MM]</translation>
+        <translation>Hora de inicio [HH:MM]</translation>
     </message>
     <message id="FONT_NAME">
         <source>Font name</source>
-        <translation type="unfinished">Font name</translation>
+        <translation>Nombre de fuente</translation>
     </message>
     <message id="BOLDFACE">
         <source>Boldface</source>
-        <translation type="unfinished">Boldface</translation>
+        <translation>Negrita</translation>
     </message>
     <message id="PRINT_ALL_LINES">
         <source>Print all lines from start to end</source>
-        <translation type="unfinished">Print all lines from start to end</translation>
+        <translation>Imprimir todas las líneas de principio a fin</translation>
     </message>
     <message id="CLOSE">
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Cerrar</translation>
     </message>
     <message id="CANCEL">
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message id="SAVE">
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message id="DISCARD">
         <source>Discard</source>
-        <translation type="unfinished">Discard</translation>
+        <translation>Descartar</translation>
     </message>
     <message id="YES">
         <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Sí</translation>
     </message>
     <message id="NO">
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message id="VALIDATION_ERROR">
         <source>Validation error - invalid property: &quot;%1.&quot;</source>
-        <translation type="unfinished">Validation error - invalid property: &quot;%1.&quot;</translation>
+        <translation>Error de validación - propiedad no válida: &quot;%1.&quot;</translation>
     </message>
 </context>
 </TS>

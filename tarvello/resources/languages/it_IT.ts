@@ -89,1227 +89,1227 @@ La destinazione contiene già %3 file con gli stessi nomi:
     </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
-        <translation type="unfinished">Without scalling</translation>
+        <translation>Senza ridimensionamento</translation>
     </message>
     <message id="FIT_FRAME_TO_CONTENT">
         <source>Fit frame to content</source>
-        <translation type="unfinished">Fit frame to content</translation>
+        <translation>Adatta cornice al contenuto</translation>
     </message>
     <message id="FIT_CONTENT_TO_FRAME">
         <source>Fit content to frame</source>
-        <translation type="unfinished">Fit content to frame</translation>
+        <translation>Adatta contenuto alla cornice</translation>
     </message>
     <message id="ABOUT">
         <source>About</source>
-        <translation type="unfinished">About</translation>
+        <translation>Informazioni sul programma</translation>
     </message>
     <message id="INFORMATION">
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informazioni</translation>
     </message>
     <message id="LEGAL_INFO">
         <source>Legal info</source>
-        <translation type="unfinished">Legal info</translation>
+        <translation>Note legali</translation>
     </message>
     <message id="SOFTWARE_VERSION">
         <source>Software version: %1</source>
-        <translation type="unfinished">Software version: %1</translation>
+        <translation>Versione del software: %1</translation>
     </message>
     <message id="BUILD_DATE">
         <source>build date: %1</source>
-        <translation type="unfinished">build date: %1</translation>
+        <translation>data di compilazione: %1</translation>
     </message>
     <message id="EXIT">
         <source>Exit</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>Esci</translation>
     </message>
     <message id="CLOSE_PROJECT">
         <source>Close project</source>
-        <translation type="unfinished">Close project</translation>
+        <translation>Chiudi progetto</translation>
     </message>
     <message id="SAVE_PROJECT">
         <source>Save project</source>
-        <translation type="unfinished">Save project</translation>
+        <translation>Salva progetto</translation>
     </message>
     <message id="SAVE_AS">
         <source>Save As</source>
-        <translation type="unfinished">Save As</translation>
+        <translation>Salva come</translation>
     </message>
     <message id="OPEN_PROJECT">
         <source>Open project</source>
-        <translation type="unfinished">Open project</translation>
+        <translation>Apri progetto</translation>
     </message>
     <message id="NEW_PROJECT">
         <source>New project</source>
-        <translation type="unfinished">New project</translation>
+        <translation>Nuovo progetto</translation>
     </message>
     <message id="NEW_GLOBAL_VARIABLE">
         <source>New global variable</source>
-        <translation type="unfinished">New global variable</translation>
+        <translation>Nuova variabile globale</translation>
     </message>
     <message id="REPLACE">
         <source>Replace</source>
-        <translation type="unfinished">Replace</translation>
+        <translation>Sostituisci</translation>
     </message>
     <message id="SKIP">
         <source>Skip</source>
-        <translation type="unfinished">Skip</translation>
+        <translation>Salta</translation>
     </message>
     <message id="IMPORT_PACKAGE">
         <source>Import package</source>
-        <translation type="unfinished">Import package</translation>
+        <translation>Importa pacchetto</translation>
     </message>
     <message id="SETTINGS">
         <source>Settings</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message id="SELECT_PROJECTS">
         <source>Select projects</source>
-        <translation type="unfinished">Select projects</translation>
+        <translation>Seleziona progetti</translation>
     </message>
     <message id="OPENED_PROJECT">
         <source>Opened project</source>
-        <translation type="unfinished">Opened project</translation>
+        <translation>Progetto aperto</translation>
     </message>
     <message id="OPEN_GLOBAL_VARIABLE">
         <source>Open global variable</source>
-        <translation type="unfinished">Open global variable</translation>
+        <translation>Apri variabile globale</translation>
     </message>
     <message id="UNDO">
         <source>Undo</source>
-        <translation type="unfinished">Undo</translation>
+        <translation>Annulla</translation>
     </message>
     <message id="REDO">
         <source>Redo</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>Ripeti</translation>
     </message>
     <message id="COPY">
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copia</translation>
     </message>
     <message id="PASTE">
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Incolla</translation>
     </message>
     <message id="DELETE">
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Elimina</translation>
     </message>
     <message id="ZOOM_IN">
         <source>Zoom In</source>
-        <translation type="unfinished">Zoom In</translation>
+        <translation>Aumenta zoom</translation>
     </message>
     <message id="ZOOM_OUT">
         <source>Zoom Out</source>
-        <translation type="unfinished">Zoom Out</translation>
+        <translation>Riduci zoom</translation>
     </message>
     <message id="RESET_ZOOM">
         <source>Reset Zoom</source>
-        <translation type="unfinished">Reset Zoom</translation>
+        <translation>Ripristina zoom</translation>
     </message>
     <message id="PRINTING_PARAMETERS">
         <source>Printing parameters</source>
-        <translation type="unfinished">Printing parameters</translation>
+        <translation>Parametri di stampa</translation>
     </message>
     <message id="INTERNAL_ERROR">
         <source>Internal error</source>
-        <translation type="unfinished">Internal error</translation>
+        <translation>Errore interno</translation>
     </message>
     <message id="NO_DATA_RECEIVED">
         <source>No data received from the communication port</source>
-        <translation type="unfinished">No data received from the communication port</translation>
+        <translation>Nessun dato ricevuto dalla porta di comunicazione</translation>
     </message>
     <message id="BARCODE_DATA_TOO_LONG">
         <source>Barcode data too long</source>
-        <translation type="unfinished">Barcode data too long</translation>
+        <translation>Dati del codice a barre troppo lunghi</translation>
     </message>
     <message id="BARCODE_DATA_INVALID">
         <source>Barcode data invalid</source>
-        <translation type="unfinished">Barcode data invalid</translation>
+        <translation>Dati del codice a barre non validi</translation>
     </message>
     <message id="BARCODE_INVALID_CHECKSUM">
         <source>Barcode data invalid - checksum digit</source>
-        <translation type="unfinished">Barcode data invalid - checksum digit</translation>
+        <translation>Dati del codice a barre non validi - cifra di controllo</translation>
     </message>
     <message id="INVALID_BARCODE_SETTINGS">
         <source>Invalid barcode settings (options)</source>
-        <translation type="unfinished">Invalid barcode settings (options)</translation>
+        <translation>Impostazioni del codice a barre non valide (opzioni)</translation>
     </message>
     <message id="DAMAGED_FONT">
         <source>Damaged font</source>
-        <translation type="unfinished">Damaged font</translation>
+        <translation>Font danneggiato</translation>
     </message>
     <message id="DOCUMENTATION">
         <source>Documentation</source>
-        <translation type="unfinished">Documentation</translation>
+        <translation>Documentazione</translation>
     </message>
     <message id="EXTERNAL_SHIFTCODE_ERROR">
         <source>External shiftcode error (missing external shiftcode?)</source>
-        <translation type="unfinished">External shiftcode error (missing external shiftcode?)</translation>
+        <translation>Errore del codice turno esterno (codice turno esterno mancante?)</translation>
     </message>
     <message id="EXTERNAL_COUNTER_ERROR">
         <source>External counter error (missing external counter?)</source>
-        <translation type="unfinished">External counter error (missing external counter?)</translation>
+        <translation>Errore del contatore esterno (contatore esterno mancante?)</translation>
     </message>
     <message id="EXTERNAL_CALENDAR_ERROR">
         <source>External calendar error (missing external calendar?)</source>
-        <translation type="unfinished">External calendar error (missing external calendar?)</translation>
+        <translation>Errore del calendario esterno (calendario esterno mancante?)</translation>
     </message>
     <message id="TEXT_FILE_ERROR">
         <source>Text file error (missing text file?)</source>
-        <translation type="unfinished">Text file error (missing text file?)</translation>
+        <translation>Errore del file di testo (file di testo mancante?)</translation>
     </message>
     <message id="CANNOT_OPEN_FILE">
         <source>Cannot open file (missing file?)</source>
-        <translation type="unfinished">Cannot open file (missing file?)</translation>
+        <translation>Impossibile aprire il file (file mancante?)</translation>
     </message>
     <message id="TEXT_FILE_SIZE_EXCEEDED">
         <source>The allowed size of the text file has been exceeded. The maximum file size is 1MB</source>
-        <translation type="unfinished">The allowed size of the text file has been exceeded. The maximum file size is 1MB</translation>
+        <translation>È stata superata la dimensione consentita del file di testo. La dimensione massima del file è 1 MB</translation>
     </message>
     <message id="MISSING_FONT">
         <source>Missing font</source>
-        <translation type="unfinished">Missing font</translation>
+        <translation>Font mancante</translation>
     </message>
     <message id="MISSING_IMAGE">
         <source>Missing image</source>
-        <translation type="unfinished">Missing image</translation>
+        <translation>Immagine mancante</translation>
     </message>
     <message id="IMAGE_SIZE_TOO_BIG">
         <source>Image size too big</source>
-        <translation type="unfinished">Image size too big</translation>
+        <translation>Immagine troppo grande</translation>
     </message>
     <message id="MISSING_SCRIPT">
         <source>Missing script</source>
-        <translation type="unfinished">Missing script</translation>
+        <translation>Script mancante</translation>
     </message>
     <message id="INVALID_SCRIPT">
         <source>Invalid script</source>
-        <translation type="unfinished">Invalid script</translation>
+        <translation>Script non valido</translation>
     </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
-        <translation type="unfinished">Script runtime error. The script file does not exist or has errors.</translation>
+        <translation>Errore di esecuzione dello script. Il file di script non esiste o contiene errori.</translation>
     </message>
     <message id="DATA_CORRUPTION">
         <source>Data corruption</source>
-        <translation type="unfinished">Data corruption</translation>
+        <translation>Dati danneggiati</translation>
     </message>
     <message id="OBJECT_INVALID_PARAMETERS">
         <source>Object with invalid parameters</source>
-        <translation type="unfinished">Object with invalid parameters</translation>
+        <translation>Oggetto con parametri non validi</translation>
     </message>
     <message id="OK">
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message id="OBJECT_OUTSIDE_PRINT_AREA">
         <source>Object outside printing area</source>
-        <translation type="unfinished">Object outside printing area</translation>
+        <translation>Oggetto fuori dall&apos;area di stampa</translation>
     </message>
     <message id="OBJECT_TEXT_TOO_LONG">
         <source>Object text data too long (text cropped)</source>
-        <translation type="unfinished">Object text data too long (text cropped)</translation>
+        <translation>Testo dell&apos;oggetto troppo lungo (testo troncato)</translation>
     </message>
     <message id="OBJECT_DATA_EMPTY">
         <source>Object data empty - no content</source>
-        <translation type="unfinished">Object data empty - no content</translation>
+        <translation>Dati dell&apos;oggetto vuoti - nessun contenuto</translation>
     </message>
     <message id="JANUARY">
         <source>January</source>
-        <translation type="unfinished">January</translation>
+        <translation>Gennaio</translation>
     </message>
     <message id="FEBRUARY">
         <source>February</source>
-        <translation type="unfinished">February</translation>
+        <translation>Febbraio</translation>
     </message>
     <message id="MARCH">
         <source>March</source>
-        <translation type="unfinished">March</translation>
+        <translation>Marzo</translation>
     </message>
     <message id="APRIL">
         <source>April</source>
-        <translation type="unfinished">April</translation>
+        <translation>Aprile</translation>
     </message>
     <message id="MAY">
         <source>May</source>
-        <translation type="unfinished">May</translation>
+        <translation>Maggio</translation>
     </message>
     <message id="JUNE">
         <source>June</source>
-        <translation type="unfinished">June</translation>
+        <translation>Giugno</translation>
     </message>
     <message id="JULY">
         <source>July</source>
-        <translation type="unfinished">July</translation>
+        <translation>Luglio</translation>
     </message>
     <message id="AUGUST">
         <source>August</source>
-        <translation type="unfinished">August</translation>
+        <translation>Agosto</translation>
     </message>
     <message id="SEPTEMBER">
         <source>September</source>
-        <translation type="unfinished">September</translation>
+        <translation>Settembre</translation>
     </message>
     <message id="OCTOBER">
         <source>October</source>
-        <translation type="unfinished">October</translation>
+        <translation>Ottobre</translation>
     </message>
     <message id="NOVEMBER">
         <source>November</source>
-        <translation type="unfinished">November</translation>
+        <translation>Novembre</translation>
     </message>
     <message id="DECEMBER">
         <source>December</source>
-        <translation type="unfinished">December</translation>
+        <translation>Dicembre</translation>
     </message>
     <message id="CALENDAR">
         <source>Calendar</source>
-        <translation type="unfinished">Calendar</translation>
+        <translation>Calendario</translation>
     </message>
     <message id="GLOBAL_VARIABLE">
         <source>Global variable</source>
-        <translation type="unfinished">Global variable</translation>
+        <translation>Variabile globale</translation>
     </message>
     <message id="CALENDAR_PREVIEW">
         <source>Calendar preview</source>
-        <translation type="unfinished">Calendar preview</translation>
+        <translation>Anteprima calendario</translation>
     </message>
     <message id="DATE_FORMAT">
         <source>Date format</source>
-        <translation type="unfinished">Date format</translation>
+        <translation>Formato data</translation>
     </message>
     <message id="DATE_SEPARATOR">
         <source>Date separator</source>
-        <translation type="unfinished">Date separator</translation>
+        <translation>Separatore data</translation>
     </message>
     <message id="DATE_OFFSET">
         <source>Date offset</source>
-        <translation type="unfinished">Date offset</translation>
+        <translation>Scostamento data</translation>
     </message>
     <message id="TIME_OFFSET">
         <source>Time offset</source>
-        <translation type="unfinished">Time offset</translation>
+        <translation>Scostamento ora</translation>
     </message>
     <message id="HOURS">
         <source>[hours]</source>
-        <translation type="unfinished">[hours]</translation>
+        <translation>[ore]</translation>
     </message>
     <message id="DAYS">
         <source>[days]</source>
-        <translation type="unfinished">[days]</translation>
+        <translation>[giorni]</translation>
     </message>
     <message id="MONTHS">
         <source>[months]</source>
-        <translation type="unfinished">[months]</translation>
+        <translation>[mesi]</translation>
     </message>
     <message id="YEARS">
         <source>[years]</source>
-        <translation type="unfinished">[years]</translation>
+        <translation>[anni]</translation>
     </message>
     <message id="DATE_CHANGE_FREQUENCY">
         <source>Date change frequency</source>
-        <translation type="unfinished">Date change frequency</translation>
+        <translation>Frequenza cambio data</translation>
     </message>
     <message id="CHANGE_DATE">
         <source>Change date</source>
-        <translation type="unfinished">Change date</translation>
+        <translation>Data di cambio</translation>
     </message>
     <message id="DATE_ROUNDING">
         <source>Date rounding</source>
-        <translation type="unfinished">Date rounding</translation>
+        <translation>Arrotondamento data</translation>
     </message>
     <message id="CODE_1D_2D">
         <source>1D/2D code</source>
-        <translation type="unfinished">1D/2D code</translation>
+        <translation>Codice 1D/2D</translation>
     </message>
     <message id="CODE_TYPE">
         <source>Code type</source>
-        <translation type="unfinished">Code type</translation>
+        <translation>Tipo di codice</translation>
     </message>
     <message id="CODE_HEIGHT">
         <source>Code height</source>
-        <translation type="unfinished">Code height</translation>
+        <translation>Altezza codice</translation>
     </message>
     <message id="BORDER_TYPE">
         <source>Border type</source>
-        <translation type="unfinished">Border type</translation>
+        <translation>Tipo di bordo</translation>
     </message>
     <message id="BORDER_SIZE">
         <source>Border size</source>
-        <translation type="unfinished">Border size</translation>
+        <translation>Dimensione bordo</translation>
     </message>
     <message id="SCALE">
         <source>Scale</source>
-        <translation type="unfinished">Scale</translation>
+        <translation>Scala</translation>
     </message>
     <message id="INVERT">
         <source>Invert</source>
-        <translation type="unfinished">Invert</translation>
+        <translation>Inverti</translation>
     </message>
     <message id="COMMUNICATION_PORTS">
         <source>Communication ports</source>
-        <translation type="unfinished">Communication ports</translation>
+        <translation>Porte di comunicazione</translation>
     </message>
     <message id="COMMUNICATION_TYPE">
         <source>Communication type</source>
-        <translation type="unfinished">Communication type</translation>
+        <translation>Tipo di comunicazione</translation>
     </message>
     <message id="PORT_NUMBER">
         <source>Port number</source>
-        <translation type="unfinished">Port number</translation>
+        <translation>Numero porta</translation>
     </message>
     <message id="SAMPLE_CONTENT">
         <source>Sample content</source>
-        <translation type="unfinished">Sample content</translation>
+        <translation>Contenuto di esempio</translation>
     </message>
     <message id="DATA_BUFFERING">
         <source>Data buffering</source>
-        <translation type="unfinished">Data buffering</translation>
+        <translation>Buffering dati</translation>
     </message>
     <message id="BUFFER_SIZE">
         <source>Buffer size</source>
-        <translation type="unfinished">Buffer size</translation>
+        <translation>Dimensione buffer</translation>
     </message>
     <message id="NO_DATA_ACTION">
         <source>No data action</source>
-        <translation type="unfinished">No data action</translation>
+        <translation>Azione in assenza di dati</translation>
     </message>
     <message id="READY_TO_PRINT_AFTER">
         <source>Ready to print after</source>
-        <translation type="unfinished">Ready to print after</translation>
+        <translation>Pronto per la stampa dopo</translation>
     </message>
     <message id="CHARACTERS">
         <source>[characters]</source>
-        <translation type="unfinished">[characters]</translation>
+        <translation>[caratteri]</translation>
     </message>
     <message id="EXPECTED_DATA_AMOUNT">
         <source>The amount of expected data</source>
-        <translation type="unfinished">The amount of expected data</translation>
+        <translation>Quantità di dati attesa</translation>
     </message>
     <message id="RECEIVED_DATA_SCRIPT">
         <source>Received data processing script</source>
-        <translation type="unfinished">Received data processing script</translation>
+        <translation>Script di elaborazione dei dati ricevuti</translation>
     </message>
     <message id="PREFIX">
         <source>Prefix</source>
-        <translation type="unfinished">Prefix</translation>
+        <translation>Prefisso</translation>
     </message>
     <message id="SUFFIX">
         <source>Suffix</source>
-        <translation type="unfinished">Suffix</translation>
+        <translation>Suffisso</translation>
     </message>
     <message id="CALLBACKS">
         <source>Callbacks</source>
-        <translation type="unfinished">Callbacks</translation>
+        <translation>Notifiche</translation>
     </message>
     <message id="MODE">
         <source>Operation Mode</source>
-        <translation type="unfinished">Operation Mode</translation>
+        <translation>Modalità operativa</translation>
     </message>
     <message id="DATA">
         <source>Data</source>
-        <translation type="unfinished">Data</translation>
+        <translation>Dati</translation>
     </message>
     <message id="STRING_BRACKETS">
         <source>[string]</source>
-        <translation type="unfinished">[string]</translation>
+        <translation>[stringa]</translation>
     </message>
     <message id="HEX_VALUES">
         <source>[hex values]</source>
-        <translation type="unfinished">[hex values]</translation>
+        <translation>[valori hex]</translation>
     </message>
     <message id="ON_PRINT_START">
         <source>On print start</source>
-        <translation type="unfinished">On print start</translation>
+        <translation>All&apos;avvio della stampa</translation>
     </message>
     <message id="ON_PRINT_STOP">
         <source>On print stop</source>
-        <translation type="unfinished">On print stop</translation>
+        <translation>All&apos;arresto della stampa</translation>
     </message>
     <message id="ON_DATA_RECEIVE">
         <source>On data receive</source>
-        <translation type="unfinished">On data receive</translation>
+        <translation>Alla ricezione dei dati</translation>
     </message>
     <message id="ON_DATA_READY_TO_PRINT">
         <source>On data ready to print</source>
-        <translation type="unfinished">On data ready to print</translation>
+        <translation>Con dati pronti per la stampa</translation>
     </message>
     <message id="ON_PRINTOUT_TRIGGER">
         <source>On printout trigger</source>
-        <translation type="unfinished">On printout trigger</translation>
+        <translation>All&apos;attivazione della stampa</translation>
     </message>
     <message id="ON_PRINTOUT_FINISH">
         <source>On printout finish</source>
-        <translation type="unfinished">On printout finish</translation>
+        <translation>Al termine della stampa</translation>
     </message>
     <message id="ON_BUFFER_OVERFLOW">
         <source>On buffer overflow</source>
-        <translation type="unfinished">On buffer overflow</translation>
+        <translation>All&apos;overflow del buffer</translation>
     </message>
     <message id="ON_PROJECT_CLOSE">
         <source>On project close</source>
-        <translation type="unfinished">On project close</translation>
+        <translation>Alla chiusura del progetto</translation>
     </message>
     <message id="CONTACT">
         <source>Contact</source>
-        <translation type="unfinished">Contact</translation>
+        <translation>Contatti</translation>
     </message>
     <message id="SERVICE">
         <source>Service</source>
-        <translation type="unfinished">Service</translation>
+        <translation>Assistenza</translation>
     </message>
     <message id="FILE_LABEL">
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>File</translation>
     </message>
     <message id="EXPORT">
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Esporta</translation>
     </message>
     <message id="EDIT">
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Modifica</translation>
     </message>
     <message id="VIEW">
         <source>View</source>
-        <translation type="unfinished">View</translation>
+        <translation>Visualizza</translation>
     </message>
     <message id="HELP">
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Aiuto</translation>
     </message>
     <message id="LATEST_PROJECTS">
         <source>Latest projects</source>
-        <translation type="unfinished">Latest projects</translation>
+        <translation>Progetti recenti</translation>
     </message>
     <message id="CONTENT">
         <source>Content</source>
-        <translation type="unfinished">Content</translation>
+        <translation>Contenuto</translation>
     </message>
     <message id="OBJECT_CONTENT">
         <source>Object content</source>
-        <translation type="unfinished">Object content</translation>
+        <translation>Contenuto dell&apos;oggetto</translation>
     </message>
     <message id="COUNTER">
         <source>Counter</source>
-        <translation type="unfinished">Counter</translation>
+        <translation>Contatore</translation>
     </message>
     <message id="COUNTER_SECTIONS">
         <source>Number of counter sections</source>
-        <translation type="unfinished">Number of counter sections</translation>
+        <translation>Numero di sezioni del contatore</translation>
     </message>
     <message id="INVERT_SECTION_ORDER">
         <source>Invert section order</source>
-        <translation type="unfinished">Invert section order</translation>
+        <translation>Inverti ordine sezioni</translation>
     </message>
     <message id="WITHOUT">
         <source>Without</source>
-        <translation type="unfinished">Without</translation>
+        <translation>Nessuno</translation>
     </message>
     <message id="SPACE">
         <source>Space</source>
-        <translation type="unfinished">Space</translation>
+        <translation>Spazio</translation>
     </message>
     <message id="LAST_VALUE">
         <source>Last value</source>
-        <translation type="unfinished">Last value</translation>
+        <translation>Ultimo valore</translation>
     </message>
     <message id="START_VALUE">
         <source>Start value</source>
-        <translation type="unfinished">Start value</translation>
+        <translation>Valore iniziale</translation>
     </message>
     <message id="MIN">
         <source>Min</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Min</translation>
     </message>
     <message id="MAX">
         <source>Max</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Max</translation>
     </message>
     <message id="UP">
         <source>Up</source>
-        <translation type="unfinished">Up</translation>
+        <translation>Crescente</translation>
     </message>
     <message id="DOWN">
         <source>Down</source>
-        <translation type="unfinished">Down</translation>
+        <translation>Decrescente</translation>
     </message>
     <message id="CHOOSE_SECTION">
         <source>Choose section</source>
-        <translation type="unfinished">Choose section</translation>
+        <translation>Scegli sezione</translation>
     </message>
     <message id="SECTION">
         <source>Section</source>
-        <translation type="unfinished">Section</translation>
+        <translation>Sezione</translation>
     </message>
     <message id="MINIMUM_VALUE">
         <source>Minimum value</source>
-        <translation type="unfinished">Minimum value</translation>
+        <translation>Valore minimo</translation>
     </message>
     <message id="MAXIMUM_VALUE">
         <source>Maximum value</source>
-        <translation type="unfinished">Maximum value</translation>
+        <translation>Valore massimo</translation>
     </message>
     <message id="START_MODE">
         <source>Start mode</source>
-        <translation type="unfinished">Start mode</translation>
+        <translation>Modalità di avvio</translation>
     </message>
     <message id="COUNTING_DIRECTION">
         <source>Counting direction</source>
-        <translation type="unfinished">Counting direction</translation>
+        <translation>Direzione di conteggio</translation>
     </message>
     <message id="STEP">
         <source>Step</source>
-        <translation type="unfinished">Step</translation>
+        <translation>Passo</translation>
     </message>
     <message id="FILL_CHARACTER">
         <source>Fill character</source>
-        <translation type="unfinished">Fill character</translation>
+        <translation>Carattere di riempimento</translation>
     </message>
     <message id="VISIBLE">
         <source>Visible</source>
-        <translation type="unfinished">Visible</translation>
+        <translation>Visibile</translation>
     </message>
     <message id="QUESTION">
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Domanda</translation>
     </message>
     <message id="WARNING">
         <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Avviso</translation>
     </message>
     <message id="ERROR">
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Errore</translation>
     </message>
     <message id="MIN_MAX_VALUE_MSG">
         <source>Minimum value: %1. Maximum value: %2.</source>
-        <translation type="unfinished">Minimum value: %1. Maximum value: %2.</translation>
+        <translation>Valore minimo: %1. Valore massimo: %2.</translation>
     </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
-        <translation type="unfinished">Date/Time</translation>
+        <translation>Data/Ora</translation>
     </message>
     <message id="CALENDAR_TYPE">
         <source>Calendar type</source>
-        <translation type="unfinished">Calendar type</translation>
+        <translation>Tipo di calendario</translation>
     </message>
     <message id="LANGUAGE">
         <source>Language</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Lingua</translation>
     </message>
     <message id="COUNTRY_REGION">
         <source>Country or region</source>
-        <translation type="unfinished">Country or region</translation>
+        <translation>Paese o regione</translation>
     </message>
     <message id="DATE_FORMATTING">
         <source>Date formatting</source>
-        <translation type="unfinished">Date formatting</translation>
+        <translation>Formattazione data</translation>
     </message>
     <message id="METRIC_SYSTEM">
         <source>Metric system</source>
-        <translation type="unfinished">Metric system</translation>
+        <translation>Sistema metrico</translation>
     </message>
     <message id="WORKSPACE">
         <source>Workspace</source>
-        <translation type="unfinished">Workspace</translation>
+        <translation>Area di lavoro</translation>
     </message>
     <message id="TIME_FORMATTING">
         <source>Time formatting</source>
-        <translation type="unfinished">Time formatting</translation>
+        <translation>Formattazione ora</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>Time format</source>
-        <translation type="unfinished">Time format</translation>
+        <translation>Formato ora</translation>
     </message>
     <message id="TIME_SEPARATOR">
         <source>Time separator</source>
-        <translation type="unfinished">Time separator</translation>
+        <translation>Separatore ora</translation>
     </message>
     <message id="CREATE_ZIP_PACKAGE">
         <source>Create zip package</source>
-        <translation type="unfinished">Create zip package</translation>
+        <translation>Crea pacchetto zip</translation>
     </message>
     <message id="SELECT_PROJECTS_TO_EXPORT">
         <source>Selects projects which will be exported:</source>
-        <translation type="unfinished">Selects projects which will be exported:</translation>
+        <translation>Selezionare i progetti da esportare:</translation>
     </message>
     <message id="PACKAGE_DESTINATION">
         <source>Package destination:</source>
-        <translation type="unfinished">Package destination:</translation>
+        <translation>Destinazione del pacchetto:</translation>
     </message>
     <message id="OPEN">
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Apri</translation>
     </message>
     <message id="LOCAL_FILES">
         <source>Local files</source>
-        <translation type="unfinished">Local files</translation>
+        <translation>File locali</translation>
     </message>
     <message id="IMPORT_FILE">
         <source>Import file</source>
-        <translation type="unfinished">Import file</translation>
+        <translation>Importa file</translation>
     </message>
     <message id="GENERAL">
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>Generale</translation>
     </message>
     <message id="OBJECT_NAME">
         <source>Object name</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>Nome oggetto</translation>
     </message>
     <message id="PRE_PRINT_SCRIPT">
         <source>Pre-print processing script</source>
-        <translation type="unfinished">Pre-print processing script</translation>
+        <translation>Script di elaborazione pre-stampa</translation>
     </message>
     <message id="EDITABLE_BY_OPERATOR">
         <source>Editable by operator</source>
-        <translation type="unfinished">Editable by operator</translation>
+        <translation>Modificabile dall&apos;operatore</translation>
     </message>
     <message id="TRANSPARENCY">
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>Trasparenza</translation>
     </message>
     <message id="INVERTED">
         <source>Inverted</source>
-        <translation type="unfinished">Inverted</translation>
+        <translation>Invertito</translation>
     </message>
     <message id="EDIT_BEFORE_PRINTING">
         <source>Edit before printing</source>
-        <translation type="unfinished">Edit before printing</translation>
+        <translation>Modifica prima della stampa</translation>
     </message>
     <message id="GEOMETRY">
         <source>Geometry</source>
-        <translation type="unfinished">Geometry</translation>
+        <translation>Geometria</translation>
     </message>
     <message id="AUTO_ADJUSTMENT">
         <source>Autosize</source>
-        <translation type="unfinished">Autosize</translation>
+        <translation>Dimensione automatica</translation>
     </message>
     <message id="WIDTH">
         <source>Width</source>
-        <translation type="unfinished">Width</translation>
+        <translation>Larghezza</translation>
     </message>
     <message id="HEIGHT">
         <source>Height</source>
-        <translation type="unfinished">Height</translation>
+        <translation>Altezza</translation>
     </message>
     <message id="ROTATION_ANGLE">
         <source>Rotation angle</source>
-        <translation type="unfinished">Rotation angle</translation>
+        <translation>Angolo di rotazione</translation>
     </message>
     <message id="SECTION_NUMBER">
         <source>Section %1</source>
-        <translation type="unfinished">Section %1</translation>
+        <translation>Sezione %1</translation>
     </message>
     <message id="SHIFT_CODE">
         <source>Shift code</source>
-        <translation type="unfinished">Shift code</translation>
+        <translation>Codice turno</translation>
     </message>
     <message id="ENTRY_PROPERTIES">
         <source>Entry properties</source>
-        <translation type="unfinished">Entry properties</translation>
+        <translation>Proprietà della voce</translation>
     </message>
     <message id="IMAGE">
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Immagine</translation>
     </message>
     <message id="LINE">
         <source>Line</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Linea</translation>
     </message>
     <message id="RECTANGLE">
         <source>Rectangle</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rettangolo</translation>
     </message>
     <message id="ELLIPSE">
         <source>Ellipse</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Ellisse</translation>
     </message>
     <message id="FILE_NAME">
         <source>File name</source>
-        <translation type="unfinished">File name</translation>
+        <translation>Nome file</translation>
     </message>
     <message id="IMPORT_ZIP_PACKAGE">
         <source>Import zip package</source>
-        <translation type="unfinished">Import zip package</translation>
+        <translation>Importa pacchetto zip</translation>
     </message>
     <message id="IMPORT">
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importa</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
-        <translation type="unfinished">Select source zip archive:</translation>
+        <translation>Selezionare l&apos;archivio zip di origine:</translation>
     </message>
     <message id="SELECT_DEST_FOLDER">
         <source>Select the destination folder for the extracted files:</source>
-        <translation type="unfinished">Select the destination folder for the extracted files:</translation>
+        <translation>Selezionare la cartella di destinazione per i file estratti:</translation>
     </message>
     <message id="TEXT_OBJECTS">
         <source>Text objects</source>
-        <translation type="unfinished">Text objects</translation>
+        <translation>Oggetti di testo</translation>
     </message>
     <message id="CODES_1D_2D">
         <source>1D/2D Codes</source>
-        <translation type="unfinished">1D/2D Codes</translation>
+        <translation>Codici 1D/2D</translation>
     </message>
     <message id="GRAPHICS">
         <source>Graphic objects</source>
-        <translation type="unfinished">Graphic objects</translation>
+        <translation>Oggetti grafici</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>
-        <translation type="unfinished">Issues (%1)</translation>
+        <translation>Problemi (%1)</translation>
     </message>
     <message id="WELCOME">
         <source>Welcome</source>
-        <translation type="unfinished">Welcome</translation>
+        <translation>Benvenuto</translation>
     </message>
     <message id="EDITOR">
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message id="CREATE_NEW_LIBRARY">
         <source>Create new library</source>
-        <translation type="unfinished">Create new library</translation>
+        <translation>Crea nuova libreria</translation>
     </message>
     <message id="CREATE">
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>Crea</translation>
     </message>
     <message id="NAME">
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nome</translation>
     </message>
     <message id="LIBRARY">
         <source>Library</source>
-        <translation type="unfinished">Library</translation>
+        <translation>Libreria</translation>
     </message>
     <message id="PROJECTS">
         <source>Projects</source>
-        <translation type="unfinished">Projects</translation>
+        <translation>Progetti</translation>
     </message>
     <message id="FONTS">
         <source>Fonts</source>
-        <translation type="unfinished">Fonts</translation>
+        <translation>Font</translation>
     </message>
     <message id="IMAGES">
         <source>Images</source>
-        <translation type="unfinished">Images</translation>
+        <translation>Immagini</translation>
     </message>
     <message id="SCRIPTS">
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Script</translation>
     </message>
     <message id="TEXT_FILES">
         <source>Text files</source>
-        <translation type="unfinished">Text files</translation>
+        <translation>File di testo</translation>
     </message>
     <message id="STATIC_TEXT">
         <source>Static text</source>
-        <translation type="unfinished">Static text</translation>
+        <translation>Testo statico</translation>
     </message>
     <message id="GLOBAL_VARIABLES">
         <source>Global variables</source>
-        <translation type="unfinished">Global variables</translation>
+        <translation>Variabili globali</translation>
     </message>
     <message id="RESOURCES">
         <source>Resources</source>
-        <translation type="unfinished">Resources</translation>
+        <translation>Risorse</translation>
     </message>
     <message id="MODIFIED">
         <source>Modified</source>
-        <translation type="unfinished">Modified</translation>
+        <translation>Modificato</translation>
     </message>
     <message id="SELECT_VARIABLE_DESTINATION">
         <source>Select a destination for the variable:</source>
-        <translation type="unfinished">Select a destination for the variable:</translation>
+        <translation>Selezionare una destinazione per la variabile:</translation>
     </message>
     <message id="VARIABLE_NAME">
         <source>Variable name</source>
-        <translation type="unfinished">Variable name</translation>
+        <translation>Nome variabile</translation>
     </message>
     <message id="VARIABLE_TYPE">
         <source>Variable type</source>
-        <translation type="unfinished">Variable type</translation>
+        <translation>Tipo di variabile</translation>
     </message>
     <message id="SELECT_PROJECT_DESTINATION">
         <source>Select a destination for the project:</source>
-        <translation type="unfinished">Select a destination for the project:</translation>
+        <translation>Selezionare una destinazione per il progetto:</translation>
     </message>
     <message id="PRINTER_TYPE">
         <source>Printer type</source>
-        <translation type="unfinished">Printer type</translation>
+        <translation>Tipo di stampante</translation>
     </message>
     <message id="LENGTH">
         <source>Length</source>
-        <translation type="unfinished">Length</translation>
+        <translation>Lunghezza</translation>
     </message>
     <message id="WARNINGS_ERRORS">
         <source>Warnings/Errors</source>
-        <translation type="unfinished">Warnings/Errors</translation>
+        <translation>Avvisi/Errori</translation>
     </message>
     <message id="NONE">
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Nessuno</translation>
     </message>
     <message id="LEFT_RIGHT">
         <source>Left and right</source>
-        <translation type="unfinished">Left and right</translation>
+        <translation>Sinistra e destra</translation>
     </message>
     <message id="TOP_BOTTOM">
         <source>Top and bottom</source>
-        <translation type="unfinished">Top and bottom</translation>
+        <translation>Sopra e sotto</translation>
     </message>
     <message id="BOX">
         <source>Box</source>
-        <translation type="unfinished">Box</translation>
+        <translation>Cornice</translation>
     </message>
     <message id="DAY">
         <source>Day</source>
-        <translation type="unfinished">Day</translation>
+        <translation>Giorno</translation>
     </message>
     <message id="WEEK">
         <source>Week</source>
-        <translation type="unfinished">Week</translation>
+        <translation>Settimana</translation>
     </message>
     <message id="MONTH">
         <source>Month</source>
-        <translation type="unfinished">Month</translation>
+        <translation>Mese</translation>
     </message>
     <message id="YEAR">
         <source>Year</source>
-        <translation type="unfinished">Year</translation>
+        <translation>Anno</translation>
     </message>
     <message id="MONDAY">
         <source>Monday</source>
-        <translation type="unfinished">Monday</translation>
+        <translation>Lunedì</translation>
     </message>
     <message id="TUESDAY">
         <source>Tuesday</source>
-        <translation type="unfinished">Tuesday</translation>
+        <translation>Martedì</translation>
     </message>
     <message id="WEDNESDAY">
         <source>Wednesday</source>
-        <translation type="unfinished">Wednesday</translation>
+        <translation>Mercoledì</translation>
     </message>
     <message id="THURSDAY">
         <source>Thursday</source>
-        <translation type="unfinished">Thursday</translation>
+        <translation>Giovedì</translation>
     </message>
     <message id="FRIDAY">
         <source>Friday</source>
-        <translation type="unfinished">Friday</translation>
+        <translation>Venerdì</translation>
     </message>
     <message id="SATURDAY">
         <source>Saturday</source>
-        <translation type="unfinished">Saturday</translation>
+        <translation>Sabato</translation>
     </message>
     <message id="SUNDAY">
         <source>Sunday</source>
-        <translation type="unfinished">Sunday</translation>
+        <translation>Domenica</translation>
     </message>
     <message id="TO_PREVIOUS">
         <source>To previous</source>
-        <translation type="unfinished">To previous</translation>
+        <translation>Al precedente</translation>
     </message>
     <message id="TO_CLOSEST">
         <source>To closest</source>
-        <translation type="unfinished">To closest</translation>
+        <translation>Al più vicino</translation>
     </message>
     <message id="TO_NEXT">
         <source>To next</source>
-        <translation type="unfinished">To next</translation>
+        <translation>Al successivo</translation>
     </message>
     <message id="OR_LAST_DAY">
         <source>or last day</source>
-        <translation type="unfinished">or last day</translation>
+        <translation>o ultimo giorno</translation>
     </message>
     <message id="SKIP_PRINTOUT">
         <source>Skip printout</source>
-        <translation type="unfinished">Skip printout</translation>
+        <translation>Salta stampa</translation>
     </message>
     <message id="PRINT_BLANK_FIELD">
         <source>Print a blank field</source>
-        <translation type="unfinished">Print a blank field</translation>
+        <translation>Stampa un campo vuoto</translation>
     </message>
     <message id="PRINT_LAST_MESSAGE">
         <source>Print last message</source>
-        <translation type="unfinished">Print last message</translation>
+        <translation>Stampa ultimo messaggio</translation>
     </message>
     <message id="NORMAL">
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normale</translation>
     </message>
     <message id="HEX">
         <source>Hex</source>
-        <translation type="unfinished">Hex</translation>
+        <translation>Hex</translation>
     </message>
     <message id="WAIT_FOR_PACKET">
         <source>Wait for packet</source>
-        <translation type="unfinished">Wait for packet</translation>
+        <translation>Attendi pacchetto</translation>
     </message>
     <message id="WAIT_FOR_DATA_LENGTH">
         <source>Wait for data Length</source>
-        <translation type="unfinished">Wait for data Length</translation>
+        <translation>Attendi lunghezza dati</translation>
     </message>
     <message id="WAIT_FOR_END_CHARACTER">
         <source>Wait for end character</source>
-        <translation type="unfinished">Wait for end character</translation>
+        <translation>Attendi carattere finale</translation>
     </message>
     <message id="WAIT_FOR_END_CHARACTER_HEX">
         <source>Wait for end character [Hex]</source>
-        <translation type="unfinished">Wait for end character [Hex]</translation>
+        <translation>Attendi carattere finale [Hex]</translation>
     </message>
     <message id="OFF">
         <source>Off</source>
-        <translation type="unfinished">Off</translation>
+        <translation>Disattivato</translation>
     </message>
     <message id="STRING">
         <source>String</source>
-        <translation type="unfinished">String</translation>
+        <translation>Stringa</translation>
     </message>
     <message id="ECHO_RESEND">
         <source>Echo - resend received</source>
-        <translation type="unfinished">Echo - resend received</translation>
+        <translation>Eco - rinvia i dati ricevuti</translation>
     </message>
     <message id="GREGORIAN">
         <source>Gregorian</source>
-        <translation type="unfinished">Gregorian</translation>
+        <translation>Gregoriano</translation>
     </message>
     <message id="JULIAN">
         <source>Julian</source>
-        <translation type="unfinished">Julian</translation>
+        <translation>Giuliano</translation>
     </message>
     <message id="HIJRI">
         <source>Hijri</source>
-        <translation type="unfinished">Hijri</translation>
+        <translation>Egiriano</translation>
     </message>
     <message id="DATE_AND_TIME">
         <source>Date and time</source>
-        <translation type="unfinished">Date and time</translation>
+        <translation>Data e ora</translation>
     </message>
     <message id="TIME_AND_DATE">
         <source>Time and date</source>
-        <translation type="unfinished">Time and date</translation>
+        <translation>Ora e data</translation>
     </message>
     <message id="TIME_LABEL">
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Ora</translation>
     </message>
     <message id="DATE_LABEL">
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Data</translation>
     </message>
     <message id="USER_DEFINED">
         <source>User defined</source>
-        <translation type="unfinished">User defined</translation>
+        <translation>Definito dall&apos;utente</translation>
     </message>
     <message id="BY_LANGUAGE_DEFAULT">
         <source>By language (default format)</source>
-        <translation type="unfinished">By language (default format)</translation>
+        <translation>In base alla lingua (formato predefinito)</translation>
     </message>
     <message id="BY_LANGUAGE_SHORT">
         <source>By language (short format)</source>
-        <translation type="unfinished">By language (short format)</translation>
+        <translation>In base alla lingua (formato breve)</translation>
     </message>
     <message id="BY_LANGUAGE_LONG">
         <source>By language (long format)</source>
-        <translation type="unfinished">By language (long format)</translation>
+        <translation>In base alla lingua (formato lungo)</translation>
     </message>
     <message id="USER_SELECTED_FORMAT">
         <source>User selected format</source>
-        <translation type="unfinished">User selected format</translation>
+        <translation>Formato scelto dall&apos;utente</translation>
     </message>
     <message id="FONT_FILE">
         <source>Font file</source>
-        <translation type="unfinished">Font file</translation>
+        <translation>File font</translation>
     </message>
     <message id="FONT_SIZE">
         <source>Font size</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>Dimensione font</translation>
     </message>
     <message id="LINE_SPACING">
         <source>Line spacing</source>
-        <translation type="unfinished">Line spacing</translation>
+        <translation>Interlinea</translation>
     </message>
     <message id="LETTER_SPACING">
         <source>Letter spacing</source>
-        <translation type="unfinished">Letter spacing</translation>
+        <translation>Spaziatura caratteri</translation>
     </message>
     <message id="ROW_MULTIPLICITY">
         <source>Row multiplicity</source>
-        <translation type="unfinished">Row multiplicity</translation>
+        <translation>Molteplicità righe</translation>
     </message>
     <message id="LINE_WIDTH">
         <source>Line width</source>
-        <translation type="unfinished">Line width</translation>
+        <translation>Spessore linea</translation>
     </message>
     <message id="FONT_STRETCH">
         <source>Font stretch</source>
-        <translation type="unfinished">Font stretch</translation>
+        <translation>Allungamento font</translation>
     </message>
     <message id="LOCALE">
         <source>locale</source>
-        <translation type="unfinished">locale</translation>
+        <translation>impostazioni locali</translation>
     </message>
     <message id="FORMATTING_STRING">
         <source>Formatting string</source>
-        <translation type="unfinished">Formatting string</translation>
+        <translation>Stringa di formattazione</translation>
     </message>
     <message id="SCRIPT">
         <source>script</source>
-        <translation type="unfinished">script</translation>
+        <translation>script</translation>
     </message>
     <message id="END_LINE">
         <source>End line</source>
-        <translation type="unfinished">End line</translation>
+        <translation>Riga finale</translation>
     </message>
     <message id="START_LINE">
         <source>Start line</source>
-        <translation type="unfinished">Start line</translation>
+        <translation>Riga iniziale</translation>
     </message>
     <message id="LINES_PER_PRINTOUT">
         <source>Number of lines per printout</source>
-        <translation type="unfinished">Number of lines per printout</translation>
+        <translation>Numero di righe per stampa</translation>
     </message>
     <message id="DATA_TERMINATOR_STRING">
         <source>The character / string that terminates the data</source>
-        <translation type="unfinished">The character / string that terminates the data</translation>
+        <translation>Carattere / stringa che termina i dati</translation>
     </message>
     <message id="TERMINATOR_HEX_CODE">
         <source>Character hex code that terminates the data</source>
-        <translation type="unfinished">Character hex code that terminates the data</translation>
+        <translation>Codice hex del carattere che termina i dati</translation>
     </message>
     <message id="DATA_CORRUPTION_ERROR">
         <source>Validation error - data corruption</source>
-        <translation type="unfinished">Validation error - data corruption</translation>
+        <translation>Errore di convalida - dati danneggiati</translation>
     </message>
     <message id="BROWSE">
         <source>Browse</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Sfoglia</translation>
     </message>
     <message id="OBJECTS_LIST">
         <source>Objects list</source>
-        <translation type="unfinished">Objects list</translation>
+        <translation>Elenco oggetti</translation>
     </message>
     <message id="PARAMETERS">
         <source>Parameters</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>Parametri</translation>
     </message>
     <message id="DOT_SIZE">
         <source>Ink droplet size</source>
-        <translation type="unfinished">Ink droplet size</translation>
+        <translation>Dimensione goccia d&apos;inchiostro</translation>
     </message>
     <message id="PRINT_DISTANCE">
         <source>Print distance</source>
-        <translation type="unfinished">Print distance</translation>
+        <translation>Distanza di stampa</translation>
     </message>
     <message id="TEXT_REPETITIONS">
         <source>Text repetitions</source>
-        <translation type="unfinished">Text repetitions</translation>
+        <translation>Ripetizioni testo</translation>
     </message>
     <message id="DISTANCE_REPETITIONS">
         <source>Repetition distance</source>
-        <translation type="unfinished">Repetition distance</translation>
+        <translation>Distanza di ripetizione</translation>
     </message>
     <message id="UPSIDE_DOWN_PRINT">
         <source>Mirror vertically</source>
-        <translation type="unfinished">Mirror vertically</translation>
+        <translation>Specchia verticalmente</translation>
     </message>
     <message id="REVERSE_PRINT">
         <source>Mirror print</source>
-        <translation type="unfinished">Mirror print</translation>
+        <translation>Stampa speculare</translation>
     </message>
     <message id="SELECT_OBJECT_PROMPT">
         <source>Select an object in the project editing area or from the object list to view its properties.</source>
-        <translation type="unfinished">Select an object in the project editing area or from the object list to view its properties.</translation>
+        <translation>Selezionare un oggetto nell&apos;area di modifica del progetto o dall&apos;elenco oggetti per visualizzarne le proprietà.</translation>
     </message>
     <message id="MULTIPLE_OBJECTS_SELECTED">
         <source>Multiple objects selected.</source>
-        <translation type="unfinished">Multiple objects selected.</translation>
+        <translation>Più oggetti selezionati.</translation>
     </message>
     <message id="COMMON">
         <source>Common</source>
-        <translation type="unfinished">Common</translation>
+        <translation>Comune</translation>
     </message>
     <message id="STYLE">
         <source>Style</source>
-        <translation type="unfinished">Style</translation>
+        <translation>Stile</translation>
     </message>
     <message id="SHAPE">
         <source>Shape</source>
-        <translation type="unfinished">Shape</translation>
+        <translation>Forma</translation>
     </message>
     <message id="SECTIONS">
         <source>Sections</source>
-        <translation type="unfinished">Sections</translation>
+        <translation>Sezioni</translation>
     </message>
     <message id="COMMUNICATION_PORT">
         <source>Communications port</source>
-        <translation type="unfinished">Communications port</translation>
+        <translation>Porta di comunicazione</translation>
     </message>
     <message id="TEXT_FILE">
         <source>Text file</source>
-        <translation type="unfinished">Text file</translation>
+        <translation>File di testo</translation>
     </message>
     <message id="FILLED">
         <source>Filling</source>
-        <translation type="unfinished">Filling</translation>
+        <translation>Riempimento</translation>
     </message>
     <message id="START">
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Inizio</translation>
     </message>
     <message id="END">
         <source>End</source>
-        <translation type="unfinished">End</translation>
+        <translation>Fine</translation>
     </message>
     <message id="START_TIME_HHMM">
         <source>Start time [HH:MM]</source>
-        <translation type="unfinished">Start time [HH:MM]</translation>
+        <translation>Ora di inizio [HH:MM]</translation>
     </message>
     <message id="FONT_NAME">
         <source>Font name</source>
-        <translation type="unfinished">Font name</translation>
+        <translation>Nome font</translation>
     </message>
     <message id="BOLDFACE">
         <source>Boldface</source>
-        <translation type="unfinished">Boldface</translation>
+        <translation>Grassetto</translation>
     </message>
     <message id="PRINT_ALL_LINES">
         <source>Print all lines from start to end</source>
-        <translation type="unfinished">Print all lines from start to end</translation>
+        <translation>Stampa tutte le righe dall&apos;inizio alla fine</translation>
     </message>
     <message id="CLOSE">
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Chiudi</translation>
     </message>
     <message id="CANCEL">
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annulla</translation>
     </message>
     <message id="SAVE">
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Salva</translation>
     </message>
     <message id="DISCARD">
         <source>Discard</source>
-        <translation type="unfinished">Discard</translation>
+        <translation>Non salvare</translation>
     </message>
     <message id="YES">
         <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Sì</translation>
     </message>
     <message id="NO">
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message id="VALIDATION_ERROR">
         <source>Validation error - invalid property: &quot;%1.&quot;</source>
-        <translation type="unfinished">Validation error - invalid property: &quot;%1.&quot;</translation>
+        <translation>Errore di convalida - proprietà non valida: &quot;%1.&quot;</translation>
     </message>
 </context>
 </TS>

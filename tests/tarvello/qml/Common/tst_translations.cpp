@@ -151,6 +151,8 @@ private slots:
     void cataloguesHoldExactlyTheIds();
     void englishTexts_data();
     void englishTexts();
+    void otherLanguagesTranslateTheQmlTexts_data();
+    void otherLanguagesTranslateTheQmlTexts();
     void bindingsFollowTheInstalledCatalogue();
 
 private:
@@ -281,6 +283,52 @@ void TestTranslations::englishTexts()
     QTranslator english;
     QVERIFY(english.load(cataloguePath(QStringLiteral("en_US"))));
     QCOMPARE(english.translate(nullptr, id.toLatin1().constData()), text);
+}
+
+void TestTranslations::otherLanguagesTranslateTheQmlTexts_data()
+{
+    // English texts that read the same in the language (shared words, abbreviations), so that an
+    // entry left in English is caught everywhere else.
+    using namespace Qt::StringLiterals;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("sameAsEnglish");
+    QTest::newRow("pl_PL") << QStringLiteral("pl_PL") << QStringList{u"OK"_s, u"Min"_s, u"Hex"_s};
+    QTest::newRow("fr_FR") << QStringLiteral("fr_FR")
+                           << QStringList{u"OK"_s, u"Min"_s, u"Max"_s, u"Hex"_s, u"Documentation"_s,
+                                  u"Contact"_s, u"Service"_s, u"Section"_s, u"Section %1"_s, u"Sections"_s,
+                                  u"Visible"_s, u"Question"_s, u"Image"_s, u"Images"_s, u"Rectangle"_s,
+                                  u"Ellipse"_s, u"Scripts"_s, u"script"_s, u"Normal"_s, u"Date"_s, u"Style"_s};
+    QTest::newRow("es_ES") << QStringLiteral("es_ES")
+                           << QStringList{u"Hex"_s, u"Visible"_s, u"Error"_s, u"General"_s, u"Editor"_s,
+                                  u"Scripts"_s, u"script"_s, u"Normal"_s, u"No"_s};
+    QTest::newRow("it_IT") << QStringLiteral("it_IT")
+                           << QStringList{u"OK"_s, u"Min"_s, u"Max"_s, u"Hex"_s, u"File"_s, u"Editor"_s,
+                                  u"script"_s, u"No"_s};
+    QTest::newRow("de_DE") << QStringLiteral("de_DE")
+                           << QStringList{u"OK"_s, u"Min"_s, u"Max"_s, u"Hex"_s, u"April"_s, u"August"_s,
+                                  u"September"_s, u"November"_s, u"Suffix"_s, u"Service"_s, u"Ellipse"_s,
+                                  u"Editor"_s, u"Name"_s, u"Normal"_s};
+    QTest::newRow("ru_RU") << QStringLiteral("ru_RU") << QStringList{u"Hex"_s};
+}
+
+void TestTranslations::otherLanguagesTranslateTheQmlTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sameAsEnglish);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(cataloguePath(language)));
+    QTranslator english;
+    QVERIFY(english.load(cataloguePath(QStringLiteral("en_US"))));
+
+    QStringList untranslated;
+    for (const QString& id : std::as_const(m_qmlIds)) {
+        const QByteArray key = id.toLatin1();
+        const QString englishText = english.translate(nullptr, key.constData());
+        if (catalogue.translate(nullptr, key.constData()) == englishText && !sameAsEnglish.contains(englishText))
+            untranslated.append(id);
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u' ')));
 }
 
 void TestTranslations::bindingsFollowTheInstalledCatalogue()
