@@ -1,20 +1,60 @@
 // Runs the QML tests of the dialog windows with the program's style and core types.
 #include "coreqmltypes.h"
+#include "filesystemmanager.h"
+#include "messageengine.h"
+#include "rendererwrapper.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <memory>
+
 Q_IMPORT_QML_PLUGIN(CustomComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
 Q_IMPORT_QML_PLUGIN(CommonPlugin)
+Q_IMPORT_QML_PLUGIN(CustomControlsPlugin)
+Q_IMPORT_QML_PLUGIN(RendererWrapperPlugin)
+
+// Folders and files of the tests' workspaces, all inside one temporary folder.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // A new empty folder on every call.
+    Q_INVOKABLE QUrl newFolder()
+    {
+        const QString path = m_root.filePath(QStringLiteral("folder%1").arg(++m_folderCount));
+        QDir().mkpath(path);
+        return QUrl::fromLocalFile(path);
+    }
+    Q_INVOKABLE bool makeFolder(const QUrl& folder) { return QDir().mkpath(folder.toLocalFile()); }
+    Q_INVOKABLE bool writeFile(const QUrl& file, const QString& text)
+    {
+        QFile out(file.toLocalFile());
+        return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size();
+    }
+    Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
+
+private:
+    QTemporaryDir m_root;
+    int m_folderCount = 0;
+};
 
 // Tells the tests which window the application treats as modal; the test events of
 // Qt Quick Test bypass the window system's input blocking, so it cannot be seen otherwise.
@@ -39,6 +79,9 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("TarvelloTests"));
         QCoreApplication::setApplicationName(QStringLiteral("customcomponents"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        // The core's default workspace and any other per-user place stay inside the test's folders.
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("HOME", m_homeDir.path().toLocal8Bit());
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
         registerCoreQmlTypes();
@@ -48,10 +91,30 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("modalityProbe"), new ModalityProbe(engine));
+        // One core and one bridge for every test file, as the program has one of each.
+        if (!m_fileSystemManager) {
+            m_fileSystemManager = std::make_unique<FileSystemManager>();
+            m_renderer = std::make_unique<RendererWrapper>();
+        }
+        engine->rootContext()->setContextProperty(QStringLiteral("fileSystemManager"), m_fileSystemManager.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("rendererWrapper"), m_renderer.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("messageEngine"), &MessageEngine::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+    }
+
+    // While the application still exists: the library draws with pixmaps.
+    void cleanupTestCase()
+    {
+        m_renderer.reset();
+        m_fileSystemManager.reset();
     }
 
 private:
     QTemporaryDir m_settingsDir;
+    QTemporaryDir m_homeDir;
+    TestFiles m_testFiles;
+    std::unique_ptr<FileSystemManager> m_fileSystemManager;
+    std::unique_ptr<RendererWrapper> m_renderer;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(customcomponents, Setup)

@@ -1,0 +1,78 @@
+pragma Singleton
+import QtQuick
+import Qt.labs.folderlistmodel
+import RendererWrapper
+
+// What several screens compute alike: the built-in font lists, the name rule for new
+// things and the icons of project objects.
+QtObject {
+    readonly property FolderListModel pcfFontsModel: FolderListModel {
+        folder: "qrc:///fonts/pcf/fonts"
+        showDirs: false
+        sortCaseSensitive: false
+    }
+
+    readonly property FolderListModel ttfFontsModel: FolderListModel {
+        folder: "qrc:///fonts/ttf/fonts"
+        showDirs: false
+        sortCaseSensitive: false
+    }
+
+    // Existing names are refused by look-aheads; they are escaped so that a name holding
+    // brackets, a caret or a hyphen is taken literally and never breaks the pattern.
+    function createNewEntityRegex(model) {
+        let pattern = "^"
+        for (let i = 0; i < model.count; ++i) {
+            const baseName = String(model.get(i, "fileBaseName"))
+            pattern += "(?!" + baseName.replace(/[.*+?^${}()|[\]\\\/-]/g, "\\$&") + "$)"
+        }
+        return new RegExp(pattern + Constants.newEntityRegex)
+    }
+
+    function getProjectObjectIcon(objectType, variableType, shapeType) {
+        const folder = "qrc:///images/Icons/"
+        const variables = ObjectInterfaceWrapper.VariableType
+        // Variable type, text icon, barcode icon.
+        const variableIcons = [
+            [variables.None, "text_ico.svg", "text_barcode_ico.svg"],
+            [variables.Calendar, "calendar_ico.svg", "calendar_barcode_ico.svg"],
+            [variables.Counter, "counter_ico.svg", "counter_barcode_ico.svg"],
+            [variables.CommunicationPort, "comport_ico.svg", "comport_barcode_ico.svg"],
+            [variables.DateTime, "date_time_ico.svg", "date_time_barcode_ico.svg"],
+            [variables.ShiftCode, "shiftcode_ico.svg", "shiftcode_barcode_ico.svg"],
+            [variables.TextFile, "file_ico.svg", "file_barcode_ico.svg"]
+        ]
+        const shapes = ShapeObjectInterfaceWrapper.Type
+        const shapeIcons = [
+            [shapes.Ellipse, "shapes_circle_ico.svg"],
+            [shapes.Line, "shapes_line_ico.svg"],
+            [shapes.Rectangle, "shapes_square_ico.svg"]
+        ]
+
+        let column = 0
+        let table = variableIcons
+        let key = variableType
+        switch (objectType) {
+        case ObjectInterfaceWrapper.ObjectType.Text:
+            column = 1
+            break
+        case ObjectInterfaceWrapper.ObjectType.Barcode:
+            column = 2
+            break
+        case ObjectInterfaceWrapper.ObjectType.Image:
+            return folder + "picture_ico.svg"
+        case ObjectInterfaceWrapper.ObjectType.Shape:
+            table = shapeIcons
+            key = shapeType
+            column = 1
+            break
+        default:
+            return ""
+        }
+        for (const row of table) {
+            if (row[0] === key)
+                return folder + row[column]
+        }
+        return ""
+    }
+}

@@ -1,0 +1,377 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Common
+import FileSystemManager
+import LegalInfo
+import MessageEngine
+import RendererWrapper
+import VersionInfo
+import Editor as Editor
+
+// The main window: menus, side bar, welcome page and editor page. Everything below it reaches
+// the shared objects through the names of this window's scope.
+ApplicationWindow {
+    id: applicationWindow
+
+    required property FileSystemManager fileSystemManager
+    required property VersionInfo versionInfo
+    required property LegalInfo legalInfo
+    required property MessageEngine messageEngine
+    property bool closingApplication: false
+
+    // Widest content object of a menu, taken once: later text changes keep the width.
+    function widestMenuContent(menu) {
+        let widest = 0
+        for (let i = 0; i < menu.count; ++i)
+            widest = Math.max(widest, menu.itemAt(i).implicitWidth)
+        return widest
+    }
+
+    visible: true
+    width: 1920
+    height: 1080
+    visibility: Window.Maximized
+    palette: Constants.applicationPalette
+    // Concatenated, not formatted, so a "%" in the path is shown as it is.
+    title: "Tarvello %1".arg(rendererWrapper.isProjectOpened
+                             ? "- " + fileSystemManager.nativeLocalPathName(rendererWrapper.openedProject)
+                               + (rendererWrapper.isProjectModified ? "*" : "")
+                             : "")
+
+    onClosing: close => {
+        if (closingApplication) {
+            close.accepted = true
+            return
+        }
+        close.accepted = false
+        actions.closeApplication.trigger()
+    }
+
+    RendererWrapper {
+        id: rendererWrapper
+
+        property Connections connections: Connections {
+            target: applicationWindow.fileSystemManager.globalsManager
+
+            function onGlobalVariableChanged(variableName) {
+                rendererWrapper.globalVariableChanged(variableName)
+            }
+        }
+    }
+
+    Editor.Actions {
+        id: editorActions
+    }
+
+    Actions {
+        id: actions
+    }
+
+    MessageManager {
+        id: messageManager
+    }
+
+    menuBar: MenuBar {
+        id: menuBar
+
+        Menu {
+            id: fileMenu
+
+            title: qsTrId(Translations.fileLabel)
+            height: implicitContentHeight + 2 * padding
+            Component.onCompleted: width = applicationWindow.widestMenuContent(fileMenu)
+
+            MenuItem { action: actions.createProject }
+            MenuItem { action: actions.newGlobalVariable }
+            MenuSeparator { }
+            MenuItem { action: actions.openProject }
+            MenuItem { action: actions.openGlobalVariable }
+            MenuSeparator { }
+            MenuItem { action: actions.saveProject }
+            MenuSeparator { }
+            MenuItem { action: actions.importPackage }
+            Menu {
+                title: qsTrId(Translations.exportLabel)
+
+                MenuItem { action: actions.exportOpenedProject }
+                MenuItem { action: actions.exportPackage }
+            }
+            MenuSeparator { }
+            MenuItem { action: actions.closeProject }
+            MenuSeparator { }
+            MenuItem { action: actions.closeApplication }
+        }
+
+        Menu {
+            id: editMenu
+
+            title: qsTrId(Translations.edit)
+            height: implicitContentHeight + 2 * padding
+            Component.onCompleted: width = applicationWindow.widestMenuContent(editMenu)
+
+            MenuItem { action: editorActions.undo }
+            MenuItem { action: editorActions.redo }
+            MenuItem { action: editorActions.copyObject }
+            MenuItem { action: editorActions.pasteObject }
+            MenuItem { action: editorActions.deleteObject }
+        }
+
+        Menu {
+            id: viewMenu
+
+            title: qsTrId(Translations.view)
+            height: implicitContentHeight + 2 * padding
+            Component.onCompleted: width = applicationWindow.widestMenuContent(viewMenu)
+
+            MenuItem { action: editorActions.zoomIn }
+            MenuItem { action: editorActions.zoomOut }
+            MenuItem { action: editorActions.resetZoom }
+        }
+
+        Menu {
+            id: settingsMenu
+
+            title: qsTrId(Translations.settings)
+            height: implicitContentHeight + 2 * padding
+            Component.onCompleted: width = applicationWindow.widestMenuContent(settingsMenu)
+
+            MenuItem { action: actions.settings }
+        }
+
+        Menu {
+            id: helpMenu
+
+            title: qsTrId(Translations.help)
+            height: implicitContentHeight + 2 * padding
+            Component.onCompleted: width = applicationWindow.widestMenuContent(helpMenu)
+
+            MenuItem {
+                text: qsTrId(Translations.about) + "..."
+                onTriggered: about.show()
+            }
+            MenuItem {
+                text: qsTrId(Translations.contact) + "..."
+                onTriggered: contact.show()
+            }
+            MenuItem {
+                text: qsTrId(Translations.documentation)
+                onTriggered: fileSystemManager.openDocumentation()
+            }
+        }
+    }
+
+    About {
+        id: about
+    }
+
+    Contact {
+        id: contact
+    }
+
+    Connections {
+        target: rendererWrapper
+
+        function onIsProjectOpenedChanged() {
+            if (rendererWrapper.isProjectOpened)
+                leftSideBar.currentTabIndex = leftSideBar.editorIndex
+        }
+    }
+
+    Item {
+        id: contentArea
+
+        anchors.fill: parent
+
+        // A click on empty background takes the focus from any editor.
+        Pane {
+            anchors.fill: parent
+            focusPolicy: Qt.ClickFocus
+        }
+
+        LeftSideBar {
+            id: leftSideBar
+
+            property int currentTabIndex: 0
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+        }
+
+        StackLayout {
+            id: pages
+
+            anchors.left: leftSideBar.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            currentIndex: leftSideBar.currentTabIndex
+
+            Item {
+                id: welcomePage
+
+                Item {
+                    id: header
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 25
+                    height: 80
+
+                    Image {
+                        id: orvikLogo
+
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        height: 50
+                        sourceSize.height: height
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:///images/logo.svg"
+                    }
+
+                    Text {
+                        id: banner
+
+                        anchors.left: orvikLogo.right
+                        anchors.leftMargin: 25
+                        anchors.verticalCenter: orvikLogo.verticalCenter
+                        text: "ORVIK ZEMK V%1".arg(versionInfo.version)
+                        font.pixelSize: 25
+                    }
+                }
+
+                Column {
+                    id: startButtons
+
+                    anchors.left: header.left
+                    anchors.top: header.bottom
+                    width: 140
+                    spacing: 15
+
+                    Repeater {
+                        model: [actions.createProject, actions.openProject, actions.importPackage]
+
+                        delegate: Button {
+                            required property Action modelData
+
+                            width: startButtons.width
+                            height: 30
+                            display: AbstractButton.TextOnly
+                            action: modelData
+                        }
+                    }
+                }
+
+                Item {
+                    id: latestProjects
+
+                    anchors.left: startButtons.right
+                    anchors.leftMargin: 30
+                    anchors.top: startButtons.top
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 100
+                    width: 600
+
+                    Text {
+                        id: latestProjectsTitle
+
+                        text: qsTrId(Translations.latestProjects)
+                        color: applicationWindow.palette.mid
+                        font.pixelSize: 15
+                    }
+
+                    Rectangle {
+                        id: latestProjectsFrame
+
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: latestProjectsTitle.bottom
+                        anchors.topMargin: 10
+                        anchors.bottom: parent.bottom
+                        color: applicationWindow.palette.button
+                        radius: 10
+
+                        ListView {
+                            id: latestProjectsList
+
+                            anchors.fill: parent
+                            anchors.topMargin: 10
+                            anchors.bottomMargin: 10
+                            model: fileSystemManager.recentProjectsListModel
+                            boundsBehavior: Flickable.StopAtBounds
+                            spacing: 10
+                            clip: true
+
+                            delegate: Item {
+                                id: projectEntry
+
+                                required property string name
+                                required property string path
+
+                                width: ListView.view.width
+                                height: 60
+
+                                Rectangle {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 5
+                                    anchors.rightMargin: 5
+                                    radius: 4
+                                    color: entryMouseArea.containsMouse ? applicationWindow.palette.highlight
+                                                                        : applicationWindow.palette.base
+
+                                    Column {
+                                        anchors.fill: parent
+                                        anchors.margins: 5
+                                        spacing: 10
+
+                                        Text {
+                                            text: projectEntry.name
+                                            font.pixelSize: 15
+                                        }
+
+                                        Text {
+                                            text: projectEntry.path
+                                        }
+                                    }
+
+                                    MouseArea {
+                                        id: entryMouseArea
+
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+
+                                        onClicked: mouse => {
+                                            if (mouse.button === Qt.RightButton) {
+                                                entryMenu.popup()
+                                                return
+                                            }
+                                            // A native path as a URL; the core opens it by its decoded text.
+                                            actions.openSpecificProject.projectToOpen = projectEntry.path
+                                            actions.openSpecificProject.trigger()
+                                        }
+                                    }
+                                }
+
+                                Menu {
+                                    id: entryMenu
+
+                                    MenuItem {
+                                        text: qsTrId(Translations.deleteString)
+                                        onTriggered: fileSystemManager.recentProjectsListModel.deleteProject(projectEntry.path)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Editor.Editor {
+                id: editor
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Common
+import CustomComponents
+import MessageEngineInterface
+
+// Shows the core's messages. The engine is enabled only after a short delay, so that messages
+// posted during start-up wait until the main window can show them.
+Item {
+    id: root
+
+    Timer {
+        id: delayMessageEngine
+
+        interval: 500
+        repeat: false
+        onTriggered: messageEngine.enabled = true
+    }
+
+    Connections {
+        target: messageEngine
+
+        function onDisplay(messageId, message) {
+            if (messageId === MessageEngineInterface.ImportFilesConflict) {
+                const conflictBox = root.importConflictsMessage()
+                if (conflictBox) {
+                    // Reused: a later conflict replaces the text; the box's own buttons decide.
+                    conflictBox.content = message.message
+                    conflictBox.show()
+                    return
+                }
+                // Without the import's question box the conflict is still shown, as a plain message.
+            }
+            root.showMessage(message)
+        }
+    }
+
+    Component {
+        id: messageComponent
+
+        CustomMessageDialog {
+            id: messageBox
+
+            property var message
+
+            content: message ? message.message : ""
+
+            dialog.footer: DialogButtonBox {
+                Button {
+                    text: qsTrId(Translations.ok)
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                }
+            }
+
+            // The delay lets the closing window finish before the box goes away.
+            dialog.onAccepted: messageBox.destroy(100)
+            dialog.onRejected: messageBox.destroy(100)
+        }
+    }
+
+    // The import's question box, when the import action offers one.
+    function importConflictsMessage() {
+        if (typeof actions === "undefined" || !actions || !actions.importPackage)
+            return null
+        const box = actions.importPackage.importConflictsMessage
+        return box ? box : null
+    }
+
+    function showMessage(message) {
+        const window = root.Window.window
+        // The box always has an owner, so it lives until it ends and destroys itself.
+        const owner = window ? (window.activeFocusItem ? window.activeFocusItem : window.contentItem) : root
+        const box = messageComponent.createObject(owner, {
+            message: message,
+            messageType: message.messageType
+        })
+        box.show()
+    }
+
+    Component.onCompleted: delayMessageEngine.start()
+}

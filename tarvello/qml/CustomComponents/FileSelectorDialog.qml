@@ -1,0 +1,306 @@
+import QtCore
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Common
+
+// The chooser of one resource by name: a file of the open project's library of the kind
+// the state names, a built-in font, or a global variable. It also copies files from
+// anywhere into the library folder of that kind.
+CustomDialog {
+    id: root
+
+    property string selectedFile: ""
+    property alias state: statesManager.state
+    property var globalVariablesModel
+
+    title: qsTrId(Translations.open)
+    minimumWidth: 800
+
+    Item {
+        id: statesManager
+
+        // Each entry: repeaterModel (the cells), title and iconSource.
+        property var sections: []
+
+        visible: false
+
+        states: [
+            State {
+                name: "scripts"
+                PropertyChanges {
+                    fileDialog.nameFilters: fileSystemManager.scriptNameFilters
+                    fileDialog.currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+                    fileSystemModel.folder: "%1/%2".arg(fileSystemManager.rootPath).arg(fileSystemManager.scriptsDirectory)
+                    statesManager.sections: [{
+                        title: qsTrId(Translations.localFiles),
+                        repeaterModel: fileSystemModel,
+                        iconSource: "qrc:///images/Icons/FileSelector/FileScript.svg"
+                    }]
+                }
+            },
+            State {
+                name: "images"
+                PropertyChanges {
+                    fileDialog.nameFilters: fileSystemManager.imageNameFilters
+                    fileDialog.currentFolder: StandardPaths.writableLocation(StandardPaths.PicturesLocation)
+                    fileSystemModel.folder: "%1/%2".arg(fileSystemManager.rootPath).arg(fileSystemManager.imagesDirectory)
+                    statesManager.sections: [{
+                        title: qsTrId(Translations.localFiles),
+                        repeaterModel: fileSystemModel,
+                        iconSource: "qrc:///images/Icons/FileSelector/FileImage.svg"
+                    }]
+                }
+            },
+            State {
+                name: "textFiles"
+                PropertyChanges {
+                    fileDialog.nameFilters: fileSystemManager.textFileNameFilters
+                    fileDialog.currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+                    fileSystemModel.folder: "%1/%2".arg(fileSystemManager.rootPath).arg(fileSystemManager.textFilesDirectory)
+                    statesManager.sections: [{
+                        title: qsTrId(Translations.localFiles),
+                        repeaterModel: fileSystemModel,
+                        iconSource: "qrc:///images/Icons/FileSelector/FileScript.svg"
+                    }]
+                }
+            },
+            State {
+                name: "fonts"
+                PropertyChanges {
+                    fileDialog.nameFilters: fileSystemManager.fontNameFilters
+                    fileDialog.currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+                    fileSystemModel.folder: "%1/%2".arg(fileSystemManager.rootPath).arg(fileSystemManager.fontsDirectory)
+                    statesManager.sections: [{
+                        title: qsTrId(Translations.localFiles),
+                        repeaterModel: fileSystemModel,
+                        iconSource: "qrc:///images/Icons/FileSelector/FontFile.svg"
+                    }, {
+                        title: "ORVIK (PCF)",
+                        repeaterModel: Common.pcfFontsModel,
+                        iconSource: "qrc:///images/Icons/FileSelector/FontFile.svg"
+                    }, {
+                        title: "ORVIK (TTF)",
+                        repeaterModel: Common.ttfFontsModel,
+                        iconSource: "qrc:///images/Icons/FileSelector/FontFile.svg"
+                    }]
+                }
+            },
+            State {
+                name: "globalVariables"
+                PropertyChanges {
+                    fileDialog.nameFilters: fileSystemManager.globalVariableNameFilters
+                    fileDialog.currentFolder: fileSystemManager.applicationSettings.libraryPath
+                    fileSystemModel.folder: "%1/%2".arg(fileSystemManager.rootPath).arg(fileSystemManager.globalVariablesDirectory)
+                    statesManager.sections: [{
+                        title: qsTrId(Translations.localFiles),
+                        repeaterModel: root.globalVariablesModel,
+                        iconSource: "qrc:///images/Icons/FileSelector/FileScript.svg"
+                    }]
+                }
+            }
+        ]
+    }
+
+    FileDialog {
+        id: fileDialog
+        objectName: "fileDialog"
+
+        fileMode: FileDialog.OpenFiles
+        options: FileDialog.HideNameFilterDetails
+        onAccepted: fileSystemManager.onImportFileClicked(selectedFiles, fileSystemModel.folder)
+    }
+
+    FolderListModel {
+        id: fileSystemModel
+        objectName: "fileSystemModel"
+
+        nameFilters: fileDialog.nameFilters
+        showDirs: false
+        sortField: FolderListModel.Name
+        sortCaseSensitive: false
+
+        // Once: the owner has set the state by the time the chooser is complete.
+        Component.onCompleted: folderPath.text = fileSystemManager.nativeLocalPathName(folder)
+    }
+
+    dialog.topPadding: 0
+    dialog.bottomPadding: 0
+    dialog.leftPadding: 15
+    dialog.rightPadding: 15
+
+    dialog.header: ToolBar {
+        height: 38
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 5
+            spacing: 5
+
+            TextField {
+                id: folderPath
+                objectName: "folderPath"
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                readOnly: true
+            }
+
+            Button {
+                id: importButton
+                objectName: "importButton"
+
+                Layout.preferredWidth: 200
+                Layout.fillHeight: true
+                text: qsTrId(Translations.importFile) + "..."
+                background: Rectangle {
+                    radius: 2
+                    color: Constants.blueButton
+                    border.width: 1
+                    border.color: importButton.palette.dark
+                }
+                onClicked: fileDialog.open()
+            }
+        }
+    }
+
+    dialog.footer: DialogButtonBox {
+        Button {
+            objectName: "openButton"
+            text: qsTrId(Translations.open)
+            enabled: root.selectedFile !== ""
+            opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+
+        Button {
+            text: qsTrId(Translations.cancel)
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+
+    dialog.contentItem: Item {
+        id: content
+
+        readonly property int cellWidth: 120
+
+        ScrollView {
+            anchors.fill: parent
+            contentHeight: container.implicitHeight
+
+            Flickable {
+                id: flickable
+
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                contentHeight: container.implicitHeight
+
+                Column {
+                    id: container
+                    objectName: "container"
+
+                    property int selectedItemIndex: -1
+
+                    width: flickable.width
+                    spacing: 20
+
+                    Repeater {
+                        id: gridRepeater
+
+                        // Counted, not the list itself: a re-read list of names then refills
+                        // its cells without rebuilding the sections and their selection.
+                        model: statesManager.sections.length
+
+                        delegate: Column {
+                            id: section
+
+                            required property int index
+                            readonly property var entry: statesManager.sections[index]
+
+                            objectName: "section"
+                            width: container.width
+                            padding: 20
+
+                            SectionTitle {
+                                objectName: "sectionTitle"
+                                width: section.width - 40
+                                textObject.text: section.entry ? section.entry.title : ""
+                                textObject.font.pixelSize: 25
+                                textObject.elide: Text.ElideMiddle
+                                textObject.horizontalAlignment: Text.AlignHCenter
+                                textObject.wrapMode: Text.WrapAnywhere
+                                textObject.maximumLineCount: 5
+                            }
+
+                            Grid {
+                                id: grid
+                                objectName: "grid"
+
+                                property int gridIndex: section.index
+                                property int selectedIndex: -1
+                                property url iconSource: section.entry ? section.entry.iconSource : ""
+
+                                width: section.width - 40
+                                spacing: 0
+                                columns: Math.max(1, Math.floor(width / content.cellWidth))
+
+                                Repeater {
+                                    model: section.entry ? section.entry.repeaterModel : null
+
+                                    delegate: Rectangle {
+                                        id: cell
+                                        objectName: "cell"
+
+                                        readonly property string name: root.state === "globalVariables"
+                                                                        ? modelData : model.fileName
+                                        readonly property bool selected: index === grid.selectedIndex
+                                                                         && container.selectedItemIndex === grid.gridIndex
+
+                                        width: content.cellWidth
+                                        height: cellContent.implicitHeight + 20
+                                        color: selected ? palette.highlight : palette.alternateBase
+
+                                        Column {
+                                            id: cellContent
+
+                                            anchors.fill: parent
+                                            anchors.margins: 10
+
+                                            Image {
+                                                width: cellContent.width
+                                                height: width
+                                                fillMode: Image.PreserveAspectFit
+                                                source: grid.iconSource
+                                            }
+
+                                            Text {
+                                                width: cellContent.width
+                                                text: cell.name
+                                                elide: Text.ElideMiddle
+                                                horizontalAlignment: Text.AlignHCenter
+                                                wrapMode: Text.WrapAnywhere
+                                                maximumLineCount: 5
+                                            }
+                                        }
+
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onClicked: {
+                                                grid.selectedIndex = index
+                                                container.selectedItemIndex = grid.gridIndex
+                                                root.selectedFile = cell.name
+                                            }
+                                            onDoubleClicked: root.dialog.accept()
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

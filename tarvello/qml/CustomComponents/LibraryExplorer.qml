@@ -1,0 +1,530 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQml.Models
+import Qt.labs.folderlistmodel
+import Common
+import CustomControls
+
+// Lists the libraries of the workspace, the kinds of resources of one and their files; creates and removes libraries.
+Item {
+    id: root
+
+    signal fileDoubleClicked()
+
+    property alias fileModel: fileModel
+    property var selectedFolder: {
+        // Rows can be read again in place; the revision makes the value follow them.
+        folderModelRevision.value
+        return folderListView.currentIndex < 0 ? undefined : folderModel.get(folderListView.currentIndex, "fileUrl")
+    }
+    property var selectedFiles: {
+        const files = []
+        for (let i = 0; i < selectedItemsGroup.count; ++i)
+            files.push(fileModel.get(selectedItemsGroup.get(i).itemsIndex, "fileUrl"))
+        return files
+    }
+    // Where the file system ignores letter case, a name differing only in case names an existing folder.
+    property bool namesIgnoreCase: Qt.platform.os === "windows" || Qt.platform.os === "osx"
+
+
+    function newNameRule(model) {
+        const rule = Common.createNewEntityRegex(model)
+        return namesIgnoreCase ? new RegExp(rule.source, "i") : rule
+    }
+
+    onVisibleChanged: newFolderDialogOpeningTimer.restart()
+
+    Timer {
+        id: newFolderDialogOpeningTimer
+
+        objectName: "newFolderDialogOpeningTimer"
+        interval: 300
+        repeat: false
+        onTriggered: {
+            if (root.visible && folderModel.count === 0 && internal.promptsForLibrary)
+                newFolderDialog.show()
+        }
+    }
+
+    QtObject {
+        id: folderModelRevision
+
+        property int value: 0
+    }
+
+    // What the state decides, and the folder the file list shows.
+    QtObject {
+        id: internal
+
+        property bool multipleSelection: false
+        property bool hasLibraryFooter: true
+        property bool promptsForLibrary: false
+        property bool holdsGlobalVariables: false
+        readonly property string resourceDirectoryPath: resourceListView.currentIndex < 0
+            ? "" : resourceListView.model[resourceListView.currentIndex].directoryPath
+        readonly property url fileFolder: root.selectedFolder === undefined
+            ? fileSystemManager.applicationSettings.libraryPath
+            : root.selectedFolder.toString() + resourceDirectoryPath
+
+        // The folder model keeps the old rows until it has read the new folder; their selection goes at once.
+        onFileFolderChanged: {
+            if (selectedItemsGroup.count > 0)
+                selectedItemsGroup.remove(0, selectedItemsGroup.count)
+        }
+    }
+
+    Connections {
+        target: folderModel
+
+        function onCountChanged() { ++folderModelRevision.value }
+        function onModelReset() { ++folderModelRevision.value }
+        function onRowsInserted() { ++folderModelRevision.value }
+        function onRowsRemoved() { ++folderModelRevision.value }
+        function onDataChanged() { ++folderModelRevision.value }
+    }
+
+    FolderListModel {
+        id: folderModel
+
+        folder: fileSystemManager.applicationSettings.libraryPath
+        showDirs: true
+        showFiles: false
+        sortField: FolderListModel.Name
+    }
+
+    FolderListModel {
+        id: fileModel
+
+        folder: internal.fileFolder
+        showDirs: false
+        showFiles: true
+        sortField: FolderListModel.Name
+    }
+
+    DelegateModel {
+        id: fileDelegateModel
+
+        model: fileModel
+        groups: [
+            DelegateModelGroup {
+                id: selectedItemsGroup
+
+                name: "selected"
+            }
+        ]
+        delegate: Rectangle {
+            id: fileRow
+
+            required property int index
+            required property string fileName
+            required property var fileModified
+
+            width: ListView.view.width
+            height: 30
+            color: DelegateModel.inSelected ? palette.highlight : palette.alternateBase
+
+            Text {
+                width: parent.width * fileListView.percentageAmountOfSpaceForFirstColumn
+                height: parent.height
+                padding: 5
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: fileRow.fileName
+            }
+
+            Text {
+                x: parent.width * fileListView.percentageAmountOfSpaceForFirstColumn
+                width: parent.width - x
+                height: parent.height
+                padding: 5
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: fileRow.fileModified ? fileRow.fileModified.toDateString() : ""
+                visible: text !== ""
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (internal.multipleSelection) {
+                        fileRow.DelegateModel.inSelected = !fileRow.DelegateModel.inSelected
+                    } else {
+                        if (selectedItemsGroup.count > 0)
+                            selectedItemsGroup.remove(0, selectedItemsGroup.count)
+                        fileRow.DelegateModel.inSelected = true
+                    }
+                }
+                onDoubleClicked: root.fileDoubleClicked()
+            }
+        }
+    }
+
+    component ListViewHeader: Rectangle {
+        property alias firstColumnTitle: caption.text
+
+        height: 30
+        z: 2
+        color: palette.midlight
+
+        Text {
+            id: caption
+
+            height: parent.height
+            padding: 5
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    component ListViewDelegate: Rectangle {
+        id: delegateRow
+
+        required property int index
+        property alias firstTextContent: content.text
+
+        width: ListView.view.width
+        height: 30
+        color: ListView.isCurrentItem ? palette.highlight : palette.alternateBase
+
+        Text {
+            id: content
+
+            width: parent.width
+            height: parent.height
+            padding: 5
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: delegateRow.ListView.view.currentIndex = delegateRow.index
+        }
+    }
+
+    component DragHandle: MouseArea {
+        required property Item column
+        required property Item neighbour
+
+        width: 5
+        anchors.top: column.top
+        anchors.bottom: column.bottom
+        anchors.right: column.right
+        cursorShape: Qt.SizeHorCursor
+        onPositionChanged: mouse => {
+            if (!pressed)
+                return
+            const oldWidth = column.width
+            const difference = oldWidth - Math.max(100, oldWidth + mouse.x)
+            if (neighbour.width + difference > 100) {
+                column.width = oldWidth - difference
+                neighbour.width += difference
+            }
+        }
+    }
+
+    Rectangle {
+        id: folderSelectionContainer
+
+        objectName: "folderSelectionContainer"
+
+        width: 150
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        border.width: 1
+        border.color: palette.mid
+        radius: 2
+        color: "transparent"
+
+        ListView {
+            id: folderListView
+
+            objectName: "folderListView"
+
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: folderModel
+            headerPositioning: ListView.OverlayHeader
+            footerPositioning: ListView.OverlayFooter
+            header: ListViewHeader {
+                width: folderListView.width
+                firstColumnTitle: qsTrId(Translations.library)
+            }
+            footer: internal.hasLibraryFooter ? libraryFooter : null
+            delegate: ListViewDelegate {
+                required property string fileName
+
+                firstTextContent: fileName
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                topPadding: 30
+                bottomPadding: internal.hasLibraryFooter ? 25 : 0
+            }
+        }
+    }
+
+    Component {
+        id: libraryFooter
+
+        Rectangle {
+            width: folderListView.width
+            height: 25
+            z: 2
+            color: palette.midlight
+
+            Row {
+                height: parent.height
+
+                ToolButton {
+                    objectName: "addLibraryButton"
+                    width: height
+                    height: parent.height
+                    icon.source: "qrc:///images/Icons/Meter/plus.svg"
+                    opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+                    onClicked: newFolderDialog.show()
+                }
+
+                ToolButton {
+                    objectName: "removeLibraryButton"
+                    width: height
+                    height: parent.height
+                    icon.source: "qrc:///images/Icons/Meter/minus.svg"
+                    // Never the last library, and only one that is chosen.
+                    enabled: folderModel.count > 1 && root.selectedFolder !== undefined
+                    opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+                    onClicked: {
+                        actions.deleteDirectory.folderToDelete = root.selectedFolder
+                        actions.deleteDirectory.trigger()
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: resourceSelectionContainer
+
+        objectName: "resourceSelectionContainer"
+
+        width: 250
+        anchors.left: folderSelectionContainer.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        border.width: 1
+        border.color: palette.mid
+        radius: 2
+        color: "transparent"
+
+        ListView {
+            id: resourceListView
+
+            objectName: "resourceListView"
+
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            currentIndex: 0
+            model: [
+                { displayed: Translations.projects, directoryPath: "" },
+                { displayed: Translations.fonts, directoryPath: "/%1".arg(fileSystemManager.fontsDirectory) },
+                { displayed: Translations.images, directoryPath: "/%1".arg(fileSystemManager.imagesDirectory) },
+                { displayed: Translations.scripts, directoryPath: "/%1".arg(fileSystemManager.scriptsDirectory) },
+                { displayed: Translations.textFiles, directoryPath: "/%1".arg(fileSystemManager.textFilesDirectory) },
+                { displayed: Translations.globalVariables,
+                  directoryPath: "/%1".arg(fileSystemManager.globalVariablesDirectory) }
+            ]
+            headerPositioning: ListView.OverlayHeader
+            header: ListViewHeader {
+                width: resourceListView.width
+                firstColumnTitle: qsTrId(Translations.resources)
+            }
+            delegate: ListViewDelegate {
+                required property var modelData
+
+                firstTextContent: qsTrId(modelData.displayed)
+            }
+            onCurrentIndexChanged: {
+                if (internal.holdsGlobalVariables && currentIndex !== 5)
+                    currentIndex = 5
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                topPadding: 30
+            }
+        }
+    }
+
+    Rectangle {
+        id: fileSelectionContainer
+
+        objectName: "fileSelectionContainer"
+
+        anchors.left: resourceSelectionContainer.visible ? resourceSelectionContainer.right
+                                                         : folderSelectionContainer.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        border.width: 1
+        border.color: palette.mid
+        radius: 2
+        color: "transparent"
+
+        ListView {
+            id: fileListView
+
+            objectName: "fileListView"
+
+            readonly property real percentageAmountOfSpaceForFirstColumn: 0.7
+
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: fileDelegateModel
+            headerPositioning: ListView.OverlayHeader
+            header: Rectangle {
+                width: fileListView.width
+                height: 30
+                z: 2
+                color: palette.midlight
+
+                Text {
+                    width: parent.width * fileListView.percentageAmountOfSpaceForFirstColumn
+                    height: parent.height
+                    padding: 5
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTrId(Translations.name)
+                }
+
+                Text {
+                    x: parent.width * fileListView.percentageAmountOfSpaceForFirstColumn
+                    height: parent.height
+                    padding: 5
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTrId(Translations.modified)
+                }
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                topPadding: 30
+            }
+        }
+    }
+
+    DragHandle {
+        objectName: "folderColumnHandle"
+        column: folderSelectionContainer
+        neighbour: resourceSelectionContainer.visible ? resourceSelectionContainer : fileSelectionContainer
+    }
+
+    DragHandle {
+        objectName: "resourceColumnHandle"
+        column: resourceSelectionContainer
+        neighbour: fileSelectionContainer
+        visible: resourceSelectionContainer.visible
+    }
+
+    CustomDialog {
+        id: newFolderDialog
+
+        property alias regularExpressionValidator: regularExpressionValidator
+
+        objectName: "newFolderDialog"
+        minimumWidth: 500
+        minimumHeight: 120
+        title: qsTrId(Translations.createNewLibrary)
+
+        dialog.onAccepted: fileSystemManager.onCreateFolderClicked(folderName.text)
+        dialog.footer: DialogButtonBox {
+            Button {
+                text: qsTrId(Translations.cancel)
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "createLibraryButton"
+                text: qsTrId(Translations.create)
+                enabled: folderName.acceptableInput
+                opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        dialog.contentItem: RowLayout {
+            spacing: 20
+
+            Text {
+                text: qsTrId(Translations.name)
+            }
+
+            CustomTextField {
+                id: folderName
+
+                objectName: "folderName"
+                Layout.fillWidth: true
+                validator: RegularExpressionValidator {
+                    id: regularExpressionValidator
+
+                    // Checked from the start: an empty workspace never announces its count.
+                    regularExpression: {
+                        folderModelRevision.value
+                        return root.newNameRule(folderModel)
+                    }
+                }
+            }
+        }
+    }
+
+    states: [
+        State {
+            name: "newProject"
+            PropertyChanges { target: resourceSelectionContainer; visible: false }
+            PropertyChanges { target: fileModel; nameFilters: fileSystemManager.projectNameFilters }
+            PropertyChanges { target: internal; promptsForLibrary: true }
+        },
+        State {
+            name: "openProject"
+            PropertyChanges { target: resourceSelectionContainer; visible: false }
+            PropertyChanges { target: fileModel; nameFilters: fileSystemManager.projectNameFilters }
+            PropertyChanges { target: internal; hasLibraryFooter: false }
+        },
+        State {
+            name: "import"
+            PropertyChanges { target: resourceSelectionContainer; visible: false }
+            PropertyChanges { target: fileModel; nameFilters: fileSystemManager.projectNameFilters }
+            PropertyChanges { target: internal; promptsForLibrary: true }
+        },
+        State {
+            name: "export"
+            PropertyChanges { target: resourceSelectionContainer; visible: false }
+            PropertyChanges { target: fileModel; nameFilters: fileSystemManager.projectNameFilters }
+            PropertyChanges { target: internal; hasLibraryFooter: false; multipleSelection: true }
+        },
+        State {
+            name: "newGlobalVariable"
+            PropertyChanges { target: resourceSelectionContainer; visible: false }
+            PropertyChanges { target: fileModel; nameFilters: fileSystemManager.globalVariableNameFilters }
+            PropertyChanges { target: resourceListView; currentIndex: 5 }
+            PropertyChanges { target: internal; promptsForLibrary: true; holdsGlobalVariables: true }
+        },
+        State {
+            name: "openGlobalVariable"
+            PropertyChanges { target: resourceSelectionContainer; visible: false }
+            PropertyChanges { target: fileModel; nameFilters: fileSystemManager.globalVariableNameFilters }
+            PropertyChanges { target: resourceListView; currentIndex: 5 }
+            PropertyChanges { target: internal; hasLibraryFooter: false; holdsGlobalVariables: true }
+        }
+    ]
+}

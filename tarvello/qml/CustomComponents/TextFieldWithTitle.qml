@@ -1,0 +1,31 @@
+import QtQuick
+import Common
+import CustomControls
+
+// A caption over a text field that commits only acceptable input.
+Item {
+    id: root
+
+    property alias labelText: caption.text
+    property alias textField: textField
+
+    implicitHeight: caption.height + textField.height
+
+    Text {
+        id: caption
+
+        width: root.width
+        height: 24
+        verticalAlignment: Text.AlignTop
+        opacity: root.enabled ? 1.0 : Constants.disabledItemOpacity
+    }
+
+    CustomTextField {
+        id: textField
+
+        anchors.top: caption.bottom
+        width: root.width
+        height: 30
+        verticalAlignment: TextInput.AlignVCenter
+    }
+}

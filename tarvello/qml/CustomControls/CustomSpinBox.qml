@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import Common
+
+// A spin box of whole numbers (millimetres where it edits a length) that shows its value
+// in millimetres or in inches and takes a typed number only while it is acceptable.
+SpinBox {
+    id: control
+
+    property bool metric: true
+    property int decimals: 2
+    readonly property int decimalFactor: 1
+    readonly property real mmToInchFactor: 25.4
+
+    editable: true
+    hoverEnabled: true
+
+    validator: DoubleValidator {
+        // Reads the text in the locale the text is written in.
+        locale: control.locale.name
+        bottom: Math.min(control.from, control.to)
+        top: Math.max(control.from, control.to)
+        decimals: control.decimals
+        notation: DoubleValidator.StandardNotation
+    }
+
+    textFromValue: function(value, locale) {
+        if (metric)
+            return String(value)
+        return Number(value / decimalFactor / mmToInchFactor).toLocaleString(locale, "f", decimals)
+    }
+
+    valueFromText: function(text, locale) {
+        // The template reads the editor at every focus loss; an unacceptable text is
+        // discarded rather than bounded into a value.
+        if (text === textField.text && !textField.acceptableInput)
+            return value
+        let number
+        try {
+            number = Number.fromLocaleString(locale, text)
+        } catch (error) {
+            return value
+        }
+        return metric ? number : Math.round(number * mmToInchFactor * decimalFactor)
+    }
+
+    // The editor's model value is the shown text of the value: a discarded edit then
+    // falls back to the value in the display unit.
+    contentItem: CustomTextField {
+        id: textField
+
+        z: 2
+        content: control.textFromValue(control.value, control.locale)
+        font: control.font
+        validator: control.validator
+        inputMethodHints: control.inputMethodHints
+        readOnly: !control.editable
+        // The implicit width first: reading it may still resize the editor.
+        clip: implicitWidth > width
+
+        onAccepted: control.focus = false
+
+        // The spin box is a focus scope: the editor may keep its focus inside it when the
+        // user moves to another control. Without that focus the field has handled it.
+        onActiveFocusChanged: {
+            if (activeFocus || !focus || control.focus)
+                return
+            if (acceptableInput)
+                accepted()
+            else
+                text = Qt.binding(() => content)
+        }
+    }
+
+    ToolTip.text: qsTrId(Translations.minMaxValueMsg)
+                  .arg(textFromValue(from, locale)).arg(textFromValue(to, locale))
+    ToolTip.visible: hovered && enabled
+    ToolTip.delay: 300
+}

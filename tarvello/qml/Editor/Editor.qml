@@ -1,0 +1,6 @@
+import QtQuick
+
+// The editor page; its workspace is still empty.
+Item {
+    id: root
+}

@@ -1,0 +1,297 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import Content
+import RendererWrapper
+
+// The main window with real core objects: title, side bar, pages, latest projects and closing.
+TestCase {
+    id: testCase
+
+    property int projectNumber: 0
+
+    name: "Content"
+    when: windowShown
+
+    Component {
+        id: contentComponent
+
+        Content { }
+    }
+
+    function createWindow() {
+        const window = createTemporaryObject(contentComponent, testCase, {
+            fileSystemManager: testFileSystemManager,
+            versionInfo: testVersionInfo,
+            legalInfo: testLegalInfo,
+            messageEngine: testMessageEngine
+        })
+        verify(window)
+        verify(waitForRendering(window.contentItem))
+        return window
+    }
+
+    // The first object of the window's tree (items and their resources) that passes the test.
+    function findObject(root, test) {
+        const pending = [root]
+        while (pending.length > 0) {
+            const object = pending.shift()
+            if (object !== root && test(object))
+                return object
+            if (object.data !== undefined) {
+                for (let i = 0; i < object.data.length; ++i)
+                    pending.push(object.data[i])
+            }
+        }
+        return null
+    }
+
+    function rendererOf(window) {
+        const renderer = findObject(window, object => object instanceof RendererWrapper)
+        verify(renderer)
+        return renderer
+    }
+
+    function sideBarOf(window) {
+        const sideBar = findObject(window, object => object instanceof LeftSideBar)
+        verify(sideBar)
+        return sideBar
+    }
+
+    function pagesOf(window) {
+        const pages = findObject(window, object => object instanceof StackLayout)
+        verify(pages)
+        return pages
+    }
+
+    function latestProjectsOf(window) {
+        const list = findObject(window, object => object instanceof ListView
+                                && object.model === testFileSystemManager.recentProjectsListModel)
+        verify(list)
+        return list
+    }
+
+    // The delegate of a row, once the list has laid it out.
+    function entryAt(list, row) {
+        tryVerify(() => list.itemAtIndex(row) !== null)
+        return list.itemAtIndex(row)
+    }
+
+    function workspaceFolder() {
+        return decodeURIComponent(String(testFileSystemManager.applicationSettings.libraryPath)
+                                  .replace(/^file:\/\//, ""))
+    }
+
+    // Creates and opens a project file in the workspace, as the new-project dialog does; returns its path.
+    function createProject(renderer, name) {
+        projectNumber += 1
+        const projectName = name !== undefined ? name : "project " + projectNumber
+        testFileSystemManager.onCreateProjectClicked(renderer, testFileSystemManager.applicationSettings.libraryPath,
+                                                     projectName, RendererWrapper.PrinterType.Halvar, 200, 16)
+        verify(renderer.isProjectOpened)
+        return workspaceFolder() + "/" + projectName + ".pro"
+    }
+
+    function latestPaths() {
+        const model = testFileSystemManager.recentProjectsListModel
+        const paths = []
+        for (let row = 0; row < model.rowCount(); ++row)
+            paths.push(model.data(model.index(row, 0), Qt.UserRole + 1))
+        return paths
+    }
+
+    // Whether the window shows the colour at a point of the item; the whole window is grabbed,
+    // so the point is taken in window coordinates.
+    function pixelIs(window, item, x, y, expected) {
+        const point = item.mapToItem(null, x, y)
+        return Qt.colorEqual(grabImage(window.contentItem.parent).pixel(point.x, point.y), expected)
+    }
+
+    function test_title_data() {
+        return [
+            { tag: "no project", open: false, modify: false, save: false },
+            { tag: "project open", open: true, modify: false, save: false },
+            { tag: "project modified", open: true, modify: true, save: false },
+            { tag: "modified project saved", open: true, modify: true, save: true },
+            { tag: "path with percent signs", name: "done %1 of %2", open: true, modify: true, save: false }
+        ]
+    }
+
+    function test_title(data) {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        let expected = "Tarvello "
+        if (data.open)
+            expected = "Tarvello - " + createProject(renderer, data.name)
+        compare(window.title, expected)
+        if (data.modify) {
+            renderer.width.value = renderer.width.value + 10
+            expected += "*"
+        }
+        if (data.save) {
+            verify(testFileSystemManager.onSaveClicked(renderer))
+            expected = expected.slice(0, -1)
+        }
+        compare(window.title, expected)
+    }
+
+    function test_closedProjectLeavesBareTitle() {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        createProject(renderer)
+        renderer.isProjectOpened = false
+        compare(window.title, "Tarvello ")
+    }
+
+    function test_sideBar_data() {
+        return [
+            { tag: "welcome to editor", from: 0, click: 1 },
+            { tag: "editor to welcome", from: 1, click: 0 },
+            { tag: "current tab clicked again", from: 0, click: 0 }
+        ]
+    }
+
+    // Each tab is 70 high below a 2-px margin, 2 px apart; the highlight fills the whole tab.
+    function test_sideBar(data) {
+        const window = createWindow()
+        const sideBar = sideBarOf(window)
+        const pages = pagesOf(window)
+        compare(sideBar.width, 70)
+        compare(sideBar.editorIndex, 1)
+        sideBar.currentTabIndex = data.from
+
+        mouseClick(sideBar, sideBar.width / 2, 2 + 72 * data.click + 35)
+        compare(sideBar.currentTabIndex, data.click)
+        compare(pages.currentIndex, data.click)
+
+        for (let tab = 0; tab < 2; ++tab) {
+            const expected = tab === data.click ? window.palette.highlight : window.palette.midlight
+            verify(pixelIs(window, sideBar, 3, 2 + 72 * tab + 3, expected), "tab " + tab)
+        }
+        // The gap between the tabs keeps the bar's colour.
+        verify(pixelIs(window, sideBar, 3, 73, window.palette.midlight))
+    }
+
+    function test_startShowsWelcomePage() {
+        const window = createWindow()
+        const sideBar = sideBarOf(window)
+        compare(sideBar.currentTabIndex, 0)
+        compare(pagesOf(window).currentIndex, 0)
+        verify(pixelIs(window, sideBar, 3, 5, window.palette.highlight))
+    }
+
+    function test_openingProjectShowsEditor() {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        const sideBar = sideBarOf(window)
+        const pages = pagesOf(window)
+        createProject(renderer)
+        compare(sideBar.currentTabIndex, sideBar.editorIndex)
+        compare(pages.currentIndex, 1)
+
+        // Closing the project keeps the editor page; the welcome tab still works.
+        renderer.isProjectOpened = false
+        compare(pages.currentIndex, 1)
+        mouseClick(sideBar, sideBar.width / 2, 2 + 35)
+        compare(pages.currentIndex, 0)
+    }
+
+    function test_latestProjectOpensOnLeftClick() {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        const first = createProject(renderer)
+        const second = createProject(renderer)
+        const list = latestProjectsOf(window)
+        compare(latestPaths().slice(0, 2), [second, first])
+        sideBarOf(window).currentTabIndex = 0
+
+        const entry = entryAt(list, 1)
+        compare(entry.path, first)
+        mouseClick(entry, entry.width / 2, entry.height / 2)
+        compare(renderer.openedProject, first)
+        compare(latestPaths().slice(0, 2), [first, second])
+    }
+
+    function test_latestProjectDeletedFromContextMenu() {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        const kept = createProject(renderer)
+        const deleted = createProject(renderer)
+        renderer.isProjectOpened = false
+        sideBarOf(window).currentTabIndex = 0
+        const list = latestProjectsOf(window)
+        const countBefore = list.count
+
+        const entry = entryAt(list, 0)
+        compare(entry.path, deleted)
+        mouseClick(entry, entry.width / 2, entry.height / 2, Qt.RightButton)
+        const menu = findObject(entry, object => object instanceof Menu)
+        verify(menu)
+        tryCompare(menu, "opened", true)
+        compare(menu.count, 1)
+        mouseClick(menu.itemAt(0))
+
+        compare(list.count, countBefore - 1)
+        verify(latestPaths().indexOf(deleted) === -1)
+        compare(latestPaths()[0], kept)
+        // Only the list changed: nothing was opened.
+        verify(!renderer.isProjectOpened)
+    }
+
+    function test_latestProjectFollowsPointer() {
+        const window = createWindow()
+        createProject(rendererOf(window))
+        sideBarOf(window).currentTabIndex = 0
+        const list = latestProjectsOf(window)
+        const entry = entryAt(list, 0)
+
+        mouseMove(window.contentItem, 1, 1)
+        verify(pixelIs(window, entry, 10, 2, window.palette.base))
+        mouseMove(entry, entry.width / 2, entry.height / 2)
+        verify(pixelIs(window, entry, 10, 2, window.palette.highlight))
+        // The margins of 5 stay the frame's colour.
+        verify(pixelIs(window, entry, 2, entry.height / 2, window.palette.button))
+    }
+
+    function test_closeWithoutProjectQuits() {
+        const window = createWindow()
+        const requests = quitProbe.requests
+        verify(!window.closingApplication)
+
+        window.close()
+        // The request itself is refused; the exit path asks the application to quit.
+        verify(window.visible)
+        compare(window.closingApplication, true)
+        compare(quitProbe.requests, requests + 1)
+
+        // The application's quit closes the window, which now agrees.
+        window.close()
+        verify(!window.visible)
+        compare(quitProbe.requests, requests + 1)
+    }
+
+    function test_menus_data() {
+        return [
+            { tag: "File", index: 0, count: 14 },
+            { tag: "Edit", index: 1, count: 5 },
+            { tag: "View", index: 2, count: 3 },
+            { tag: "Settings", index: 3, count: 1 },
+            { tag: "Help", index: 4, count: 3 }
+        ]
+    }
+
+    // As wide as the widest entry and exactly as high as the entries with the padding.
+    function test_menus(data) {
+        const window = createWindow()
+        compare(window.menuBar.count, 5)
+        const menu = window.menuBar.menuAt(data.index)
+        compare(menu.count, data.count)
+        let widest = 0
+        for (let i = 0; i < menu.count; ++i)
+            widest = Math.max(widest, menu.itemAt(i).implicitWidth)
+        verify(widest > 0)
+        compare(menu.width, widest)
+        compare(menu.height, menu.implicitContentHeight + 2 * menu.padding)
+    }
+}

@@ -1,0 +1,132 @@
+// Runs the QML tests of the main window with the program's style and modules, and real core
+// objects whose settings and workspace live in a scratch home.
+#include "coreconstants.h"
+#include "coreqmltypes.h"
+#include "filesystemmanager.h"
+#include "legalinfo.h"
+#include "messageengine.h"
+#include "versioninfoprovider.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ContentPlugin)
+Q_IMPORT_QML_PLUGIN(EditorPlugin)
+Q_IMPORT_QML_PLUGIN(CustomComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(CustomControlsPlugin)
+Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
+Q_IMPORT_QML_PLUGIN(CommonPlugin)
+Q_IMPORT_QML_PLUGIN(RendererWrapperPlugin)
+
+// Counts the QML layer's requests to quit, which the program turns into the application's quit.
+class QuitProbe : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int requests READ requests NOTIFY requestsChanged)
+
+public:
+    using QObject::QObject;
+    int requests() const { return m_requests; }
+
+    void record()
+    {
+        ++m_requests;
+        emit requestsChanged();
+    }
+
+signals:
+    void requestsChanged();
+
+private:
+    int m_requests = 0;
+};
+
+// Posts core messages as the core does, and lists the program's top-level windows in creation order.
+class MessageProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void post(int messageId, const QStringList& parameters)
+    {
+        MessageEngine::post(static_cast<MessageEngineInterface::MessageId>(messageId), parameters);
+    }
+
+    Q_INVOKABLE QList<QObject*> windows() const
+    {
+        QList<QObject*> result;
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            result.append(window);
+        return result;
+    }
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Before any engine exists, as in the program's main function.
+    void applicationAvailable()
+    {
+        for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" }) {
+            const QString folder = m_home.filePath(QString::fromLatin1(variable));
+            QDir().mkpath(folder);
+            qputenv(variable, QFile::encodeName(folder));
+        }
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(CoreConstants::organisationName);
+        QCoreApplication::setApplicationName(CoreConstants::applicationName);
+        QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
+        registerCoreQmlTypes();
+
+        m_versionInfo = std::make_unique<VersionInfoProvider>();
+        m_legalInfo = std::make_unique<LegalInfo>();
+        m_fileSystemManager = std::make_unique<FileSystemManager>();
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("testFileSystemManager"), m_fileSystemManager.get());
+        context->setContextProperty(QStringLiteral("testVersionInfo"), m_versionInfo.get());
+        context->setContextProperty(QStringLiteral("testLegalInfo"), m_legalInfo.get());
+        context->setContextProperty(QStringLiteral("testMessageEngine"), &MessageEngine::instance());
+        auto* probe = new QuitProbe(engine);
+        connect(engine, &QQmlEngine::quit, probe, &QuitProbe::record);
+        context->setContextProperty(QStringLiteral("quitProbe"), probe);
+        context->setContextProperty(QStringLiteral("messageProbe"), new MessageProbe(engine));
+    }
+
+    void cleanupTestCase()
+    {
+        m_fileSystemManager.reset();
+        m_legalInfo.reset();
+        m_versionInfo.reset();
+    }
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<VersionInfoProvider> m_versionInfo;
+    std::unique_ptr<LegalInfo> m_legalInfo;
+    std::unique_ptr<FileSystemManager> m_fileSystemManager;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(content, Setup)
+
+#include "tst_content.moc"

@@ -1,0 +1,283 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtTest
+import Common
+import CustomComponents
+import RendererWrapper
+
+TestCase {
+    id: testCase
+
+    name: "FileSelectorDialog"
+    when: windowShown
+    width: 200
+    height: 200
+
+    // The open project's library; the chooser reads it as the core's root path.
+    property string library: ""
+
+    Component {
+        id: chooserComponent
+
+        FileSelectorDialog {}
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    // Qt 6.4's object lists are not JavaScript arrays.
+    function listOf(list) {
+        const items = []
+        for (let i = 0; i < list.length; ++i)
+            items.push(list[i])
+        return items
+    }
+
+    function init() {
+        library = testFiles.newFolder().toString()
+        for (const folder of ["Scripts", "Scripts/Nested", "Fonts", "TextFiles", "GlobalVariables"])
+            verify(testFiles.makeFolder(library + "/" + folder))
+        for (const file of ["Scripts/beta.php", "Scripts/Alpha.php", "Scripts/delta.php", "Scripts/Charlie.php",
+                            "Scripts/notes.txt", "Scripts/Nested/deep.php", "Fonts/Local_8x8.pcf",
+                            "Fonts/readme.txt", "TextFiles/lines.txt"])
+            verify(testFiles.writeFile(library + "/" + file, "x"))
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, library, "chooser",
+                                                 RendererWrapper.PrinterType.Halvar, 200, 7)
+        compare(fileSystemManager.rootPath.toString(), library)
+    }
+
+    function createChooser(properties) {
+        const chooser = createTemporaryObject(chooserComponent, testCase, properties)
+        verify(chooser)
+        chooser.show()
+        tryCompare(chooser, "visible", true)
+        tryCompare(chooser.dialog, "opened", true)
+        return chooser
+    }
+
+    // The folder model fills and sorts in the background: wait for the four scripts in their
+    // final order and for their cells to be laid out before touching them.
+    function waitForScripts(chooser) {
+        const model = part(chooser, "fileSystemModel")
+        tryCompare(model, "count", 4)
+        tryVerify(() => model.get(0, "fileName") === "Alpha.php" && model.get(3, "fileName") === "delta.php")
+        tryVerify(() => cells(sections(chooser)[0]).length === 4 && cells(sections(chooser)[0])[3].x === 3 * 120)
+    }
+
+    function part(chooser, objectName) {
+        const found = findChild(chooser, objectName)
+        verify(found, objectName)
+        return found
+    }
+
+    function sections(chooser) {
+        return listOf(part(chooser, "container").children).filter(child => child.objectName === "section")
+    }
+
+    function gridOf(section) {
+        return findChild(section, "grid")
+    }
+
+    function cells(section) {
+        return listOf(gridOf(section).children).filter(child => child.objectName === "cell")
+    }
+
+    function names(section) {
+        return cells(section).map(cell => cell.name)
+    }
+
+    function highlighted(chooser) {
+        const found = []
+        sections(chooser).forEach((section, s) => cells(section).forEach((cell, c) => {
+            if (cell.color === chooser.dialog.palette.highlight)
+                found.push([s, c])
+        }))
+        return found
+    }
+
+    function test_states_data() {
+        const fm = fileSystemManager
+        const script = "qrc:///images/Icons/FileSelector/FileScript.svg"
+        const font = "qrc:///images/Icons/FileSelector/FontFile.svg"
+        return [
+            { tag: "scripts", folder: fm.scriptsDirectory, filters: fm.scriptNameFilters,
+              titles: ["LOCAL_FILES"], icon: script },
+            { tag: "images", folder: fm.imagesDirectory, filters: fm.imageNameFilters,
+              titles: ["LOCAL_FILES"], icon: "qrc:///images/Icons/FileSelector/FileImage.svg" },
+            { tag: "textFiles", folder: fm.textFilesDirectory, filters: fm.textFileNameFilters,
+              titles: ["LOCAL_FILES"], icon: script },
+            { tag: "fonts", folder: fm.fontsDirectory, filters: fm.fontNameFilters,
+              titles: ["LOCAL_FILES", "ORVIK (PCF)", "ORVIK (TTF)"], icon: font },
+            { tag: "globalVariables", folder: fm.globalVariablesDirectory, filters: fm.globalVariableNameFilters,
+              titles: ["LOCAL_FILES"], icon: script }
+        ]
+    }
+
+    function test_states(data) {
+        const chooser = createChooser({ state: data.tag, globalVariablesModel: [] })
+        compare(chooser.title, "OPEN")
+        compare(chooser.width, 800)
+        compare(chooser.height, 550)
+        const model = part(chooser, "fileSystemModel")
+        const fileDialog = part(chooser, "fileDialog")
+        compare(model.folder.toString(), library + "/" + data.folder)
+        compare(fileDialog.nameFilters, data.filters)
+        compare(model.nameFilters, data.filters)
+        compare(fileDialog.fileMode, FileDialog.OpenFiles)
+        compare(sections(chooser).map(section => findChild(section, "sectionTitle").textObject.text), data.titles)
+        for (const section of sections(chooser))
+            compare(gridOf(section).iconSource, data.icon)
+        // Shown once, in the native form of the library folder of the kind.
+        const nativePath = fileSystemManager.nativeLocalPathName(Qt.url(library + "/" + data.folder))
+        compare(part(chooser, "folderPath").text, nativePath)
+        verify(nativePath.startsWith("/"))
+    }
+
+    function test_noStateHasNoSections() {
+        const chooser = createChooser({})
+        compare(sections(chooser).length, 0)
+    }
+
+    function test_localFilesAreTheKindsFilesSortedWithoutCase() {
+        const chooser = createChooser({ state: "scripts" })
+        const section = sections(chooser)[0]
+        waitForScripts(chooser)
+        compare(names(section), ["Alpha.php", "beta.php", "Charlie.php", "delta.php"])
+    }
+
+    function test_fontsOfEveryOriginAreChosenByBareName() {
+        const chooser = createChooser({ state: "fonts" })
+        tryVerify(() => Common.pcfFontsModel.count > 1 && Common.ttfFontsModel.count > 0)
+        const all = sections(chooser)
+        tryVerify(() => names(all[0]).length === 1)
+        compare(names(all[0]), ["Local_8x8.pcf"])
+        tryVerify(() => cells(all[1]).length === Common.pcfFontsModel.count)
+
+        mouseClick(cells(all[0])[0])
+        compare(chooser.selectedFile, "Local_8x8.pcf")
+        compare(highlighted(chooser), [[0, 0]])
+
+        const builtIn = cells(all[1])[1]
+        mouseClick(builtIn)
+        compare(chooser.selectedFile, Common.pcfFontsModel.get(1, "fileName"))
+        verify(chooser.selectedFile.endsWith(".pcf"))
+        verify(chooser.selectedFile.indexOf("/") < 0)
+        compare(highlighted(chooser), [[1, 1]])
+        // The first section remembers its cell but shows it only when the selection returns.
+        compare(gridOf(all[0]).selectedIndex, 0)
+        compare(builtIn.color, chooser.dialog.palette.highlight)
+        compare(cells(all[0])[0].color, chooser.dialog.palette.alternateBase)
+
+        // The last section lies below the visible part of the list.
+        const flickable = part(chooser, "container").parent.parent
+        flickable.contentY = flickable.contentHeight - flickable.height
+        verify(flickable.contentY > 0)
+        mouseClick(cells(all[2])[0])
+        compare(chooser.selectedFile, Common.ttfFontsModel.get(0, "fileName"))
+        compare(highlighted(chooser), [[2, 0]])
+    }
+
+    function test_globalVariableIsChosenByName() {
+        const chooser = createChooser({ state: "globalVariables", globalVariablesModel: ["Night", "Shift"] })
+        const section = sections(chooser)[0]
+        compare(names(section), ["Night", "Shift"])
+        mouseClick(cells(section)[1])
+        compare(chooser.selectedFile, "Shift")
+
+        // A re-read list keeps the section: the highlight stays at its position.
+        chooser.globalVariablesModel = ["Early", "Night", "Shift"]
+        compare(sections(chooser)[0], section)
+        compare(names(section), ["Early", "Night", "Shift"])
+        compare(highlighted(chooser), [[0, 1]])
+        compare(chooser.selectedFile, "Shift")
+    }
+
+    function test_gridColumns() {
+        const chooser = createChooser({ state: "scripts" })
+        const grid = gridOf(sections(chooser)[0])
+        compare(grid.width, 730)
+        compare(grid.columns, 6)
+        grid.width = 119
+        compare(grid.columns, 1)
+        grid.width = 240
+        compare(grid.columns, 2)
+    }
+
+    function test_cellLayout() {
+        const chooser = createChooser({ state: "scripts" })
+        waitForScripts(chooser)
+        const grid = gridOf(sections(chooser)[0])
+        const all = cells(sections(chooser)[0])
+        for (let i = 0; i < all.length; ++i) {
+            compare(all[i].width, 120)
+            compare(all[i].x, i * 120)
+            compare(all[i].color, chooser.dialog.palette.alternateBase)
+        }
+        const column = all[0].children[0]
+        const icon = column.children[0]
+        compare(icon.width, 100)
+        compare(icon.height, 100)
+        compare(icon.fillMode, Image.PreserveAspectFit)
+        compare(all[0].height, column.implicitHeight + 20)
+    }
+
+    function test_openIsEnabledOnceACellWasClicked() {
+        const chooser = createChooser({ state: "scripts" })
+        waitForScripts(chooser)
+        const open = part(chooser, "openButton")
+        verify(!open.enabled)
+        compare(open.opacity, Constants.disabledItemOpacity)
+        mouseClick(cells(sections(chooser)[0])[2])
+        compare(chooser.selectedFile, "Charlie.php")
+        verify(open.enabled)
+        compare(open.opacity, 1.0)
+
+        const accepted = createTemporaryObject(spyComponent, testCase,
+                                               { target: chooser.dialog, signalName: "accepted" })
+        mouseClick(open)
+        compare(accepted.count, 1)
+        tryCompare(chooser, "visible", false)
+
+        chooser.show()
+        tryCompare(chooser, "visible", true)
+        compare(chooser.selectedFile, "Charlie.php")
+        verify(open.enabled)
+        compare(highlighted(chooser), [[0, 2]])
+        chooser.dialog.reject()
+    }
+
+    function test_doubleClickSelectsAndAccepts() {
+        const chooser = createChooser({ state: "scripts" })
+        waitForScripts(chooser)
+        const accepted = createTemporaryObject(spyComponent, testCase,
+                                               { target: chooser.dialog, signalName: "accepted" })
+        mouseDoubleClickSequence(cells(sections(chooser)[0])[1])
+        compare(chooser.selectedFile, "beta.php")
+        compare(accepted.count, 1)
+        tryCompare(chooser, "visible", false)
+    }
+
+    function test_importedFilesJoinTheListAndTheHighlightKeepsItsPosition() {
+        const downloads = testFiles.newFolder().toString()
+        verify(testFiles.writeFile(downloads + "/aardvark.php", "new"))
+        const chooser = createChooser({ state: "scripts" })
+        const model = part(chooser, "fileSystemModel")
+        waitForScripts(chooser)
+        const section = sections(chooser)[0]
+        mouseClick(cells(section)[0])
+        compare(chooser.selectedFile, "Alpha.php")
+
+        const fileDialog = part(chooser, "fileDialog")
+        fileDialog.selectedFile = downloads + "/aardvark.php"
+        fileDialog.accepted()
+        verify(testFiles.exists(library + "/Scripts/aardvark.php"))
+        tryCompare(model, "count", 5)
+        tryVerify(() => names(section)[0] === "aardvark.php")
+        compare(highlighted(chooser), [[0, 0]])
+        compare(chooser.selectedFile, "Alpha.php")
+    }
+}

@@ -1,0 +1,444 @@
+import QtQuick
+import QtTest
+import Common
+import CustomComponents
+import MessageEngineInterface
+
+// The explorer over a real core and a fresh workspace folder for every test.
+Item {
+    id: scope
+
+    width: 900
+    height: 500
+
+    // The application actions as the main window offers them; the explorer uses only this one.
+    QtObject {
+        id: actions
+
+        property DeleteDirectoryAction deleteDirectory: DeleteDirectoryAction {}
+    }
+
+    Component {
+        id: explorerComponent
+
+        LibraryExplorer {
+            width: 800
+            height: 400
+            palette: Constants.applicationPalette
+        }
+    }
+
+    TextMetrics {
+        id: metrics
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "LibraryExplorer"
+        when: windowShown
+
+        property string workspace
+
+        function init() {
+            workspace = testFiles.newFolder().toString()
+            fileSystemManager.applicationSettings.libraryPath = workspace
+        }
+
+        function cleanup() {
+            const confirmation = actions.deleteDirectory.confirmationDialog
+            if (confirmation.visible)
+                confirmation.dialog.reject()
+        }
+
+        function makeLibrary(name, files) {
+            verify(testFiles.makeFolder(workspace + "/" + name))
+            for (const file of files || []) {
+                const path = workspace + "/" + name + "/" + file
+                verify(testFiles.makeFolder(path.substring(0, path.lastIndexOf("/"))))
+                verify(testFiles.writeFile(path, "{}"))
+            }
+        }
+
+        function createExplorer(properties, expectedLibraries) {
+            const explorer = createTemporaryObject(explorerComponent, scope, properties)
+            verify(explorer)
+            tryCompare(part(explorer, "folderListView"), "count", expectedLibraries)
+            return explorer
+        }
+
+        function part(explorer, objectName) {
+            const found = findChild(explorer, objectName)
+            verify(found, objectName)
+            return found
+        }
+
+        function newFolderDialog(explorer) {
+            return part(explorer, "newFolderDialog")
+        }
+
+        function folderNameField(explorer) {
+            return findChild(newFolderDialog(explorer).dialog.contentItem, "folderName")
+        }
+
+        function createButton(explorer) {
+            return findChild(newFolderDialog(explorer).dialog.footer, "createLibraryButton")
+        }
+
+        function listedNames(listView) {
+            const names = []
+            listView.forceLayout()
+            for (let i = 0; i < listView.count; ++i)
+                names.push(listView.itemAtIndex(i).fileName)
+            return names
+        }
+
+        function clickRow(listView, index) {
+            listView.forceLayout()
+            const row = listView.itemAtIndex(index)
+            verify(row, "row " + index)
+            mouseClick(row)
+        }
+
+        function test_librariesSortedAndFirstChosen() {
+            makeLibrary("Beta", ["b.pro"])
+            makeLibrary("Alpha", ["a1.pro", "a2.pro"])
+            const explorer = createExplorer({}, 2)
+            const folders = part(explorer, "folderListView")
+            compare(listedNames(folders), ["Alpha", "Beta"])
+            compare(folders.currentIndex, 0)
+            compare(explorer.selectedFolder.toString(), workspace + "/Alpha")
+            compare(folders.currentItem.color, Constants.applicationPalette.highlight)
+            compare(folders.itemAtIndex(1).color, Constants.applicationPalette.alternateBase)
+            tryCompare(part(explorer, "fileListView"), "count", 2)
+            compare(listedNames(part(explorer, "fileListView")), ["a1.pro", "a2.pro"])
+
+            clickRow(folders, 1)
+            compare(explorer.selectedFolder.toString(), workspace + "/Beta")
+            tryCompare(part(explorer, "fileListView"), "count", 1)
+        }
+
+        function test_states_data() {
+            return [
+                { tag: "default", state: "", resources: true, footer: true,
+                  files: ["notes.txt", "p1.pro", "p2.pro"] },
+                { tag: "newProject", state: "newProject", resources: false, footer: true, files: ["p1.pro", "p2.pro"] },
+                { tag: "openProject", state: "openProject", resources: false, footer: false, files: ["p1.pro", "p2.pro"] },
+                { tag: "import", state: "import", resources: false, footer: true, files: ["p1.pro", "p2.pro"] },
+                { tag: "export", state: "export", resources: false, footer: false, files: ["p1.pro", "p2.pro"] },
+                { tag: "newGlobalVariable", state: "newGlobalVariable", resources: false, footer: true,
+                  files: ["c1.egv"] },
+                { tag: "openGlobalVariable", state: "openGlobalVariable", resources: false, footer: false,
+                  files: ["c1.egv"] }
+            ]
+        }
+
+        function test_states(data) {
+            makeLibrary("Line", ["p1.pro", "p2.pro", "notes.txt", "GlobalVariables/c1.egv", "GlobalVariables/x.txt"])
+            const explorer = createExplorer({ state: data.state }, 1)
+            const files = part(explorer, "fileListView")
+            tryCompare(files, "count", data.files.length)
+            compare(listedNames(files), data.files)
+            compare(part(explorer, "resourceSelectionContainer").visible, data.resources)
+            const fileColumn = part(explorer, "fileSelectionContainer")
+            const leftColumn = data.resources ? part(explorer, "resourceSelectionContainer")
+                                              : part(explorer, "folderSelectionContainer")
+            compare(fileColumn.x, leftColumn.x + leftColumn.width)
+            compare(fileColumn.x + fileColumn.width, explorer.width)
+            compare(!!findChild(explorer, "addLibraryButton"), data.footer)
+        }
+
+        function test_globalVariableKindIsHeld() {
+            makeLibrary("Line", ["p1.pro", "GlobalVariables/c1.egv"])
+            const explorer = createExplorer({ state: "openGlobalVariable" }, 1)
+            const kinds = part(explorer, "resourceListView")
+            compare(kinds.currentIndex, 5)
+            kinds.currentIndex = 0
+            compare(kinds.currentIndex, 5)
+            tryCompare(part(explorer, "fileListView"), "count", 1)
+        }
+
+        function test_libraryWithoutGlobalVariablesFolderListsNothing() {
+            makeLibrary("Bare", ["p1.pro"])
+            const explorer = createExplorer({ state: "newGlobalVariable" }, 1)
+            tryVerify(() => explorer.fileModel.folder.toString() === workspace + "/Bare/GlobalVariables")
+            compare(explorer.fileModel.count, 0)
+        }
+
+        function test_resourceKinds() {
+            makeLibrary("Line", ["p1.pro", "Fonts/f.ttf", "Images/i.png", "Scripts/s.php", "TextFiles/t.txt",
+                                 "GlobalVariables/g.egv"])
+            const explorer = createExplorer({}, 1)
+            const kinds = part(explorer, "resourceListView")
+            const files = part(explorer, "fileListView")
+            const expected = ["p1.pro", "f.ttf", "i.png", "s.php", "t.txt", "g.egv"]
+            for (let kind = 0; kind < 6; ++kind) {
+                clickRow(kinds, kind)
+                compare(kinds.currentIndex, kind)
+                tryVerify(() => files.count === 1 && files.itemAtIndex(0)
+                          && files.itemAtIndex(0).fileName === expected[kind], 5000, expected[kind])
+            }
+        }
+
+        function test_selection_data() {
+            return [
+                { tag: "single: click selects", state: "newProject", clicks: [1], expected: ["b.pro"] },
+                { tag: "single: click on the selected keeps it", state: "openProject", clicks: [1, 1],
+                  expected: ["b.pro"] },
+                { tag: "single: click moves", state: "import", clicks: [0, 2], expected: ["c.pro"] },
+                { tag: "export: several in list order", state: "export", clicks: [2, 0], expected: ["a.pro", "c.pro"] },
+                { tag: "export: second click deselects", state: "export", clicks: [2, 0, 2], expected: ["a.pro"] },
+                { tag: "export: none", state: "export", clicks: [1, 1], expected: [] }
+            ]
+        }
+
+        function test_selection(data) {
+            makeLibrary("Line", ["c.pro", "a.pro", "b.pro"])
+            const explorer = createExplorer({ state: data.state }, 1)
+            const files = part(explorer, "fileListView")
+            tryCompare(files, "count", 3)
+            for (const index of data.clicks)
+                clickRow(files, index)
+            compare(explorer.selectedFiles.map(url => url.toString().substring(url.toString().lastIndexOf("/") + 1)),
+                    data.expected)
+            for (let i = 0; i < 3; ++i) {
+                const selected = data.expected.indexOf(files.itemAtIndex(i).fileName) >= 0
+                compare(files.itemAtIndex(i).color,
+                        selected ? Constants.applicationPalette.highlight : Constants.applicationPalette.alternateBase)
+            }
+        }
+
+        function test_doubleClickAndLibraryChange() {
+            makeLibrary("A", ["a.pro"])
+            makeLibrary("B", ["b.pro"])
+            const explorer = createExplorer({ state: "openProject" }, 2)
+            const files = part(explorer, "fileListView")
+            tryCompare(files, "count", 1)
+            const doubleClicks = createTemporaryObject(spyComponent, testCase,
+                                                       { target: explorer, signalName: "fileDoubleClicked" })
+            files.forceLayout()
+            mouseDoubleClickSequence(files.itemAtIndex(0))
+            compare(doubleClicks.count, 1)
+            compare(explorer.selectedFiles.length, 1)
+
+            clickRow(part(explorer, "folderListView"), 1)
+            compare(explorer.selectedFiles, [])
+        }
+
+        function test_modifiedShowsDateOnly() {
+            makeLibrary("Line", ["a.pro"])
+            const explorer = createExplorer({}, 1)
+            const files = part(explorer, "fileListView")
+            tryCompare(files, "count", 1)
+            const dateText = files.itemAtIndex(0).children[1]
+            compare(dateText.text, explorer.fileModel.get(0, "fileModified").toDateString())
+            verify(dateText.visible)
+            verify(dateText.text.indexOf(":") < 0, dateText.text)
+            compare(dateText.x, files.width * 0.7)
+        }
+
+        function test_namesShownAsPlainText() {
+            makeLibrary("<b>bold", [])
+            const explorer = createExplorer({}, 1)
+            tryVerify(() => part(explorer, "folderListView").itemAtIndex(0) !== null)
+            const shown = part(explorer, "folderListView").itemAtIndex(0).firstTextContent
+            compare(shown, "<b>bold")
+            const row = part(explorer, "folderListView").itemAtIndex(0).children[0]
+            metrics.font = row.font
+            metrics.text = "<b>bold"
+            fuzzyCompare(row.implicitWidth - row.leftPadding - row.rightPadding, metrics.advanceWidth, 1)
+        }
+
+        function test_createLibrary() {
+            makeLibrary("Existing", [])
+            const explorer = createExplorer({}, 1)
+            mouseClick(part(explorer, "addLibraryButton"))
+            const dialog = newFolderDialog(explorer)
+            verify(dialog.visible)
+            compare(dialog.width, 500)
+            compare(dialog.height, 120)
+            const field = folderNameField(explorer)
+            field.text = "Fresh"
+            verify(createButton(explorer).enabled)
+            compare(createButton(explorer).opacity, 1.0)
+            createButton(explorer).clicked()
+            verify(!dialog.visible)
+            tryCompare(part(explorer, "folderListView"), "count", 2)
+            for (const folder of ["GlobalVariables", "Images", "Fonts", "Scripts", "TextFiles"])
+                verify(testFiles.exists(workspace + "/Fresh/" + folder), folder)
+            // Not made current by the explorer.
+            compare(explorer.selectedFolder.toString(), workspace + "/Existing")
+
+            // The last name stays and is now refused.
+            dialog.show()
+            compare(field.text, "Fresh")
+            verify(!createButton(explorer).enabled)
+            compare(createButton(explorer).opacity, Constants.disabledItemOpacity)
+            dialog.dialog.reject()
+        }
+
+        function test_nameRule_data() {
+            return [
+                { tag: "plain name", name: "Line 3", ignoreCase: false, acceptable: true },
+                { tag: "100 characters", name: "x".repeat(100), ignoreCase: false, acceptable: true },
+                { tag: "101 characters", name: "x".repeat(101), ignoreCase: false, acceptable: false },
+                { tag: "empty", name: "", ignoreCase: false, acceptable: false },
+                { tag: "dot", name: "a.b", ignoreCase: false, acceptable: false },
+                { tag: "slash", name: "a/b", ignoreCase: false, acceptable: false },
+                { tag: "colon", name: "a:b", ignoreCase: false, acceptable: false },
+                { tag: "existing", name: "Alpha", ignoreCase: false, acceptable: false },
+                { tag: "other case, case-sensitive system", name: "alpha", ignoreCase: false, acceptable: true },
+                { tag: "other case, case-ignoring system", name: "ALPHA", ignoreCase: true, acceptable: false },
+                { tag: "new name, case-ignoring system", name: "Alphabet", ignoreCase: true, acceptable: true },
+                { tag: "base name of a folder with a dot", name: "Plant", ignoreCase: false, acceptable: false },
+                { tag: "brackets in an existing name", name: "Line (2)", ignoreCase: false, acceptable: false },
+                { tag: "brackets dropped", name: "Line 2", ignoreCase: false, acceptable: true }
+            ]
+        }
+
+        function test_nameRule(data) {
+            makeLibrary("Alpha", [])
+            makeLibrary("Plant.A", [])
+            makeLibrary("Line (2)", [])
+            const explorer = createExplorer({ namesIgnoreCase: data.ignoreCase }, 3)
+            const field = folderNameField(explorer)
+            field.text = data.name
+            compare(field.acceptableInput, data.acceptable)
+            compare(createButton(explorer).enabled, data.acceptable)
+        }
+
+        // An empty workspace never announces its count; the rule holds all the same.
+        function test_nameRuleInEmptyWorkspace_data() {
+            return [
+                { tag: "empty", name: "", acceptable: false },
+                { tag: "dot", name: "a.b", acceptable: false },
+                { tag: "101 characters", name: "y".repeat(101), acceptable: false },
+                { tag: "plain", name: "First", acceptable: true }
+            ]
+        }
+
+        function test_nameRuleInEmptyWorkspace(data) {
+            const explorer = createExplorer({}, 0)
+            const field = folderNameField(explorer)
+            field.text = data.name
+            compare(field.acceptableInput, data.acceptable)
+            compare(createButton(explorer).enabled, data.acceptable)
+        }
+
+        function test_prompt_data() {
+            return [
+                { tag: "newProject, no library", state: "newProject", libraries: 0, prompt: true },
+                { tag: "import, no library", state: "import", libraries: 0, prompt: true },
+                { tag: "newGlobalVariable, no library", state: "newGlobalVariable", libraries: 0, prompt: true },
+                { tag: "openProject, no library", state: "openProject", libraries: 0, prompt: false },
+                { tag: "openGlobalVariable, no library", state: "openGlobalVariable", libraries: 0, prompt: false },
+                { tag: "export, no library", state: "export", libraries: 0, prompt: false },
+                { tag: "default, no library", state: "", libraries: 0, prompt: false },
+                { tag: "newProject, one empty library", state: "newProject", libraries: 1, prompt: false }
+            ]
+        }
+
+        function test_prompt(data) {
+            if (data.libraries > 0)
+                makeLibrary("Empty", [])
+            const explorer = createExplorer({ state: data.state, visible: false }, data.libraries)
+            const timer = part(explorer, "newFolderDialogOpeningTimer")
+            explorer.visible = true
+            verify(timer.running)
+            tryCompare(timer, "running", false)
+            compare(newFolderDialog(explorer).visible, data.prompt)
+            if (data.prompt)
+                newFolderDialog(explorer).dialog.reject()
+        }
+
+        function test_noPromptWhenHiddenWithinTheDelay() {
+            const explorer = createExplorer({ state: "newProject", visible: false }, 0)
+            const timer = part(explorer, "newFolderDialogOpeningTimer")
+            explorer.visible = true
+            explorer.visible = false
+            tryCompare(timer, "running", false)
+            verify(!newFolderDialog(explorer).visible)
+        }
+
+        function test_removeLibrary() {
+            makeLibrary("A", ["a.pro"])
+            const explorer = createExplorer({}, 1)
+            const remove = part(explorer, "removeLibraryButton")
+            verify(!remove.enabled)
+            compare(remove.opacity, Constants.disabledItemOpacity)
+            makeLibrary("B", [])
+            tryCompare(part(explorer, "folderListView"), "count", 2)
+            verify(remove.enabled)
+            compare(remove.opacity, 1.0)
+
+            const confirmation = actions.deleteDirectory.confirmationDialog
+            mouseClick(remove)
+            verify(confirmation.visible)
+            compare(actions.deleteDirectory.folderToDelete.toString(), workspace + "/A")
+            compare(confirmation.content,
+                    messageEngine.getMessage(MessageEngineInterface.DirectoryDeletionConfirmation).message)
+            // NO keeps the library.
+            confirmation.dialog.footer.itemAt(1).clicked()
+            verify(!confirmation.visible)
+            verify(testFiles.exists(workspace + "/A/a.pro"))
+
+            // The title-bar close button keeps it too.
+            mouseClick(remove)
+            confirmation.close()
+            verify(!confirmation.visible)
+            verify(testFiles.exists(workspace + "/A"))
+
+            // YES removes it with everything inside.
+            mouseClick(remove)
+            confirmation.dialog.footer.itemAt(0).clicked()
+            verify(!testFiles.exists(workspace + "/A"))
+            tryCompare(part(explorer, "folderListView"), "count", 1)
+            verify(!remove.enabled)
+        }
+
+        function test_removeNeedsACurrentLibrary() {
+            makeLibrary("A", [])
+            makeLibrary("B", [])
+            const explorer = createExplorer({}, 2)
+            const remove = part(explorer, "removeLibraryButton")
+            tryVerify(() => remove.enabled)
+            part(explorer, "folderListView").currentIndex = -1
+            compare(explorer.selectedFolder, undefined)
+            compare(explorer.fileModel.folder.toString(), workspace)
+            verify(!remove.enabled)
+        }
+
+        function test_resizeColumns_data() {
+            return [
+                { tag: "library narrower, stops at 100", handle: "folderColumnHandle", dx: -120,
+                  widths: [100, 300] },
+                { tag: "library wider, within bounds", handle: "folderColumnHandle", dx: 50, widths: [200, 200] },
+                { tag: "library wider, neighbour would drop to 100", handle: "folderColumnHandle", dx: 150,
+                  widths: [150, 250] },
+                { tag: "resources narrower", handle: "resourceColumnHandle", dx: -100, widths: [150, 150] }
+            ]
+        }
+
+        function test_resizeColumns(data) {
+            makeLibrary("A", [])
+            const explorer = createExplorer({}, 1)
+            const handle = part(explorer, data.handle)
+            const libraries = part(explorer, "folderSelectionContainer")
+            const resources = part(explorer, "resourceSelectionContainer")
+            const files = part(explorer, "fileSelectionContainer")
+            const total = libraries.width + resources.width + files.width
+            // The handle's own position counts: a press at its left edge and a move by dx.
+            mousePress(handle, 0, 10)
+            mouseMove(handle, data.dx, 10, -1, Qt.LeftButton)
+            mouseRelease(handle, 0, 10)
+            compare([libraries.width, resources.width], data.widths)
+            compare(libraries.width + resources.width + files.width, total)
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+}

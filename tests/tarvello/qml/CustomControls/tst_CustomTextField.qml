@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import CustomControls
+
+TestCase {
+    id: testCase
+    name: "CustomTextField"
+    width: 400
+    height: 200
+    visible: true
+    when: windowShown
+
+    // The fields stand in a focus scope as in a window's content, beside another control
+    // to leave them to; popups open outside it.
+    FocusScope {
+        id: form
+        anchors.fill: parent
+        focus: true
+
+        TextField {
+            id: other
+            y: 100
+        }
+    }
+
+    Component {
+        id: fieldComponent
+        CustomTextField {}
+    }
+
+    Component {
+        id: lettersValidator
+        RegularExpressionValidator { regularExpression: /[a-z]{3,5}/ }
+    }
+
+    Component {
+        id: popupComponent
+        Popup {
+            focus: true
+            width: 50
+            height: 50
+        }
+    }
+
+    function createField(properties) {
+        const field = createTemporaryObject(fieldComponent, form, properties)
+        verify(field)
+        return field
+    }
+
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    function clearAndType(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        typeText(text)
+    }
+
+    function test_showsContentAlsoDuringAnEdit() {
+        const field = createField({ content: "first" })
+        compare(field.text, "first")
+        field.forceActiveFocus()
+        field.cursorPosition = field.length
+        typeText("xy")
+        compare(field.text, "firstxy")
+        field.content = "second"
+        compare(field.text, "second")
+    }
+
+    function test_leaving_data() {
+        return [
+            { tag: "no validator, typed text", validator: false, content: "abc", typed: "hello",
+              accepted: true, shown: "hello" },
+            { tag: "no validator, emptied", validator: false, content: "abc", typed: "",
+              accepted: true, shown: "" },
+            { tag: "acceptable", validator: true, content: "abc", typed: "wxyz",
+              accepted: true, shown: "wxyz" },
+            { tag: "too short", validator: true, content: "abc", typed: "wx",
+              accepted: false, shown: "abc" },
+            { tag: "no content, unacceptable", validator: true, content: undefined, typed: "wx",
+              accepted: false, shown: "" }
+        ]
+    }
+
+    function test_leaving(data) {
+        const properties = {}
+        if (data.content !== undefined)
+            properties.content = data.content
+        if (data.validator)
+            properties.validator = createTemporaryObject(lettersValidator, testCase)
+        const field = createField(properties)
+        const spy = createTemporaryObject(signalSpy, testCase, { target: field, signalName: "accepted" })
+
+        clearAndType(field, data.typed)
+        other.forceActiveFocus()
+
+        compare(spy.count, data.accepted ? 1 : 0)
+        compare(field.text, data.shown)
+        // After a discarded edit the field follows the model again.
+        if (!data.accepted && data.content !== undefined) {
+            field.content = "model"
+            compare(field.text, "model")
+        }
+    }
+
+    function test_enter_data() {
+        return [
+            { tag: "Return, acceptable", key: Qt.Key_Return, typed: "wxyz", count: 2, keepsFocus: false },
+            { tag: "Enter, acceptable", key: Qt.Key_Enter, typed: "wxyz", count: 2, keepsFocus: false },
+            { tag: "Return, unacceptable", key: Qt.Key_Return, typed: "wx", count: 0, keepsFocus: true }
+        ]
+    }
+
+    function test_enter(data) {
+        const field = createField({ content: "abc",
+                                    validator: createTemporaryObject(lettersValidator, testCase) })
+        const spy = createTemporaryObject(signalSpy, testCase, { target: field, signalName: "accepted" })
+
+        clearAndType(field, data.typed)
+        keyClick(data.key)
+
+        // Enter commits, and the focus loss it causes commits the same text once more.
+        compare(spy.count, data.count)
+        compare(field.activeFocus, data.keepsFocus)
+        compare(field.text, data.typed)
+    }
+
+    function test_popupKeepsTheEdit() {
+        const field = createField({ content: "abc",
+                                    validator: createTemporaryObject(lettersValidator, testCase) })
+        const spy = createTemporaryObject(signalSpy, testCase, { target: field, signalName: "accepted" })
+        clearAndType(field, "wx")
+
+        const popup = createTemporaryObject(popupComponent, testCase)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        verify(!field.activeFocus)
+        verify(field.focus)
+
+        compare(spy.count, 0)
+        compare(field.text, "wx")
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+}
