@@ -1,9 +1,7 @@
 // Runs the QML tests of the Common module as the program imports it.
-#include <QCoreApplication>
+#include "support/quicktestenvironment.h"
+
 #include <QQmlEngine>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -14,22 +12,17 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    // The stored theme switch must not reach the user's real settings.
+    // The texts are checked in English, as the program shows them by default.
     void applicationAvailable()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("TarvelloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("common"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-        // The texts are checked in English, as the program shows them by default.
-        if (m_english.load(QStringLiteral(":/languages/languages/qm/en_US.qm")))
-            QCoreApplication::installTranslator(&m_english);
+        m_environment.prepareApplication(QStringLiteral("common"), QuickTestEnvironment::Style::Default,
+                                         QuickTestEnvironment::Language::English);
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine* engine) { QuickTestEnvironment::prepareEngine(engine); }
 
 private:
-    QTemporaryDir m_settingsDir;
-    QTranslator m_english;
+    QuickTestEnvironment m_environment;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(common, Setup)

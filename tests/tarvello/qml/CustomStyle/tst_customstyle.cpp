@@ -1,9 +1,7 @@
 // Runs the QML tests of the program's control style, selected as the program selects it.
-#include <QCoreApplication>
+#include "support/quicktestenvironment.h"
+
 #include <QQmlEngine>
-#include <QQuickStyle>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -15,21 +13,17 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    // Before any engine exists, as in the program's main function. The palette's stored
-    // theme switch goes to a settings store of the test's own.
+    // The stored theme switch goes to a settings store of the test's own.
     void applicationAvailable()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("TarvelloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("customstyle"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-        QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
-        QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
+        m_environment.prepareApplication(QStringLiteral("customstyle"), QuickTestEnvironment::Style::Program,
+                                         QuickTestEnvironment::Language::Ids);
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine* engine) { QuickTestEnvironment::prepareEngine(engine); }
 
 private:
-    QTemporaryDir m_settingsDir;
+    QuickTestEnvironment m_environment;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(customstyle, Setup)
