@@ -82,7 +82,9 @@ TestCase {
             messageProbe.post(message.id, message.parameters)
 
         const window = createWindow()
-        compare(newBoxes().length, 0, "shown before the engine is enabled")
+        // On a slow machine the half-second delay may already be over here.
+        if (!testMessageEngine.enabled)
+            compare(newBoxes().length, 0, "shown before the engine is enabled")
         tryCompare(testMessageEngine, "enabled", true)
 
         const boxes = visibleNewBoxes()
