@@ -1,7 +1,6 @@
 #include "objectinterfacewrapper.h"
 
-#include "interfaces/barcodeobjectinterface.h"
-#include "interfaces/textobjectinterface.h"
+#include "objectvariables.h"
 
 using Kind = ObjectInterface::PrintoutsObject;
 using Autosize = ObjectInterface::AutosizeOption;
@@ -11,15 +10,6 @@ ObjectInterfaceWrapper::ObjectInterfaceWrapper(ObjectInterface* object)
     : m_object(object)
 {
     bindProperties();
-}
-
-ObjectInterface::PrintoutsObjectVariableType ObjectInterfaceWrapper::variableType() const
-{
-    if (auto* text = dynamic_cast<TextObjectInterface*>(m_object))
-        return text->variableType();
-    if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(m_object))
-        return barcode->variableType();
-    return Variable::None;
 }
 
 void ObjectInterfaceWrapper::bindProperties()
@@ -70,7 +60,7 @@ void ObjectInterfaceWrapper::bindProperties()
     m_editBeforeStartPrinting.setGetter([o] { return o->editBeforeStartPrinting(); });
     m_editBeforeStartPrinting.setSetter([o](bool value) { o->setEditBeforeStartPrinting(value); });
     m_editBeforeStartPrinting.setEnabledRule([this] {
-        const Variable variable = variableType();
+        const Variable variable = variableTypeOf(m_object);
         const Kind kind = m_object->type();
         return (kind == Kind::Text || kind == Kind::Barcode) && (variable == Variable::None || variable == Variable::Counter);
     });

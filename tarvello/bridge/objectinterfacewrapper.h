@@ -84,7 +84,6 @@ protected:
 
 private:
     void bindProperties();
-    ObjectInterface::PrintoutsObjectVariableType variableType() const;
     // In the order in which they are reloaded.
     std::array<ObjectProperty*, 11> properties();
 

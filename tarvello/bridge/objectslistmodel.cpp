@@ -1,11 +1,10 @@
 #include "objectslistmodel.h"
 
 #include "objectinterfacewrapper.h"
+#include "objectvariables.h"
 #include "shapeobjectinterfacewrapper.h"
 
-#include "interfaces/barcodeobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
-#include "interfaces/textobjectinterface.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,19 +23,6 @@ ObjectsListModel::AllertType alertType(Status status)
     if (status == Status::ValidationError)
         return ObjectsListModel::AllertType::ValidationError;
     return ObjectsListModel::AllertType::Error;
-}
-
-ObjectInterfaceWrapper::VariableType variableType(ObjectInterface* object)
-{
-    ObjectInterface::PrintoutsObjectVariableType type = ObjectInterface::PrintoutsObjectVariableType::None;
-    if (object->type() == Kind::Text) {
-        if (auto* text = dynamic_cast<TextObjectInterface*>(object))
-            type = text->variableType();
-    } else if (object->type() == Kind::Barcode) {
-        if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object))
-            type = barcode->variableType();
-    }
-    return ObjectInterfaceWrapper::VariableType(type);
 }
 
 ShapeObjectInterfaceWrapper::Type shapeType(ObjectInterface* object)
@@ -99,7 +85,7 @@ QVariant ObjectsListModel::data(const QModelIndex& index, int role) const
     case objectTypeRole:
         return QVariant::fromValue(ObjectInterfaceWrapper::ObjectType(object->type()));
     case variableTypeRole:
-        return QVariant::fromValue(variableType(object));
+        return QVariant::fromValue(ObjectInterfaceWrapper::VariableType(variableTypeOf(object)));
     case shapeTypeRole:
         return QVariant::fromValue(shapeType(object));
     default:

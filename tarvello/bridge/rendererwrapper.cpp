@@ -1,6 +1,7 @@
 #include "rendererwrapper.h"
 
 #include "electromagneticprinterprojectparametersinterfacewrapper.h"
+#include "objectvariables.h"
 #include "printerlocaletable.h"
 #include "variablecontentinterfacewrapper.h"
 #include "variablewrapperfactory.h"
@@ -11,8 +12,6 @@
 #include "project/projectmanagerfactory.h"
 
 #include <QQmlEngine>
-
-using Variable = ObjectInterface::PrintoutsObjectVariableType;
 
 RendererWrapper::RendererWrapper()
     : m_objectsListModel(std::make_unique<ObjectsListModel>())
@@ -72,8 +71,7 @@ void RendererWrapper::setQmlEngine(QQmlEngine* engine)
 std::unique_ptr<VariableContentInterfaceWrapper> RendererWrapper::createGlobalVariableWrapper(
     VariableContentInterface* variable)
 {
-    const Variable type = variable->variableType();
-    if (type != Variable::Counter && type != Variable::ShiftCode && type != Variable::Calendar)
+    if (!isGlobalVariableType(variable->variableType()))
         return {};
     std::unique_ptr<VariableContentInterfaceWrapper> wrapper = makeVariableWrapper(variable);
     // No project and no undo here: every change simply re-reads the whole variable.

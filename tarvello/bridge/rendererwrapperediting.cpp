@@ -3,34 +3,17 @@
 
 #include "barcodeobjectinterfacewrapper.h"
 #include "imageobjectinterfacewrapper.h"
+#include "objectvariables.h"
 #include "shapeobjectinterfacewrapper.h"
 #include "textobjectinterfacewrapper.h"
 #include "variablecontentinterfacewrapper.h"
 
-#include "interfaces/barcodeobjectinterface.h"
-#include "interfaces/calendarinterface.h"
-#include "interfaces/counterinterface.h"
 #include "interfaces/editorinterface.h"
-#include "interfaces/shiftcodeinterface.h"
-#include "interfaces/textobjectinterface.h"
 #include "interfaces/variablecontentinterface.h"
 
 using Kind = ObjectInterface::PrintoutsObject;
-using Variable = ObjectInterface::PrintoutsObjectVariableType;
 
 namespace {
-
-VariableContentInterface* variableEngineOf(ObjectInterface* object)
-{
-    if (object->type() == Kind::Text) {
-        if (auto* text = dynamic_cast<TextObjectInterface*>(object))
-            return text->variableEngine();
-    } else if (object->type() == Kind::Barcode) {
-        if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object))
-            return barcode->variableEngine();
-    }
-    return nullptr;
-}
 
 VariableContentInterfaceWrapper* variableWrapperOf(ObjectInterfaceWrapper* wrapper)
 {
@@ -39,27 +22,6 @@ VariableContentInterfaceWrapper* variableWrapperOf(ObjectInterfaceWrapper* wrapp
     if (auto* barcode = qobject_cast<BarcodeObjectInterfaceWrapper*>(wrapper))
         return barcode->variableContentInterfaceWrapper();
     return nullptr;
-}
-
-// Naming the global again makes the engine take the registry's current settings.
-void relink(VariableContentInterface* engine, const QString& name)
-{
-    switch (engine->variableType()) {
-    case Variable::ShiftCode:
-        if (auto* shiftCode = dynamic_cast<ShiftCodeInterface*>(engine))
-            shiftCode->setGlobalObjectName(name);
-        break;
-    case Variable::Calendar:
-        if (auto* calendar = dynamic_cast<CalendarInterface*>(engine))
-            calendar->setGlobalObjectName(name);
-        break;
-    case Variable::Counter:
-        if (auto* counter = dynamic_cast<CounterInterface*>(engine))
-            counter->setGlobalObjectName(name);
-        break;
-    default:
-        break;
-    }
 }
 
 std::unique_ptr<ObjectInterfaceWrapper> makeObjectWrapper(ObjectInterface* object)
@@ -213,7 +175,8 @@ void RendererWrapper::globalVariableChanged(QString name)
         VariableContentInterface* engine = variableEngineOf(object);
         if (!engine || engine->globalObjectName() != name)
             continue;
-        relink(engine, name);
+        // Naming the global again makes the engine take the registry's current settings.
+        linkToGlobalVariable(engine, name);
         const auto cached = m_objectWrappers.find(object->uid());
         if (cached == m_objectWrappers.end())
             continue;

@@ -1,41 +1,10 @@
 #include "variablecontentinterfacewrapper.h"
 
-#include "interfaces/calendarinterface.h"
-#include "interfaces/counterinterface.h"
-#include "interfaces/shiftcodeinterface.h"
+#include "objectvariables.h"
+
 #include "interfaces/variablecontentinterface.h"
 
 #include <QJSEngine>
-
-using Variable = ObjectInterface::PrintoutsObjectVariableType;
-
-namespace {
-
-// Only the kinds that a global variable can stand for take a link.
-template <typename Typed>
-FileObjectProperty::Setter linkSetter(VariableContentInterface* variable)
-{
-    auto* typed = dynamic_cast<Typed*>(variable);
-    if (!typed)
-        return {};
-    return [typed](const QString& name) { typed->setGlobalObjectName(name); };
-}
-
-FileObjectProperty::Setter globalLinkSetter(VariableContentInterface* variable)
-{
-    switch (variable->variableType()) {
-    case Variable::Counter:
-        return linkSetter<CounterInterface>(variable);
-    case Variable::ShiftCode:
-        return linkSetter<ShiftCodeInterface>(variable);
-    case Variable::Calendar:
-        return linkSetter<CalendarInterface>(variable);
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 VariableContentInterfaceWrapper::VariableContentInterfaceWrapper(VariableContentInterface* variable)
     : m_variable(variable)
@@ -44,7 +13,9 @@ VariableContentInterfaceWrapper::VariableContentInterfaceWrapper(VariableContent
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     m_isGlobal = m_variable->isGlobal();
     m_globalObjectName.setGetter([variable] { return variable->globalObjectName(); });
-    m_globalObjectName.setSetter(globalLinkSetter(variable));
+    // Only the kinds that a global variable can stand for take a link.
+    if (isGlobalVariableType(variable->variableType()))
+        m_globalObjectName.setSetter([variable](const QString& name) { linkToGlobalVariable(variable, name); });
     // A virtual call through the slot, so the most derived wrapper rebuilds what the new link replaced.
     connect(&m_globalObjectName, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::onGlobalObjectChanged);
     connect(&m_globalObjectName, &ObjectProperty::valueAboutToBeModified, this,

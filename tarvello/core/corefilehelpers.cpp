@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSaveFile>
@@ -25,6 +26,32 @@ QString nativeLocalPathName(const QUrl& url)
     if (!url.isLocalFile())
         return {};
     return nativeLocalPathName(url.toLocalFile());
+}
+
+namespace {
+
+// A name the user typed must stay one entry of its folder, so it can never reach another folder.
+bool isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'/') || name.contains(u'\\'))
+        return false;
+#ifdef Q_OS_WIN
+    if (name.contains(u':'))
+        return false;
+#endif
+    return true;
+}
+
+} // namespace
+
+QString childPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || !isPlainName(name))
+        return {};
+    const QString path = QStringLiteral("%1/%2").arg(folder, name);
+    if (QDir::cleanPath(QFileInfo(path).absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
+        return {};
+    return path;
 }
 
 QJsonObject readJsonFile(const QString& filePath, bool reportToUser)

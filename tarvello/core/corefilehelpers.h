@@ -15,5 +15,9 @@ QJsonObject readJsonFile(const QString& filePath, bool reportToUser);
 // Writes the object as indented JSON; on failure the file keeps its earlier content.
 bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser);
 
+// "folder/name" for a name the user typed that stays one plain entry directly inside the folder
+// (not empty, no separator, no leading dot); an empty text for any other name.
+QString childPath(const QString& folder, const QString& name);
+
 // Makes the standard subfolders of a library that are still missing.
 void createStandardFolders(const QString& libraryPath);

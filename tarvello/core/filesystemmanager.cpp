@@ -31,30 +31,6 @@ QString joined(const QString& folder, const QString& name)
     return QStringLiteral("%1/%2").arg(folder, name);
 }
 
-// A name the user typed must stay one entry of its folder, so it can never reach another folder.
-bool isPlainName(const QString& name)
-{
-    if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'/') || name.contains(u'\\'))
-        return false;
-#ifdef Q_OS_WIN
-    if (name.contains(u':'))
-        return false;
-#endif
-    return true;
-}
-
-// "folder/name" when the name is plain and the result lies directly in the folder, else empty.
-QString childPath(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty() || !isPlainName(name))
-        return {};
-    const QString path = joined(folder, name);
-    const QFileInfo info(path);
-    if (QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
-        return {};
-    return path;
-}
-
 QString canonicalPath(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath();

@@ -19,18 +19,6 @@ namespace {
 using VariableType = ObjectInterface::PrintoutsObjectVariableType;
 using MessageEngineInterface::MessageId;
 
-// A name the user typed must stay one plain file name inside its folder.
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
-           && !name.contains(QLatin1Char('\\'));
-}
-
-bool liesDirectlyIn(const QString& filePath, const QString& folder)
-{
-    return QFileInfo(QDir::cleanPath(filePath)).path() == QDir::cleanPath(folder);
-}
-
 QString freshTemporaryName()
 {
     QString name;
@@ -169,8 +157,9 @@ QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, c
 {
     const QString libraryPath = folderPath.toLocalFile();
     const QString folder = QStringLiteral("%1/%2").arg(libraryPath, CoreConstants::globalVariablesFolder);
-    const QString filePath = QStringLiteral("%1/%2.%3").arg(folder, variableName, CoreConstants::globalVariableSuffix);
-    if (libraryPath.isEmpty() || !isPlainName(variableName) || !liesDirectlyIn(filePath, folder)) {
+    const QString filePath =
+        childPath(folder, QStringLiteral("%1.%2").arg(variableName, CoreConstants::globalVariableSuffix));
+    if (libraryPath.isEmpty() || filePath.isEmpty()) {
         MessageEngine::post(MessageId::FileOrFolderInaccessible);
         return nullptr;
     }

@@ -17,6 +17,26 @@ def read(path):
     return path.read_text(encoding="utf-8")
 
 
+def without_packaging_comment(text):
+    """A copyright file without its "Comment:" field, for packages whose comment is packaging history."""
+    lines = text.splitlines(keepends=True)
+    kept, skipping = [], False
+    for line in lines:
+        if line.startswith("Comment:"):
+            skipping = True
+            continue
+        if skipping and line.startswith(" "):
+            continue
+        skipping = False
+        kept.append(line)
+    return "".join(kept)
+
+
+def copyright_file(package, keep_comment=True):
+    text = read(DOC / package / "copyright")
+    return text if keep_comment else without_packaging_comment(text)
+
+
 def debian_stanza(path, licence):
     """The text of a stand-alone "License:" paragraph of a machine-readable copyright file."""
     lines = read(path).splitlines()
@@ -47,10 +67,11 @@ PAGES = {
         # The LGPL adds its permissions to the GPL, so both texts belong together.
         ("GNU General Public License, version 3", read(COMMON / "GPL-3")),
     ]),
-    "libarchive.html": ("libarchive License", [(None, read(DOC / "libarchive13/copyright"))]),
-    "zint.html": ("zint License", [(None, read(DOC / "libzint2.11/copyright"))]),
-    "libpng.html": ("libpng License", [(None, read(DOC / "libpng16-16/copyright"))]),
-    "zlib.html": ("zlib License", [(None, read(DOC / "zlib1g/copyright"))]),
+    "libarchive.html": ("libarchive License", [(None, copyright_file("libarchive13"))]),
+    # zint's comment carries the terms of the code taken from BSI, so it stays.
+    "zint.html": ("zint License", [(None, copyright_file("libzint2.11"))]),
+    "libpng.html": ("libpng License", [(None, copyright_file("libpng16-16"))]),
+    "zlib.html": ("zlib License", [(None, copyright_file("zlib1g", keep_comment=False))]),
     "APACHE_2.0.html": ("Apache License, version 2.0", [(None, read(COMMON / "Apache-2.0"))]),
     "php.html": ("PHP License, version 3.01", [
         (None, debian_stanza(DOC / "php8.2-common/copyright", "PHP-3.01"))]),
