@@ -1,10 +1,13 @@
 #include "objects/objectfactory.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
+#include "project/projectmanagertimeengine.h"
 #include "support/jsonedit.h"
 
 #include <QJsonArray>
 #include <QTest>
+
+#include <chrono>
 
 using Error = ProjectParametersInterface::projectParameters;
 using Errors = QList<Error>;
@@ -113,13 +116,17 @@ private slots:
              })
             QVERIFY2(first.addObject(type, variable), qPrintable(QStringLiteral("type %1, variable %2").arg(int(type)).arg(int(variable))));
         // As the editor does before a save: contents refreshed and drawn, so frames fit them.
-        first.refreshObjectsContent();
+        // Both managers see one frozen "now", or a second ticking over between them changes the date texts.
+        const auto frozenNow = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
+        ProjectManagerTimeEngine::instance().setTime(frozenNow);
+        first.refreshObjectsContent({PrinterInterface::RenderMode::Full});
         first.render();
         const QJsonObject saved = first.toJson();
 
         ProjectManager second;
         second.loadProject(saved, {});
-        second.refreshObjectsContent();
+        ProjectManagerTimeEngine::instance().setTime(frozenNow);
+        second.refreshObjectsContent({PrinterInterface::RenderMode::Full});
         second.render();
         for (const auto& [uid, problems] : second.objectsErrors().asKeyValueRange())
             QVERIFY2(!problems.contains(ObjectInterface::ObjectParameters::DataCorruption), qPrintable(QString::number(uid)));

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtTest
+import Qt.labs.folderlistmodel
 import Common
 import CustomComponents
 import RendererWrapper
@@ -149,21 +150,38 @@ TestCase {
         compare(names(section), ["Alpha.php", "beta.php", "Charlie.php", "delta.php"])
     }
 
+    // A folder model may re-read and re-sort after its first fill: a section is settled when the
+    // model is ready and the cells show its names in its final, case-blind order, each in its place.
+    function settled(section, model) {
+        if (model.status !== FolderListModel.Ready || model.count === 0)
+            return false
+        const shown = names(section)
+        if (shown.length !== model.count)
+            return false
+        const sorted = [...shown].sort((a, b) => a.toLowerCase() < b.toLowerCase() ? -1 : 1)
+        if (!shown.every((name, i) => name === model.get(i, "fileName") && name === sorted[i]))
+            return false
+        // The grid places new cells on its next polish; until then they overlap at its corner.
+        const places = cells(section).map(cell => cell.x + "," + cell.y)
+        return new Set(places).size === places.length
+    }
+
     function test_fontsOfEveryOriginAreChosenByBareName() {
         const chooser = createChooser({ state: "fonts" })
-        tryVerify(() => Common.pcfFontsModel.count > 1 && Common.ttfFontsModel.count > 0)
         const all = sections(chooser)
         tryVerify(() => names(all[0]).length === 1)
         compare(names(all[0]), ["Local_8x8.pcf"])
-        tryVerify(() => cells(all[1]).length === Common.pcfFontsModel.count)
+        tryVerify(() => settled(all[1], Common.pcfFontsModel) && settled(all[2], Common.ttfFontsModel))
+        verify(Common.pcfFontsModel.count > 1)
 
         mouseClick(cells(all[0])[0])
         compare(chooser.selectedFile, "Local_8x8.pcf")
         compare(highlighted(chooser), [[0, 0]])
 
         const builtIn = cells(all[1])[1]
+        const builtInName = builtIn.name
         mouseClick(builtIn)
-        compare(chooser.selectedFile, Common.pcfFontsModel.get(1, "fileName"))
+        compare(chooser.selectedFile, builtInName)
         verify(chooser.selectedFile.endsWith(".pcf"))
         verify(chooser.selectedFile.indexOf("/") < 0)
         compare(highlighted(chooser), [[1, 1]])
@@ -172,12 +190,22 @@ TestCase {
         compare(builtIn.color, chooser.dialog.palette.highlight)
         compare(cells(all[0])[0].color, chooser.dialog.palette.alternateBase)
 
-        // The last section lies below the visible part of the list.
+        // The last section lies below the visible part of the list; the grids lay out
+        // asynchronously, so wait for that before scrolling it into view.
         const flickable = part(chooser, "container").parent.parent
-        flickable.contentY = flickable.contentHeight - flickable.height
-        verify(flickable.contentY > 0)
-        mouseClick(cells(all[2])[0])
-        compare(chooser.selectedFile, Common.ttfFontsModel.get(0, "fileName"))
+        const target = cells(all[2])[0]
+        tryVerify(() => target.mapToItem(flickable, 0, 0).y >= flickable.height)
+        // Scrolled until the cell sits wholly in view; a late layout pass may still move it.
+        tryVerify(() => {
+            flickable.contentY = Math.min(target.mapToItem(flickable.contentItem, 0, 0).y,
+                                          flickable.contentHeight - flickable.height)
+            const top = target.mapToItem(flickable, 0, 0).y
+            return flickable.contentY > 0 && top >= 0 && top + target.height <= flickable.height
+        })
+        const targetName = target.name
+        mouseClick(target)
+        compare(chooser.selectedFile, targetName)
+        verify(targetName.endsWith(".ttf"))
         compare(highlighted(chooser), [[2, 0]])
     }
 
