@@ -22,12 +22,13 @@ function(tessen_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;${ARG_ENVIRONMENT}")
 endfunction()
 
-# tessen_add_quick_test(<name> QML_DIR <dir> [LIBRARIES ...])
+# tessen_add_quick_test(<name> QML_DIR <dir> [SOURCES ...] [LIBRARIES ...])
 #
 # A Qt Quick Test executable tst_<name>.cpp that runs every tst_*.qml of QML_DIR, headless.
+# SOURCES adds further files, such as shared QObject helpers from tests/support for moc.
 function(tessen_add_quick_test name)
-    cmake_parse_arguments(ARG "" "QML_DIR" "LIBRARIES" ${ARGN})
-    qt_add_executable(tst_${name} tst_${name}.cpp)
+    cmake_parse_arguments(ARG "" "QML_DIR" "SOURCES;LIBRARIES" ${ARGN})
+    qt_add_executable(tst_${name} tst_${name}.cpp ${ARG_SOURCES})
     set_target_properties(tst_${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(tst_${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::QuickControls2 ${ARG_LIBRARIES})
     target_include_directories(tst_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

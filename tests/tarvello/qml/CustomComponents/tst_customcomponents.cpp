@@ -3,11 +3,9 @@
 #include "filesystemmanager.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,7 +13,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -27,34 +24,6 @@ Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
 Q_IMPORT_QML_PLUGIN(CommonPlugin)
 Q_IMPORT_QML_PLUGIN(CustomControlsPlugin)
 Q_IMPORT_QML_PLUGIN(RendererWrapperPlugin)
-
-// Folders and files of the tests' workspaces, all inside one temporary folder.
-class TestFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    // A new empty folder on every call.
-    Q_INVOKABLE QUrl newFolder()
-    {
-        const QString path = m_root.filePath(QStringLiteral("folder%1").arg(++m_folderCount));
-        QDir().mkpath(path);
-        return QUrl::fromLocalFile(path);
-    }
-    Q_INVOKABLE bool makeFolder(const QUrl& folder) { return QDir().mkpath(folder.toLocalFile()); }
-    Q_INVOKABLE bool writeFile(const QUrl& file, const QString& text)
-    {
-        QFile out(file.toLocalFile());
-        return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size();
-    }
-    Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
-
-private:
-    QTemporaryDir m_root;
-    int m_folderCount = 0;
-};
 
 // Tells the tests which window the application treats as modal; the test events of
 // Qt Quick Test bypass the window system's input blocking, so it cannot be seen otherwise.

@@ -1,0 +1,37 @@
+#pragma once
+// Folders and files of a QML test's workspaces, all inside one temporary folder.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // A new empty folder on every call.
+    Q_INVOKABLE QUrl newFolder()
+    {
+        const QString path = m_root.filePath(QStringLiteral("folder%1").arg(++m_folderCount));
+        QDir().mkpath(path);
+        return QUrl::fromLocalFile(path);
+    }
+    Q_INVOKABLE bool makeFolder(const QUrl& folder) { return QDir().mkpath(folder.toLocalFile()); }
+    Q_INVOKABLE bool writeFile(const QUrl& file, const QString& text)
+    {
+        QFile out(file.toLocalFile());
+        return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size();
+    }
+    Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
+
+private:
+    QTemporaryDir m_root;
+    int m_folderCount = 0;
+};
+
