@@ -29,6 +29,7 @@ public:
         return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size();
     }
     Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
+    Q_INVOKABLE bool removeFolder(const QUrl& folder) { return QDir(folder.toLocalFile()).removeRecursively(); }
 
 private:
     QTemporaryDir m_root;

@@ -1,9 +1,15 @@
-import QtQml
+import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Common
+import CustomComponents
+import FileSystemManager
+import Message
+import MessageEngineInterface
 
 // The application's commands, shared by the menus, the welcome page and the editor's tool bar.
-// Commands that open dialogs do nothing yet; the unsaved-changes guard continues at once.
+// Each owns the dialogs it needs, made once and kept, so a dialog keeps its last choices.
+// Every command that would leave or replace the open project passes the unsaved-changes guard.
 QtObject {
     id: root
 
@@ -22,13 +28,22 @@ QtObject {
     property Action saveProject: Action {
         text: qsTrId(Translations.saveProject)
         shortcut: "Ctrl+S"
+        icon.source: "qrc:///images/Icons/App/save_light_ico.svg"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.isProjectModified
+        // A failure is reported by the core itself.
         onTriggered: fileSystemManager.onSaveClicked(rendererWrapper)
     }
 
     property Action openProject: Action {
+        property CustomDialog openProjectDialog: LibraryChooser {
+            title: qsTrId(Translations.openProject)
+            explorerState: "openProject"
+            onChosen: file => fileSystemManager.onOpenProjectClicked(rendererWrapper, file)
+        }
+
         text: qsTrId(Translations.openProject) + "..."
         shortcut: "Ctrl+O"
+        icon.source: "qrc:///images/Icons/App/folder_light_ico.svg"
         onTriggered: root.saveProjectQuestion.trigger(root.openProject)
     }
 
@@ -39,65 +54,190 @@ QtObject {
     }
 
     property Action createProject: Action {
+        property NewProjectDialog newProjectDialog: NewProjectDialog {
+            dialog.onAccepted: fileSystemManager.onCreateProjectClicked(rendererWrapper, selectedFolder,
+                                                                        selectedProjectName, selectedPrinterType,
+                                                                        selectedWidth, selectedHeight)
+        }
+
         text: qsTrId(Translations.newProject) + "..."
         shortcut: "Ctrl+N"
+        icon.source: "qrc:///images/Icons/App/new_project_light_ico.png"
         onTriggered: root.saveProjectQuestion.trigger(root.createProject)
     }
 
     property Action newGlobalVariable: Action {
+        property NewGlobalVariableDialog newGlobalVariableDialog: NewGlobalVariableDialog {
+            dialog.onAccepted: root.openGlobalVariable.open(
+                                   fileSystemManager.globalsManager.onCreateGlobalVariableClicked(
+                                       selectedFolder, selectedVariableName, selectedVariable))
+        }
+
         text: qsTrId(Translations.newGlobalVariable) + "..."
+        onTriggered: newGlobalVariableDialog.show()
     }
 
     property Action importPackage: Action {
         id: importPackageAction
 
+        property ImportDialog importDialog: ImportDialog {
+            dialog.onAccepted: importPackageAction.importWith(FileSystemManager.ImportOptions.None)
+        }
+
+        // Filled and shown by the message display when the package collides with existing files.
+        // Closing it by the window's button rejects it, which skips the colliding files.
+        property CustomMessageDialog importConflictsMessage: CustomMessageDialog {
+            messageType: Message.Question
+            dialog.footer: DialogButtonBox {
+                Button {
+                    text: qsTrId(Translations.replace)
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                }
+                Button {
+                    text: qsTrId(Translations.skip)
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+            }
+            dialog.onAccepted: importPackageAction.importWith(FileSystemManager.ImportOptions.Replace)
+            dialog.onRejected: importPackageAction.importWith(FileSystemManager.ImportOptions.Skip)
+        }
+
+        function importWith(option) {
+            fileSystemManager.onImportZipClicked(importDialog.selectedZipFile, importDialog.selectedDestinationPath,
+                                                 option)
+        }
+
         text: qsTrId(Translations.importPackage) + "..."
+        onTriggered: importDialog.show()
     }
 
     property Action settings: Action {
+        property ApplicationSettingsDialog applicationSettingsDialog: ApplicationSettingsDialog {
+            dialog.onAccepted: fileSystemManager.applicationSettings.saveSettings()
+            dialog.onRejected: fileSystemManager.applicationSettings.loadSettings()
+        }
+
         text: qsTrId(Translations.settings) + "..."
+        onTriggered: {
+            // OK becomes available only after a change.
+            applicationSettingsDialog.acceptEnabled = false
+            applicationSettingsDialog.show()
+        }
     }
 
     property Action exportPackage: Action {
+        property ExportDialog exportDialog: ExportDialog {
+            dialog.onAccepted: fileSystemManager.onExportClicked(selectedProjectFiles, selectedDestinationPath)
+        }
+
         text: qsTrId(Translations.selectProjects) + "..."
         onTriggered: root.saveProjectQuestion.trigger(root.exportPackage)
     }
 
+    // The unsaved-changes guard: triggered with the asking action as its source, it runs that
+    // action's continuation at once, or after SAVE (only when the file was written) or DISCARD.
     property Action saveProjectQuestion: Action {
+        id: saveProjectQuestionAction
+
         property var functionToCall: function() {}
 
-        onTriggered: source => {
-            if (source === root.closeApplication) {
-                functionToCall = function() {
+        property CustomMessageDialog customMessageDialog: CustomMessageDialog {
+            messageType: Message.Question
+            dialog.footer: DialogButtonBox {
+                Button {
+                    text: qsTrId(Translations.save)
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                }
+                Button {
+                    text: qsTrId(Translations.discard)
+                    DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                }
+                Button {
+                    text: qsTrId(Translations.cancel)
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+            }
+            dialog.onAccepted: {
+                if (fileSystemManager.onSaveClicked(rendererWrapper))
+                    saveProjectQuestionAction.functionToCall()
+            }
+            dialog.onDiscarded: saveProjectQuestionAction.functionToCall()
+        }
+
+        function continuationOf(source) {
+            switch (source) {
+            case root.exportOpenedProject:
+                return () => root.exportOpenedProject.fileDialog.open()
+            case root.exportPackage:
+                return () => root.exportPackage.exportDialog.show()
+            case root.closeApplication:
+                return () => {
                     applicationWindow.closingApplication = true
                     Qt.quit()
                 }
-            } else if (source === root.closeProject) {
-                functionToCall = function() { rendererWrapper.isProjectOpened = false }
-            } else if (source === root.openSpecificProject) {
-                functionToCall = function() {
-                    fileSystemManager.onOpenProjectClicked(rendererWrapper, root.openSpecificProject.projectToOpen)
-                }
-            } else {
-                functionToCall = function() {}
+            case root.openProject:
+                return () => root.openProject.openProjectDialog.show()
+            case root.openSpecificProject:
+                return () => fileSystemManager.onOpenProjectClicked(rendererWrapper,
+                                                                    root.openSpecificProject.projectToOpen)
+            case root.createProject:
+                return () => root.createProject.newProjectDialog.show()
+            case root.closeProject:
+                return () => { rendererWrapper.isProjectOpened = false }
             }
-            functionToCall()
+            return function() {}
+        }
+
+        onTriggered: source => {
+            functionToCall = continuationOf(source)
+            if (!rendererWrapper.isProjectModified) {
+                functionToCall()
+                return
+            }
+            // Read when asked, so the question follows the current interface language.
+            customMessageDialog.content =
+                messageEngine.getMessage(MessageEngineInterface.ProjectSaveChangesConfirmation).message
+            customMessageDialog.show()
         }
     }
 
     property Action exportOpenedProject: Action {
+        property FileDialog fileDialog: FileDialog {
+            fileMode: FileDialog.SaveFile
+            nameFilters: ["Zip files (*.zip)"]
+            // The core saves the open project before packing it, so the package has the editor's state.
+            onAccepted: fileSystemManager.onExportOpenedProjectClicked(rendererWrapper, selectedFile)
+        }
+
         text: qsTrId(Translations.openedProject) + "..."
         enabled: rendererWrapper.isProjectOpened
         onTriggered: root.saveProjectQuestion.trigger(root.exportOpenedProject)
     }
 
     property Action openGlobalVariable: Action {
+        property CustomDialog globalVariableEditor: GlobalVariableEditor {
+            dialog.onAccepted: fileSystemManager.globalsManager.onSaveGlobalVariableClicked()
+            dialog.onRejected: fileSystemManager.globalsManager.onRejectGlobalVariableClicked()
+        }
+
+        property CustomDialog openGlobalVariableDialog: LibraryChooser {
+            title: qsTrId(Translations.openGlobalVariable)
+            explorerState: "openGlobalVariable"
+            onChosen: file => root.openGlobalVariable.open(
+                          fileSystemManager.globalsManager.getGlobalVariableInterfaceWrapper(file))
+        }
+
+        // A null wrapper means the core has already said why there is nothing to edit.
         function open(variableInterface) {
+            if (!variableInterface)
+                return
+            globalVariableEditor.variableInterfaceWrapper = variableInterface
+            globalVariableEditor.show()
         }
 
         text: qsTrId(Translations.openGlobalVariable) + "..."
+        onTriggered: openGlobalVariableDialog.show()
     }
 
-    property Action deleteDirectory: Action {
-    }
+    property DeleteDirectoryAction deleteDirectory: DeleteDirectoryAction {}
 }

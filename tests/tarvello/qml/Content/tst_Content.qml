@@ -294,4 +294,36 @@ TestCase {
         compare(menu.width, widest)
         compare(menu.height, menu.implicitContentHeight + 2 * menu.padding)
     }
+
+    // The commands' keys work window-wide, through the menu items that show them, and are
+    // written in the menus as the commands hold them.
+    function test_shortcutsReachTheirCommands_data() {
+        return [
+            { tag: "Ctrl+N", member: "createProject", dialog: "newProjectDialog" },
+            { tag: "Ctrl+O", member: "openProject", dialog: "openProjectDialog" }
+        ]
+    }
+
+    function test_shortcutsReachTheirCommands(data) {
+        const window = createWindow()
+        const actions = findObject(window, object => object instanceof Actions)
+        verify(actions)
+        const dialog = actions[data.member][data.dialog]
+        verify(!dialog.visible)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        keySequence(data.tag)
+        tryCompare(dialog, "visible", true)
+        dialog.dialog.reject()
+        tryCompare(dialog, "visible", false)
+
+        const fileMenu = window.menuBar.menuAt(0)
+        let shown = null
+        for (let i = 0; i < fileMenu.count; ++i) {
+            if (fileMenu.itemAt(i).action === actions[data.member])
+                shown = fileMenu.itemAt(i)
+        }
+        verify(shown)
+        compare(shown.action.shortcut, data.tag)
+    }
 }

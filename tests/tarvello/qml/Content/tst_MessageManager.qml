@@ -19,7 +19,7 @@ TestCase {
         Content { }
     }
 
-    // Windows that existed before the test's window; boxes of earlier tests are not counted.
+    // Windows that existed before the test's messages; boxes of earlier tests are not counted.
     property var windowsBefore: []
 
     function init() {
@@ -38,10 +38,12 @@ TestCase {
         })
         verify(window)
         verify(waitForRendering(window.contentItem))
+        // The boxes the window's commands own from the start are not messages.
+        windowsBefore = messageProbe.windows()
         return window
     }
 
-    // The message boxes made since init, in the order their windows were made.
+    // The message boxes made since the window, in the order their windows were made.
     function newBoxes() {
         return messageProbe.windows().filter(w => windowsBefore.indexOf(w) === -1
                                              && w instanceof CustomMessageDialog)

@@ -3,11 +3,14 @@
 #include "coreconstants.h"
 #include "coreqmltypes.h"
 #include "filesystemmanager.h"
+#include "languagemanager.h"
 #include "legalinfo.h"
 #include "messageengine.h"
+#include "support/testfiles.h"
 #include "versioninfoprovider.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QWindow>
@@ -74,6 +77,51 @@ public:
     }
 };
 
+// Takes the web and mail links that QML opens, so that no test starts a browser or mail program.
+class UrlProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QStringList schemes = { QStringLiteral("http"), QStringLiteral("https"),
+                                                QStringLiteral("mailto") };
+    using QObject::QObject;
+
+public slots:
+    void handle(const QUrl& url) { emit opened(url); }
+
+signals:
+    void opened(const QUrl& url);
+};
+
+// Hands a test's engine to the language manager, as the program's main function does, and takes
+// the catalogue out again so that later test files see the bare ids.
+class LanguageProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    LanguageProbe(LanguageManager* manager, QQmlEngine* engine)
+        : QObject(engine)
+        , m_manager(manager)
+        , m_engine(engine)
+    {
+    }
+
+    Q_INVOKABLE void attach() { m_manager->setEngine(m_engine); }
+
+    Q_INVOKABLE void detach()
+    {
+        // No catalogue of that name: the installed one is removed and none replaces it.
+        m_manager->loadTranslation(QString());
+        m_manager->setEngine(nullptr);
+    }
+
+private:
+    LanguageManager* m_manager;
+    QQmlEngine* m_engine;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -97,6 +145,8 @@ public slots:
         m_versionInfo = std::make_unique<VersionInfoProvider>();
         m_legalInfo = std::make_unique<LegalInfo>();
         m_fileSystemManager = std::make_unique<FileSystemManager>();
+        for (const QString& scheme : UrlProbe::schemes)
+            QDesktopServices::setUrlHandler(scheme, &m_urlProbe, "handle");
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -111,10 +161,17 @@ public slots:
         connect(engine, &QQmlEngine::quit, probe, &QuitProbe::record);
         context->setContextProperty(QStringLiteral("quitProbe"), probe);
         context->setContextProperty(QStringLiteral("messageProbe"), new MessageProbe(engine));
+        context->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+        context->setContextProperty(QStringLiteral("urlProbe"), &m_urlProbe);
+        context->setContextProperty(QStringLiteral("languageProbe"),
+                                    new LanguageProbe(m_fileSystemManager->applicationSettings()->languageManager(),
+                                                      engine));
     }
 
     void cleanupTestCase()
     {
+        for (const QString& scheme : UrlProbe::schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
         m_fileSystemManager.reset();
         m_legalInfo.reset();
         m_versionInfo.reset();
@@ -125,6 +182,8 @@ private:
     std::unique_ptr<VersionInfoProvider> m_versionInfo;
     std::unique_ptr<LegalInfo> m_legalInfo;
     std::unique_ptr<FileSystemManager> m_fileSystemManager;
+    UrlProbe m_urlProbe;
+    TestFiles m_testFiles;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(content, Setup)

@@ -1,0 +1,311 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Content
+import RendererWrapper
+
+// The application commands with a real core and bridge: enabling, the unsaved-changes guard's
+// roads, the open-project chooser and the import conflict question.
+TestCase {
+    id: testCase
+
+    // The main window's names that the commands read.
+    property var fileSystemManager: testFileSystemManager
+    property var messageEngine: testMessageEngine
+    property int libraryNumber: 0
+
+    name: "Actions"
+    when: windowShown
+
+    QtObject {
+        id: applicationWindow
+
+        property bool closingApplication: false
+    }
+
+    RendererWrapper {
+        id: rendererWrapper
+    }
+
+    Actions {
+        id: actions
+    }
+
+    function cleanup() {
+        for (const dialog of [actions.saveProjectQuestion.customMessageDialog, actions.openProject.openProjectDialog,
+                              actions.createProject.newProjectDialog, actions.exportPackage.exportDialog,
+                              actions.importPackage.importConflictsMessage])
+            dialog.close()
+        rendererWrapper.isProjectOpened = false
+        applicationWindow.closingApplication = false
+    }
+
+    // A new library of the workspace, as the library explorer makes one; returns its url.
+    function newLibrary() {
+        libraryNumber += 1
+        const name = "actions library " + libraryNumber
+        fileSystemManager.onCreateFolderClicked(name)
+        return fileSystemManager.applicationSettings.libraryPath + "/" + name
+    }
+
+    // Opens a new project in its own library; returns the library's url.
+    function openProject(name) {
+        const library = newLibrary()
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, library, name, RendererWrapper.PrinterType.Halvar,
+                                                 200, 16)
+        verify(rendererWrapper.isProjectOpened)
+        verify(!rendererWrapper.isProjectModified)
+        return library
+    }
+
+    function addShape() {
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+        rendererWrapper.newObjectType.selectedShapeType = ShapeObjectInterfaceWrapper.Type.Rectangle
+        rendererWrapper.onSceneClicked(5, 2, false)
+        verify(rendererWrapper.isProjectModified)
+    }
+
+    function objectCount() {
+        return rendererWrapper.objectsListModel.rowCount()
+    }
+
+    // Found by role: the test runs without a catalogue, so the texts are ids.
+    function buttonOf(dialog, role) {
+        const box = dialog.dialog.footer
+        for (let i = 0; i < box.count; ++i) {
+            if (box.itemAt(i).DialogButtonBox.buttonRole === role)
+                return box.itemAt(i)
+        }
+        fail("no button of role " + role)
+    }
+
+    function test_enabling_data() {
+        return [
+            { tag: "no project", open: false, modified: false, close: false, save: false, exportOpened: false },
+            { tag: "unchanged project", open: true, modified: false, close: true, save: false, exportOpened: true },
+            { tag: "changed project", open: true, modified: true, close: true, save: true, exportOpened: true }
+        ]
+    }
+
+    function test_enabling(data) {
+        if (data.open)
+            openProject("enabling")
+        if (data.modified)
+            addShape()
+        compare(actions.closeProject.enabled, data.close)
+        compare(actions.saveProject.enabled, data.save)
+        compare(actions.exportOpenedProject.enabled, data.exportOpened)
+        for (const always of [actions.openProject, actions.createProject, actions.closeApplication,
+                              actions.importPackage, actions.exportPackage, actions.settings])
+            verify(always.enabled, always.text)
+        compare(actions.openProject.shortcut, "Ctrl+O")
+        compare(actions.createProject.shortcut, "Ctrl+N")
+        compare(actions.saveProject.shortcut, "Ctrl+S")
+        compare(actions.closeProject.shortcut, "Ctrl+W")
+    }
+
+    // Without unsaved changes every guarded command acts at once, with no question.
+    function test_unchangedProjectActsAtOnce_data() {
+        return [
+            { tag: "open project", action: "openProject", dialog: "openProjectDialog" },
+            { tag: "new project", action: "createProject", dialog: "newProjectDialog" },
+            { tag: "export", action: "exportPackage", dialog: "exportDialog" }
+        ]
+    }
+
+    function test_unchangedProjectActsAtOnce(data) {
+        openProject("unchanged")
+        actions[data.action].trigger()
+        verify(!actions.saveProjectQuestion.customMessageDialog.visible)
+        tryCompare(actions[data.action][data.dialog], "visible", true)
+    }
+
+    function test_closeWithoutChangesClosesAtOnce() {
+        openProject("close at once")
+        actions.closeProject.trigger()
+        verify(!actions.saveProjectQuestion.customMessageDialog.visible)
+        verify(!rendererWrapper.isProjectOpened)
+    }
+
+    function test_exitWithoutProjectQuits() {
+        const requests = quitProbe.requests
+        actions.closeApplication.trigger()
+        verify(applicationWindow.closingApplication)
+        compare(quitProbe.requests, requests + 1)
+    }
+
+    // The three answers to the question about a changed project, on closing it.
+    function test_guardRoads_data() {
+        return [
+            { tag: "cancel", answer: DialogButtonBox.RejectRole, closed: false, savedObjects: 0 },
+            { tag: "discard", answer: DialogButtonBox.DestructiveRole, closed: true, savedObjects: 0 },
+            { tag: "save", answer: DialogButtonBox.AcceptRole, closed: true, savedObjects: 1 }
+        ]
+    }
+
+    function test_guardRoads(data) {
+        const library = openProject("guard " + data.tag)
+        const projectFile = rendererWrapper.openedProject
+        addShape()
+
+        actions.closeProject.trigger()
+        const question = actions.saveProjectQuestion.customMessageDialog
+        tryCompare(question.dialog, "opened", true)
+        verify(question.content.length > 0)
+        verify(rendererWrapper.isProjectOpened)
+
+        mouseClick(buttonOf(question, data.answer))
+        tryCompare(question, "visible", false)
+        compare(rendererWrapper.isProjectOpened, !data.closed)
+        if (!data.closed) {
+            verify(rendererWrapper.isProjectModified)
+            compare(objectCount(), 1)
+            return
+        }
+        // What the file holds: the shape only when the answer was to save.
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, Qt.resolvedUrl("file://" + projectFile))
+        verify(rendererWrapper.isProjectOpened)
+        compare(objectCount(), data.savedObjects)
+    }
+
+    // A save that cannot write the file stops the pending command: nothing is closed or quit.
+    function test_failedSaveStopsTheCommand() {
+        const library = openProject("unsavable")
+        addShape()
+        // Without its folder the project file cannot be written, whoever runs the test.
+        verify(testFiles.removeFolder(library))
+        verify(rendererWrapper.isProjectOpened)
+        const requests = quitProbe.requests
+
+        actions.closeApplication.trigger()
+        const question = actions.saveProjectQuestion.customMessageDialog
+        tryCompare(question.dialog, "opened", true)
+        mouseClick(buttonOf(question, DialogButtonBox.AcceptRole))
+        tryCompare(question, "visible", false)
+        verify(rendererWrapper.isProjectOpened)
+        verify(rendererWrapper.isProjectModified)
+        verify(!applicationWindow.closingApplication)
+        compare(quitProbe.requests, requests)
+    }
+
+    // A new trigger replaces the pending continuation: only the last command runs.
+    function test_lastCommandWins() {
+        openProject("last wins")
+        addShape()
+        actions.closeProject.trigger()
+        actions.openProject.trigger()
+        const question = actions.saveProjectQuestion.customMessageDialog
+        tryCompare(question.dialog, "opened", true)
+        mouseClick(buttonOf(question, DialogButtonBox.DestructiveRole))
+        tryCompare(actions.openProject.openProjectDialog, "visible", true)
+        verify(rendererWrapper.isProjectOpened)
+    }
+
+    function test_openProjectChooser_data() {
+        return [
+            { tag: "OPEN", doubleClick: false },
+            { tag: "double-click", doubleClick: true }
+        ]
+    }
+
+    function test_openProjectChooser(data) {
+        const library = openProject("chosen " + data.tag)
+        const libraryName = decodeURIComponent(library.substring(library.lastIndexOf("/") + 1))
+        rendererWrapper.isProjectOpened = false
+
+        actions.openProject.trigger()
+        const chooser = actions.openProject.openProjectDialog
+        tryCompare(chooser.dialog, "opened", true)
+        const open = findChild(chooser.dialog.footer, "openButton")
+        const explorer = findChild(chooser, "libraryExplorer")
+        const libraries = findChild(explorer, "folderListView")
+        const files = findChild(explorer, "fileListView")
+
+        // The project's library, then its one file. The folder model sorts in the background,
+        // so the row is looked up and clicked until the library is the current one.
+        tryVerify(() => {
+            libraries.forceLayout()
+            for (let i = 0; i < libraries.count; ++i) {
+                const item = libraries.itemAtIndex(i)
+                if (item && item.fileName === libraryName) {
+                    mouseClick(item)
+                    break
+                }
+            }
+            return String(explorer.selectedFolder).endsWith("/" + libraryName)
+        })
+        // The file list follows the library in the background too.
+        const projectFile = "chosen " + data.tag + ".pro"
+        tryVerify(() => {
+            files.forceLayout()
+            return files.count === 1 && files.itemAtIndex(0) && files.itemAtIndex(0).fileName === projectFile
+        })
+        compare(explorer.selectedFiles.length, 0)
+        verify(!open.enabled)
+
+        files.forceLayout()
+        if (data.doubleClick) {
+            mouseDoubleClickSequence(files.itemAtIndex(0))
+        } else {
+            mouseClick(files.itemAtIndex(0))
+            verify(open.enabled)
+            mouseClick(open)
+        }
+        tryCompare(chooser, "visible", false)
+        verify(rendererWrapper.isProjectOpened)
+        verify(rendererWrapper.openedProject.endsWith(projectFile))
+    }
+
+    // REPLACE overwrites the colliding project with the package's; SKIP and closing the question keep it.
+    function test_importConflictAnswers_data() {
+        return [
+            { tag: "replace", answer: DialogButtonBox.AcceptRole, objects: 0 },
+            { tag: "skip", answer: DialogButtonBox.RejectRole, objects: 1 },
+            { tag: "closed", answer: -1, objects: 1 }
+        ]
+    }
+
+    function test_importConflictAnswers(data) {
+        const library = openProject("packed " + data.tag)
+        const projectUrl = "file://" + rendererWrapper.openedProject
+        const packageUrl = newLibrary() + "/package.zip"
+        fileSystemManager.onExportClicked([projectUrl], packageUrl)
+        // The library's copy moves on after the export.
+        addShape()
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        rendererWrapper.isProjectOpened = false
+
+        const importDialog = actions.importPackage.importDialog
+        importDialog.selectedZipFile = packageUrl
+        importDialog.selectedDestinationPath = library
+        importDialog.dialog.accept()
+        const question = actions.importPackage.importConflictsMessage
+        question.content = "conflict"
+        question.show()
+        tryCompare(question.dialog, "opened", true)
+        if (data.answer < 0)
+            question.close()
+        else
+            mouseClick(buttonOf(question, data.answer))
+        tryCompare(question, "visible", false)
+
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, projectUrl)
+        verify(rendererWrapper.isProjectOpened)
+        compare(objectCount(), data.objects)
+    }
+
+    function test_settingsStartWithOkDisabledAndCancelRestores() {
+        const dialog = actions.settings.applicationSettingsDialog
+        const settings = fileSystemManager.applicationSettings
+        const stored = settings.metricSystem
+        dialog.acceptEnabled = true
+        actions.settings.trigger()
+        tryCompare(dialog, "visible", true)
+        verify(!dialog.acceptEnabled)
+
+        settings.metricSystem = !stored
+        dialog.dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(settings.metricSystem, stored)
+    }
+}
