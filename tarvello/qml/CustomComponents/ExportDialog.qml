@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Common
+
+// Collects the project files to pack and the package file to write; exports nothing itself.
+CustomDialog {
+    id: root
+
+    property alias selectedProjectFiles: libraryExplorer.selectedFiles
+    property alias selectedDestinationPath: fileDialog.selected
+
+    title: qsTrId(Translations.createZipPackage)
+
+    dialog.footer: DialogButtonBox {
+        Button {
+            text: qsTrId(Translations.cancel)
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "exportButton"
+            text: qsTrId(Translations.exportLabel)
+            enabled: libraryExplorer.selectedFiles.length > 0 && packageSelector.textFieldText !== ""
+            opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+
+    dialog.contentItem: ColumnLayout {
+        spacing: 20
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                id: projectsCaption
+
+                width: parent.width
+                text: qsTrId(Translations.selectProjectsToExport)
+            }
+
+            LibraryExplorer {
+                id: libraryExplorer
+
+                objectName: "libraryExplorer"
+                anchors.top: projectsCaption.bottom
+                anchors.topMargin: 5
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                state: "export"
+            }
+        }
+
+        PathSelectorWithTitle {
+            id: packageSelector
+
+            objectName: "packageSelector"
+            Layout.fillWidth: true
+            titleText: qsTrId(Translations.packageDestination)
+            button.onClicked: fileDialog.open()
+        }
+    }
+
+    // The platform asks before an existing file is chosen; the program then replaces it without asking again.
+    FileDialog {
+        id: fileDialog
+
+        property var selected
+
+        objectName: "fileDialog"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Zip files (*.zip)"]
+        onAccepted: {
+            selected = selectedFile
+            packageSelector.textFieldText = fileSystemManager.nativeLocalPathName(selectedFile)
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Common
+
+// Collects the package to import and the library to extract it into; imports nothing itself.
+// Its choices stay readable after it closes: the conflict question repeats the import with them.
+CustomDialog {
+    id: root
+
+    property alias selectedZipFile: fileDialog.selected
+    property alias selectedDestinationPath: libraryExplorer.selectedFolder
+
+    title: qsTrId(Translations.importZipPackage)
+
+    dialog.footer: DialogButtonBox {
+        Button {
+            text: qsTrId(Translations.cancel)
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "importButton"
+            text: qsTrId(Translations.importLabel)
+            enabled: zipSelector.textFieldText !== "" && libraryExplorer.selectedFolder !== undefined
+            opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+
+    dialog.contentItem: ColumnLayout {
+        spacing: 20
+
+        PathSelectorWithTitle {
+            id: zipSelector
+
+            objectName: "zipSelector"
+            Layout.fillWidth: true
+            titleText: qsTrId(Translations.selectSourceZip)
+            button.onClicked: fileDialog.open()
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                id: destinationCaption
+
+                width: parent.width
+                text: qsTrId(Translations.selectDestFolder)
+            }
+
+            LibraryExplorer {
+                id: libraryExplorer
+
+                objectName: "libraryExplorer"
+                anchors.top: destinationCaption.bottom
+                anchors.topMargin: 5
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                state: "import"
+            }
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+
+        property var selected
+
+        objectName: "fileDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Zip files (*.zip)"]
+        onAccepted: {
+            selected = selectedFile
+            zipSelector.textFieldText = fileSystemManager.nativeLocalPathName(selectedFile)
+        }
+    }
+}

@@ -1,0 +1,339 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtTest
+import Common
+import CustomComponents
+import FileSystemManager
+import MessageEngineInterface
+import RendererWrapper
+
+// The package import and export dialogs over a real core, with a fresh workspace for every test.
+TestCase {
+    id: testCase
+
+    name: "ImportExportDialogs"
+    when: windowShown
+
+    property string workspace
+
+    Component {
+        id: importComponent
+
+        ImportDialog {}
+    }
+
+    Component {
+        id: exportComponent
+
+        ExportDialog {}
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    function init() {
+        workspace = testFiles.newFolder().toString()
+        fileSystemManager.applicationSettings.libraryPath = workspace
+    }
+
+    function makeLibrary(name, projects) {
+        verify(testFiles.makeFolder(workspace + "/" + name))
+        for (const project of projects)
+            verify(testFiles.writeFile(workspace + "/" + name + "/" + project + ".pro", "{}"))
+    }
+
+    // Shown, as the program shows it: the library list makes its first row current once it is laid out.
+    function createDialog(component, expectedLibraries) {
+        const dialog = createTemporaryObject(component, testCase)
+        verify(dialog)
+        dialog.show()
+        tryCompare(dialog.dialog, "opened", true)
+        tryCompare(part(dialog, "folderListView"), "count", expectedLibraries)
+        if (expectedLibraries > 0)
+            tryVerify(() => part(dialog, "libraryExplorer").selectedFolder !== undefined)
+        return dialog
+    }
+
+    function part(dialog, objectName) {
+        const found = findChild(dialog, objectName)
+        verify(found, objectName)
+        return found
+    }
+
+    function isImport(dialog) {
+        return "selectedZipFile" in dialog
+    }
+
+    function acceptButton(dialog) {
+        const found = findChild(dialog.dialog.footer, isImport(dialog) ? "importButton" : "exportButton")
+        verify(found)
+        return found
+    }
+
+    function pathSelector(dialog) {
+        return part(dialog, isImport(dialog) ? "zipSelector" : "packageSelector")
+    }
+
+    // What the user's choice in the platform's file dialog hands over; a package to open exists.
+    function chooseFile(dialog, url) {
+        if (isImport(dialog) && !testFiles.exists(url))
+            verify(testFiles.writeFile(url, "not a package"))
+        const fileDialog = part(dialog, "fileDialog")
+        fileDialog.selectedFile = url
+        fileDialog.accepted()
+    }
+
+    function fileName(url) {
+        const text = url.toString()
+        return text.substring(text.lastIndexOf("/") + 1)
+    }
+
+    // The folder model sorts late: wait for the final order before clicking rows by index.
+    function waitForFiles(dialog, names) {
+        const files = part(dialog, "fileListView")
+        tryVerify(() => {
+            files.forceLayout()
+            if (files.count !== names.length)
+                return false
+            for (let i = 0; i < names.length; ++i) {
+                const row = files.itemAtIndex(i)
+                if (!row || row.fileName !== names[i])
+                    return false
+            }
+            return true
+        })
+    }
+
+    function clickFile(dialog, index) {
+        const files = part(dialog, "fileListView")
+        files.forceLayout()
+        const row = files.itemAtIndex(index)
+        verify(row, "row " + index)
+        mouseClick(row)
+    }
+
+    function chooseLibrary(dialog, index) {
+        part(dialog, "folderListView").currentIndex = index
+    }
+
+    function test_import_firstShowing() {
+        makeLibrary("Line", [])
+        const dialog = createDialog(importComponent, 1)
+        compare(dialog.title, "IMPORT_ZIP_PACKAGE")
+        compare(dialog.width, 900)
+        compare(dialog.height, 550)
+        compare(part(dialog, "libraryExplorer").state, "import")
+        compare(pathSelector(dialog).titleText, "SELECT_SOURCE_ZIP")
+        compare(pathSelector(dialog).textFieldText, "")
+        compare(dialog.selectedZipFile, undefined)
+        compare(dialog.selectedDestinationPath.toString(), workspace + "/Line")
+        verify(!acceptButton(dialog).enabled)
+        compare(acceptButton(dialog).opacity, Constants.disabledItemOpacity)
+        const fileDialog = part(dialog, "fileDialog")
+        compare(fileDialog.fileMode, FileDialog.OpenFile)
+        compare(fileDialog.nameFilters, ["Zip files (*.zip)"])
+        dialog.dialog.reject()
+    }
+
+    function test_export_firstShowing() {
+        makeLibrary("Line", ["a"])
+        const dialog = createDialog(exportComponent, 1)
+        compare(dialog.title, "CREATE_ZIP_PACKAGE")
+        compare(dialog.width, 900)
+        compare(dialog.height, 550)
+        compare(part(dialog, "libraryExplorer").state, "export")
+        compare(pathSelector(dialog).titleText, "PACKAGE_DESTINATION")
+        compare(pathSelector(dialog).textFieldText, "")
+        waitForFiles(dialog, ["a.pro"])
+        compare(dialog.selectedProjectFiles, [])
+        compare(dialog.selectedDestinationPath, undefined)
+        verify(!acceptButton(dialog).enabled)
+        compare(acceptButton(dialog).opacity, Constants.disabledItemOpacity)
+        const fileDialog = part(dialog, "fileDialog")
+        compare(fileDialog.fileMode, FileDialog.SaveFile)
+        compare(fileDialog.nameFilters, ["Zip files (*.zip)"])
+        // The platform's question before an existing file is replaced stays on.
+        compare(fileDialog.options & FileDialog.DontConfirmOverwrite, 0)
+        dialog.dialog.reject()
+    }
+
+    function test_importNeedsPackageAndLibrary_data() {
+        return [
+            { tag: "neither", packageChosen: false, libraryCurrent: false, enabled: false },
+            { tag: "package only", packageChosen: true, libraryCurrent: false, enabled: false },
+            { tag: "library only", packageChosen: false, libraryCurrent: true, enabled: false },
+            { tag: "both", packageChosen: true, libraryCurrent: true, enabled: true }
+        ]
+    }
+
+    function test_importNeedsPackageAndLibrary(data) {
+        makeLibrary("Line", [])
+        const dialog = createDialog(importComponent, 1)
+        if (!data.libraryCurrent)
+            chooseLibrary(dialog, -1)
+        if (data.packageChosen)
+            chooseFile(dialog, workspace + "/package.zip")
+        compare(acceptButton(dialog).enabled, data.enabled)
+        compare(acceptButton(dialog).opacity, data.enabled ? 1.0 : Constants.disabledItemOpacity)
+        dialog.dialog.reject()
+    }
+
+    function test_exportNeedsProjectsAndPackage_data() {
+        return [
+            { tag: "nothing", clicks: [], packageChosen: false, enabled: false },
+            { tag: "package only", clicks: [], packageChosen: true, enabled: false },
+            { tag: "project only", clicks: [0], packageChosen: false, enabled: false },
+            { tag: "project and package", clicks: [0], packageChosen: true, enabled: true },
+            { tag: "two projects and package", clicks: [1, 0], packageChosen: true, enabled: true },
+            { tag: "project deselected again", clicks: [1, 1], packageChosen: true, enabled: false }
+        ]
+    }
+
+    function test_exportNeedsProjectsAndPackage(data) {
+        makeLibrary("Line", ["a", "b"])
+        const dialog = createDialog(exportComponent, 1)
+        waitForFiles(dialog, ["a.pro", "b.pro"])
+        for (const index of data.clicks)
+            clickFile(dialog, index)
+        if (data.packageChosen)
+            chooseFile(dialog, workspace + "/package.zip")
+        compare(acceptButton(dialog).enabled, data.enabled)
+        compare(acceptButton(dialog).opacity, data.enabled ? 1.0 : Constants.disabledItemOpacity)
+        dialog.dialog.reject()
+    }
+
+    function test_chosenFileShownInNativeForm_data() {
+        return [{ tag: "import", component: importComponent }, { tag: "export", component: exportComponent }]
+    }
+
+    function test_chosenFileShownInNativeForm(data) {
+        makeLibrary("Line", [])
+        const dialog = createDialog(data.component, 1)
+        const chosen = workspace + "/with blank.zip"
+        chooseFile(dialog, chosen)
+        const selected = isImport(dialog) ? dialog.selectedZipFile : dialog.selectedDestinationPath
+        compare(selected.toString(), Qt.url(chosen).toString())
+        compare(pathSelector(dialog).textFieldText, fileSystemManager.nativeLocalPathName(Qt.url(chosen)))
+        verify(pathSelector(dialog).textFieldText.endsWith("/with blank.zip"))
+
+        // A cancelled file dialog changes nothing.
+        const fileDialog = part(dialog, "fileDialog")
+        verify(testFiles.writeFile(workspace + "/other.zip", "not a package"))
+        fileDialog.selectedFile = workspace + "/other.zip"
+        fileDialog.rejected()
+        const kept = isImport(dialog) ? dialog.selectedZipFile : dialog.selectedDestinationPath
+        compare(kept.toString(), Qt.url(chosen).toString())
+        verify(pathSelector(dialog).textFieldText.endsWith("/with blank.zip"))
+        dialog.dialog.reject()
+    }
+
+    // Nothing is reset: closed, the choices stay readable; shown again, they are offered again.
+    function test_importKeepsItsChoices() {
+        makeLibrary("A", [])
+        makeLibrary("B", [])
+        const dialog = createDialog(importComponent, 2)
+        chooseLibrary(dialog, 1)
+        chooseFile(dialog, workspace + "/package.zip")
+        verify(acceptButton(dialog).enabled)
+        const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog.dialog, signalName: "accepted" })
+        mouseClick(acceptButton(dialog))
+        compare(accepted.count, 1)
+        tryCompare(dialog, "visible", false)
+        compare(dialog.selectedZipFile.toString(), workspace + "/package.zip")
+        compare(dialog.selectedDestinationPath.toString(), workspace + "/B")
+
+        dialog.show()
+        tryCompare(dialog.dialog, "opened", true)
+        compare(dialog.selectedDestinationPath.toString(), workspace + "/B")
+        compare(part(dialog, "folderListView").currentIndex, 1)
+        verify(pathSelector(dialog).textFieldText.endsWith("/package.zip"))
+        verify(acceptButton(dialog).enabled)
+        dialog.dialog.reject()
+        // A rejection leaves the choices as well.
+        compare(dialog.selectedDestinationPath.toString(), workspace + "/B")
+    }
+
+    function test_exportKeepsItsChoices() {
+        makeLibrary("Line", ["c", "a", "b"])
+        const dialog = createDialog(exportComponent, 1)
+        waitForFiles(dialog, ["a.pro", "b.pro", "c.pro"])
+        clickFile(dialog, 2)
+        clickFile(dialog, 0)
+        chooseFile(dialog, workspace + "/out.zip")
+        // In the explorer's order, not in the order of the clicks.
+        compare(dialog.selectedProjectFiles.map(fileName), ["a.pro", "c.pro"])
+        compare(dialog.selectedDestinationPath.toString(), workspace + "/out.zip")
+        mouseClick(acceptButton(dialog))
+        tryCompare(dialog, "visible", false)
+        compare(dialog.selectedProjectFiles.map(fileName), ["a.pro", "c.pro"])
+
+        dialog.show()
+        tryCompare(dialog.dialog, "opened", true)
+        compare(dialog.selectedProjectFiles.map(fileName), ["a.pro", "c.pro"])
+        verify(pathSelector(dialog).textFieldText.endsWith("/out.zip"))
+        verify(acceptButton(dialog).enabled)
+        dialog.dialog.reject()
+    }
+
+    function test_exportSelectionEmptiedByAnotherLibrary() {
+        makeLibrary("A", ["a"])
+        makeLibrary("B", ["b"])
+        const dialog = createDialog(exportComponent, 2)
+        waitForFiles(dialog, ["a.pro"])
+        clickFile(dialog, 0)
+        chooseFile(dialog, workspace + "/out.zip")
+        verify(acceptButton(dialog).enabled)
+        chooseLibrary(dialog, 1)
+        compare(dialog.selectedProjectFiles, [])
+        verify(!acceptButton(dialog).enabled)
+        dialog.dialog.reject()
+    }
+
+    // The owners' calls with what the dialogs hold: export a project, import the package into
+    // another library, then again, which asks about the files that would be replaced.
+    function test_packageRoundTrip() {
+        makeLibrary("Source", [])
+        makeLibrary("Target", [])
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, workspace + "/Source", "line",
+                                                 RendererWrapper.PrinterType.Halvar, 200, 7)
+        verify(testFiles.exists(workspace + "/Source/line.pro"))
+
+        const shown = createTemporaryObject(spyComponent, testCase, { target: messageEngine, signalName: "display" })
+        messageEngine.enabled = true
+
+        const exporter = createDialog(exportComponent, 2)
+        waitForFiles(exporter, ["line.pro"])
+        clickFile(exporter, 0)
+        chooseFile(exporter, workspace + "/line.zip")
+        exporter.dialog.accepted.connect(() => fileSystemManager.onExportClicked(exporter.selectedProjectFiles,
+                                                                                  exporter.selectedDestinationPath))
+        shown.clear()
+        mouseClick(acceptButton(exporter))
+        compare(shown.count, 1)
+        compare(shown.signalArguments[0][0], MessageEngineInterface.ExportOperationSuccess)
+        verify(testFiles.exists(workspace + "/line.zip"))
+
+        const importer = createDialog(importComponent, 2)
+        chooseLibrary(importer, 1)
+        chooseFile(importer, workspace + "/line.zip")
+        importer.dialog.accepted.connect(() => fileSystemManager.onImportZipClicked(
+                                             importer.selectedZipFile, importer.selectedDestinationPath,
+                                             FileSystemManager.ImportOptions.None))
+        shown.clear()
+        mouseClick(acceptButton(importer))
+        compare(shown.count, 1)
+        compare(shown.signalArguments[0][0], MessageEngineInterface.ImportOperationSuccess)
+        verify(testFiles.exists(workspace + "/Target/line.pro"))
+
+        importer.show()
+        tryCompare(importer.dialog, "opened", true)
+        shown.clear()
+        mouseClick(acceptButton(importer))
+        messageEngine.enabled = false
+        compare(shown.count, 1)
+        compare(shown.signalArguments[0][0], MessageEngineInterface.ImportFilesConflict)
+    }
+}
