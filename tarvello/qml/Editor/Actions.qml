@@ -3,58 +3,88 @@ import QtQuick.Controls
 import Common
 
 // The editor's commands, shared by the Edit and View menus and the editor's tool bar.
+// Made in the main window's scope: `leftSideBar` here is the application side bar.
 QtObject {
     id: root
 
-    // Editor commands act only on an open project shown on the editor page.
-    readonly property bool editorActive: rendererWrapper.isProjectOpened
-                                         && leftSideBar.currentTabIndex === leftSideBar.editorIndex
+    // Shortcuts and menu items must not act on a project that is not on screen.
+    function isEditorTabActive() {
+        return leftSideBar.currentTabIndex === leftSideBar.editorIndex
+    }
 
     property Action undo: Action {
         text: qsTrId(Translations.undo)
         shortcut: "Ctrl+Z"
-        enabled: root.editorActive && rendererWrapper.isUndoEnabled
+        icon.source: "qrc:///images/Icons/App/undo_light.png"
+        enabled: rendererWrapper.isProjectOpened && rendererWrapper.isUndoEnabled && root.isEditorTabActive()
+        onTriggered: rendererWrapper.onUndoClicked()
     }
 
     property Action redo: Action {
         text: qsTrId(Translations.redo)
         shortcut: "Ctrl+Y"
-        enabled: root.editorActive && rendererWrapper.isRedoEnabled
+        icon.source: "qrc:///images/Icons/App/redo_light.png"
+        enabled: rendererWrapper.isProjectOpened && rendererWrapper.isRedoEnabled && root.isEditorTabActive()
+        onTriggered: rendererWrapper.onRedoClicked()
     }
 
     property Action copyObject: Action {
         text: qsTrId(Translations.copy)
         shortcut: "Ctrl+C"
-        enabled: root.editorActive && rendererWrapper.selectedObjects.length > 0
+        icon.source: "qrc:///images/Icons/App/ted_copy_light_ico.png"
+        enabled: rendererWrapper.isProjectOpened && rendererWrapper.selectedObjects.length > 0
+                 && root.isEditorTabActive()
+        onTriggered: rendererWrapper.onCopyClicked()
     }
 
     property Action pasteObject: Action {
         text: qsTrId(Translations.paste)
         shortcut: "Ctrl+V"
-        enabled: root.editorActive && rendererWrapper.isPasteEnabled
+        icon.source: "qrc:///images/Icons/App/ted_paste_light_ico.png"
+        enabled: rendererWrapper.isProjectOpened && rendererWrapper.isPasteEnabled && root.isEditorTabActive()
+        onTriggered: rendererWrapper.onPasteClicked()
     }
 
     property Action deleteObject: Action {
         text: qsTrId(Translations.deleteString)
         shortcut: "Del"
-        enabled: root.editorActive && rendererWrapper.selectedObjects.length > 0
+        icon.source: "qrc:///images/Icons/App/ted_delete_object_light_ico.png"
+        enabled: rendererWrapper.isProjectOpened && rendererWrapper.selectedObjects.length > 0
+                 && root.isEditorTabActive()
+        onTriggered: rendererWrapper.onDeleteClicked()
     }
 
     property Action zoomIn: Action {
         text: qsTrId(Translations.zoomIn)
         shortcut: "Ctrl+="
-        enabled: root.editorActive
+        icon.source: "qrc:///images/Icons/App/ted_zoom_in_light_ico.svg"
+        enabled: rendererWrapper.isProjectOpened && Zoom.zoomValueIndex < Zoom.zoomValues.length - 1
+                 && root.isEditorTabActive()
+        onTriggered: Zoom.zoomIn()
     }
 
     property Action zoomOut: Action {
         text: qsTrId(Translations.zoomOut)
         shortcut: "Ctrl+-"
-        enabled: root.editorActive
+        icon.source: "qrc:///images/Icons/App/ted_zoom_out_light_ico.svg"
+        enabled: rendererWrapper.isProjectOpened && Zoom.zoomValueIndex > 0 && root.isEditorTabActive()
+        onTriggered: Zoom.zoomOut()
     }
 
     property Action resetZoom: Action {
         text: qsTrId(Translations.resetZoom)
         shortcut: "Ctrl+Backspace"
-        enabled: root.editorActive
+        enabled: rendererWrapper.isProjectOpened && root.isEditorTabActive()
+        onTriggered: Zoom.resetZoom()
+    }
+
+    // Reached only from the tool bar, which is on the editor page.
+    property Action openProjectParameters: Action {
+        property ProjectParameters projectParameters: ProjectParameters {}
+
+        text: qsTrId(Translations.printingParameters)
+        icon.source: "qrc:///images/Icons/App/parameters_light_ico.svg"
+        enabled: rendererWrapper.isProjectOpened
+        onTriggered: projectParameters.show()
     }
 }

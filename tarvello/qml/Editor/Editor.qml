@@ -1,6 +1,79 @@
 import QtQuick
+import Common
 
-// The editor page; its workspace is still empty.
+// The editor page: canvas in the middle, palettes and object list on the left, property panel on
+// the right, tool bar on top, bottom bar and issues panel below. Later children draw above earlier ones.
 Item {
-    id: root
+    id: editor
+
+    Scene {
+        id: scene
+
+        anchors.top: topBar.bottom
+        anchors.left: leftSideBar.right
+        anchors.right: rightSideBar.left
+        // Showing the issues panel takes its strip from the canvas.
+        anchors.bottom: objectAlerts.visible ? objectAlerts.top : bottomBar.top
+        anchors.margins: 2
+    }
+
+    ObjectAlerts {
+        id: objectAlerts
+
+        height: 150
+        anchors.bottom: bottomBar.top
+        anchors.left: leftSideBar.right
+        anchors.right: rightSideBar.left
+        visible: bottomBar.isErrorsButtonChecked
+    }
+
+    RightSideBar {
+        id: rightSideBar
+
+        anchors.top: topBar.bottom
+        anchors.right: editor.right
+        anchors.bottom: bottomBar.top
+        anchors.topMargin: 2
+        anchors.rightMargin: 0
+        anchors.bottomMargin: 0
+        enabled: rendererWrapper.isProjectOpened
+        opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+    }
+
+    TopBar {
+        id: topBar
+
+        anchors.top: editor.top
+        anchors.left: editor.left
+        anchors.right: editor.right
+    }
+
+    LeftSideBar {
+        id: leftSideBar
+
+        anchors.left: editor.left
+        anchors.top: topBar.bottom
+        anchors.bottom: bottomBar.top
+        anchors.topMargin: 0
+        anchors.rightMargin: 0
+        anchors.bottomMargin: 0
+    }
+
+    BottomBar {
+        id: bottomBar
+
+        anchors.left: editor.left
+        anchors.right: editor.right
+        anchors.bottom: editor.bottom
+    }
+
+    // The bridge has read the new project's height before it raises the flag.
+    Connections {
+        target: rendererWrapper
+
+        function onIsProjectOpenedChanged() {
+            if (rendererWrapper.isProjectOpened)
+                Zoom.adjustZoom(rendererWrapper.height.value)
+        }
+    }
 }

@@ -45,6 +45,8 @@ public slots:
             m_fileSystemManager = std::make_unique<FileSystemManager>();
             m_renderer = std::make_unique<RendererWrapper>();
         }
+        // Every test file gets an engine of its own; each needs the one bridge's pictures, as the program's has.
+        engine->addImageProvider(QStringLiteral("RendererWrapper"), new RendererWrapper::ImageProvider(m_renderer.get()));
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("fileSystemManager"), m_fileSystemManager.get());
         context->setContextProperty(QStringLiteral("rendererWrapper"), m_renderer.get());

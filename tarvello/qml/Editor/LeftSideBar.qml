@@ -1,0 +1,102 @@
+import QtQuick
+import Common
+import RendererWrapper
+
+// The editor's left side bar: the three object palettes above the list of the project's objects.
+Rectangle {
+    id: root
+
+    width: 210
+    color: Constants.applicationPalette.mid
+
+    Objects {
+        id: textObjects
+
+        anchors.top: parent.top
+        width: parent.width
+        enabled: rendererWrapper.isProjectOpened
+        title: qsTrId(Translations.textObjects)
+        objectsModel: [
+            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.staticText),
+              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.dateTime),
+              variable: ObjectInterfaceWrapper.VariableType.DateTime, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.calendar),
+              variable: ObjectInterfaceWrapper.VariableType.Calendar, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.shiftCode),
+              variable: ObjectInterfaceWrapper.VariableType.ShiftCode, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.counter),
+              variable: ObjectInterfaceWrapper.VariableType.Counter, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.textFile),
+              variable: ObjectInterfaceWrapper.VariableType.TextFile, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.communicationPort),
+              variable: ObjectInterfaceWrapper.VariableType.CommunicationPort,
+              shape: ShapeObjectInterfaceWrapper.Type.None }
+        ]
+    }
+
+    Objects {
+        id: codeObjects
+
+        anchors.top: textObjects.bottom
+        width: parent.width
+        enabled: rendererWrapper.isProjectOpened
+        title: qsTrId(Translations.codes1D2D)
+        objectsModel: [
+            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.staticText),
+              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.dateTime),
+              variable: ObjectInterfaceWrapper.VariableType.DateTime, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.calendar),
+              variable: ObjectInterfaceWrapper.VariableType.Calendar, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.shiftCode),
+              variable: ObjectInterfaceWrapper.VariableType.ShiftCode, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.counter),
+              variable: ObjectInterfaceWrapper.VariableType.Counter, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.textFile),
+              variable: ObjectInterfaceWrapper.VariableType.TextFile, shape: ShapeObjectInterfaceWrapper.Type.None },
+            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.communicationPort),
+              variable: ObjectInterfaceWrapper.VariableType.CommunicationPort,
+              shape: ShapeObjectInterfaceWrapper.Type.None }
+        ]
+    }
+
+    Objects {
+        id: graphicObjects
+
+        anchors.top: codeObjects.bottom
+        width: parent.width
+        enabled: rendererWrapper.isProjectOpened
+        title: qsTrId(Translations.graphics)
+        objectsModel: [
+            { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.line),
+              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Line },
+            { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.rectangle),
+              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Rectangle },
+            { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.ellipse),
+              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Ellipse },
+            { type: ObjectInterfaceWrapper.ObjectType.Image, typeName: qsTrId(Translations.image),
+              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None }
+        ]
+    }
+
+    ProjectObjects {
+        anchors.top: graphicObjects.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
+
+    MouseArea {
+        id: rightBorder
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 5
+        cursorShape: Qt.SizeHorCursor
+
+        // Only moves with a button held arrive here; the strip follows the edge, so x is the step.
+        // Never narrower than at start.
+        onPositionChanged: mouse => root.width = Math.max(210, root.width + mouse.x)
+    }
+}

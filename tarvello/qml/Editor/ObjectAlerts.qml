@@ -1,0 +1,319 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Common
+import RendererWrapper
+
+// The issues panel: one row per object of the open project that has an alert, with one line per message.
+Rectangle {
+    id: root
+
+    // Objects with an alert, not message lines; counted over the rows held, shown or not.
+    property int amountOfDisplayedMessages: 0
+
+    // Parameter of a failed validation to the text id of the property's name.
+    property var objectParametersToMessage: ({
+        [ObjectsListModel.ObjectParameters.Name]: Translations.objectName,
+        [ObjectsListModel.ObjectParameters.X]: "X",
+        [ObjectsListModel.ObjectParameters.Y]: "Y",
+        [ObjectsListModel.ObjectParameters.Width]: Translations.width,
+        [ObjectsListModel.ObjectParameters.Height]: Translations.height,
+        [ObjectsListModel.ObjectParameters.Content]: Translations.content,
+        [ObjectsListModel.ObjectParameters.FontFile]: Translations.fontFile,
+        [ObjectsListModel.ObjectParameters.FontSize]: Translations.fontSize,
+        [ObjectsListModel.ObjectParameters.LineSpacing]: Translations.lineSpacing,
+        [ObjectsListModel.ObjectParameters.LetterSpacing]: Translations.letterSpacing,
+        [ObjectsListModel.ObjectParameters.RowMultiply]: Translations.rowMultiplicity,
+        [ObjectsListModel.ObjectParameters.BorderSize]: Translations.borderSize,
+        [ObjectsListModel.ObjectParameters.Min]: Translations.min,
+        [ObjectsListModel.ObjectParameters.Max]: Translations.max,
+        [ObjectsListModel.ObjectParameters.Step]: Translations.step,
+        [ObjectsListModel.ObjectParameters.LineWidth]: Translations.lineWidth,
+        [ObjectsListModel.ObjectParameters.FontStretch]: Translations.fontStretch,
+        [ObjectsListModel.ObjectParameters.Locale]: Translations.locale,
+        [ObjectsListModel.ObjectParameters.DateOffset]: Translations.dateOffset,
+        [ObjectsListModel.ObjectParameters.TimeOffset]: Translations.timeOffset,
+        [ObjectsListModel.ObjectParameters.FormattingString]: Translations.formattingString,
+        [ObjectsListModel.ObjectParameters.Script]: Translations.script,
+        [ObjectsListModel.ObjectParameters.StartValue]: Translations.startValue,
+        [ObjectsListModel.ObjectParameters.LastLine]: Translations.endLine,
+        [ObjectsListModel.ObjectParameters.LineStep]: Translations.step,
+        [ObjectsListModel.ObjectParameters.Filename]: Translations.fileName,
+        [ObjectsListModel.ObjectParameters.StartLine]: Translations.startLine,
+        [ObjectsListModel.ObjectParameters.NumberOfLinesPerPrintout]: Translations.linesPerPrintout,
+        [ObjectsListModel.ObjectParameters.ImageFile]: Translations.fileName,
+        [ObjectsListModel.ObjectParameters.BarcodeHeight]: Translations.codeHeight,
+        [ObjectsListModel.ObjectParameters.Scale]: Translations.scale,
+        [ObjectsListModel.ObjectParameters.DaysOffset]: Translations.dateOffset,
+        [ObjectsListModel.ObjectParameters.MonthsOffset]: Translations.dateOffset,
+        [ObjectsListModel.ObjectParameters.YearsOffset]: Translations.dateOffset,
+        [ObjectsListModel.ObjectParameters.ChangeDateOffset]: Translations.changeDate,
+        [ObjectsListModel.ObjectParameters.PortNumber]: Translations.portNumber,
+        [ObjectsListModel.ObjectParameters.BufferSize]: Translations.bufferSize,
+        [ObjectsListModel.ObjectParameters.CommunicationPortScript]: Translations.receivedDataScript,
+        [ObjectsListModel.ObjectParameters.DataReceiveEndAfterLength]: Translations.expectedDataAmount,
+        [ObjectsListModel.ObjectParameters.DataReceiveEndAfterString]: Translations.dataTerminatorString,
+        [ObjectsListModel.ObjectParameters.DataReceiveEndAfterHex]: Translations.terminatorHexCode,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnPrintStart]: Translations.onPrintStart,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnPrintStop]: Translations.onPrintStop,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnDataReceive]: Translations.onDataReceive,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnDataReadyToPrint]: Translations.onDataReadyToPrint,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnPrintoutTrigger]: Translations.onPrintoutTrigger,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnPrintoutFinish]: Translations.onPrintoutFinish,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnBufferOverflow]: Translations.onBufferOverflow,
+        [ObjectsListModel.ObjectParameters.CallbackDataOnProjectClose]: Translations.onProjectClose,
+        [ObjectsListModel.ObjectParameters.GlobalObject]: Translations.globalVariable,
+        [ObjectsListModel.ObjectParameters.DataCorruption]: Translations.dataCorruptionError
+    })
+
+    // Object status to its text id.
+    property var objectStatusesToMessage: ({
+        [ObjectsListModel.ObjectStatus.InternalError]: Translations.internalError,
+        [ObjectsListModel.ObjectStatus.CommunicationPortDataNotReceived]: Translations.noDataReceived,
+        [ObjectsListModel.ObjectStatus.BarcodeDataTooLong]: Translations.barcodeDataTooLong,
+        [ObjectsListModel.ObjectStatus.BarcodeDataInvalid]: Translations.barcodeDataInvalid,
+        [ObjectsListModel.ObjectStatus.BarcodeDataInvalidCheck]: Translations.barcodeInvalidChecksum,
+        [ObjectsListModel.ObjectStatus.BarcodeInvalidOption]: Translations.invalidBarcodeSettings,
+        [ObjectsListModel.ObjectStatus.DamagedFont]: Translations.damagedFont,
+        [ObjectsListModel.ObjectStatus.NoExternalShiftCode]: Translations.externalShiftcodeError,
+        [ObjectsListModel.ObjectStatus.NoExternalCounter]: Translations.externalCounterError,
+        [ObjectsListModel.ObjectStatus.NoExternalCalendar]: Translations.externalCalendarError,
+        [ObjectsListModel.ObjectStatus.NoTextFile]: Translations.textFileError,
+        [ObjectsListModel.ObjectStatus.CannotOpenFile]: Translations.cannotOpenFile,
+        [ObjectsListModel.ObjectStatus.TooBigTextFile]: Translations.textFileSizeExceeded,
+        [ObjectsListModel.ObjectStatus.NoFont]: Translations.missingFont,
+        [ObjectsListModel.ObjectStatus.NoImage]: Translations.missingImage,
+        [ObjectsListModel.ObjectStatus.TooBigImage]: Translations.imageSizeTooBig,
+        [ObjectsListModel.ObjectStatus.NoScript]: Translations.missingScript,
+        [ObjectsListModel.ObjectStatus.InvalidScript]: Translations.invalidScript,
+        [ObjectsListModel.ObjectStatus.ScriptExecutionError]: Translations.scriptRuntimeError,
+        [ObjectsListModel.ObjectStatus.DataCorruption]: Translations.dataCorruption,
+        [ObjectsListModel.ObjectStatus.ValidationError]: Translations.objectInvalidParameters,
+        [ObjectsListModel.ObjectStatus.Ok]: Translations.ok,
+        [ObjectsListModel.ObjectStatus.OutsidePrintingArea]: Translations.objectOutsidePrintArea,
+        [ObjectsListModel.ObjectStatus.TextDataTooLong]: Translations.objectTextTooLong,
+        [ObjectsListModel.ObjectStatus.NoContent]: Translations.objectDataEmpty
+    })
+
+    // One line of a row: a parameter of a failed validation, otherwise the status.
+    function messageText(alertType, message) {
+        if (alertType === ObjectsListModel.AllertType.None)
+            return ""
+        if (alertType === ObjectsListModel.AllertType.ValidationError) {
+            const parameterId = objectParametersToMessage[message]
+            return parameterId === undefined ? "" : qsTrId(Translations.validationError).arg(qsTrId(parameterId))
+        }
+        const statusId = objectStatusesToMessage[message]
+        return statusId === undefined ? "" : qsTrId(statusId)
+    }
+
+    function countAlertedRows() {
+        let alerted = 0
+        for (let i = 0; i < rowsRepeater.count; ++i) {
+            const row = rowsRepeater.itemAt(i)
+            if (row && row.alertTypeRole !== ObjectsListModel.AllertType.None)
+                ++alerted
+        }
+        amountOfDisplayedMessages = alerted
+    }
+
+    color: palette.base
+    border.width: 1
+    border.color: palette.mid
+    radius: 1
+
+    Rectangle {
+        id: header
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 30
+        color: palette.mid
+        clip: true
+
+        Text {
+            id: title
+
+            objectName: "title"
+            x: 10
+            height: header.height
+            verticalAlignment: Text.AlignVCenter
+            color: palette.buttonText
+            text: qsTrId(Translations.warningsErrors)
+        }
+
+        Image {
+            id: closeIcon
+
+            objectName: "closeIcon"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.top: parent.top
+            anchors.topMargin: 4
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            width: height
+            sourceSize: Qt.size(width, height)
+            source: "qrc:///images/Icons/del_dark_ico.svg"
+            // Never drawn over the title.
+            visible: title.width + width < header.width - 10 - 10
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: bottomBar.isErrorsButtonChecked = false
+            }
+        }
+    }
+
+    Flickable {
+        id: list
+
+        objectName: "alertsList"
+        anchors.top: header.bottom
+        anchors.topMargin: 5
+        anchors.left: parent.left
+        anchors.leftMargin: 15
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        clip: true
+        contentWidth: width
+        contentHeight: rowsColumn.implicitHeight
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: rowsColumn
+
+            objectName: "alertRows"
+            width: list.width
+
+            Repeater {
+                id: rowsRepeater
+
+                model: rendererWrapper.objectsListModel
+                onItemAdded: root.countAlertedRows()
+                onItemRemoved: root.countAlertedRows()
+                onCountChanged: root.countAlertedRows()
+
+                delegate: Item {
+                    id: row
+
+                    required property int index
+                    required property string nameRole
+                    required property int alertTypeRole
+                    required property var alertMessagesRole
+                    required property bool isAlertSelectedRole
+
+                    readonly property color textColor: isAlertSelectedRole ? root.palette.highlightedText
+                                                                           : root.palette.text
+
+                    onAlertTypeRoleChanged: root.countAlertedRows()
+
+                    width: rowsColumn.width
+                    height: frame.height
+                    visible: alertTypeRole !== ObjectsListModel.AllertType.None
+
+                    Rectangle {
+                        id: frame
+
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        height: messages.height + 2 * border.width
+                        radius: 1
+                        border.width: 1
+                        color: row.isAlertSelectedRole ? root.palette.highlight : "transparent"
+                        border.color: row.isAlertSelectedRole ? root.palette.button : "transparent"
+
+                        RowLayout {
+                            width: frame.width
+                            height: messages.implicitHeight
+                            spacing: 12
+
+                            // Drawn smaller than the room it keeps.
+                            Image {
+                                Layout.alignment: Qt.AlignTop
+                                sourceSize: Qt.size(32, 32)
+                                scale: 0.7
+                                source: {
+                                    switch (row.alertTypeRole) {
+                                    case ObjectsListModel.AllertType.Warning:
+                                        return "qrc:///images/Icons/allert_yello_ico.svg"
+                                    case ObjectsListModel.AllertType.Error:
+                                    case ObjectsListModel.AllertType.ValidationError:
+                                        return "qrc:///images/Icons/allert_red_ico.svg"
+                                    default:
+                                        return ""
+                                    }
+                                }
+                            }
+
+                            Text {
+                                Layout.alignment: Qt.AlignTop
+                                Layout.preferredWidth: 150
+                                Layout.minimumWidth: 150
+                                Layout.maximumWidth: 150
+                                Layout.minimumHeight: 30
+                                font.bold: true
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                color: row.textColor
+                                text: row.nameRole
+                            }
+
+                            ToolSeparator {
+                                Layout.fillHeight: true
+                                orientation: Qt.Vertical
+                            }
+
+                            Column {
+                                id: messages
+
+                                objectName: "messages"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.minimumHeight: 30
+
+                                Repeater {
+                                    model: row.alertMessagesRole
+
+                                    delegate: Text {
+                                        required property var modelData
+
+                                        width: messages.width
+                                        height: Math.max(implicitHeight, 30)
+                                        wrapMode: Text.WordWrap
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: row.textColor
+                                        text: root.messageText(row.alertTypeRole, modelData)
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rendererWrapper.objectsListModel.updateSelection(row.index, false)
+                    }
+                }
+            }
+        }
+    }
+
+    // Dragging the top edge resizes the panel upwards; its bottom stays on the bottom bar.
+    MouseArea {
+        id: resizeStrip
+
+        objectName: "resizeStrip"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 5
+        cursorShape: Qt.SizeVerCursor
+        onPositionChanged: mouse => root.height = Math.max(0, root.height - mouse.y)
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQml.Models
+import Common
+
+// The list of the open project's objects, top layer first: click selects, Ctrl+click toggles,
+// dragging a row over another moves the object to that row's layer.
+Rectangle {
+    id: root
+
+    radius: 3
+    color: Constants.applicationPalette.base
+    border.width: 1
+    border.color: Constants.applicationPalette.dark
+
+    SectionTitle {
+        id: sectionTitle
+
+        width: root.width
+        content: qsTrId(Translations.objectsList)
+    }
+
+    DelegateModel {
+        id: visualModel
+
+        model: rendererWrapper.objectsListModel
+
+        delegate: MouseArea {
+            id: dragArea
+
+            required property string nameRole
+            required property bool isSelectedRole
+            required property int objectTypeRole
+            required property int variableTypeRole
+            required property int shapeTypeRole
+            required property int index
+
+            property bool held: false
+
+            anchors.left: parent ? parent.left : undefined
+            anchors.right: parent ? parent.right : undefined
+            height: content.height
+
+            drag.axis: Drag.YAxis
+            drag.target: held ? content : undefined
+
+            onPressed: held = true
+            onReleased: held = false
+            onCanceled: held = false
+            // The mouse area reports no click for a press that became a drag.
+            onClicked: mouse => rendererWrapper.objectsListModel.updateSelection(
+                           dragArea.DelegateModel.itemsIndex, (mouse.modifiers & Qt.ControlModifier) !== 0)
+
+            Rectangle {
+                id: content
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                height: 30
+                radius: 1
+                color: dragArea.isSelectedRole ? Constants.applicationPalette.highlight
+                                               : Constants.applicationPalette.midlight
+                border.width: 1
+                border.color: Constants.applicationPalette.button
+
+                Drag.active: dragArea.held
+                Drag.source: dragArea
+                Drag.hotSpot.x: width / 2
+                Drag.hotSpot.y: height / 2
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    anchors.topMargin: 5
+                    anchors.bottomMargin: 5
+
+                    Image {
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: height
+                        fillMode: Image.PreserveAspectFit
+                        source: Common.getProjectObjectIcon(dragArea.objectTypeRole, dragArea.variableTypeRole,
+                                                            dragArea.shapeTypeRole)
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        text: dragArea.nameRole
+                        maximumLineCount: 1
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        color: dragArea.isSelectedRole ? Constants.applicationPalette.highlightedText
+                                                       : Constants.applicationPalette.text
+                    }
+                }
+            }
+
+            // Floating above the list in the panel, at the same horizontal place as in its row.
+            states: State {
+                when: dragArea.held
+
+                ParentChange {
+                    target: content
+                    parent: root
+                }
+                AnchorChanges {
+                    target: content
+                    anchors.left: root.left
+                    anchors.right: root.right
+                }
+                PropertyChanges {
+                    target: content
+                    anchors.leftMargin: 15
+                    anchors.rightMargin: 20
+                }
+            }
+
+            // Only the middle of a row takes the dragged row's centre.
+            DropArea {
+                anchors.fill: parent
+                anchors.margins: 10
+
+                onEntered: drag => rendererWrapper.objectsListModel.onItemMoved(
+                               drag.source.DelegateModel.itemsIndex, dragArea.DelegateModel.itemsIndex)
+            }
+        }
+    }
+
+    ListView {
+        id: listView
+
+        anchors.top: sectionTitle.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        anchors.left: parent.left
+        anchors.leftMargin: 15
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        model: visualModel
+        spacing: 5
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {}
+    }
+}

@@ -1,0 +1,243 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import RendererWrapper
+
+// The property panel: the tab set of the one selected object, rebuilt at every change of the selection.
+Rectangle {
+    id: root
+
+    readonly property int minWidth: 300
+    property var rightTabBarComoponent: Qt.createComponent("RightTabBar.qml")
+    property var contentComponent: Qt.createComponent("ObjectProperties/Content.qml")
+    property var barcodeComponent: Qt.createComponent("ObjectProperties/Code.qml")
+    property var imageComponent: Qt.createComponent("ObjectProperties/Image.qml")
+    property var shapeComponent: Qt.createComponent("ObjectProperties/Shape.qml")
+    property var styleComponent: Qt.createComponent("ObjectProperties/Style.qml")
+    property var dateTimeComponent: Qt.createComponent("VariableProperties/DateTime.qml")
+    property var calendarComponent: Qt.createComponent("VariableProperties/CalendarProperties.qml")
+    property var shiftCodeComponent: Qt.createComponent("VariableProperties/ShiftCode.qml")
+    property var counterComponent: Qt.createComponent("VariableProperties/Counter.qml")
+    property var counterSectionsComponent: Qt.createComponent("VariableProperties/CounterSections.qml")
+    property var textFileComponent: Qt.createComponent("VariableProperties/TextFile.qml")
+    property var communicationPortComponent: Qt.createComponent("VariableProperties/CommunicationPort.qml")
+    property var communicationPortCallbacksComponent:
+        Qt.createComponent("VariableProperties/CommunicationPortCallbacks.qml")
+
+    // The tabs after "COMMON" for one wrapper, in tab order: {textId, component, objectInterface, calendar}.
+    function pageDescriptors(wrapper) {
+        const pages = []
+        const objectPage = (textId, component) => pages.push({ textId: textId, component: component,
+                                                                 objectInterface: wrapper, calendar: false })
+        switch (wrapper.type) {
+        case ObjectInterfaceWrapper.ObjectType.Text: objectPage("STYLE", styleComponent); break
+        case ObjectInterfaceWrapper.ObjectType.Barcode: objectPage("CODE_1D_2D", barcodeComponent); break
+        case ObjectInterfaceWrapper.ObjectType.Shape: objectPage("SHAPE", shapeComponent); return pages
+        case ObjectInterfaceWrapper.ObjectType.Image: objectPage("IMAGE", imageComponent); return pages
+        default: return pages
+        }
+
+        const variable = wrapper.variableContentInterfaceWrapper
+        const variablePage = (textId, component, calendar) => pages.push({ textId: textId, component: component,
+                                                                           objectInterface: variable,
+                                                                           calendar: calendar })
+        switch (wrapper.variableType) {
+        case ObjectInterfaceWrapper.VariableType.None: objectPage("CONTENT", contentComponent); break
+        case ObjectInterfaceWrapper.VariableType.Counter:
+            variablePage("COUNTER", counterComponent, false)
+            variablePage("SECTIONS", counterSectionsComponent, false)
+            break
+        case ObjectInterfaceWrapper.VariableType.DateTime: variablePage("DATE_TIME", dateTimeComponent, false); break
+        case ObjectInterfaceWrapper.VariableType.CommunicationPort:
+            variablePage("COMMUNICATION_PORT", communicationPortComponent, false)
+            variablePage("CALLBACKS", communicationPortCallbacksComponent, false)
+            break
+        case ObjectInterfaceWrapper.VariableType.TextFile: variablePage("TEXT_FILE", textFileComponent, false); break
+        case ObjectInterfaceWrapper.VariableType.ShiftCode: variablePage("SHIFT_CODE", shiftCodeComponent, false); break
+        case ObjectInterfaceWrapper.VariableType.Calendar: variablePage("CALENDAR", calendarComponent, true); break
+        }
+        return pages
+    }
+
+    // Every tab text id for one wrapper, in tab order.
+    function tabTextIds(wrapper) {
+        return ["COMMON"].concat(pageDescriptors(wrapper).map(page => page.textId))
+    }
+
+    function rebuild(wrappers) {
+        for (let i = tabBarItem.children.length - 1; i >= 0; --i)
+            internal.drop(tabBarItem.children[i])
+        internal.tabSet = null
+
+        if (wrappers.length === 0) {
+            stackLayout.currentIndex = 1
+            return
+        }
+        if (wrappers.length > 1) {
+            stackLayout.currentIndex = 2
+            return
+        }
+
+        const wrapper = wrappers[0]
+        const tabSet = internal.isUsable(rightTabBarComoponent)
+                ? rightTabBarComoponent.createObject(tabBarItem, { objectWrapper: wrapper }) : null
+        if (!tabSet) {
+            stackLayout.currentIndex = 1
+            return
+        }
+        internal.tabSet = tabSet
+
+        internal.createButton(tabSet, "COMMON",
+                              () => (!tabSet.general || tabSet.general.isValid)
+                                    && (!tabSet.geometry || tabSet.geometry.isValid))
+        tabSet.width = Qt.binding(() => root.width)
+        tabSet.height = Qt.binding(() => root.height)
+
+        // A page that cannot be made loses its tab, so buttons and pages stay paired.
+        const pages = []
+        for (const descriptor of pageDescriptors(wrapper)) {
+            if (!internal.isUsable(descriptor.component))
+                continue
+            const properties = { objectInterface: descriptor.objectInterface }
+            if (descriptor.calendar)
+                properties.rightTabBar = tabSet
+            const page = descriptor.component.createObject(tabSet.stackLayout, properties)
+            if (!page)
+                continue
+            page.width = Qt.binding(() => tabSet.stackLayout.width)
+            pages.push({ textId: descriptor.textId, page: page })
+        }
+        for (const entry of pages) {
+            const page = entry.page
+            internal.createButton(tabSet, entry.textId, () => page.isValid)
+        }
+
+        internal.widenTo(tabSet.tabBar.implicitWidth)
+        // The bar lays its buttons out later; widen again once it knows its width.
+        tabSet.tabBar.implicitWidthChanged.connect(() => {
+                                                       if (internal.tabSet === tabSet)
+                                                           internal.widenTo(tabSet.tabBar.implicitWidth)
+                                                   })
+        stackLayout.currentIndex = 0
+    }
+
+    width: minWidth
+    color: root.palette.base
+    border.width: 1
+    border.color: root.palette.mid
+    radius: 3
+
+    QtObject {
+        id: internal
+
+        property Item tabSet: null
+        property var warnedUrls: ({})
+
+        function isUsable(component) {
+            if (component && component.status === Component.Ready)
+                return true
+            const url = component ? component.url.toString() : ""
+            if (!warnedUrls[url]) {
+                warnedUrls[url] = true
+                console.warn("Property page not available:", url, component ? component.errorString() : "")
+            }
+            return false
+        }
+
+        function createButton(tabSet, textId, isValid) {
+            const button = tabButtonComponent.createObject(tabSet.tabBar)
+            button.text = Qt.binding(() => qsTrId(textId))
+            button.display = Qt.binding(() => isValid() ? AbstractButton.TextOnly : AbstractButton.TextBesideIcon)
+            return button
+        }
+
+        // Pages go before their tab set: a page torn down with its ancestors trips over its own dialogs.
+        function drop(tabSet) {
+            tabSet.visible = false
+            if (tabSet.stackLayout) {
+                const stackChildren = tabSet.stackLayout.children
+                for (let i = stackChildren.length - 1; i >= 1; --i)
+                    stackChildren[i].destroy()
+                const columnChildren = stackChildren.length > 0 ? stackChildren[0].children : []
+                for (let i = columnChildren.length - 1; i >= 0; --i)
+                    columnChildren[i].destroy()
+            }
+            tabSet.destroy()
+        }
+
+        function widenTo(tabBarWidth) {
+            if (tabBarWidth > root.width)
+                root.width = tabBarWidth
+        }
+    }
+
+    StackLayout {
+        id: stackLayout
+
+        objectName: "panelStack"
+
+        anchors.fill: parent
+        currentIndex: 1
+
+        Item {
+            id: tabBarItem
+
+            objectName: "tabBarItem"
+        }
+
+        Text {
+            leftPadding: 20
+            rightPadding: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            font.pointSize: 18
+            color: root.palette.text
+            text: qsTrId("SELECT_OBJECT_PROMPT")
+        }
+
+        Text {
+            leftPadding: 20
+            rightPadding: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            font.pointSize: 18
+            color: root.palette.text
+            text: qsTrId("MULTIPLE_OBJECTS_SELECTED")
+        }
+    }
+
+    MouseArea {
+        id: leftBorder
+
+        width: 5
+        anchors.left: root.left
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        cursorShape: Qt.SizeHorCursor
+
+        // Only the width changes: the page's right anchor keeps the panel at the window's edge.
+        onPositionChanged: mouse => root.width = Math.max(root.minWidth, root.width - mouse.x)
+    }
+
+    Component {
+        id: tabButtonComponent
+
+        TabButton {
+            height: implicitHeight
+            width: implicitWidth
+            icon.source: "qrc:///images/Icons/allert_red_ico.svg"
+            icon.color: "transparent"
+            display: AbstractButton.TextOnly
+        }
+    }
+
+    Connections {
+        target: rendererWrapper
+
+        function onSelectedObjectsChanged(selectedObjects) {
+            root.rebuild(selectedObjects)
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The tab set of one selected object: tab buttons above, the pages below in a scrolling area.
+Item {
+    id: root
+
+    property var objectWrapper: null
+    property alias tabBar: tabBar
+    property alias stackLayout: stackLayout
+    property alias scrollView: scrollView
+    readonly property Item general: internal.general
+    readonly property Item geometry: internal.geometry
+    readonly property int spaceBetweenRootAndStackLayout: tabBar.y + tabBar.height + flickable.anchors.topMargin
+
+    QtObject {
+        id: internal
+
+        property Item general: null
+        property Item geometry: null
+
+        // Made here rather than by a typed import, so that a missing or broken page leaves an empty place.
+        function createBuiltIn(path) {
+            const component = Qt.createComponent(path)
+            if (component.status !== Component.Ready)
+                return null
+            return component.createObject(column, {
+                                              objectInterface: root.objectWrapper,
+                                              width: Qt.binding(() => column.width)
+                                          })
+        }
+    }
+
+    TabBar {
+        id: tabBar
+
+        x: 1
+        y: 1
+        width: root.width - 2
+        clip: true
+    }
+
+    ScrollView {
+        id: scrollView
+
+        anchors.top: tabBar.bottom
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.bottom: root.bottom
+        contentWidth: width
+        contentHeight: {
+            const page = stackLayout.children[stackLayout.currentIndex]
+            return page ? page.implicitHeight : 0
+        }
+        ScrollBar.horizontal.clip: true
+
+        Flickable {
+            id: flickable
+
+            anchors.fill: parent
+            anchors.topMargin: 5
+            anchors.bottomMargin: 5
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            // A click on empty page area takes the focus, so a field being edited commits or reverts.
+            Pane {
+                x: 5
+                y: 5
+                width: scrollView.width - 10
+                height: scrollView.height - 10
+                focusPolicy: Qt.ClickFocus
+            }
+
+            StackLayout {
+                id: stackLayout
+
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                currentIndex: tabBar.currentIndex
+
+                Column {
+                    id: column
+
+                    width: parent.width
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        internal.general = internal.createBuiltIn("ObjectProperties/General.qml")
+        internal.geometry = internal.createBuiltIn("ObjectProperties/Geometry.qml")
+    }
+}

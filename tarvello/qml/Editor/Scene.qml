@@ -1,0 +1,246 @@
+import QtQuick
+import QtQuick.Controls
+import RendererWrapper
+
+// The canvas: the project picture zoomed, with rulers, and a draggable frame per selected object.
+// Every position inside the picture is in project pixels; the bridge selects, places and moves.
+Rectangle {
+    id: root
+
+    readonly property int previewMargin: 50
+    readonly property real zoom: Zoom.zoomValues[Zoom.zoomValueIndex]
+
+    color: palette.alternateBase
+    clip: true
+
+    TopRuler {
+        id: topRuler
+
+        anchors.top: parent.top
+        height: 20
+        width: Math.max(root.width, scrollView.contentWidth + 20)
+        scrollBarPosition: scrollView.visibleArea.xPosition
+    }
+
+    LeftRuler {
+        id: leftRuler
+
+        anchors.left: parent.left
+        width: 20
+        height: Math.max(root.height, scrollView.contentHeight + 20)
+        scrollBarPosition: scrollView.visibleArea.yPosition
+    }
+
+    // Covers the rulers' ends where they meet.
+    Rectangle {
+        id: filler
+
+        readonly property int fillerMargin: 2
+
+        width: leftRuler.width + fillerMargin
+        height: topRuler.height + fillerMargin
+        color: root.palette.alternateBase
+
+        Rectangle {
+            width: filler.width - filler.fillerMargin
+            height: filler.height - filler.fillerMargin
+            color: root.palette.midlight
+        }
+    }
+
+    Flickable {
+        id: scrollView
+
+        anchors.left: leftRuler.right
+        anchors.top: topRuler.bottom
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: projectPreview.width * root.zoom + 2 * root.previewMargin
+        contentHeight: projectPreview.height * root.zoom + 2 * root.previewMargin
+
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+        ScrollBar.horizontal: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+
+        WheelHandler {
+            id: wheelHandler
+
+            target: null
+            // One zoom step or one scroll-bar step per event, whatever its size.
+            onWheel: (event) => {
+                const forward = event.angleDelta.y > 0
+                if (event.modifiers & Qt.ControlModifier) {
+                    if (forward)
+                        Zoom.zoomIn()
+                    else
+                        Zoom.zoomOut()
+                } else if (forward) {
+                    scrollView.ScrollBar.vertical.decrease()
+                } else {
+                    scrollView.ScrollBar.vertical.increase()
+                }
+            }
+        }
+
+        // Presses on the margins around the print area.
+        MouseArea {
+            width: Math.max(root.width, scrollView.contentWidth)
+            height: Math.max(root.height, scrollView.contentHeight)
+            acceptedButtons: Qt.LeftButton
+            onPressed: (mouse) => {
+                const left = root.previewMargin
+                const top = root.previewMargin
+                const right = left + projectPreview.width * root.zoom
+                const bottom = top + projectPreview.height * root.zoom
+                if (mouse.x < left || mouse.x > right || mouse.y < top || mouse.y > bottom)
+                    rendererWrapper.onOutsideSceneClicked()
+            }
+        }
+
+        Image {
+            id: projectPreview
+
+            // Flips at every refresh so that the address changes and the picture is fetched again.
+            property bool counter: false
+
+            x: root.previewMargin
+            y: root.previewMargin
+            scale: root.zoom
+            transformOrigin: Item.TopLeft
+            cache: false
+            smooth: false
+            fillMode: Image.Pad
+            visible: rendererWrapper.isProjectOpened
+
+            // Inside the scaled picture, positions are project pixels already.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.MiddleButton
+                onPressed: (mouse) => {
+                    if (mouse.button !== Qt.LeftButton)
+                        return
+                    rendererWrapper.onSceneClicked(Math.trunc(mouse.x), Math.trunc(mouse.y),
+                                                   (mouse.modifiers & Qt.ControlModifier) !== 0)
+                }
+            }
+
+            Repeater {
+                id: selectedObjectRepeater
+
+                model: rendererWrapper.selectedObjects
+
+                delegate: Rectangle {
+                    id: objectPreview
+
+                    required property ObjectInterfaceWrapper modelData
+
+                    readonly property int selectedObjectborderWidth: root.zoom > 4 ? 1 : root.zoom > 1 ? 3 : 5
+                    readonly property real initialXCoordinate: modelData.x.value - selectedObjectborderWidth
+                    readonly property real initialYCoordinate: modelData.y.value - selectedObjectborderWidth
+                    // Where the frame stood at the last step of a drag.
+                    property real xCoordinate: initialXCoordinate
+                    property real yCoordinate: initialYCoordinate
+
+                    objectName: "objectPreview"
+                    x: initialXCoordinate
+                    y: initialYCoordinate
+                    width: modelData.width.value + 2 * selectedObjectborderWidth
+                    height: modelData.height.value + 2 * selectedObjectborderWidth
+                    border.width: selectedObjectborderWidth
+                    border.color: root.palette.highlight
+
+                    Image {
+                        // Never changes: a new frame, with caching off, is what fetches the picture again.
+                        property bool counter: false
+
+                        x: objectPreview.selectedObjectborderWidth
+                        y: objectPreview.selectedObjectborderWidth
+                        source: "image://RendererWrapper/objects?id=" + objectPreview.modelData.uid + "?" + counter
+                        cache: false
+                        smooth: false
+                        fillMode: Image.Pad
+                    }
+
+                    MouseArea {
+                        id: dragArea
+
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton
+                        // A drag moves the selection; the view must not take it over to pan.
+                        preventStealing: true
+                        drag.target: objectPreview
+                        drag.axis: Drag.XAndYAxis
+                        drag.threshold: 0
+                        // The frame keeps to the pointer's whole displacement from the press.
+                        drag.smoothed: false
+
+                        // The selection moves only as far as its most constrained object allows.
+                        onPressed: {
+                            let right = Infinity
+                            let left = Infinity
+                            let down = Infinity
+                            let up = Infinity
+                            for (const object of rendererWrapper.selectedObjects) {
+                                right = Math.min(right, object.x.max - object.x.value)
+                                left = Math.min(left, object.x.value - object.x.min)
+                                down = Math.min(down, object.y.max - object.y.value)
+                                up = Math.min(up, object.y.value - object.y.min)
+                            }
+                            drag.maximumX = objectPreview.x + right
+                            drag.minimumX = objectPreview.x - left
+                            drag.maximumY = objectPreview.y + down
+                            drag.minimumY = objectPreview.y - up
+                        }
+
+                        // Every other frame follows the dragged one by the same displacement.
+                        onPositionChanged: {
+                            const xChange = objectPreview.x - objectPreview.xCoordinate
+                            const yChange = objectPreview.y - objectPreview.yCoordinate
+                            for (let i = 0; i < projectPreview.children.length; ++i) {
+                                const frame = projectPreview.children[i]
+                                if (frame.objectName !== "objectPreview")
+                                    continue
+                                if (frame.x !== frame.xCoordinate + xChange)
+                                    frame.x += xChange
+                                if (frame.y !== frame.yCoordinate + yChange)
+                                    frame.y += yChange
+                                frame.xCoordinate = frame.x
+                                frame.yCoordinate = frame.y
+                            }
+                        }
+
+                        // The bridge re-renders at once and this frame is rebuilt: it is not read afterwards.
+                        onReleased: (mouse) => {
+                            const deltaX = objectPreview.x - objectPreview.initialXCoordinate
+                            const deltaY = objectPreview.y - objectPreview.initialYCoordinate
+                            if (deltaX === 0 && deltaY === 0) {
+                                rendererWrapper.onSceneClicked(Math.trunc(objectPreview.x + mouse.x),
+                                                               Math.trunc(objectPreview.y + mouse.y),
+                                                               (mouse.modifiers & Qt.ControlModifier) !== 0)
+                            } else {
+                                rendererWrapper.onObjectsMoved(Math.trunc(deltaX), Math.trunc(deltaY))
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // After every re-render: a new project picture, and frames rebuilt for the current selection.
+    Connections {
+        target: rendererWrapper
+
+        function onRefreshProjectPreview() {
+            projectPreview.counter = !projectPreview.counter
+            projectPreview.source = "image://RendererWrapper/project?" + projectPreview.counter
+            selectedObjectRepeater.model = []
+            selectedObjectRepeater.model = rendererWrapper.selectedObjects
+        }
+    }
+}

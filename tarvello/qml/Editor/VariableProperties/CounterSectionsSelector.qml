@@ -1,0 +1,55 @@
+import QtQuick
+import Common
+import RendererWrapper
+
+// The list of a counter's sections in printed order, from which one is picked for editing.
+Rectangle {
+    id: root
+
+    property CounterInterfaceWrapper objectInterface: null
+    // Counted from the top; a new count of sections makes the first row current again.
+    property alias currentIndex: sectionsView.currentIndex
+
+    radius: 3
+    height: sectionsView.contentHeight
+
+    ListView {
+        id: sectionsView
+        objectName: "sectionsView"
+
+        readonly property int numberOfSections: root.objectInterface ? root.objectInterface.numberOfSections.value : 0
+        readonly property bool reversed: root.objectInterface ? root.objectInterface.reversedSectionSequence.value
+                                                              : false
+
+        anchors.fill: parent
+        boundsBehavior: Flickable.StopAtBounds
+        model: numberOfSections
+
+        delegate: MouseArea {
+            id: row
+
+            required property int index
+            required property int modelData
+
+            width: ListView.view.width
+            height: 40
+
+            onClicked: sectionsView.currentIndex = index
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 5
+                radius: 2
+                color: row.ListView.isCurrentItem ? root.palette.highlight : root.palette.midlight
+
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 5
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTrId(Translations.sectionNumber)
+                          .arg(sectionsView.reversed ? row.modelData + 1 : sectionsView.numberOfSections - row.modelData)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,313 @@
+import QtQuick
+import QtQuick.Controls
+import Common
+import CustomComponents
+import RendererWrapper
+
+// The date-and-time page: what the object prints, its calendar, locale, offsets and formats.
+// Rows follow the isEnabled of their property, which the bridge computes; only the user's
+// own actions write.
+Item {
+    id: root
+
+    // Set once at creation; null once the variable has gone, after which nothing is written.
+    property DateTimeInterfaceWrapper objectInterface: null
+    readonly property bool isValid: formattingString.textField.acceptableInput
+
+    implicitHeight: sectionTitle.height + column.height
+
+    readonly property var formattingEntries: [
+        { text: Translations.byLanguageDefault, value: DateTimeInterfaceWrapper.DateTimeFormatting.ByLanguageDefault },
+        { text: Translations.byLanguageShort, value: DateTimeInterfaceWrapper.DateTimeFormatting.ByLanguageShort },
+        { text: Translations.byLanguageLong, value: DateTimeInterfaceWrapper.DateTimeFormatting.ByLanguageLong },
+        { text: Translations.userSelectedFormat, value: DateTimeInterfaceWrapper.DateTimeFormatting.User }
+    ]
+
+    // Shown while its property applies; keeps its last state once the variable has gone.
+    component ShownRow: Binding {
+        property QtObject valueProperty: null
+
+        property: "visible"
+        when: valueProperty !== null
+        value: valueProperty ? valueProperty.isEnabled : true
+        restoreMode: Binding.RestoreNone
+    }
+
+    // A combo row over fixed entries {text, value}: set once from the stored value, written on a choice.
+    component ChoiceRow: ComboBoxWithTitle {
+        id: choiceRow
+
+        property QtObject valueProperty: null
+
+        width: column.width
+        comboBox.textRole: "text"
+        comboBox.valueRole: "value"
+        Component.onCompleted: comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
+
+        ShownRow {
+            target: choiceRow
+            valueProperty: choiceRow.valueProperty
+        }
+
+        Connections {
+            target: choiceRow.comboBox
+
+            function onActivated() {
+                if (choiceRow.valueProperty)
+                    choiceRow.valueProperty.value = choiceRow.comboBox.currentValue
+            }
+        }
+    }
+
+    // A combo row over a list property: entries and current entry follow the property.
+    // Only a choice of the user writes, so that the box's own resets while its entries
+    // are replaced never change the variable.
+    component ListRow: ComboBoxWithTitle {
+        id: listRow
+
+        property ListObjectProperty listProperty: null
+
+        function showEntries() {
+            if (!listProperty)
+                return
+            comboBox.model = listProperty.data
+            comboBox.currentIndex = listProperty.index
+        }
+
+        width: column.width
+        Component.onCompleted: showEntries()
+
+        ShownRow {
+            target: listRow
+            valueProperty: listRow.listProperty
+        }
+
+        Connections {
+            target: listRow.listProperty
+
+            function onDataChanged() { listRow.showEntries() }
+            function onValueChanged() { listRow.comboBox.currentIndex = listRow.listProperty.index }
+        }
+
+        Connections {
+            target: listRow.comboBox
+
+            function onActivated(index) {
+                if (!listRow.listProperty)
+                    return
+                listRow.listProperty.index = index
+                // A refused choice is not announced: show the stored one again.
+                listRow.comboBox.currentIndex = listRow.listProperty.index
+            }
+        }
+    }
+
+    // A spin row that shows the stored value even outside its bounds, marked by the field,
+    // and never corrects it on its own: only the user's edit writes.
+    component NumberRow: SpinBoxWithTitle {
+        id: numberRow
+
+        property IntObjectProperty valueProperty: null
+        readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value : spinBox.value,
+                                                                    spinBox.locale)
+
+        // Bounds before the value, so that a value within the new bounds is not clamped to the old.
+        function showProperty() {
+            if (!valueProperty)
+                return
+            spinBox.from = valueProperty.min
+            spinBox.to = valueProperty.max
+            spinBox.value = valueProperty.value
+        }
+
+        function commit() {
+            if (valueProperty && spinBox.value !== valueProperty.value)
+                valueProperty.value = spinBox.value
+            // A refused value is not announced: show the stored one again.
+            showProperty()
+        }
+
+        width: column.width
+        onValuePropertyChanged: showProperty()
+        Component.onCompleted: showProperty()
+
+        ShownRow {
+            target: numberRow
+            valueProperty: numberRow.valueProperty
+        }
+
+        Connections {
+            target: numberRow.valueProperty
+
+            function onValueChanged() { numberRow.showProperty() }
+            function onMinChanged() { numberRow.showProperty() }
+            function onMaxChanged() { numberRow.showProperty() }
+        }
+
+        Connections {
+            target: numberRow.spinBox
+
+            function onValueModified() { numberRow.commit() }
+        }
+
+        // A typed number equal to the clamped value changes no value but still replaces the stored one.
+        Connections {
+            target: numberRow.spinBox.contentItem
+
+            function onAccepted() { numberRow.commit() }
+        }
+
+        // The spin box's own value is clamped into its bounds; the field shows the stored one.
+        Binding {
+            target: numberRow.spinBox.contentItem
+            property: "content"
+            value: numberRow.storedText
+        }
+    }
+
+    SectionTitle {
+        id: sectionTitle
+        objectName: "sectionTitle"
+
+        width: root.width
+        textObject.text: qsTrId(Translations.dateTime)
+    }
+
+    Column {
+        id: column
+        objectName: "column"
+
+        anchors.top: sectionTitle.bottom
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 10
+
+        ChoiceRow {
+            objectName: "dataFormatting"
+            content: qsTrId(Translations.objectContent)
+            valueProperty: root.objectInterface ? root.objectInterface.dataFormatting : null
+            comboBox.model: [
+                { text: Translations.dateAndTime, value: DateTimeInterfaceWrapper.DataFormatting.DateTime },
+                { text: Translations.timeAndDate, value: DateTimeInterfaceWrapper.DataFormatting.TimeDate },
+                { text: Translations.timeLabel, value: DateTimeInterfaceWrapper.DataFormatting.Time },
+                { text: Translations.dateLabel, value: DateTimeInterfaceWrapper.DataFormatting.Date },
+                { text: Translations.userDefined, value: DateTimeInterfaceWrapper.DataFormatting.User }
+            ]
+        }
+
+        ChoiceRow {
+            objectName: "calendarType"
+            content: qsTrId(Translations.calendarType)
+            valueProperty: root.objectInterface ? root.objectInterface.calendarType : null
+            comboBox.model: [
+                { text: Translations.gregorian, value: DateTimeInterfaceWrapper.CalendarTypes.Gregorian },
+                { text: Translations.julian, value: DateTimeInterfaceWrapper.CalendarTypes.Julian },
+                { text: Translations.hijri, value: DateTimeInterfaceWrapper.CalendarTypes.Hijri }
+            ]
+        }
+
+        ListRow {
+            objectName: "languages"
+            content: qsTrId(Translations.language)
+            listProperty: root.objectInterface ? root.objectInterface.languages : null
+        }
+
+        ListRow {
+            objectName: "territories"
+            content: qsTrId(Translations.countryRegion)
+            listProperty: root.objectInterface ? root.objectInterface.territories : null
+        }
+
+        NumberRow {
+            objectName: "dateOffset"
+            content: qsTrId(Translations.dateOffset) + " " + qsTrId(Translations.days)
+            valueProperty: root.objectInterface ? root.objectInterface.dateOffset : null
+        }
+
+        NumberRow {
+            objectName: "timeOffset"
+            content: qsTrId(Translations.timeOffset) + " " + qsTrId(Translations.hours)
+            valueProperty: root.objectInterface ? root.objectInterface.timeOffset : null
+        }
+
+        TextFieldWithTitle {
+            id: formattingString
+            objectName: "formattingString"
+
+            width: column.width
+            labelText: qsTrId(Translations.formattingString)
+            textField.content: root.objectInterface ? root.objectInterface.formattingString.value
+                                                    : textField.content
+            textField.validator: RegularExpressionValidator {
+                regularExpression: root.objectInterface ? root.objectInterface.formattingString.regex
+                                                        : regularExpression
+            }
+
+            ShownRow {
+                target: formattingString
+                valueProperty: root.objectInterface ? root.objectInterface.formattingString : null
+            }
+
+            Connections {
+                target: formattingString.textField
+
+                // Comes twice after Return (the key, then the loss of focus); the second writes nothing.
+                function onAccepted() {
+                    if (root.objectInterface)
+                        root.objectInterface.formattingString.value = formattingString.textField.text
+                }
+            }
+        }
+
+        ChoiceRow {
+            objectName: "dateFormatting"
+            content: qsTrId(Translations.dateFormatting)
+            valueProperty: root.objectInterface ? root.objectInterface.dateFormatting : null
+            comboBox.model: root.formattingEntries
+        }
+
+        ListRow {
+            objectName: "dateFormattingString"
+            content: qsTrId(Translations.dateFormat)
+            listProperty: root.objectInterface ? root.objectInterface.dateFormattingString : null
+        }
+
+        ChoiceRow {
+            objectName: "dateSeparator"
+            content: qsTrId(Translations.dateSeparator)
+            valueProperty: root.objectInterface ? root.objectInterface.dateSeparator : null
+            comboBox.model: [
+                { text: ":", value: ":" },
+                { text: ".", value: "." },
+                { text: "-", value: "-" },
+                { text: "˽", value: " " }
+            ]
+        }
+
+        ChoiceRow {
+            objectName: "timeFormatting"
+            content: qsTrId(Translations.timeFormatting)
+            valueProperty: root.objectInterface ? root.objectInterface.timeFormatting : null
+            comboBox.model: root.formattingEntries
+        }
+
+        ListRow {
+            objectName: "timeFormattingString"
+            content: qsTrId(Translations.timeFormat)
+            listProperty: root.objectInterface ? root.objectInterface.timeFormattingString : null
+        }
+
+        ChoiceRow {
+            objectName: "timeSeparator"
+            content: qsTrId(Translations.timeSeparator)
+            valueProperty: root.objectInterface ? root.objectInterface.timeSeparator : null
+            comboBox.model: [
+                { text: ":", value: ":" },
+                { text: ".", value: "." },
+                { text: "˽", value: " " }
+            ]
+        }
+    }
+}

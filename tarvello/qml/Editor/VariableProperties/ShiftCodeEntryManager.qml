@@ -1,0 +1,226 @@
+import QtQuick
+import QtQml.Models
+import Common
+import RendererWrapper
+
+// The entries of a shift code in start-time order, with the buttons that add and remove one.
+// The order is the view's own; the wrapper's list keeps its order.
+Item {
+    id: root
+
+    // Must be set at creation: the table is sorted on completion.
+    property ShiftCodeInterfaceWrapper objectInterface: null
+    property alias shiftCodeButtonsEnabled: buttons.enabled
+
+    // Sorts the view's items by start time, moving each smaller one forward.
+    function sort() {
+        const items = delegateModel.items
+        for (let i = 0; i < items.count; ++i) {
+            for (let j = i + 1; j < items.count; ++j) {
+                if (startMinutes(items.get(i)) > startMinutes(items.get(j)))
+                    items.move(j, i)
+            }
+        }
+    }
+
+    function startMinutes(item) {
+        const entry = item.model.modelData
+        return entry ? entry.startTime.minutesSinceStartOfDay : 0
+    }
+
+    height: table.height
+
+    Component.onCompleted: sort()
+
+    Connections {
+        target: root.objectInterface
+
+        function onPropertyChanged() { root.sort() }
+    }
+
+    Rectangle {
+        id: table
+        objectName: "entryTable"
+
+        width: root.width - buttons.width - 5
+        height: Math.min(400, Math.max(buttons.height, entryList.contentHeight + 10))
+        radius: 2
+        color: palette.buttonText
+
+        ListView {
+            id: entryList
+            objectName: "entryList"
+
+            anchors.fill: parent
+            anchors.margins: 5
+            clip: true
+            spacing: 3
+            boundsBehavior: Flickable.StopAtBounds
+            headerPositioning: ListView.PullBackHeader
+            model: delegateModel
+
+            header: Item {
+                objectName: "entryHeader"
+
+                width: entryList.width
+                height: 30
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.bottomMargin: 5
+                    radius: 2
+                    color: palette.midlight
+
+                    Row {
+                        anchors.fill: parent
+
+                        Repeater {
+                            model: [
+                                { text: Translations.start, share: 0.25 },
+                                { text: Translations.end, share: 0.25 },
+                                { text: Translations.content, share: 0.5 }
+                            ]
+
+                            Text {
+                                required property var modelData
+
+                                width: entryList.width * modelData.share
+                                height: parent.height
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: qsTrId(modelData.text).toUpperCase()
+                                color: palette.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    DelegateModel {
+        id: delegateModel
+
+        // Emptied when the shift code has gone: its entries went with it.
+        model: root.objectInterface ? root.objectInterface.entries : []
+
+        delegate: Rectangle {
+            id: row
+
+            // Null once the entry has gone; the row then keeps its texts and selects nothing.
+            readonly property ShiftCodeEntryInterfaceWrapper entry: modelData
+
+            objectName: "entryRow"
+            width: entryList.width
+            height: 30
+            color: entry !== null && root.objectInterface !== null && root.objectInterface.selectedEntry === entry
+                   ? palette.highlight : palette.buttonText
+
+            Row {
+                anchors.fill: parent
+
+                Text {
+                    objectName: "startText"
+                    width: row.width / 4
+                    height: row.height
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: row.entry ? row.entry.startTime.value : text
+                    color: palette.text
+                }
+
+                Text {
+                    objectName: "endText"
+                    width: row.width / 4
+                    height: row.height
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: row.entry ? row.entry.endTime.value : text
+                    color: palette.text
+                }
+
+                Text {
+                    objectName: "contentText"
+                    width: row.width / 2
+                    height: row.height
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: row.entry ? row.entry.content.value : text
+                    color: palette.text
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (root.objectInterface && row.entry)
+                        root.objectInterface.selectedEntry = row.entry
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: buttons
+        objectName: "entryButtons"
+
+        anchors.top: root.top
+        anchors.right: root.right
+        width: 25
+        height: 65
+        radius: 3
+        border.color: palette.midlight
+        opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+
+        MouseArea {
+            id: addButton
+            objectName: "addEntryButton"
+
+            width: buttons.width
+            height: (buttons.height - 1) / 2
+            onClicked: {
+                if (root.objectInterface)
+                    root.objectInterface.addEntry()
+            }
+
+            Image {
+                anchors.centerIn: parent
+                width: buttons.width - 5
+                height: width
+                sourceSize.width: width
+                sourceSize.height: height
+                source: "qrc:///images/Icons/Meter/plus.svg"
+            }
+        }
+
+        Rectangle {
+            y: addButton.height
+            width: buttons.width
+            height: 1
+            color: palette.midlight
+        }
+
+        MouseArea {
+            id: removeButton
+            objectName: "removeEntryButton"
+
+            y: addButton.height + 1
+            width: buttons.width
+            height: (buttons.height - 1) / 2
+            onClicked: {
+                if (root.objectInterface)
+                    root.objectInterface.removeEntry()
+            }
+
+            Image {
+                anchors.centerIn: parent
+                width: buttons.width - 5
+                height: width
+                sourceSize.width: width
+                sourceSize.height: height
+                source: "qrc:///images/Icons/Meter/minus.svg"
+            }
+        }
+    }
+}

@@ -1,0 +1,360 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Common
+import RendererWrapper
+import Editor as Editor
+
+// The date-time page over a text object with a date-and-time variable of a real project.
+TestCase {
+    id: testCase
+
+    name: "DateTimePage"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 1000
+
+    readonly property var allRows: ["dataFormatting", "calendarType", "languages", "territories", "dateOffset",
+        "timeOffset", "formattingString", "dateFormatting", "dateFormattingString", "dateSeparator",
+        "timeFormatting", "timeFormattingString", "timeSeparator"]
+
+    Component {
+        id: pageComponent
+
+        Editor.DateTime {
+            width: 300
+        }
+    }
+
+    Component {
+        id: picture
+
+        Image {}
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    function init() {
+        failOnWarning(/TypeError|ReferenceError|Unable to assign|Cannot read property|Binding loop/)
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "dates",
+                                                 RendererWrapper.PrinterType.Halvar, 200, 32)
+        verify(rendererWrapper.isProjectOpened)
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+        rendererWrapper.newObjectType.selectedVariableType = ObjectInterfaceWrapper.VariableType.DateTime
+        rendererWrapper.onSceneClicked(10, 2, false)
+        verify(dateTime())
+        compare(dateTime().variableType, ObjectInterfaceWrapper.VariableType.DateTime)
+    }
+
+    function cleanup() {
+        rendererWrapper.isProjectOpened = false
+    }
+
+    function dateTime() {
+        compare(rendererWrapper.selectedObjects.length, 1)
+        return rendererWrapper.selectedObjects[0].variableContentInterfaceWrapper
+    }
+
+    // The selected object's picture, fetched as the canvas fetches it: the wrappers re-read
+    // their values and enabled states.
+    function fetchPicture() {
+        const uid = rendererWrapper.selectedObjects[0].uid
+        const image = createTemporaryObject(picture, testCase,
+                                            { cache: false, source: "image://RendererWrapper/objects?id=" + uid + "?false" })
+        compare(image.status, Image.Ready)
+    }
+
+    function createPage() {
+        const page = createTemporaryObject(pageComponent, testCase, { objectInterface: dateTime() })
+        verify(page)
+        return page
+    }
+
+    function row(page, objectName) {
+        const found = findChild(page, objectName)
+        verify(found, objectName)
+        return found
+    }
+
+    function shownRows(page) {
+        return allRows.filter(name => row(page, name).visible)
+    }
+
+    // A choice as the keyboard makes it: one step down or up in a closed box.
+    function choose(comboRow, steps) {
+        comboRow.comboBox.forceActiveFocus()
+        for (let i = 0; i < Math.abs(steps); ++i)
+            keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
+    }
+
+    function test_titleAndCaptions() {
+        const page = createPage()
+        compare(row(page, "sectionTitle").textObject.text, "Date/Time")
+        compare(row(page, "dataFormatting").content, "Object content")
+        compare(row(page, "dateOffset").content, "Date offset [days]")
+        compare(row(page, "timeOffset").content, "Time offset [hours]")
+        compare(row(page, "formattingString").labelText, "Formatting string")
+        compare(row(page, "dataFormatting").comboBox.currentText, Translations.dateAndTime)
+        compare(qsTrId(row(page, "dataFormatting").comboBox.currentText), "Date and time")
+        compare(page.implicitHeight, row(page, "sectionTitle").height + row(page, "column").height)
+        verify(page.isValid)
+    }
+
+    function test_rowsReadTheWrapper() {
+        const variable = dateTime()
+        variable.languages.index = 2
+        variable.territories.index = 1
+        variable.dataFormatting.value = DateTimeInterfaceWrapper.DataFormatting.Date
+        variable.calendarType.value = DateTimeInterfaceWrapper.CalendarTypes.Julian
+        variable.dateOffset.value = -12
+        variable.dateFormatting.value = DateTimeInterfaceWrapper.DateTimeFormatting.ByLanguageLong
+        const page = createPage()
+        compare(row(page, "dataFormatting").comboBox.currentValue, DateTimeInterfaceWrapper.DataFormatting.Date)
+        compare(qsTrId(row(page, "calendarType").comboBox.currentText), "Julian")
+        compare(row(page, "languages").comboBox.currentIndex, 2)
+        compare(row(page, "languages").comboBox.currentText, "Afrikaans [Afrikaans]")
+        compare(row(page, "territories").comboBox.count, variable.territories.data.length)
+        compare(row(page, "territories").comboBox.currentIndex, 1)
+        compare(row(page, "territories").comboBox.currentText, variable.territories.data[1])
+        compare(row(page, "dateOffset").spinBox.value, -12)
+        compare(qsTrId(row(page, "dateFormatting").comboBox.currentText), "By language (long format)")
+        compare(row(page, "dateFormattingString").comboBox.model, variable.dateFormattingString.data)
+        compare(row(page, "timeFormattingString").comboBox.count, 2)
+    }
+
+    function test_rowsShownByContent_data() {
+        const formatting = DateTimeInterfaceWrapper.DateTimeFormatting
+        const content = DateTimeInterfaceWrapper.DataFormatting
+        return [
+            { tag: "time", content: content.Time, date: formatting.ByLanguageDefault, time: formatting.ByLanguageDefault,
+              rows: ["dataFormatting", "languages", "territories", "timeOffset", "timeFormatting"] },
+            { tag: "time by user", content: content.Time, date: formatting.ByLanguageDefault, time: formatting.User,
+              rows: ["dataFormatting", "timeOffset", "timeFormatting", "timeFormattingString", "timeSeparator"] },
+            { tag: "date", content: content.Date, date: formatting.ByLanguageShort, time: formatting.User,
+              rows: ["dataFormatting", "calendarType", "languages", "territories", "dateOffset", "dateFormatting"] },
+            { tag: "user", content: content.User, date: formatting.User, time: formatting.User,
+              rows: ["dataFormatting", "calendarType", "languages", "territories", "dateOffset", "timeOffset",
+                     "formattingString"] },
+            { tag: "date and time by user", content: content.DateTime, date: formatting.User, time: formatting.User,
+              rows: ["dataFormatting", "calendarType", "dateOffset", "timeOffset", "dateFormatting",
+                     "dateFormattingString", "dateSeparator", "timeFormatting", "timeFormattingString", "timeSeparator"] },
+            { tag: "time and date, date by user", content: content.TimeDate, date: formatting.User,
+              time: formatting.ByLanguageDefault,
+              rows: ["dataFormatting", "calendarType", "languages", "territories", "dateOffset", "timeOffset",
+                     "dateFormatting", "dateFormattingString", "dateSeparator", "timeFormatting"] }
+        ]
+    }
+
+    function test_rowsShownByContent(data) {
+        const variable = dateTime()
+        variable.dataFormatting.value = data.content
+        variable.dateFormatting.value = data.date
+        variable.timeFormatting.value = data.time
+        fetchPicture()
+        const page = createPage()
+        tryShownRows(page, data.rows)
+    }
+
+    function tryShownRows(page, rows) {
+        tryVerify(() => shownRows(page).join() === rows.join(), 5000, "shown: " + shownRows(page).join())
+    }
+
+    // A choice of content is one undoable write; the rows follow once the bridge re-reads.
+    function test_choosingContentIsOneUndoStep() {
+        const page = createPage()
+        const content = row(page, "dataFormatting")
+        const spy = createTemporaryObject(spyComponent, testCase,
+                                          { target: dateTime(), signalName: "propertyAboutToBeModified" })
+        choose(content, 2)
+        compare(qsTrId(content.comboBox.currentText), "Time")
+        compare(dateTime().dataFormatting.value, DateTimeInterfaceWrapper.DataFormatting.Time)
+        compare(spy.count, 2)
+        fetchPicture()
+        tryShownRows(page, ["dataFormatting", "languages", "territories", "timeOffset", "timeFormatting"])
+
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().dataFormatting.value, DateTimeInterfaceWrapper.DataFormatting.TimeDate)
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().dataFormatting.value, DateTimeInterfaceWrapper.DataFormatting.DateTime)
+    }
+
+    function test_userSelectedTimeFormat() {
+        dateTime().dataFormatting.value = DateTimeInterfaceWrapper.DataFormatting.Time
+        fetchPicture()
+        const page = createPage()
+        choose(row(page, "timeFormatting"), 3)
+        compare(dateTime().timeFormatting.value, DateTimeInterfaceWrapper.DateTimeFormatting.User)
+        fetchPicture()
+        tryShownRows(page, ["dataFormatting", "timeOffset", "timeFormatting", "timeFormattingString", "timeSeparator"])
+        const format = row(page, "timeFormattingString")
+        compare(format.comboBox.model, ["HH:MM:SS", "HH:MM"])
+        compare(format.comboBox.currentIndex, dateTime().timeFormattingString.index)
+        const before = dateTime().timeFormattingString.index
+        choose(format, before === 0 ? 1 : -1)
+        compare(dateTime().timeFormattingString.index, 1 - before)
+        compare(format.comboBox.currentIndex, 1 - before)
+    }
+
+    // Choosing a language resets the country to its first territory; both are undone in one step each.
+    function test_choosingLocale() {
+        const variable = dateTime()
+        variable.languages.index = 0
+        compare(variable.territories.data.length, 2)
+        variable.territories.index = 1
+        const page = createPage()
+        const languages = row(page, "languages")
+        const territories = row(page, "territories")
+        compare(territories.comboBox.currentIndex, 1)
+        compare(territories.comboBox.currentText, "Kenya [Keeniyaa]")
+
+        choose(languages, 2)
+        compare(variable.languages.index, 2)
+        compare(languages.comboBox.currentText, "Afrikaans [Afrikaans]")
+        compare(variable.territories.index, 0)
+        compare(territories.comboBox.model, variable.territories.data)
+        compare(territories.comboBox.currentIndex, 0)
+        compare(territories.comboBox.currentText, variable.territories.data[0])
+
+        choose(territories, 1)
+        compare(variable.territories.index, 1)
+        compare(territories.comboBox.currentText, variable.territories.data[1])
+
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().languages.index, 2)
+        compare(dateTime().territories.index, 0)
+        // Each step of the keys was a choice of its own.
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().languages.index, 1)
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().languages.index, 0)
+        compare(dateTime().territories.index, 1)
+    }
+
+    function test_separators_data() {
+        return [
+            { tag: "date", content: DateTimeInterfaceWrapper.DataFormatting.Date, row: "dateSeparator",
+              formatting: "dateFormatting", texts: [":", ".", "-", "˽"] },
+            { tag: "time", content: DateTimeInterfaceWrapper.DataFormatting.Time, row: "timeSeparator",
+              formatting: "timeFormatting", texts: [":", ".", "˽"] }
+        ]
+    }
+
+    function test_separators(data) {
+        const variable = dateTime()
+        variable.dataFormatting.value = data.content
+        variable[data.formatting].value = DateTimeInterfaceWrapper.DateTimeFormatting.User
+        variable[data.row].value = ":"
+        fetchPicture()
+        const page = createPage()
+        const separator = row(page, data.row)
+        tryVerify(() => separator.visible)
+        compare(separator.comboBox.count, data.texts.length)
+        for (let i = 0; i < data.texts.length; ++i)
+            compare(separator.comboBox.textAt(i), data.texts[i])
+        compare(separator.comboBox.currentIndex, 0)
+        choose(separator, data.texts.length - 1)
+        compare(separator.comboBox.currentText, "˽")
+        compare(variable[data.row].value, " ")
+    }
+
+    function test_unknownSeparatorLeavesBoxEmpty() {
+        dateTime().dateSeparator.value = "/"
+        compare(dateTime().dateSeparator.value, "/")
+        const page = createPage()
+        compare(row(page, "dateSeparator").comboBox.currentIndex, -1)
+        compare(dateTime().dateSeparator.value, "/")
+    }
+
+    function test_offsetBounds_data() {
+        return [
+            { tag: "date", row: "dateOffset", from: -7300, to: 7300 },
+            { tag: "time", row: "timeOffset", from: -23, to: 23 }
+        ]
+    }
+
+    function test_offsetBounds(data) {
+        const page = createPage()
+        const spinBox = row(page, data.row).spinBox
+        compare(spinBox.from, data.from)
+        compare(spinBox.to, data.to)
+        mouseClick(spinBox.up.indicator)
+        compare(dateTime()[data.row].value, 1)
+        rendererWrapper.onUndoClicked()
+        compare(dateTime()[data.row].value, 0)
+    }
+
+    // A stored offset outside the bounds is shown and marked, never rewritten by viewing.
+    function test_outOfRangeOffsetShownAndKept() {
+        dateTime().dateOffset.value = 9000
+        compare(dateTime().dateOffset.value, 9000)
+        const spy = createTemporaryObject(spyComponent, testCase,
+                                          { target: dateTime(), signalName: "propertyAboutToBeModified" })
+        const page = createPage()
+        const field = row(page, "dateOffset").spinBox.contentItem
+        compare(field.text, "9000")
+        verify(!field.acceptableInput)
+        verify(Qt.colorEqual(field.background.color, Constants.invalidValue))
+        row(page, "dateOffset").spinBox.forceActiveFocus()
+        row(page, "timeOffset").spinBox.forceActiveFocus()
+        wait(0)
+        compare(dateTime().dateOffset.value, 9000)
+        compare(spy.count, 0)
+
+        // The user's own step writes a value within the bounds.
+        mouseClick(row(page, "dateOffset").spinBox.down.indicator)
+        compare(dateTime().dateOffset.value, 7299)
+        tryCompare(field, "text", "7299")
+    }
+
+    function test_formattingString() {
+        const variable = dateTime()
+        variable.dataFormatting.value = DateTimeInterfaceWrapper.DataFormatting.User
+        fetchPicture()
+        const page = createPage()
+        const field = row(page, "formattingString").textField
+        tryVerify(() => field.visible)
+        compare(field.text, variable.formattingString.value)
+        verify(page.isValid)
+        const stored = variable.formattingString.value
+
+        // Find a text the pattern refuses and one it takes.
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        const emptyAccepted = field.acceptableInput
+        if (!emptyAccepted)
+            verify(!page.isValid)
+        keyClick(Qt.Key_Y)
+        keyClick(Qt.Key_Y)
+        keyClick(Qt.Key_Y)
+        keyClick(Qt.Key_Y)
+        verify(field.acceptableInput)
+        verify(page.isValid)
+        keyClick(Qt.Key_Return)
+        compare(variable.formattingString.value, "yyyy")
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().formattingString.value, stored)
+    }
+
+    // The variable goes while the page is shown: the page keeps what it shows and writes nothing.
+    function test_pageSurvivesDeletion() {
+        const page = createPage()
+        const content = row(page, "dataFormatting")
+        const offset = row(page, "dateOffset")
+        rendererWrapper.onDeleteClicked()
+        compare(rendererWrapper.selectedObjects.length, 0)
+        tryCompare(page, "objectInterface", null)
+        compare(qsTrId(content.comboBox.currentText), "Date and time")
+        choose(content, 1)
+        mouseClick(offset.spinBox.up.indicator)
+        choose(row(page, "languages"), 1)
+        verify(page.isValid)
+        rendererWrapper.onUndoClicked()
+        compare(rendererWrapper.objectsListModel.rowCount(), 1)
+    }
+}

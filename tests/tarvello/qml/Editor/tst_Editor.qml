@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Common
+import RendererWrapper
+import Editor as Editor
+
+// The editor page's layout over the real bridge, with the main window's names its parts read.
+TestCase {
+    id: testCase
+
+    name: "Editor"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 800
+
+    // The main window's application side bar and actions, as the page's parts see them.
+    Item {
+        id: leftSideBar
+
+        property int currentTabIndex: 1
+        readonly property int editorIndex: 1
+    }
+
+    QtObject {
+        id: actions
+
+        property Action createProject: Action {}
+        property Action openProject: Action {}
+        property Action saveProject: Action {}
+    }
+
+    Editor.Actions {
+        id: editorActions
+    }
+
+    Component {
+        id: pageComponent
+
+        Editor.Editor {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    // The page has no properties: its parts are its children, in their declared order.
+    function createPage() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page)
+        compare(page.children.length, 6)
+        return {
+            page: page, scene: page.children[0], objectAlerts: page.children[1], rightSideBar: page.children[2],
+            topBar: page.children[3], leftSideBar: page.children[4], bottomBar: page.children[5]
+        }
+    }
+
+    function openProject(height) {
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "page",
+                                                 RendererWrapper.PrinterType.Halvar, 200, height)
+        verify(rendererWrapper.isProjectOpened)
+    }
+
+    function cleanup() {
+        rendererWrapper.isProjectOpened = false
+    }
+
+    function test_partsAroundTheCanvas() {
+        const p = createPage()
+        tryVerify(() => p.bottomBar.height > 0 && p.topBar.height > 0 && p.leftSideBar.width > 0)
+
+        compare(p.topBar.x, 0)
+        compare(p.topBar.y, 0)
+        compare(p.topBar.width, p.page.width)
+        compare(p.bottomBar.x, 0)
+        compare(p.bottomBar.y + p.bottomBar.height, p.page.height)
+        compare(p.bottomBar.width, p.page.width)
+
+        compare(p.leftSideBar.x, 0)
+        compare(p.leftSideBar.y, p.topBar.height)
+        compare(p.leftSideBar.y + p.leftSideBar.height, p.bottomBar.y)
+
+        compare(p.rightSideBar.width, 300)
+        compare(p.rightSideBar.x + p.rightSideBar.width, p.page.width)
+        compare(p.rightSideBar.y, p.topBar.height + 2)
+        compare(p.rightSideBar.y + p.rightSideBar.height, p.bottomBar.y)
+
+        // The canvas keeps 2 pixels from every neighbour.
+        compare(p.scene.x, p.leftSideBar.width + 2)
+        compare(p.scene.y, p.topBar.height + 2)
+        compare(p.scene.x + p.scene.width, p.rightSideBar.x - 2)
+        compare(p.scene.y + p.scene.height, p.bottomBar.y - 2)
+    }
+
+    function test_issuesPanelTakesItsStripFromTheCanvas() {
+        const p = createPage()
+        tryVerify(() => p.bottomBar.height > 0)
+        verify(!p.objectAlerts.visible)
+        const fullHeight = p.scene.height
+
+        p.bottomBar.isErrorsButtonChecked = true
+        verify(p.objectAlerts.visible)
+        compare(p.objectAlerts.height, 150)
+        compare(p.objectAlerts.y + p.objectAlerts.height, p.bottomBar.y)
+        compare(p.objectAlerts.x, p.leftSideBar.width)
+        compare(p.objectAlerts.x + p.objectAlerts.width, p.rightSideBar.x)
+        compare(p.scene.y + p.scene.height, p.objectAlerts.y - 2)
+        compare(p.scene.height, fullHeight - 150)
+
+        // The panel keeps its visibility across projects; the page is never rebuilt.
+        openProject(32)
+        rendererWrapper.isProjectOpened = false
+        openProject(64)
+        verify(p.objectAlerts.visible)
+
+        p.bottomBar.isErrorsButtonChecked = false
+        verify(!p.objectAlerts.visible)
+        compare(p.scene.height, fullHeight)
+    }
+
+    function test_propertyPanelOnlyWithAProject() {
+        const p = createPage()
+        verify(!p.rightSideBar.enabled)
+        compare(p.rightSideBar.opacity, Constants.disabledItemOpacity)
+
+        openProject(32)
+        verify(p.rightSideBar.enabled)
+        compare(p.rightSideBar.opacity, 1.0)
+
+        rendererWrapper.isProjectOpened = false
+        verify(!p.rightSideBar.enabled)
+        compare(p.rightSideBar.opacity, Constants.disabledItemOpacity)
+    }
+
+    function test_zoomFittedOnEveryOpening_data() {
+        return [
+            { tag: "7", height: 7, index: 7 },
+            { tag: "16", height: 16, index: 6 },
+            { tag: "32", height: 32, index: 5 },
+            { tag: "96", height: 96, index: 4 },
+            { tag: "128", height: 128, index: 3 },
+            { tag: "300", height: 300, index: 3 }
+        ]
+    }
+
+    function test_zoomFittedOnEveryOpening(data) {
+        createPage()
+        Editor.Zoom.zoomValueIndex = 0
+        openProject(data.height)
+        compare(Editor.Zoom.zoomValueIndex, data.index)
+    }
+
+    function test_replacingAProjectFitsAgainAndClosingKeepsTheZoom() {
+        createPage()
+        openProject(7)
+        compare(Editor.Zoom.zoomValueIndex, 7)
+        // Opened over the open one, without closing it first.
+        openProject(96)
+        compare(Editor.Zoom.zoomValueIndex, 4)
+
+        Editor.Zoom.zoomValueIndex = 1
+        rendererWrapper.isProjectOpened = false
+        compare(Editor.Zoom.zoomValueIndex, 1)
+    }
+}

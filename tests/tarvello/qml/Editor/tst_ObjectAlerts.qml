@@ -1,0 +1,366 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Common
+import RendererWrapper
+import Editor as Editor
+
+// The issues panel over the real bridge, with the bottom bar as the page wires them.
+TestCase {
+    id: testCase
+
+    name: "ObjectAlerts"
+    when: windowShown
+    // Shown, so that the panel takes clicks and drags.
+    visible: true
+    width: 600
+    height: 500
+
+    // The main window's palette reaches the panel as it does on the page.
+    Item {
+        id: host
+
+        width: testCase.width
+        height: testCase.height
+        palette: Constants.applicationPalette
+
+        Editor.ObjectAlerts {
+            id: objectAlerts
+
+            anchors.bottom: bottomBar.top
+            width: 500
+            height: 150
+            visible: bottomBar.isErrorsButtonChecked
+        }
+
+        Editor.BottomBar {
+            id: bottomBar
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    function init() {
+        const folder = testFiles.newFolder()
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, folder, "alerts", RendererWrapper.PrinterType.Halvar,
+                                                 200, 32)
+        verify(rendererWrapper.isProjectOpened)
+        objectAlerts.width = 500
+        objectAlerts.height = 150
+        bottomBar.isErrorsButtonChecked = true
+    }
+
+    function cleanup() {
+        rendererWrapper.isProjectOpened = false
+    }
+
+    // A rectangle placed at (x, y), selected; its wrapper.
+    function addShape(x, y) {
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+        rendererWrapper.newObjectType.selectedShapeType = ShapeObjectInterfaceWrapper.Type.Rectangle
+        rendererWrapper.onSceneClicked(x, y, false)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        return rendererWrapper.selectedObjects[0]
+    }
+
+    // Every row the panel holds, in model order, shown or not.
+    function allRows() {
+        const column = findChild(objectAlerts, "alertRows")
+        const rows = []
+        for (let i = 0; i < column.children.length; ++i) {
+            if (column.children[i].nameRole !== undefined)
+                rows.push(column.children[i])
+        }
+        rows.sort((a, b) => a.index - b.index)
+        return rows
+    }
+
+    function shownRows() {
+        return allRows().filter(row => row.visible)
+    }
+
+    function linesOf(row) {
+        const column = findChild(row, "messages")
+        const lines = []
+        for (let i = 0; i < column.children.length; ++i) {
+            if (column.children[i].text !== undefined)
+                lines.push(column.children[i].text)
+        }
+        return lines
+    }
+
+    function iconOf(row) {
+        return findChild(row, "messages").parent.children[0]
+    }
+
+    function frameOf(row) {
+        return row.children[0]
+    }
+
+    function test_headerAndFrame() {
+        compare(objectAlerts.color, "#efecea")
+        compare(objectAlerts.border.width, 1)
+        compare(objectAlerts.border.color, "#707070")
+        compare(objectAlerts.radius, 1)
+        const title = findChild(objectAlerts, "title")
+        compare(title.text, "Warnings/Errors")
+        compare(title.x, 10)
+        compare(title.color, "#ffffff")
+        const header = title.parent
+        compare(header.height, 30)
+        compare(header.width, 500)
+        compare(header.color, "#707070")
+        const close = findChild(objectAlerts, "closeIcon")
+        verify(close.visible)
+        compare(close.width, 22)
+        compare(close.height, 22)
+        compare(close.y, 4)
+        compare(close.x + close.width, 500 - 10)
+        const list = findChild(objectAlerts, "alertsList")
+        compare(list.x, 15)
+        compare(list.y, 30 + 5)
+        compare(list.width, 500 - 15 - 10)
+        compare(list.height, 150 - 35 - 5)
+    }
+
+    function test_closeIconNeedsRoom_data() {
+        return [
+            { tag: "too narrow", extra: 0, shown: false },
+            { tag: "wide enough", extra: 1, shown: true },
+        ]
+    }
+
+    function test_closeIconNeedsRoom(data) {
+        const title = findChild(objectAlerts, "title")
+        objectAlerts.width = title.width + 22 + 10 + 10 + data.extra
+        compare(findChild(objectAlerts, "closeIcon").visible, data.shown)
+    }
+
+    function test_closeIconHidesThePanel() {
+        verify(objectAlerts.visible)
+        mouseClick(findChild(objectAlerts, "closeIcon"))
+        verify(!bottomBar.isErrorsButtonChecked)
+        verify(!objectAlerts.visible)
+    }
+
+    function test_noProjectNoRows() {
+        addShape(195, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        rendererWrapper.isProjectOpened = false
+        tryVerify(() => allRows().length === 0)
+        compare(objectAlerts.amountOfDisplayedMessages, 0)
+    }
+
+    function test_onlyAlertedObjectsHaveRows() {
+        addShape(10, 0)
+        addShape(195, 0)
+        const invalid = addShape(40, 0)
+        invalid.name.value = ""
+        invalid.width.value = 0
+        invalid.lineWidth.value = 99
+        addShape(90, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 2)
+        compare(allRows().length, 4)
+
+        const rows = shownRows()
+        compare(rows.length, 2)
+        // Model order: the latest object first; hidden rows take no room.
+        compare(rows[0].index, 1)
+        compare(rows[0].nameRole, "")
+        compare(linesOf(rows[0]), ["Validation error - invalid property: \"Object name.\"",
+                                   "Validation error - invalid property: \"Width.\"",
+                                   "Validation error - invalid property: \"Line width.\""])
+        compare(iconOf(rows[0]).source, "qrc:///images/Icons/allert_red_ico.svg")
+        compare(rows[1].index, 2)
+        compare(linesOf(rows[1]), ["Object outside printing area"])
+        compare(iconOf(rows[1]).source, "qrc:///images/Icons/allert_yello_ico.svg")
+        tryCompare(rows[0], "y", 0)
+        tryVerify(() => rows[0].height > 3 * 30 && rows[1].y === rows[0].height)
+    }
+
+    function test_rowGeometry() {
+        addShape(195, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        const row = shownRows()[0]
+        const frame = frameOf(row)
+        const messages = findChild(row, "messages")
+        const icon = iconOf(row)
+        tryCompare(row, "width", 500 - 15 - 10)
+        compare(frame.width, row.width - 10)
+        compare(frame.height, messages.height + 2)
+        compare(messages.height, 30)
+        compare(icon.width, 32)
+        compare(icon.scale, 0.7)
+        const name = messages.parent.children[1]
+        compare(name.width, 150)
+        verify(name.height >= 30)
+        verify(name.font.bold)
+        compare(name.elide, Text.ElideRight)
+        // The layout places its items late.
+        tryVerify(() => name.x - (icon.x + icon.width) === 12)
+    }
+
+    function test_longMessageWrapsInItsRow() {
+        addShape(195, 0)
+        objectAlerts.width = 330
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        const row = shownRows()[0]
+        const line = findChild(row, "messages").children[0]
+        tryVerify(() => line.lineCount > 1)
+        compare(line.height, line.implicitHeight)
+        compare(frameOf(row).height, line.height + 2)
+    }
+
+    function test_clickSelectsByModelIndex() {
+        const alerted = addShape(195, 0)
+        const alertedUid = alerted.uid
+        addShape(10, 0)
+        addShape(50, 0)
+        addShape(90, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        const row = shownRows()[0]
+        compare(row.index, 3)
+        verify(!row.isAlertSelectedRole)
+        compare(frameOf(row).color, "#00000000")
+
+        mouseClick(row, 100, 10)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        compare(rendererWrapper.selectedObjects[0].uid, alertedUid)
+        verify(row.isAlertSelectedRole)
+        compare(frameOf(row).color, "#b1e0ff")
+        compare(frameOf(row).border.color, "#b9b6b4")
+    }
+
+    function test_severalSelectedHighlightNoRow() {
+        addShape(195, 0)
+        addShape(-5, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 2)
+        const model = rendererWrapper.objectsListModel
+        model.updateSelection(0, false)
+        model.updateSelection(1, true)
+        compare(rendererWrapper.selectedObjects.length, 2)
+        const rows = shownRows()
+        for (const row of rows) {
+            verify(!row.isAlertSelectedRole)
+            compare(frameOf(row).color, "#00000000")
+        }
+
+        mouseClick(rows[1], 100, 10)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        verify(rows[1].isAlertSelectedRole)
+        verify(!rows[0].isAlertSelectedRole)
+    }
+
+    function test_fixedObjectLeavesThePanel() {
+        const shape = addShape(195, 0)
+        addShape(-5, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 2)
+        shape.x.value = 20
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        compare(shownRows().length, 1)
+        compare(shownRows()[0].index, 0)
+    }
+
+    function test_dragTopEdge_data() {
+        return [
+            { tag: "upwards", to: -48, height: 198 },
+            { tag: "downwards", to: 50, height: 100 },
+            { tag: "far downwards", to: 400, height: 0 },
+        ]
+    }
+
+    function test_dragTopEdge(data) {
+        const strip = findChild(objectAlerts, "resizeStrip")
+        compare(strip.height, 5)
+        compare(strip.width, objectAlerts.width)
+        compare(strip.cursorShape, Qt.SizeVerCursor)
+        mousePress(strip, 100, 2)
+        mouseMove(strip, 100, data.to, -1, Qt.LeftButton)
+        mouseRelease(strip, 100, data.to)
+        compare(objectAlerts.height, data.height)
+        // The bottom stays on the bottom bar.
+        compare(objectAlerts.y + objectAlerts.height, bottomBar.y)
+
+        // Hiding and showing keeps the dragged height.
+        bottomBar.isErrorsButtonChecked = false
+        bottomBar.isErrorsButtonChecked = true
+        compare(objectAlerts.height, data.height)
+    }
+
+    function test_pointerOverTheStripWithoutButtonResizesNothing() {
+        const strip = findChild(objectAlerts, "resizeStrip")
+        mouseMove(strip, 100, 2)
+        mouseMove(strip, 120, 4)
+        compare(objectAlerts.height, 150)
+    }
+
+    function test_countIsLiveWhileHidden() {
+        bottomBar.isErrorsButtonChecked = false
+        addShape(195, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+    }
+
+    function test_listScrollsOverItsRows() {
+        for (let x = 0; x < 8; ++x)
+            addShape(190 + x, 2)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 8)
+        const list = findChild(objectAlerts, "alertsList")
+        const column = findChild(objectAlerts, "alertRows")
+        tryVerify(() => column.implicitHeight > list.height)
+        compare(list.contentHeight, column.implicitHeight)
+        for (let i = 0; i < 20; ++i)
+            mouseWheel(list, 100, 50, 0, -120)
+        tryCompare(list, "contentY", list.contentHeight - list.height)
+        verify(list.atYEnd)
+    }
+
+    function test_messageText_data() {
+        const validation = ObjectsListModel.AllertType.ValidationError
+        const parameters = ObjectsListModel.ObjectParameters
+        const statuses = ObjectsListModel.ObjectStatus
+        const line = "Validation error - invalid property: \"%1.\""
+        return [
+            { tag: "days offset", type: validation, message: parameters.DaysOffset, text: line.arg("Date offset") },
+            { tag: "months offset", type: validation, message: parameters.MonthsOffset, text: line.arg("Date offset") },
+            { tag: "years offset", type: validation, message: parameters.YearsOffset, text: line.arg("Date offset") },
+            { tag: "file name", type: validation, message: parameters.Filename, text: line.arg("File name") },
+            { tag: "image file", type: validation, message: parameters.ImageFile, text: line.arg("File name") },
+            { tag: "step", type: validation, message: parameters.Step, text: line.arg("Step") },
+            { tag: "line step", type: validation, message: parameters.LineStep, text: line.arg("Step") },
+            { tag: "plain X", type: validation, message: parameters.X, text: line.arg("X") },
+            { tag: "locale as the catalogue has it", type: validation, message: parameters.Locale,
+              text: line.arg("locale") },
+            { tag: "data corruption parameter", type: validation, message: parameters.DataCorruption,
+              text: line.arg("Validation error - data corruption") },
+            { tag: "unknown parameter", type: validation, message: 99, text: "" },
+            { tag: "warning", type: ObjectsListModel.AllertType.Warning, message: statuses.NoContent,
+              text: "Object data empty - no content" },
+            { tag: "error", type: ObjectsListModel.AllertType.Error, message: statuses.BarcodeDataInvalidCheck,
+              text: "Barcode data invalid - checksum digit" },
+            { tag: "first status", type: ObjectsListModel.AllertType.Error, message: statuses.InternalError,
+              text: "Internal error" },
+            { tag: "unknown status", type: ObjectsListModel.AllertType.Error, message: -1, text: "" },
+            { tag: "no alert", type: ObjectsListModel.AllertType.None, message: statuses.NoContent, text: "" },
+        ]
+    }
+
+    function test_messageText(data) {
+        compare(objectAlerts.messageText(data.type, data.message), data.text)
+    }
+
+    // Every enumerator has its own entry: none is lost to a mistyped key.
+    function test_mapsCoverTheEnumerations() {
+        const parameterKeys = Object.keys(objectAlerts.objectParametersToMessage)
+        compare(parameterKeys.length, 51)
+        for (let parameter = 0; parameter <= 50; ++parameter)
+            verify(objectAlerts.objectParametersToMessage[parameter] !== undefined, "parameter " + parameter)
+        const statuses = Object.keys(objectAlerts.objectStatusesToMessage).map(Number)
+        compare(statuses.length, 25)
+        for (let status = -100; status <= -80; ++status)
+            verify(statuses.includes(status), "status " + status)
+        for (let status = 0; status <= 3; ++status)
+            verify(statuses.includes(status), "status " + status)
+    }
+}

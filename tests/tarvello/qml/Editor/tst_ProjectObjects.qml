@@ -1,0 +1,390 @@
+import QtQuick
+import QtTest
+import Common
+import RendererWrapper
+import Editor as Editor
+
+// The object list over the real bridge: order, look, selection shared with the bridge, reordering by dragging.
+TestCase {
+    id: testCase
+
+    name: "ProjectObjects"
+    when: windowShown
+    visible: true
+    width: 300
+    height: 500
+
+    readonly property var model: rendererWrapper.objectsListModel
+
+    Component {
+        id: panelComponent
+
+        Editor.ProjectObjects {
+            width: 210
+            height: 400
+        }
+    }
+
+    SignalSpy {
+        id: movedSpy
+
+        target: rendererWrapper.objectsListModel
+        signalName: "itemMoved"
+    }
+
+    function findAll(item, predicate, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (predicate(child))
+                found.push(child)
+            findAll(child, predicate, found)
+        }
+        return found
+    }
+
+    function listView(panel) {
+        return findAll(panel, item => item.cacheBuffer !== undefined && item.model !== undefined, [])[0]
+    }
+
+    function rows(panel) {
+        return findAll(listView(panel), item => item.nameRole !== undefined && item.held !== undefined, [])
+            .sort((a, b) => a.y - b.y)
+    }
+
+    function rowNames(panel) {
+        return rows(panel).map(row => row.nameRole)
+    }
+
+    // The rows once the list has laid out the model's order.
+    function shownRows(panel) {
+        tryVerify(() => String(rowNames(panel)) === String(modelNames()))
+        return rows(panel)
+    }
+
+    function contentOf(row) {
+        return findAll(row, item => item.radius === 1, [])[0]
+    }
+
+    function textOf(row) {
+        return findAll(row, item => item.elide !== undefined, [])[0]
+    }
+
+    function imageOf(row) {
+        return findAll(row, item => item.fillMode !== undefined, [])[0]
+    }
+
+    function modelNames() {
+        const names = []
+        for (let i = 0; i < model.rowCount(); ++i)
+            names.push(model.data(model.index(i, 0), 256))
+        return names
+    }
+
+    function selectedNames() {
+        return rendererWrapper.selectedObjects.map(object => object.name.value)
+    }
+
+    // Each object's layer, by name; selects through the model, so the selection is cleared afterwards.
+    function layersByName() {
+        const layers = {}
+        for (let i = 0; i < model.rowCount(); ++i) {
+            model.updateSelection(i, false)
+            layers[rendererWrapper.selectedObjects[0].name.value] = rendererWrapper.selectedObjects[0].layer.value
+        }
+        rendererWrapper.onOutsideSceneClicked()
+        return layers
+    }
+
+    // Layers as the saved project holds them: reopening makes fresh wrappers, which read the library anew.
+    function savedLayers() {
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        const count = model.rowCount()
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, rendererWrapper.openedProject)
+        verify(rendererWrapper.isProjectOpened)
+        compare(model.rowCount(), count)
+        return layersByName()
+    }
+
+    function openProject() {
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "list",
+                                                 RendererWrapper.PrinterType.Halvar, 200, 32)
+        verify(rendererWrapper.isProjectOpened)
+    }
+
+    function place(type, variable, shape, x) {
+        rendererWrapper.newObjectType.selectedObjectType = type
+        rendererWrapper.newObjectType.selectedVariableType = variable
+        rendererWrapper.newObjectType.selectedShapeType = shape
+        rendererWrapper.onSceneClicked(x, 5, false)
+    }
+
+    function placeTexts(count) {
+        for (let i = 0; i < count; ++i)
+            place(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None,
+                  ShapeObjectInterfaceWrapper.Type.None, 5 + 30 * i)
+        compare(model.rowCount(), count)
+    }
+
+    function createPanel(properties) {
+        const panel = createTemporaryObject(panelComponent, testCase, properties)
+        verify(panel)
+        tryCompare(listView(panel), "count", model.rowCount())
+        return panel
+    }
+
+    // Saved and with nothing selected, so that a drag's effects stand out.
+    function settle() {
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        verify(!rendererWrapper.isProjectModified)
+        rendererWrapper.onOutsideSceneClicked()
+        movedSpy.clear()
+    }
+
+    // Drags the row by its middle until the dragged content's centre is at the list's y `to`
+    // (or the pointer has travelled `limit`), giving the event loop a turn after every step as a user would.
+    // Returns the model's order after each reorder.
+    function dragRow(panel, row, to, limit) {
+        const list = listView(panel)
+        const content = contentOf(row)
+        const start = row.mapToItem(panel, row.width / 2, row.height / 2)
+        const direction = to < content.mapToItem(list.contentItem, 0, content.height / 2).y ? -1 : 1
+        const orders = []
+        let y = start.y
+        mousePress(panel, start.x, start.y)
+        // Floats in the panel at its place in the row.
+        compare(content.parent, panel)
+        const floating = content.mapToItem(panel, 0, 0)
+        compare(Qt.rect(floating.x, floating.y, content.width, content.height),
+                Qt.rect(15, row.mapToItem(panel, 0, 0).y, 175, 30))
+        while (Math.abs(y - start.y) < limit
+               && direction * (to - content.mapToItem(list.contentItem, 0, content.height / 2).y) > 0) {
+            y += 2 * direction
+            mouseMove(panel, start.x, y, -1, Qt.LeftButton)
+            wait(0)
+            if (movedSpy.count > orders.length)
+                orders.push(modelNames())
+        }
+        const centre = content.mapToItem(list.contentItem, 0, content.height / 2).y
+        mouseRelease(panel, start.x, y)
+        return { orders: orders, centre: centre }
+    }
+
+    function cleanup() {
+        rendererWrapper.isProjectOpened = false
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.None
+        rendererWrapper.newObjectType.selectedVariableType = ObjectInterfaceWrapper.VariableType.None
+        rendererWrapper.newObjectType.selectedShapeType = ShapeObjectInterfaceWrapper.Type.None
+    }
+
+    function test_emptyWithoutProject() {
+        const panel = createPanel()
+        compare(listView(panel).count, 0)
+        compare(panel.color, Constants.applicationPalette.base)
+        compare(panel.border.color, Constants.applicationPalette.dark)
+        const title = findAll(panel, item => item.content !== undefined, [])[0]
+        compare(title.content, "Objects list")
+        compare(title.height, 70)
+        const list = listView(panel)
+        compare(Qt.rect(list.x, list.y, list.width, list.height), Qt.rect(15, 70, 185, 325))
+    }
+
+    function test_topLayerFirst() {
+        openProject()
+        const panel = createPanel()
+        place(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None,
+              ShapeObjectInterfaceWrapper.Type.None, 5)
+        place(ObjectInterfaceWrapper.ObjectType.Barcode, ObjectInterfaceWrapper.VariableType.Counter,
+              ShapeObjectInterfaceWrapper.Type.None, 50)
+        place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None,
+              ShapeObjectInterfaceWrapper.Type.Ellipse, 100)
+        const names = modelNames()
+        compare(names.length, 3)
+        tryCompare(listView(panel), "count", 3)
+        tryVerify(() => String(rowNames(panel)) === String(names))
+
+        // Each placed object took the top layer and became row 0.
+        const layers = layersByName()
+        verify(layers[names[0]] > layers[names[1]])
+        verify(layers[names[1]] > layers[names[2]])
+
+        const shown = shownRows(panel)
+        compare(shown.map(row => String(imageOf(row).source)),
+                ["qrc:///images/Icons/shapes_circle_ico.svg", "qrc:///images/Icons/counter_barcode_ico.svg",
+                 "qrc:///images/Icons/text_ico.svg"])
+        compare(shown.map(row => textOf(row).text), names)
+        for (let i = 0; i < shown.length; ++i) {
+            const content = contentOf(shown[i])
+            const place = content.mapToItem(panel, 0, 0)
+            compare(Qt.rect(place.x, place.y, content.width, content.height), Qt.rect(15, 70 + 35 * i, 175, 30), i)
+        }
+    }
+
+    function test_lookFollowsTheBridgeSelection() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(2)
+        // The last placed object is selected by the bridge; its row shows it.
+        let shown = shownRows(panel)
+        compare(contentOf(shown[0]).color, Constants.applicationPalette.highlight)
+        compare(textOf(shown[0]).color, Constants.applicationPalette.highlightedText)
+        compare(contentOf(shown[1]).color, Constants.applicationPalette.midlight)
+        compare(textOf(shown[1]).color, Constants.applicationPalette.text)
+        compare(contentOf(shown[1]).border.color, Constants.applicationPalette.button)
+
+        rendererWrapper.onOutsideSceneClicked()
+        compare(contentOf(shown[0]).color, Constants.applicationPalette.midlight)
+        compare(textOf(shown[0]).color, Constants.applicationPalette.text)
+    }
+
+    function test_clickSelection() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(3)
+        rendererWrapper.onOutsideSceneClicked()
+        const names = modelNames()
+        const shown = shownRows(panel)
+
+        mouseClick(shown[1])
+        compare(selectedNames(), [names[1]])
+        mouseClick(shown[2], 20, 15, Qt.LeftButton, Qt.ControlModifier)
+        compare(selectedNames(), [names[1], names[2]])
+        compare(shown.map(row => row.isSelectedRole), [false, true, true])
+        mouseClick(shown[0])
+        compare(selectedNames(), [names[0]])
+        compare(shown.map(row => row.isSelectedRole), [true, false, false])
+        mouseClick(shown[2], 20, 15, Qt.LeftButton, Qt.ControlModifier)
+        mouseClick(shown[0], 20, 15, Qt.LeftButton, Qt.ControlModifier)
+        compare(selectedNames(), [names[2]])
+        mouseClick(shown[2], 20, 15, Qt.LeftButton, Qt.ControlModifier)
+        compare(selectedNames(), [])
+        compare(shown.map(row => row.isSelectedRole), [false, false, false])
+        compare(movedSpy.count, 0)
+    }
+
+    // Also in a list too short for its rows, which could take the drag as a flick.
+    function test_dragMovesLayers_data() {
+        return [{ tag: "fits", height: 400 }, { tag: "scrolls", height: 230 }]
+    }
+
+    function test_dragMovesLayers(data) {
+        openProject()
+        const panel = createPanel({ height: data.height })
+        placeTexts(5)
+        const before = savedLayers()
+        compare(listView(panel).contentHeight > listView(panel).height, data.tag === "scrolls")
+        settle()
+        const [a, b, c, d, e] = modelNames()
+        const list = listView(panel)
+
+        // Row 3 up until its centre is over the middle of row 1.
+        const dragged = shownRows(panel)[3]
+        const result = dragRow(panel, dragged, 50, 150)
+        compare(result.orders, [[a, b, d, c, e], [a, d, b, c, e]])
+        compare(movedSpy.count, 2)
+        tryVerify(() => String(rowNames(panel)) === String([a, d, b, c, e]))
+        // Back in its row, wherever that now is.
+        compare(contentOf(dragged).parent, dragged)
+        compare(dragged.y, 35)
+        compare(contentOf(dragged).mapToItem(list.contentItem, 0, 0).y, 35)
+        compare(rendererWrapper.selectedObjects.length, 0)
+        verify(rendererWrapper.isProjectModified)
+
+        const after = savedLayers()
+        compare(after[d], before[b])
+        compare(after[b], before[c])
+        compare(after[c], before[d])
+        compare(after[a], before[a])
+        compare(after[e], before[e])
+    }
+
+    function test_dragDownOneRow() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(3)
+        settle()
+        const [a, b, c] = modelNames()
+        const result = dragRow(panel, shownRows(panel)[0], 50, 100)
+        compare(result.orders, [[b, a, c]])
+        compare(movedSpy.count, 1)
+        tryVerify(() => String(rowNames(panel)) === String([b, a, c]))
+        compare(rendererWrapper.selectedObjects.length, 0)
+    }
+
+    function test_pressAndReleaseSelectsOnly() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(3)
+        settle()
+        const names = modelNames()
+        const row = shownRows(panel)[2]
+        mousePress(row, 20, 15)
+        mouseRelease(row, 20, 15)
+        compare(selectedNames(), [names[2]])
+        compare(movedSpy.count, 0)
+        compare(modelNames(), names)
+        compare(contentOf(row).parent, row)
+        verify(!rendererWrapper.isProjectModified)
+    }
+
+    // Released where it was pressed, so only the drag itself can keep the release from selecting.
+    function test_shortDragChangesNothing() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(3)
+        settle()
+        const names = modelNames()
+        const row = shownRows(panel)[1]
+        const content = contentOf(row)
+        const list = listView(panel)
+        const start = row.mapToItem(panel, row.width / 2, row.height / 2)
+        mousePress(panel, start.x, start.y)
+        let y = start.y
+        // Row 1's centre is at 50; row 2's middle starts at 80.
+        while (content.mapToItem(list.contentItem, 0, content.height / 2).y < 70 && y < start.y + 40) {
+            y += 2
+            mouseMove(panel, start.x, y, -1, Qt.LeftButton)
+            wait(0)
+        }
+        verify(content.mapToItem(list.contentItem, 0, content.height / 2).y >= 70, "the drag started")
+        while (y > start.y) {
+            y -= 2
+            mouseMove(panel, start.x, y, -1, Qt.LeftButton)
+            wait(0)
+        }
+        mouseRelease(panel, start.x, start.y)
+        compare(movedSpy.count, 0)
+        compare(modelNames(), names)
+        compare(rendererWrapper.selectedObjects.length, 0)
+        verify(!rendererWrapper.isProjectModified)
+        compare(contentOf(row).parent, row)
+    }
+
+    function test_singleObjectDragChangesNothing() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(1)
+        const before = savedLayers()
+        settle()
+        const result = dragRow(panel, shownRows(panel)[0], 100, 60)
+        verify(result.centre > 50, "the drag started")
+        compare(movedSpy.count, 0)
+        verify(!rendererWrapper.isProjectModified)
+        compare(savedLayers(), before)
+    }
+
+    function test_longNameIsElided() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(1)
+        const longName = "Averyveryverylongobjectnamethatcannotpossiblyfitintothisrow"
+        rendererWrapper.selectedObjects[0].name.value = longName
+        compare(rendererWrapper.selectedObjects[0].name.value, longName)
+        const row = shownRows(panel)[0]
+        tryCompare(row, "nameRole", longName)
+        const text = textOf(row)
+        compare(text.text, longName)
+        compare(text.lineCount, 1)
+        verify(text.truncated)
+        compare(contentOf(row).height, 30)
+    }
+}

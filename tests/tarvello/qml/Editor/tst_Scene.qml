@@ -1,0 +1,614 @@
+import QtQuick
+import QtTest
+import RendererWrapper
+import Common
+import Editor as Editor
+
+// The canvas over the real bridge: pictures, selection by press, placing, dragging, wheel and rulers.
+TestCase {
+    id: testCase
+
+    name: "Scene"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 500
+
+    Component {
+        id: sceneComponent
+
+        // With the palette that the main window gives every item.
+        Editor.Scene {
+            width: 700
+            height: 500
+            palette: Constants.applicationPalette
+        }
+    }
+
+    SignalSpy {
+        id: refreshSpy
+
+        target: rendererWrapper
+        signalName: "refreshProjectPreview"
+    }
+
+    property var scene: null
+
+    // Where a project position lies on the canvas (scene coordinates).
+    function scenePoint(px, py) {
+        const view = scrollView()
+        const zoom = Editor.Zoom.zoomValues[Editor.Zoom.zoomValueIndex]
+        return Qt.point(70 + px * zoom - view.contentX, 70 + py * zoom - view.contentY)
+    }
+
+    function childItems(item) {
+        return Array.from(item.children)
+    }
+
+    function scrollViewOf(canvas) {
+        return childItems(canvas).find(child => child.contentItem !== undefined && child.flicking !== undefined)
+    }
+
+    function previewOf(canvas) {
+        return childItems(scrollViewOf(canvas).contentItem).find(child => child.counter !== undefined)
+    }
+
+    function scrollView() {
+        return scrollViewOf(scene)
+    }
+
+    function projectPreview() {
+        return previewOf(scene)
+    }
+
+    function frames() {
+        return childItems(projectPreview()).filter(child => child.objectName === "objectPreview")
+    }
+
+    function frameOf(uid) {
+        return frames().find(frame => frame.modelData.uid === uid)
+    }
+
+    function selectedUids() {
+        return rendererWrapper.selectedObjects.map(object => object.uid)
+    }
+
+    function objectWithUid(uid) {
+        return rendererWrapper.selectedObjects.find(object => object.uid === uid)
+    }
+
+    // A rectangle placed through the bridge and sized through its property objects; left unselected.
+    function addRectangle(x, y, width, height) {
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+        rendererWrapper.newObjectType.selectedShapeType = ShapeObjectInterfaceWrapper.Type.Rectangle
+        rendererWrapper.onSceneClicked(x, y, false)
+        const added = rendererWrapper.selectedObjects[0]
+        added.width.value = width
+        added.height.value = height
+        compare(added.x.value, x)
+        compare(added.y.value, y)
+        compare(added.width.value, width)
+        compare(added.height.value, height)
+        const uid = added.uid
+        rendererWrapper.onOutsideSceneClicked()
+        return uid
+    }
+
+    property var positions: ({})
+
+    function place(x, y, width, height) {
+        const uid = addRectangle(x, y, width, height)
+        positions[uid] = Qt.point(x, y)
+        return uid
+    }
+
+    function pressAt(px, py, modifiers) {
+        const point = scenePoint(px, py)
+        mousePress(scene, point.x, point.y, Qt.LeftButton, modifiers === undefined ? Qt.NoModifier : modifiers)
+    }
+
+    function releaseAt(px, py, modifiers) {
+        const point = scenePoint(px, py)
+        mouseRelease(scene, point.x, point.y, Qt.LeftButton, modifiers === undefined ? Qt.NoModifier : modifiers)
+    }
+
+    function clickAt(px, py, modifiers) {
+        pressAt(px, py, modifiers)
+        releaseAt(px, py, modifiers)
+    }
+
+    // A drag in screen pixels from a project position, in several moves as a real pointer makes them.
+    function drag(px, py, dx, dy, steps) {
+        const start = scenePoint(px, py)
+        mousePress(scene, start.x, start.y, Qt.LeftButton)
+        for (let i = 1; i <= steps; ++i)
+            mouseMove(scene, start.x + dx * i / steps, start.y + dy * i / steps, -1, Qt.LeftButton)
+        mouseRelease(scene, start.x + dx, start.y + dy, Qt.LeftButton)
+    }
+
+    function openProject() {
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "scene",
+                                                 RendererWrapper.PrinterType.Halvar, 200, 32)
+        verify(rendererWrapper.isProjectOpened)
+    }
+
+    function init() {
+        Editor.Zoom.zoomValueIndex = 3
+        positions = {}
+        scene = createTemporaryObject(sceneComponent, testCase)
+        verify(scene)
+        openProject()
+        tryCompare(projectPreview(), "status", Image.Ready)
+        refreshSpy.clear()
+    }
+
+    function cleanup() {
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.None
+        rendererWrapper.isProjectOpened = false
+        Editor.Zoom.zoomValueIndex = 3
+    }
+
+    function test_pictureAddresses() {
+        const scene2 = createTemporaryObject(sceneComponent, testCase)
+        const view = scrollViewOf(scene2)
+        const preview = previewOf(scene2)
+        compare(preview.source.toString(), "")
+        // An empty picture leaves the margins alone as content.
+        compare(view.contentWidth, 100)
+        compare(view.contentHeight, 100)
+        rendererWrapper.refresh()
+        // The URL keeps the provider's id in lower case.
+        compare(preview.source.toString(), "image://rendererwrapper/project?true")
+        rendererWrapper.refresh()
+        compare(preview.source.toString(), "image://rendererwrapper/project?false")
+        tryCompare(preview, "status", Image.Ready)
+        compare(preview.implicitWidth, rendererWrapper.width.value)
+        compare(preview.implicitHeight, 32)
+        compare(view.contentWidth, rendererWrapper.width.value + 100)
+        compare(view.contentHeight, 132)
+
+        const uid = place(10, 5, 20, 10)
+        rendererWrapper.onSceneClicked(12, 6, false)
+        compare(selectedUids(), [uid])
+        tryCompare(frames(), "length", 1)
+        const frameImage = childItems(frameOf(uid)).find(child => child.source !== undefined)
+        compare(frameImage.source.toString(), "image://rendererwrapper/objects?id=" + uid + "?false")
+        tryCompare(frameImage, "status", Image.Ready)
+        compare(frameImage.implicitWidth, 20)
+        compare(frameImage.implicitHeight, 10)
+    }
+
+    function test_zoomScalesTheContent_data() {
+        return [
+            { tag: "12.5%", index: 0 },
+            { tag: "100%", index: 3 },
+            { tag: "800%", index: 6 },
+            { tag: "3200%", index: 8 }
+        ]
+    }
+
+    function test_zoomScalesTheContent(data) {
+        const preview = projectPreview()
+        const width = preview.implicitWidth
+        Editor.Zoom.zoomValueIndex = data.index
+        const zoom = Editor.Zoom.zoomValues[data.index]
+        compare(scene.zoom, zoom)
+        compare(scrollView().contentWidth, width * zoom + 100)
+        compare(scrollView().contentHeight, 32 * zoom + 100)
+        const topLeft = preview.mapToItem(scene, 0, 0)
+        compare(topLeft.x, 70)
+        compare(topLeft.y, 70)
+        const bottomRight = preview.mapToItem(scene, width, 32)
+        compare(bottomRight.x, 70 + width * zoom)
+        compare(bottomRight.y, 70 + 32 * zoom)
+        // Zooming fetches nothing.
+        compare(refreshSpy.count, 0)
+    }
+
+    function test_frameGeometry_data() {
+        return [
+            { tag: "12.5%", index: 0, border: 5 },
+            { tag: "100%", index: 3, border: 5 },
+            { tag: "200%", index: 4, border: 3 },
+            { tag: "400%", index: 5, border: 3 },
+            { tag: "800%", index: 6, border: 1 },
+            { tag: "3200%", index: 8, border: 1 }
+        ]
+    }
+
+    function test_frameGeometry(data) {
+        const uid = place(10, 8, 20, 12)
+        rendererWrapper.onSceneClicked(11, 9, false)
+        Editor.Zoom.zoomValueIndex = data.index
+        tryCompare(frames(), "length", 1)
+        const frame = frameOf(uid)
+        compare(frame.selectedObjectborderWidth, data.border)
+        compare(frame.x, 10 - data.border)
+        compare(frame.y, 8 - data.border)
+        compare(frame.width, 20 + 2 * data.border)
+        compare(frame.height, 12 + 2 * data.border)
+        compare(frame.border.width, data.border)
+        compare(frame.border.color, scene.palette.highlight)
+        const picture = childItems(frame).find(child => child.source !== undefined)
+        compare(picture.x, data.border)
+        compare(picture.y, data.border)
+    }
+
+    function test_frameIsDrawnAtTheZoom() {
+        Editor.Zoom.zoomValueIndex = 6
+        const uid = place(10, 8, 20, 12)
+        rendererWrapper.onSceneClicked(11, 9, false)
+        tryCompare(frames(), "length", 1)
+        let image = null
+        tryVerify(() => {
+            image = grabImage(scene)
+            return Qt.colorEqual(image.pixel(scenePoint(9.5, 15).x, scenePoint(9.5, 15).y), scene.palette.highlight)
+        })
+        // The ring is one project pixel, eight screen pixels, wide; inside it the object's own picture.
+        verify(Qt.colorEqual(image.pixel(scenePoint(9.15, 15).x, scenePoint(9.15, 15).y), scene.palette.highlight))
+        verify(Qt.colorEqual(image.pixel(scenePoint(9.85, 15).x, scenePoint(9.85, 15).y), scene.palette.highlight))
+        verify(!Qt.colorEqual(image.pixel(scenePoint(10.5, 15).x, scenePoint(10.5, 15).y), scene.palette.highlight))
+        verify(!Qt.colorEqual(image.pixel(scenePoint(8.5, 15).x, scenePoint(8.5, 15).y), scene.palette.highlight))
+    }
+
+    function test_pressSelects_data() {
+        return [
+            { tag: "plain press on an object", before: [], at: "a", ctrl: false, after: ["a"] },
+            { tag: "plain press replaces", before: ["a"], at: "b", ctrl: false, after: ["b"] },
+            { tag: "ctrl press appends", before: ["a"], at: "b", ctrl: true, after: ["a", "b"] },
+            { tag: "ctrl press on a selected object removes it", before: ["a", "b"], at: "a", ctrl: true,
+              after: ["b"] },
+            { tag: "ctrl press on no object empties", before: ["a", "b"], at: "none", ctrl: true, after: [] },
+            { tag: "plain press on no object empties", before: ["a"], at: "none", ctrl: false, after: [] },
+            { tag: "plain click on a frame of several selects one", before: ["a", "b"], at: "b", ctrl: false,
+              after: ["b"] },
+            { tag: "click on a frame's ring where no object lies empties", before: ["a", "b"], at: "ring",
+              ctrl: false, after: [] }
+        ]
+    }
+
+    function test_pressSelects(data) {
+        const uids = { a: place(10, 5, 20, 10), b: place(100, 5, 20, 10) }
+        const points = { a: Qt.point(15.5, 8.5), b: Qt.point(110.5, 9.5), none: Qt.point(60.5, 20.5),
+                         ring: Qt.point(7.5, 8.5) }
+        for (const key of data.before)
+            rendererWrapper.onSceneClicked(positions[uids[key]].x, positions[uids[key]].y, true)
+        compare(selectedUids(), data.before.map(key => uids[key]))
+        tryCompare(frames(), "length", data.before.length)
+        const point = points[data.at]
+        clickAt(point.x, point.y, data.ctrl ? Qt.ControlModifier : Qt.NoModifier)
+        compare(selectedUids(), data.after.map(key => uids[key]))
+        tryCompare(frames(), "length", data.after.length)
+    }
+
+    function test_repeatedPressesCycleThroughOverlappingObjects() {
+        const layers = [place(20, 4, 30, 20), place(25, 6, 30, 20), place(30, 8, 30, 20)]
+        for (const expected of [layers[0], layers[1], layers[2], layers[0]]) {
+            clickAt(35.5, 12.5)
+            compare(selectedUids(), [expected])
+        }
+    }
+
+    function test_middleButtonDoesNothing() {
+        const uid = place(10, 5, 20, 10)
+        const point = scenePoint(15.5, 8.5)
+        mouseClick(scene, point.x, point.y, Qt.MiddleButton)
+        compare(selectedUids(), [])
+        mouseClick(scene, point.x, point.y, Qt.RightButton)
+        compare(selectedUids(), [])
+        clickAt(15.5, 8.5)
+        compare(selectedUids(), [uid])
+    }
+
+    function test_placesTheChosenKindAtThePressedPixel_data() {
+        return [
+            // Pointer events come at whole screen pixels: these land inside project pixel (40, 10).
+            { tag: "100%", index: 3, at: Qt.point(40, 10), expected: Qt.point(40, 10) },
+            { tag: "200%", index: 4, at: Qt.point(40.5, 10.5), expected: Qt.point(40, 10) },
+            { tag: "800%", index: 6, at: Qt.point(40.875, 10.875), expected: Qt.point(40, 10) },
+            // At 12.5 % one screen pixel spans eight project pixels.
+            { tag: "12.5%", index: 0, at: Qt.point(41, 17), expected: Qt.point(40, 16) }
+        ]
+    }
+
+    function test_placesTheChosenKindAtThePressedPixel(data) {
+        Editor.Zoom.zoomValueIndex = data.index
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+        rendererWrapper.newObjectType.selectedShapeType = ShapeObjectInterfaceWrapper.Type.Ellipse
+        pressAt(data.at.x, data.at.y)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        const added = rendererWrapper.selectedObjects[0]
+        compare(added.type, ObjectInterfaceWrapper.ObjectType.Shape)
+        compare(added.x.value, data.expected.x)
+        compare(added.y.value, data.expected.y)
+        compare(rendererWrapper.newObjectType.selectedObjectType, ObjectInterfaceWrapper.ObjectType.None)
+        compare(rendererWrapper.objectsListModel.rowCount(), 1)
+        verify(rendererWrapper.isProjectModified)
+        // The release goes to the picture that took the press, which does nothing more.
+        releaseAt(data.at.x, data.at.y)
+        compare(selectedUids(), [added.uid])
+        compare(rendererWrapper.objectsListModel.rowCount(), 1)
+        tryCompare(frames(), "length", 1)
+    }
+
+    function test_pressOnTheMarginsClearsSelectionAndKind() {
+        const uid = place(10, 5, 20, 10)
+        rendererWrapper.onSceneClicked(12, 6, false)
+        compare(selectedUids(), [uid])
+        // Content (10, 10): in the margin, left of and above the picture.
+        mousePress(scene, 30, 30, Qt.LeftButton, Qt.ControlModifier)
+        mouseRelease(scene, 30, 30, Qt.LeftButton, Qt.ControlModifier)
+        compare(selectedUids(), [])
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+        // Below the picture, still within the scene.
+        mouseClick(scene, 100, 70 + 32 + 30)
+        compare(rendererWrapper.newObjectType.selectedObjectType, ObjectInterfaceWrapper.ObjectType.None)
+        compare(rendererWrapper.objectsListModel.rowCount(), 1)
+    }
+
+    function test_withoutProjectOnlyPressesOutsideTheLastPictureAct() {
+        const width = projectPreview().implicitWidth
+        rendererWrapper.isProjectOpened = false
+        verify(!projectPreview().visible)
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+        // Inside the last picture's rectangle, its far corner included.
+        mouseClick(scene, 70 + 5, 70 + 5)
+        mouseClick(scene, 70 + width, 70 + 32)
+        compare(rendererWrapper.newObjectType.selectedObjectType, ObjectInterfaceWrapper.ObjectType.Text)
+        mouseClick(scene, 70 + width + 1, 70 + 5)
+        compare(rendererWrapper.newObjectType.selectedObjectType, ObjectInterfaceWrapper.ObjectType.None)
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+        mouseClick(scene, 69, 75)
+        compare(rendererWrapper.newObjectType.selectedObjectType, ObjectInterfaceWrapper.ObjectType.None)
+    }
+
+    function test_dragMovesTheWholeSelectionOnce_data() {
+        return [
+            { tag: "100%", index: 3, dx: 12, dy: 6, moved: Qt.point(12, 6) },
+            { tag: "200%", index: 4, dx: 12, dy: -6, moved: Qt.point(6, -3) },
+            { tag: "400%, fractions dropped", index: 5, dx: 14, dy: 7, moved: Qt.point(3, 1) },
+            { tag: "12.5%", index: 0, dx: 2, dy: 1, moved: Qt.point(16, 8) }
+        ]
+    }
+
+    function test_dragMovesTheWholeSelectionOnce(data) {
+        const a = place(40, 8, 20, 10)
+        const b = place(100, 12, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, true)
+        rendererWrapper.onSceneClicked(105, 15, true)
+        compare(selectedUids(), [a, b])
+        Editor.Zoom.zoomValueIndex = data.index
+        tryCompare(frames(), "length", 2)
+        refreshSpy.clear()
+        // Dragged by b's frame, in several pointer moves.
+        drag(110, 17, data.dx, data.dy, 4)
+        compare(refreshSpy.count, 1)
+        compare(selectedUids(), [a, b])
+        compare(objectWithUid(a).x.value, 40 + data.moved.x)
+        compare(objectWithUid(a).y.value, 8 + data.moved.y)
+        compare(objectWithUid(b).x.value, 100 + data.moved.x)
+        compare(objectWithUid(b).y.value, 12 + data.moved.y)
+        // Rebuilt frames stand at the new positions.
+        tryCompare(frames(), "length", 2)
+        const border = frameOf(a).selectedObjectborderWidth
+        compare(frameOf(a).x, 40 + data.moved.x - border)
+        compare(frameOf(b).y, 12 + data.moved.y - border)
+        // One move is one undo step for both objects.
+        rendererWrapper.onUndoClicked()
+        compare(objectWithUid(a).x.value, 40)
+        compare(objectWithUid(b).x.value, 100)
+        compare(objectWithUid(a).y.value, 8)
+    }
+
+    // Where the view can scroll, a quick drag of a frame still moves the objects and does not pan.
+    function test_fastDragMovesRatherThanPans() {
+        Editor.Zoom.zoomValueIndex = 6
+        const a = place(40, 8, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, false)
+        tryCompare(frames(), "length", 1)
+        verify(scrollView().contentWidth > scrollView().width)
+        drag(45, 12, 80, 0, 2)
+        compare(scrollView().contentX, 0)
+        compare(objectWithUid(a).x.value, 50)
+    }
+
+    function test_allFramesFollowDuringTheDrag() {
+        const a = place(40, 8, 20, 10)
+        const b = place(100, 12, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, true)
+        rendererWrapper.onSceneClicked(105, 15, true)
+        tryCompare(frames(), "length", 2)
+        const start = scenePoint(45.5, 12.5)
+        refreshSpy.clear()
+        mousePress(scene, start.x, start.y, Qt.LeftButton)
+        for (let i = 1; i <= 5; ++i)
+            mouseMove(scene, start.x + 2 * i, start.y + i, -1, Qt.LeftButton)
+        compare(frameOf(a).x, 35 + 10)
+        compare(frameOf(a).y, 3 + 5)
+        compare(frameOf(b).x, 95 + 10)
+        compare(frameOf(b).y, 7 + 5)
+        // Nothing reaches the bridge before the release.
+        compare(objectWithUid(a).x.value, 40)
+        compare(refreshSpy.count, 0)
+        mouseRelease(scene, start.x + 10, start.y + 5, Qt.LeftButton)
+        compare(objectWithUid(a).x.value, 50)
+        compare(objectWithUid(b).y.value, 17)
+    }
+
+    function test_dragStopsAtTheMostConstrainedObject() {
+        const a = place(40, 8, 20, 10)
+        const b = place(100, 12, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, true)
+        rendererWrapper.onSceneClicked(105, 15, true)
+        // a gets 50 project pixels of room to the right, b 10.
+        const wrapperA = objectWithUid(a)
+        const wrapperB = objectWithUid(b)
+        wrapperA.x.value = wrapperA.x.max - 50
+        wrapperB.x.value = wrapperB.x.max - 10
+        compare(wrapperA.x.max - wrapperA.x.value, 50)
+        compare(wrapperB.x.max - wrapperB.x.value, 10)
+        const startA = wrapperA.x.value
+        const startB = wrapperB.x.value
+        tryCompare(frames(), "length", 2)
+        drag(startA + 5.5, 12.5, 40, 0, 8)
+        compare(objectWithUid(a).x.value, startA + 10)
+        compare(objectWithUid(b).x.value, startB + 10)
+    }
+
+    function test_dragBackToTheStartIsAClick() {
+        const a = place(40, 8, 20, 10)
+        const b = place(100, 12, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, true)
+        rendererWrapper.onSceneClicked(105, 15, true)
+        tryCompare(frames(), "length", 2)
+        const start = scenePoint(45.5, 12.5)
+        mousePress(scene, start.x, start.y, Qt.LeftButton)
+        for (const offset of [4, 8, 12, 6, 0])
+            mouseMove(scene, start.x + offset, start.y, -1, Qt.LeftButton)
+        mouseRelease(scene, start.x, start.y, Qt.LeftButton)
+        compare(selectedUids(), [a])
+        compare(objectWithUid(a).x.value, 40)
+    }
+
+    // Less than one project pixel at 400 % still counts as a move, by (0, 0).
+    function test_subPixelDragIsAMoveByNothing() {
+        Editor.Zoom.zoomValueIndex = 5
+        const a = place(40, 8, 20, 10)
+        const b = place(100, 12, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, true)
+        rendererWrapper.onSceneClicked(105, 15, true)
+        tryCompare(frames(), "length", 2)
+        drag(45.5, 12.5, 2, 0, 2)
+        compare(selectedUids(), [a, b])
+        compare(objectWithUid(a).x.value, 40)
+        compare(objectWithUid(b).x.value, 100)
+    }
+
+    function test_ctrlWheelZoomsOneStep_data() {
+        return [
+            { tag: "back, large", from: 3, delta: -1200, expected: 2 },
+            { tag: "back, small", from: 3, delta: -15, expected: 2 },
+            { tag: "back at the first step", from: 0, delta: -120, expected: 0 },
+            { tag: "forward, large", from: 3, delta: 960, expected: 4 },
+            { tag: "forward at the last step", from: 8, delta: 120, expected: 8 },
+            // The content can scroll here: the wheel must not scroll it as well.
+            { tag: "back from the last step", from: 8, delta: -120, expected: 7 }
+        ]
+    }
+
+    function test_ctrlWheelZoomsOneStep(data) {
+        Editor.Zoom.zoomValueIndex = data.from
+        mouseWheel(scene, 60, 60, 0, data.delta, Qt.NoButton, Qt.ControlModifier)
+        compare(Editor.Zoom.zoomValueIndex, data.expected)
+        compare(scrollView().contentY, 0)
+    }
+
+    function test_ctrlWheelZoomsWithoutProject() {
+        rendererWrapper.isProjectOpened = false
+        mouseWheel(scene, 60, 60, 0, 120, Qt.NoButton, Qt.ControlModifier)
+        compare(Editor.Zoom.zoomValueIndex, 4)
+    }
+
+    function test_wheelScrollsOneScrollBarStep() {
+        Editor.Zoom.zoomValueIndex = 8
+        const view = scrollView()
+        compare(view.contentHeight, 32 * 32 + 100)
+        mouseWheel(scene, 200, 200, 0, -120, Qt.NoButton, Qt.NoModifier)
+        tryVerify(() => Math.abs(view.contentY - 0.1 * view.contentHeight) < 0.5)
+        mouseWheel(scene, 200, 200, 0, -1200, Qt.NoButton, Qt.NoModifier)
+        tryVerify(() => Math.abs(view.contentY - 0.2 * view.contentHeight) < 0.5)
+        mouseWheel(scene, 200, 200, 0, 120, Qt.NoButton, Qt.NoModifier)
+        tryVerify(() => Math.abs(view.contentY - 0.1 * view.contentHeight) < 0.5)
+        compare(Editor.Zoom.zoomValueIndex, 8)
+    }
+
+    function rulerLabels(ruler) {
+        return childItems(ruler).filter(child => child.displayedValue !== undefined)
+                .sort((first, second) => first.value - second.value)
+    }
+
+    function test_rulerLabelsFollowTheZoom_data() {
+        return [
+            { tag: "12.5%", index: 0, texts: ["0", "800", "1600", "2400"] },
+            { tag: "100%", index: 3, texts: ["0", "100", "200", "300"] },
+            { tag: "800%", index: 6, texts: ["0", "13", "25", "38", "50"] },
+            { tag: "1600%", index: 7, texts: ["0", "6", "13", "19", "25"] },
+            { tag: "3200%", index: 8, texts: ["0", "3", "6", "9", "13"] }
+        ]
+    }
+
+    function test_rulerLabelsFollowTheZoom(data) {
+        Editor.Zoom.zoomValueIndex = data.index
+        for (const ruler of [scene.children[0], scene.children[1]]) {
+            let labels = []
+            tryVerify(() => {
+                labels = rulerLabels(ruler)
+                return labels.length === ruler.amountOfPoints && labels.length >= data.texts.length
+            })
+            compare(labels.slice(0, data.texts.length).map(label => label.displayedValue), data.texts)
+        }
+    }
+
+    function test_rulersLineUpWithThePicture() {
+        Editor.Zoom.zoomValueIndex = 8
+        const view = scrollView()
+        const top = scene.children[0]
+        const left = scene.children[1]
+        compare(top.height, 20)
+        compare(top.width, view.contentWidth + 20)
+        compare(left.width, 20)
+        compare(left.height, view.contentHeight + 20)
+        view.contentX = 1000
+        view.contentY = 300
+        let topLabels = []
+        let leftLabels = []
+        tryVerify(() => {
+            topLabels = rulerLabels(top)
+            leftLabels = rulerLabels(left)
+            return topLabels.length === top.amountOfPoints && leftLabels.length === left.amountOfPoints
+        })
+        // Label i stands over the project position 100 i screen pixels right of the picture's edge.
+        for (const i of [0, 10, 11]) {
+            const centre = topLabels[i].mapToItem(scene, topLabels[i].width / 2, 0)
+            fuzzyCompare(centre.x, 70 - 1000 + 100 * i, 0.01)
+            fuzzyCompare(centre.y, 0, 0.01)
+            fuzzyCompare(centre.x, scenePoint(i * 100 / 32, 0).x, 0.01)
+        }
+        compare(topLabels[10].displayedValue, "31")
+        for (const i of [0, 3]) {
+            const centre = leftLabels[i].mapToItem(scene, leftLabels[i].width / 2, leftLabels[i].height / 2)
+            fuzzyCompare(centre.y, 70 - 300 + 100 * i, 0.01)
+            fuzzyCompare(centre.y, scenePoint(0, i * 100 / 32).y, 0.01)
+            compare(leftLabels[i].rotation, -90)
+        }
+        // The vertical labels are turned so that their ticks point right, toward the picture.
+        const centre = leftLabels[3].mapToItem(scene, leftLabels[3].width / 2, leftLabels[3].height / 2)
+        const tick = leftLabels[3].mapToItem(scene, leftLabels[3].width / 2, leftLabels[3].height)
+        fuzzyCompare(centre.x, 20 - 25 / 2, 0.01)
+        fuzzyCompare(tick.y, centre.y, 0.01)
+        verify(tick.x > centre.x)
+    }
+
+    function test_rulerLength() {
+        // A canvas wider than its content: the ruler spans the canvas.
+        scene.width = 1000
+        const top = scene.children[0]
+        compare(top.width, 1000)
+        compare(top.stopPoint, 980)
+        compare(top.amountOfPoints, 11)
+        compare(top.x, 22)
+        let labels = []
+        tryVerify(() => { labels = rulerLabels(top); return labels.length === 11 })
+        compare(labels[10].mapToItem(top, labels[10].width / 2, 0).x, 1048)
+    }
+
+    function test_cornerCoversTheRulerEnds() {
+        const image = grabImage(scene)
+        compare(image.pixel(5, 5), Constants.applicationPalette.midlight)
+        compare(image.pixel(21, 10), Constants.applicationPalette.alternateBase)
+        compare(image.pixel(10, 21), Constants.applicationPalette.alternateBase)
+        // Beyond the corner, the rulers.
+        compare(image.pixel(30, 3), Constants.applicationPalette.midlight)
+        compare(image.pixel(3, 30), Constants.applicationPalette.midlight)
+    }
+}
