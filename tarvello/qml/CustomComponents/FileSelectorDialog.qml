@@ -184,8 +184,6 @@ CustomDialog {
     dialog.contentItem: Item {
         id: content
 
-        readonly property int cellWidth: 120
-
         ScrollView {
             anchors.fill: parent
             contentHeight: container.implicitHeight
@@ -203,7 +201,8 @@ CustomDialog {
 
                     property int selectedItemIndex: -1
 
-                    width: flickable.width
+                    // Guarded: ids are gone while a closing page tears the chooser down.
+                    width: flickable ? flickable.width : 0
                     spacing: 20
 
                     Repeater {
@@ -220,7 +219,7 @@ CustomDialog {
                             readonly property var entry: statesManager.sections[index]
 
                             objectName: "section"
-                            width: container.width
+                            width: container ? container.width : 0
                             padding: 20
 
                             SectionTitle {
@@ -244,7 +243,9 @@ CustomDialog {
 
                                 width: section.width - 40
                                 spacing: 0
-                                columns: Math.max(1, Math.floor(width / content.cellWidth))
+                                readonly property int cellWidth: 120
+
+                                columns: Math.max(1, Math.floor(width / cellWidth))
 
                                 Repeater {
                                     model: section.entry ? section.entry.repeaterModel : null
@@ -258,7 +259,7 @@ CustomDialog {
                                         readonly property bool selected: index === grid.selectedIndex
                                                                          && container.selectedItemIndex === grid.gridIndex
 
-                                        width: content.cellWidth
+                                        width: grid ? grid.cellWidth : 0
                                         height: cellContent.implicitHeight + 20
                                         color: selected ? palette.highlight : palette.alternateBase
 
