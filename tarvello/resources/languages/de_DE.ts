@@ -867,7 +867,7 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
     </message>
     <message id="WELCOME">
         <source>Welcome</source>
-        <translation>Willkommen</translation>
+        <translation>Start</translation>
     </message>
     <message id="EDITOR">
         <source>Editor</source>

@@ -6,6 +6,7 @@
 #include "languagemanager.h"
 #include "legalinfo.h"
 #include "messageengine.h"
+#include "rendererwrapper.h"
 #include "support/testfiles.h"
 #include "versioninfoprovider.h"
 
@@ -162,6 +163,8 @@ public slots:
         context->setContextProperty(QStringLiteral("quitProbe"), probe);
         context->setContextProperty(QStringLiteral("messageProbe"), new MessageProbe(engine));
         context->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+        // As the program does: every main window's bridge serves its pictures to this engine.
+        RendererWrapper::setQmlEngine(engine);
         context->setContextProperty(QStringLiteral("urlProbe"), &m_urlProbe);
         context->setContextProperty(QStringLiteral("languageProbe"),
                                     new LanguageProbe(m_fileSystemManager->applicationSettings()->languageManager(),
