@@ -24,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
 Q_IMPORT_QML_PLUGIN(CommonPlugin)
 Q_IMPORT_QML_PLUGIN(CustomControlsPlugin)
 Q_IMPORT_QML_PLUGIN(RendererWrapperPlugin)
+Q_IMPORT_QML_PLUGIN(EditorPlugin)
 
 // Tells the tests which window the application treats as modal; the test events of
 // Qt Quick Test bypass the window system's input blocking, so it cannot be seen otherwise.
