@@ -1,7 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import Common
 import CustomComponents
+// Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
+import Editor as Editor
 import RendererWrapper
 
 // The general settings of any object: its name, the pre-print script, and its flags.
@@ -13,25 +14,6 @@ Item {
     readonly property bool isValid: nameProperty.textField.acceptableInput && scriptProperty.isValid
 
     implicitHeight: generalTitle.height + generalColumn.height
-
-    // A toggle bound to one flag; only the user's click writes.
-    component FlagRow: CheckBox {
-        id: flagRow
-
-        property BoolObjectProperty flag: null
-        // Kept once the object has gone.
-        property bool shown: flag ? flag.isEnabled : shown
-
-        width: parent ? parent.width : 0
-        checked: flag ? flag.value : checked
-        onToggled: {
-            if (!flag)
-                return
-            flag.value = checked
-            // A refused change is not announced; show the stored value again.
-            checked = Qt.binding(() => flagRow.flag ? flagRow.flag.value : checked)
-        }
-    }
 
     SectionTitle {
         id: generalTitle
@@ -112,23 +94,23 @@ Item {
             }
         }
 
-        FlagRow {
+        Editor.PropertyCheckBoxRow {
             objectName: "editableByOperator"
 
             text: qsTrId(Translations.editableByOperator)
-            flag: root.objectInterface ? root.objectInterface.isEditableByAll : null
+            valueProperty: root.objectInterface ? root.objectInterface.isEditableByAll : null
         }
 
-        FlagRow {
+        Editor.PropertyCheckBoxRow {
             id: transparent
             objectName: "transparent"
 
-            visible: shown
+            visible: propertyEnabled
             text: qsTrId(Translations.transparency)
-            flag: root.objectInterface ? root.objectInterface.transparency : null
+            valueProperty: root.objectInterface ? root.objectInterface.transparency : null
         }
 
-        FlagRow {
+        Editor.PropertyCheckBoxRow {
             id: invertedRow
             objectName: "inverted"
 
@@ -136,19 +118,20 @@ Item {
                 root.objectInterface && root.objectInterface.type === ObjectInterfaceWrapper.ObjectType.Shape
                 ? root.objectInterface : null
             // Hidden for every object but a shape.
-            shown: root.objectInterface ? (flag !== null && flag.isEnabled) : shown
-            visible: shown
+            propertyEnabled: root.objectInterface ? (valueProperty !== null && valueProperty.isEnabled)
+                                                  : propertyEnabled
+            visible: propertyEnabled
             text: qsTrId(Translations.inverted)
-            flag: shapeObjectInterface ? shapeObjectInterface.isInverted : null
+            valueProperty: shapeObjectInterface ? shapeObjectInterface.isInverted : null
         }
 
-        FlagRow {
+        Editor.PropertyCheckBoxRow {
             id: editBeforePrinting
             objectName: "editBeforePrinting"
 
-            visible: shown
+            visible: propertyEnabled
             text: qsTrId(Translations.editBeforePrinting)
-            flag: root.objectInterface ? root.objectInterface.editBeforeStartPrinting : null
+            valueProperty: root.objectInterface ? root.objectInterface.editBeforeStartPrinting : null
         }
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import Common
 import CustomComponents
+// Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
+import Editor as Editor
 import RendererWrapper
 
 // The position, automatic size, size and rotation of any object.
@@ -12,98 +14,6 @@ Item {
     readonly property bool isValid: true
 
     implicitHeight: geometryTitle.height + geometryColumn.height
-
-    // A spin box bound to one whole number. Only the user's own edit writes: a stored value
-    // outside the bounds is shown as it is, marked by the field, and never corrected by viewing.
-    component IntRow: SpinBoxWithTitle {
-        id: intRow
-
-        // Null once the object has gone: the row keeps what it shows and writes nothing.
-        property IntObjectProperty valueProperty: null
-        // Kept once the object has gone.
-        property bool shown: valueProperty ? valueProperty.isEnabled : shown
-        property bool editable: valueProperty ? valueProperty.isEnabled : editable
-        readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value : spinBox.value,
-                                                                   spinBox.locale)
-
-        // Bounds before the value, so that a value within the new bounds is not clamped to the old.
-        function showProperty() {
-            if (!valueProperty)
-                return
-            spinBox.from = valueProperty.min
-            spinBox.to = valueProperty.max
-            spinBox.value = valueProperty.value
-        }
-
-        function commit() {
-            if (!valueProperty)
-                return
-            if (spinBox.value !== valueProperty.value)
-                valueProperty.value = spinBox.value
-            // A refused value leaves the property unchanged and unannounced.
-            showProperty()
-        }
-
-        width: parent ? parent.width : 0
-
-        onValuePropertyChanged: showProperty()
-        Component.onCompleted: showProperty()
-
-        Connections {
-            target: intRow.valueProperty
-
-            function onValueChanged() { intRow.showProperty() }
-            function onMinChanged() { intRow.showProperty() }
-            function onMaxChanged() { intRow.showProperty() }
-        }
-
-        Connections {
-            target: intRow.spinBox
-
-            function onValueModified() { intRow.commit() }
-        }
-
-        // The spin box's own value is clamped into its bounds; the field shows the stored one.
-        Binding {
-            target: intRow.spinBox.contentItem
-            property: "content"
-            value: intRow.storedText
-        }
-
-        // A typed number equal to the clamped value changes no value but still replaces the stored one.
-        Connections {
-            target: intRow.spinBox.contentItem
-
-            function onAccepted() { intRow.commit() }
-        }
-    }
-
-    // A fixed list of entries for one whole number. The entry is taken once, at completion;
-    // only the user's choice writes.
-    component ChoiceRow: ComboBoxWithTitle {
-        id: choiceRow
-
-        // Null once the object has gone: the row keeps what it shows and writes nothing.
-        property IntObjectProperty valueProperty: null
-        // Kept once the object has gone.
-        property bool shown: valueProperty ? valueProperty.isEnabled : shown
-
-        width: parent ? parent.width : 0
-        comboBox.textRole: "text"
-        comboBox.valueRole: "value"
-
-        // A value that no entry holds leaves the box without an entry.
-        Component.onCompleted: comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
-
-        Connections {
-            target: choiceRow.comboBox
-
-            function onActivated() {
-                if (choiceRow.valueProperty)
-                    choiceRow.valueProperty.value = choiceRow.comboBox.currentValue
-            }
-        }
-    }
 
     SectionTitle {
         id: geometryTitle
@@ -125,24 +35,24 @@ Item {
         spacing: 10
 
         // Pixel captions of the position are the same in every language.
-        IntRow {
+        Editor.PropertySpinBoxRow {
             objectName: "x"
 
             content: "X [px]"
             valueProperty: root.objectInterface ? root.objectInterface.x : null
         }
 
-        IntRow {
+        Editor.PropertySpinBoxRow {
             objectName: "y"
 
             content: "Y [px]"
             valueProperty: root.objectInterface ? root.objectInterface.y : null
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "autosizeOption"
 
-            visible: shown
+            visible: propertyEnabled
             content: qsTrId(Translations.autoAdjustment)
             valueProperty: root.objectInterface ? root.objectInterface.autosizeOption : null
             comboBox.model: [
@@ -152,23 +62,23 @@ Item {
             ]
         }
 
-        IntRow {
+        Editor.PropertySpinBoxRow {
             objectName: "width"
 
-            visible: shown
+            visible: propertyEnabled
             content: qsTrId(Translations.width)
             valueProperty: root.objectInterface ? root.objectInterface.width : null
         }
 
-        IntRow {
+        Editor.PropertySpinBoxRow {
             objectName: "height"
 
-            visible: shown
+            visible: propertyEnabled
             content: qsTrId(Translations.height)
             valueProperty: root.objectInterface ? root.objectInterface.height : null
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "rotationAngle"
 
             content: qsTrId(Translations.rotationAngle)

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQml.Models
 import Common
 import CustomComponents
+// Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
+import Editor as Editor
 import RendererWrapper
 
 // The settings rows of a calendar, for whoever lays them out: the calendar page of the
@@ -17,99 +19,6 @@ ObjectModel {
     // The date patterns as stored; the boxes show them in capitals.
     readonly property var dateFormats: ["dd.MM.yy", "MM.dd.yy", "dd.MM.yyyy", "MM.dd.yyyy", "yyyy.dd.MM",
         "yyyy.MM.dd", "yy.dd.MM", "yy.MM.dd", "MM.yy", "MM.yyyy", "yyyy.MM", "yy.MM", "yyyy", "yy"]
-
-    // A combo row over one integer or text property; only a choice of the user writes.
-    component ChoiceRow: ComboBoxWithTitle {
-        id: choiceRow
-
-        property QtObject valueProperty: null
-
-        width: root.itemsWidth
-        comboBox.textRole: "text"
-        comboBox.valueRole: "value"
-        Component.onCompleted: comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
-
-        Connections {
-            target: choiceRow.comboBox
-
-            function onActivated() {
-                if (choiceRow.valueProperty)
-                    choiceRow.valueProperty.value = choiceRow.comboBox.currentValue
-            }
-        }
-    }
-
-    // A spin row that shows the stored value even outside its bounds, marks it, and never
-    // corrects it on its own: only the user's edit writes.
-    component OffsetRow: SpinBoxWithTitle {
-        id: offsetRow
-
-        property IntObjectProperty valueProperty: null
-        readonly property bool holdsInvalidValue: valueProperty !== null
-                                                  && (valueProperty.value < valueProperty.min
-                                                      || valueProperty.value > valueProperty.max)
-        readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value : spinBox.value,
-                                                                    spinBox.locale)
-
-        // Bounds before the value, so that a value within the new bounds is not clamped to the old.
-        function showProperty() {
-            if (!valueProperty)
-                return
-            spinBox.from = valueProperty.min
-            spinBox.to = valueProperty.max
-            spinBox.value = valueProperty.value
-        }
-
-        function commit() {
-            if (valueProperty && spinBox.value !== valueProperty.value)
-                valueProperty.value = spinBox.value
-        }
-
-        width: root.itemsWidth
-        onValuePropertyChanged: showProperty()
-        Component.onCompleted: showProperty()
-
-        Binding on visible {
-            when: offsetRow.valueProperty !== null
-            value: offsetRow.valueProperty ? offsetRow.valueProperty.isEnabled : true
-            restoreMode: Binding.RestoreNone
-        }
-
-        Connections {
-            target: offsetRow.valueProperty
-
-            function onValueChanged() { offsetRow.showProperty() }
-            function onMinChanged() { offsetRow.showProperty() }
-            function onMaxChanged() { offsetRow.showProperty() }
-        }
-
-        Connections {
-            target: offsetRow.spinBox
-
-            function onValueModified() { offsetRow.commit() }
-        }
-
-        // A typed number equal to the clamped value changes no value but still replaces the stored one.
-        Connections {
-            target: offsetRow.spinBox.contentItem
-
-            function onAccepted() { offsetRow.commit() }
-        }
-
-        // The spin box's own value is clamped into its bounds; the field shows the stored one.
-        Binding {
-            target: offsetRow.spinBox.contentItem
-            property: "content"
-            value: offsetRow.storedText
-        }
-
-        Binding {
-            target: offsetRow.spinBox.contentItem ? offsetRow.spinBox.contentItem.background : null
-            property: "color"
-            value: Constants.invalidValue
-            when: offsetRow.holdsInvalidValue && offsetRow.spinBox.contentItem.text === offsetRow.storedText
-        }
-    }
 
     ComboBoxWithTitle {
         id: dateFormatRow
@@ -134,8 +43,9 @@ ObjectModel {
         }
     }
 
-    ChoiceRow {
+    Editor.PropertyComboBoxRow {
         objectName: "dateSeparatorRow"
+        width: root.itemsWidth
         content: qsTrId(Translations.dateSeparator)
         valueProperty: root.objectInterface ? root.objectInterface.dateSeparator : null
         comboBox.model: [
@@ -146,26 +56,36 @@ ObjectModel {
         ]
     }
 
-    OffsetRow {
+    Editor.PropertySpinBoxRow {
         objectName: "daysOffsetRow"
+        width: root.itemsWidth
+        hideWhenDisabled: true
+        paintsInvalidValue: true
         content: qsTrId(Translations.dateOffset) + " " + qsTrId(Translations.days)
         valueProperty: root.objectInterface ? root.objectInterface.daysOffset : null
     }
 
-    OffsetRow {
+    Editor.PropertySpinBoxRow {
         objectName: "monthsOffsetRow"
+        width: root.itemsWidth
+        hideWhenDisabled: true
+        paintsInvalidValue: true
         content: qsTrId(Translations.dateOffset) + " " + qsTrId(Translations.months)
         valueProperty: root.objectInterface ? root.objectInterface.monthsOffset : null
     }
 
-    OffsetRow {
+    Editor.PropertySpinBoxRow {
         objectName: "yearsOffsetRow"
+        width: root.itemsWidth
+        hideWhenDisabled: true
+        paintsInvalidValue: true
         content: qsTrId(Translations.dateOffset) + " " + qsTrId(Translations.years)
         valueProperty: root.objectInterface ? root.objectInterface.yearsOffset : null
     }
 
-    ChoiceRow {
+    Editor.PropertyComboBoxRow {
         objectName: "dateChangeFrequencyRow"
+        width: root.itemsWidth
         content: qsTrId(Translations.dateChangeFrequency)
         valueProperty: root.objectInterface ? root.objectInterface.dateChangeFrequency : null
         comboBox.model: [
@@ -176,7 +96,7 @@ ObjectModel {
         ]
     }
 
-    ChoiceRow {
+    Editor.PropertyComboBoxRow {
         id: changeDateRow
 
         readonly property var dateOffsetForWeeklyChangeFrequency: [
@@ -211,6 +131,7 @@ ObjectModel {
         ]
 
         objectName: "changeDateRow"
+        width: root.itemsWidth
         content: qsTrId(Translations.changeDate)
         valueProperty: root.objectInterface ? root.objectInterface.changeDateOffset : null
         comboBox.model: {
@@ -246,7 +167,7 @@ ObjectModel {
             restoreMode: Binding.RestoreNone
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "dateRoundRow"
             width: roundingColumn.width
             content: qsTrId(Translations.dateRounding)

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Common
 import CustomComponents
+// Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
+import Editor as Editor
 import RendererWrapper
 
 // The communication-port page: how data arrive, when a datum ends, and what is printed with it.
@@ -17,104 +19,6 @@ Item {
                                     && scriptProperty.isValid
 
     implicitHeight: title.height + column.height
-
-    // A choice among fixed entries; its index is taken once, so only the user's choice writes.
-    component ChoiceRow: ComboBoxWithTitle {
-        id: choiceRow
-
-        property IntObjectProperty valueProperty: null
-
-        width: parent ? parent.width : 0
-        comboBox.textRole: "text"
-        comboBox.valueRole: "value"
-        Component.onCompleted: comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
-
-        Connections {
-            target: choiceRow.comboBox
-
-            function onActivated() {
-                if (choiceRow.valueProperty)
-                    choiceRow.valueProperty.value = choiceRow.comboBox.currentValue
-            }
-        }
-    }
-
-    // A number within the engine's limits. A stored number outside them is shown as it is and
-    // marked, never corrected here: only the user's own edit writes.
-    component NumberRow: SpinBoxWithTitle {
-        id: numberRow
-
-        property IntObjectProperty valueProperty: null
-        readonly property bool holdsInvalidValue: valueProperty !== null
-                                                  && (valueProperty.value < valueProperty.min
-                                                      || valueProperty.value > valueProperty.max)
-        readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value : spinBox.value,
-                                                                    spinBox.locale)
-
-        // Bounds before the value, so that a value within the new bounds is not clamped to the old.
-        function showProperty() {
-            if (!valueProperty)
-                return
-            spinBox.from = valueProperty.min
-            spinBox.to = valueProperty.max
-            spinBox.value = valueProperty.value
-        }
-
-        function commit() {
-            if (!valueProperty)
-                return
-            if (spinBox.value !== valueProperty.value)
-                valueProperty.value = spinBox.value
-            // A refused value leaves the property unchanged and unannounced.
-            showProperty()
-        }
-
-        width: parent ? parent.width : 0
-        onValuePropertyChanged: showProperty()
-        Component.onCompleted: showProperty()
-
-        // Shown only where the setting applies; kept as it was once the variable has gone.
-        Binding on visible {
-            when: numberRow.valueProperty !== null
-            value: numberRow.valueProperty ? numberRow.valueProperty.isEnabled : true
-            restoreMode: Binding.RestoreNone
-        }
-
-        Connections {
-            target: numberRow.valueProperty
-
-            function onValueChanged() { numberRow.showProperty() }
-            function onMinChanged() { numberRow.showProperty() }
-            function onMaxChanged() { numberRow.showProperty() }
-        }
-
-        Connections {
-            target: numberRow.spinBox
-
-            function onValueModified() { numberRow.commit() }
-        }
-
-        // A typed number equal to the clamped value changes no value but still replaces the stored one.
-        Connections {
-            target: numberRow.spinBox.contentItem
-
-            function onAccepted() { numberRow.commit() }
-        }
-
-        // The spin box's own value is clamped into its bounds; the field shows the stored one.
-        Binding {
-            target: numberRow.spinBox.contentItem
-            property: "content"
-            value: numberRow.storedText
-        }
-
-        Binding {
-            target: numberRow.spinBox.contentItem ? numberRow.spinBox.contentItem.background : null
-            property: "color"
-            value: Constants.invalidValue
-            when: numberRow.holdsInvalidValue && numberRow.spinBox.contentItem.text === numberRow.storedText
-        }
-    }
 
     // A text committed on acceptance; with a pattern, only acceptable text is committed.
     component TextRow: TextFieldWithTitle {
@@ -166,7 +70,7 @@ Item {
         anchors.rightMargin: 10
         spacing: 10
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "communicationType"
             content: qsTrId(Translations.communicationType)
             enabled: rendererWrapper.printerType === RendererWrapper.PrinterType.Merrin
@@ -178,8 +82,10 @@ Item {
             ]
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "port"
+            hideWhenDisabled: true
+            paintsInvalidValue: true
             content: qsTrId(Translations.portNumber)
             valueProperty: root.objectInterface ? root.objectInterface.port : null
         }
@@ -207,13 +113,15 @@ Item {
             }
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "bufferSize"
+            hideWhenDisabled: true
+            paintsInvalidValue: true
             content: qsTrId(Translations.bufferSize)
             valueProperty: root.objectInterface ? root.objectInterface.bufferSize : null
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "noDataAction"
             content: qsTrId(Translations.noDataAction)
             valueProperty: root.objectInterface ? root.objectInterface.noDataAction : null
@@ -228,7 +136,7 @@ Item {
         }
 
         // Waiting for a time is not offered; a variable that holds it shows no entry.
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "eventOfDataReceivingEnd"
             content: qsTrId(Translations.readyToPrintAfter)
             valueProperty: root.objectInterface ? root.objectInterface.eventOfDataReceivingEnd : null
@@ -244,8 +152,10 @@ Item {
             ]
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "dataReceiveEndAfterLength"
+            hideWhenDisabled: true
+            paintsInvalidValue: true
             content: qsTrId(Translations.expectedDataAmount) + " " + qsTrId(Translations.characters)
             valueProperty: root.objectInterface ? root.objectInterface.dataReceiveEndAfterLength : null
         }

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQml.Models
 import Common
 import CustomComponents
+// Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
+import Editor as Editor
 import RendererWrapper
 
 // The rows of one counter section. The rows never disable themselves: the pages that show
@@ -14,118 +16,26 @@ ObjectModel {
     // Must be set at creation: the list rows read it once, when they complete.
     property CounterSectionInterfaceWrapper section: null
 
-    // A number row. A stored value outside the bounds is shown as it is and marked, never
-    // corrected here: only the user's own edit writes.
-    component NumberRow: SpinBoxWithTitle {
-        id: row
-
-        // Null once the section has gone: the row keeps what it shows and writes nothing.
-        property IntObjectProperty valueProperty: null
-
-        readonly property bool holdsInvalidValue: valueProperty !== null
-                                                  && (valueProperty.value < valueProperty.min
-                                                      || valueProperty.value > valueProperty.max)
-        readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value
-                                                                                 : spinBox.value,
-                                                                    spinBox.locale)
-
-        // Bounds before the value, so that a value within the new bounds is not clamped to the old.
-        function showProperty() {
-            if (!valueProperty)
-                return
-            spinBox.from = valueProperty.min
-            spinBox.to = valueProperty.max
-            spinBox.value = valueProperty.value
-        }
-
-        function commit() {
-            if (!valueProperty)
-                return
-            if (spinBox.value !== valueProperty.value)
-                valueProperty.value = spinBox.value
-            // A refused value leaves the property unchanged and unannounced.
-            showProperty()
-        }
-
-        width: root.itemsWidth
-
-        onValuePropertyChanged: showProperty()
-        Component.onCompleted: showProperty()
-
-        Connections {
-            target: row.valueProperty
-
-            function onValueChanged() { row.showProperty() }
-            function onMinChanged() { row.showProperty() }
-            function onMaxChanged() { row.showProperty() }
-        }
-
-        Connections {
-            target: row.spinBox
-
-            function onValueModified() { row.commit() }
-        }
-
-        // The spin box's own value is clamped into its bounds; the field shows the stored one,
-        // which the field's validator then marks.
-        Binding {
-            target: row.spinBox.contentItem
-            property: "content"
-            value: row.storedText
-        }
-
-        // A typed number equal to the clamped value changes no value but still replaces the stored one.
-        Connections {
-            target: row.spinBox.contentItem
-
-            function onAccepted() { row.commit() }
-        }
-    }
-
-    // A list row: its entry is set once from the stored value; only the user's choice writes.
-    component ChoiceRow: ComboBoxWithTitle {
-        id: row
-
-        property IntObjectProperty valueProperty: null
-        property var entries: []
-
-        width: root.itemsWidth
-        comboBox.textRole: "text"
-        comboBox.valueRole: "value"
-        comboBox.model: entries
-
-        Component.onCompleted: {
-            if (valueProperty)
-                comboBox.currentIndex = comboBox.indexOfValue(valueProperty.value)
-        }
-
-        Connections {
-            target: row.comboBox
-
-            function onActivated() {
-                if (row.valueProperty)
-                    row.valueProperty.value = row.comboBox.currentValue
-            }
-        }
-    }
-
-    NumberRow {
+    Editor.PropertySpinBoxRow {
         objectName: "minimumValue"
+        width: root.itemsWidth
         content: qsTrId(Translations.minimumValue)
         valueProperty: root.section ? root.section.min : null
     }
 
-    NumberRow {
+    Editor.PropertySpinBoxRow {
         objectName: "maximumValue"
+        width: root.itemsWidth
         content: qsTrId(Translations.maximumValue)
         valueProperty: root.section ? root.section.max : null
     }
 
-    ChoiceRow {
+    Editor.PropertyComboBoxRow {
         objectName: "startMode"
+        width: root.itemsWidth
         content: qsTrId(Translations.startMode)
         valueProperty: root.section ? root.section.counterStartOption : null
-        entries: [
+        comboBox.model: [
             { text: Translations.lastValue, value: CounterSectionInterfaceWrapper.CounterStartOption.LastValue },
             { text: Translations.startValue, value: CounterSectionInterfaceWrapper.CounterStartOption.StartValue },
             { text: Translations.min, value: CounterSectionInterfaceWrapper.CounterStartOption.MinimumValue },
@@ -133,40 +43,44 @@ ObjectModel {
         ]
     }
 
-    NumberRow {
+    Editor.PropertySpinBoxRow {
         id: startValueRow
 
         // Kept while the section has gone; the row's own visibility also follows its container.
         property bool applies: root.section ? root.section.startValue.isEnabled : applies
 
         objectName: "startValue"
+        width: root.itemsWidth
         content: qsTrId(Translations.startValue)
         valueProperty: root.section ? root.section.startValue : null
         visible: applies
     }
 
-    ChoiceRow {
+    Editor.PropertyComboBoxRow {
         objectName: "countingDirection"
+        width: root.itemsWidth
         content: qsTrId(Translations.countingDirection)
         valueProperty: root.section ? root.section.countingDirection : null
-        entries: [
+        comboBox.model: [
             { text: Translations.up, value: CounterSectionInterfaceWrapper.CountingDirection.Up },
             { text: Translations.down, value: CounterSectionInterfaceWrapper.CountingDirection.Down }
         ]
     }
 
-    NumberRow {
+    Editor.PropertySpinBoxRow {
         objectName: "step"
+        width: root.itemsWidth
         content: qsTrId(Translations.step)
         valueProperty: root.section ? root.section.step : null
     }
 
-    ChoiceRow {
+    Editor.PropertyComboBoxRow {
         objectName: "fillCharacter"
+        width: root.itemsWidth
         content: qsTrId(Translations.fillCharacter)
         valueProperty: root.section ? root.section.counterFillIn : null
         // The zero is the digit itself in every language.
-        entries: [
+        comboBox.model: [
             { text: Translations.without, value: CounterSectionInterfaceWrapper.CounterFillIn.Without },
             { text: "0", value: CounterSectionInterfaceWrapper.CounterFillIn.CharacterZero },
             { text: Translations.space, value: CounterSectionInterfaceWrapper.CounterFillIn.Space }

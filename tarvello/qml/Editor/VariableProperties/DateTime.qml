@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Common
 import CustomComponents
+// Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
+import Editor as Editor
 import RendererWrapper
 
 // The date-and-time page: what the object prints, its calendar, locale, offsets and formats.
@@ -31,32 +33,6 @@ Item {
         when: valueProperty !== null
         value: valueProperty ? valueProperty.isEnabled : true
         restoreMode: Binding.RestoreNone
-    }
-
-    // A combo row over fixed entries {text, value}: set once from the stored value, written on a choice.
-    component ChoiceRow: ComboBoxWithTitle {
-        id: choiceRow
-
-        property QtObject valueProperty: null
-
-        width: column.width
-        comboBox.textRole: "text"
-        comboBox.valueRole: "value"
-        Component.onCompleted: comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
-
-        ShownRow {
-            target: choiceRow
-            valueProperty: choiceRow.valueProperty
-        }
-
-        Connections {
-            target: choiceRow.comboBox
-
-            function onActivated() {
-                if (choiceRow.valueProperty)
-                    choiceRow.valueProperty.value = choiceRow.comboBox.currentValue
-            }
-        }
     }
 
     // A combo row over a list property: entries and current entry follow the property.
@@ -102,69 +78,6 @@ Item {
         }
     }
 
-    // A spin row that shows the stored value even outside its bounds, marked by the field,
-    // and never corrects it on its own: only the user's edit writes.
-    component NumberRow: SpinBoxWithTitle {
-        id: numberRow
-
-        property IntObjectProperty valueProperty: null
-        readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value : spinBox.value,
-                                                                    spinBox.locale)
-
-        // Bounds before the value, so that a value within the new bounds is not clamped to the old.
-        function showProperty() {
-            if (!valueProperty)
-                return
-            spinBox.from = valueProperty.min
-            spinBox.to = valueProperty.max
-            spinBox.value = valueProperty.value
-        }
-
-        function commit() {
-            if (valueProperty && spinBox.value !== valueProperty.value)
-                valueProperty.value = spinBox.value
-            // A refused value is not announced: show the stored one again.
-            showProperty()
-        }
-
-        width: column.width
-        onValuePropertyChanged: showProperty()
-        Component.onCompleted: showProperty()
-
-        ShownRow {
-            target: numberRow
-            valueProperty: numberRow.valueProperty
-        }
-
-        Connections {
-            target: numberRow.valueProperty
-
-            function onValueChanged() { numberRow.showProperty() }
-            function onMinChanged() { numberRow.showProperty() }
-            function onMaxChanged() { numberRow.showProperty() }
-        }
-
-        Connections {
-            target: numberRow.spinBox
-
-            function onValueModified() { numberRow.commit() }
-        }
-
-        // A typed number equal to the clamped value changes no value but still replaces the stored one.
-        Connections {
-            target: numberRow.spinBox.contentItem
-
-            function onAccepted() { numberRow.commit() }
-        }
-
-        // The spin box's own value is clamped into its bounds; the field shows the stored one.
-        Binding {
-            target: numberRow.spinBox.contentItem
-            property: "content"
-            value: numberRow.storedText
-        }
-    }
-
     SectionTitle {
         id: sectionTitle
         objectName: "sectionTitle"
@@ -184,8 +97,9 @@ Item {
         anchors.rightMargin: 10
         spacing: 10
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "dataFormatting"
+            hideWhenDisabled: true
             content: qsTrId(Translations.objectContent)
             valueProperty: root.objectInterface ? root.objectInterface.dataFormatting : null
             comboBox.model: [
@@ -197,8 +111,9 @@ Item {
             ]
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "calendarType"
+            hideWhenDisabled: true
             content: qsTrId(Translations.calendarType)
             valueProperty: root.objectInterface ? root.objectInterface.calendarType : null
             comboBox.model: [
@@ -220,14 +135,16 @@ Item {
             listProperty: root.objectInterface ? root.objectInterface.territories : null
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "dateOffset"
+            hideWhenDisabled: true
             content: qsTrId(Translations.dateOffset) + " " + qsTrId(Translations.days)
             valueProperty: root.objectInterface ? root.objectInterface.dateOffset : null
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "timeOffset"
+            hideWhenDisabled: true
             content: qsTrId(Translations.timeOffset) + " " + qsTrId(Translations.hours)
             valueProperty: root.objectInterface ? root.objectInterface.timeOffset : null
         }
@@ -261,8 +178,9 @@ Item {
             }
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "dateFormatting"
+            hideWhenDisabled: true
             content: qsTrId(Translations.dateFormatting)
             valueProperty: root.objectInterface ? root.objectInterface.dateFormatting : null
             comboBox.model: root.formattingEntries
@@ -274,8 +192,9 @@ Item {
             listProperty: root.objectInterface ? root.objectInterface.dateFormattingString : null
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "dateSeparator"
+            hideWhenDisabled: true
             content: qsTrId(Translations.dateSeparator)
             valueProperty: root.objectInterface ? root.objectInterface.dateSeparator : null
             comboBox.model: [
@@ -286,8 +205,9 @@ Item {
             ]
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "timeFormatting"
+            hideWhenDisabled: true
             content: qsTrId(Translations.timeFormatting)
             valueProperty: root.objectInterface ? root.objectInterface.timeFormatting : null
             comboBox.model: root.formattingEntries
@@ -299,8 +219,9 @@ Item {
             listProperty: root.objectInterface ? root.objectInterface.timeFormattingString : null
         }
 
-        ChoiceRow {
+        Editor.PropertyComboBoxRow {
             objectName: "timeSeparator"
+            hideWhenDisabled: true
             content: qsTrId(Translations.timeSeparator)
             valueProperty: root.objectInterface ? root.objectInterface.timeSeparator : null
             comboBox.model: [

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Common
 import CustomComponents
+// Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
+import Editor as Editor
 import RendererWrapper
 
 // The text-file page: the file of the library's text-file folder and the lines printed from it.
@@ -14,73 +16,6 @@ Item {
     readonly property bool isValid: fileRow.isValid
 
     implicitHeight: sectionTitle.height + column.height
-
-    // A spin row that shows the stored value even outside its bounds, marked by the field,
-    // and never corrects it on its own: only the user's edit writes.
-    component NumberRow: SpinBoxWithTitle {
-        id: numberRow
-
-        property IntObjectProperty valueProperty: null
-        property bool hideWhenDisabled: false
-        readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value : spinBox.value,
-                                                                    spinBox.locale)
-
-        // Bounds before the value, so that a value within the new bounds is not clamped to the old.
-        function showProperty() {
-            if (!valueProperty)
-                return
-            spinBox.from = valueProperty.min
-            spinBox.to = valueProperty.max
-            spinBox.value = valueProperty.value
-        }
-
-        function commit() {
-            if (valueProperty && spinBox.value !== valueProperty.value)
-                valueProperty.value = spinBox.value
-            // A refused value is not announced: show the stored one again.
-            showProperty()
-        }
-
-        width: column.width
-        enabled: fileRow.isValid
-        onValuePropertyChanged: showProperty()
-        Component.onCompleted: showProperty()
-
-        // Kept as it is once the variable has gone.
-        Binding on visible {
-            when: numberRow.hideWhenDisabled && numberRow.valueProperty !== null
-            value: numberRow.valueProperty ? numberRow.valueProperty.isEnabled : true
-            restoreMode: Binding.RestoreNone
-        }
-
-        Connections {
-            target: numberRow.valueProperty
-
-            function onValueChanged() { numberRow.showProperty() }
-            function onMinChanged() { numberRow.showProperty() }
-            function onMaxChanged() { numberRow.showProperty() }
-        }
-
-        Connections {
-            target: numberRow.spinBox
-
-            function onValueModified() { numberRow.commit() }
-        }
-
-        // A typed number equal to the clamped value changes no value but still replaces the stored one.
-        Connections {
-            target: numberRow.spinBox.contentItem
-
-            function onAccepted() { numberRow.commit() }
-        }
-
-        // The spin box's own value is clamped into its bounds; the field shows the stored one.
-        Binding {
-            target: numberRow.spinBox.contentItem
-            property: "content"
-            value: numberRow.storedText
-        }
-    }
 
     SectionTitle {
         id: sectionTitle
@@ -148,14 +83,16 @@ Item {
             }
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "startLine"
+            enabled: fileRow.isValid
             content: qsTrId(Translations.startLine)
             valueProperty: root.objectInterface ? root.objectInterface.startLine : null
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "lastLine"
+            enabled: fileRow.isValid
             content: qsTrId(Translations.endLine)
             valueProperty: root.objectInterface ? root.objectInterface.lastLine : null
         }
@@ -178,15 +115,17 @@ Item {
             }
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "lineStep"
+            enabled: fileRow.isValid
             content: qsTrId(Translations.step)
             hideWhenDisabled: true
             valueProperty: root.objectInterface ? root.objectInterface.lineStep : null
         }
 
-        NumberRow {
+        Editor.PropertySpinBoxRow {
             objectName: "numberOfLinesPerPrintout"
+            enabled: fileRow.isValid
             content: qsTrId(Translations.linesPerPrintout)
             hideWhenDisabled: true
             valueProperty: root.objectInterface ? root.objectInterface.numberOfLinesPerPrintout : null

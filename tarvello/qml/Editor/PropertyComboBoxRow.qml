@@ -1,0 +1,39 @@
+import QtQuick
+import CustomComponents
+
+// A captioned combo box over fixed entries { text, value } for one property. The entry is
+// taken once, at completion; only the user's choice writes.
+ComboBoxWithTitle {
+    id: row
+
+    // An integer or text property. Null once its owner has gone: the row writes nothing.
+    property QtObject valueProperty: null
+    // Whether the property applies; kept once the property has gone.
+    property bool propertyEnabled: valueProperty ? valueProperty.isEnabled : propertyEnabled
+    // Hides the row while its property does not apply.
+    property bool hideWhenDisabled: false
+
+    width: parent ? parent.width : 0
+    comboBox.textRole: "text"
+    comboBox.valueRole: "value"
+
+    // A value that no entry holds leaves the box without an entry.
+    Component.onCompleted: comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
+
+    Binding {
+        target: row
+        property: "visible"
+        when: row.hideWhenDisabled && row.valueProperty !== null
+        value: row.valueProperty ? row.valueProperty.isEnabled : true
+        restoreMode: Binding.RestoreNone
+    }
+
+    Connections {
+        target: row.comboBox
+
+        function onActivated() {
+            if (row.valueProperty)
+                row.valueProperty.value = row.comboBox.currentValue
+        }
+    }
+}
