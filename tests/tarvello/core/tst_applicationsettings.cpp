@@ -1,6 +1,7 @@
-#include "coreconstants.h"
 #include "applicationsettings.h"
+#include "coreconstants.h"
 #include "messageengine.h"
+#include "support/scratchhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,15 +51,9 @@ private:
 void TestApplicationSettings::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    m_home = m_root.filePath(QStringLiteral("home"));
-    for (const char* folder : {"home", "config", "cwd", "work"})
+    for (const char* folder : {"cwd", "work"})
         QVERIFY(QDir(m_root.path()).mkdir(QString::fromLatin1(folder)));
-    // Before the first settings store of the process: its location is fixed then.
-    qputenv("HOME", QFile::encodeName(m_home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(CoreConstants::organisationName);
-    QCoreApplication::setApplicationName(CoreConstants::applicationName);
+    m_home = useScratchHome(m_root.path());
     QVERIFY(QDir::setCurrent(m_root.filePath(QStringLiteral("cwd"))));
 
     QCOMPARE(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0),

@@ -1,8 +1,9 @@
-#include "filesystemmanager.h"
 
 #include "coreconstants.h"
+#include "filesystemmanager.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "support/scratchhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,15 +188,7 @@ private:
 void TestFileSystemManager::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    for (const char* folder : {"home", "config", "data", "cache"})
-        QVERIFY(QDir(m_root.path()).mkdir(QString::fromLatin1(folder)));
-    qputenv("HOME", QFile::encodeName(m_root.filePath(u"home"_s)));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(u"config"_s)));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath(u"data"_s)));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root.filePath(u"cache"_s)));
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(CoreConstants::organisationName);
-    QCoreApplication::setApplicationName(CoreConstants::applicationName);
+    useScratchHome(m_root.path());
 
     MessageEngine::instance().setEnabled(true);
     connect(&MessageEngine::instance(), &MessageEngine::display, this,

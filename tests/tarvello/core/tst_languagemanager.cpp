@@ -1,5 +1,6 @@
 #include "coreconstants.h"
 #include "languagemanager.h"
+#include "support/scratchhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,12 +59,7 @@ private:
 void TestLanguageManager::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    // Before the first settings store of the process: its location is fixed then.
-    qputenv("HOME", QFile::encodeName(m_root.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(CoreConstants::organisationName);
-    QCoreApplication::setApplicationName(CoreConstants::applicationName);
+    useScratchHome(m_root.path());
     // The default-language case depends on it.
     QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
 }

@@ -1,6 +1,7 @@
 #include "coreconstants.h"
 #include "messageengine.h"
 #include "packagetransfer.h"
+#include "support/scratchhome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -234,14 +235,9 @@ void TestPackageTransfer::initTestCase()
     QVERIFY(m_root.isValid());
     // Settings and temporary folders of this run only.
     m_tmp = m_root.filePath(QStringLiteral("tmp"));
-    for (const char* folder : {"tmp", "home", "config"})
-        QVERIFY(QDir(m_root.path()).mkdir(QString::fromLatin1(folder)));
-    qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
+    QVERIFY(QDir(m_root.path()).mkdir(QStringLiteral("tmp")));
     qputenv("TMPDIR", QFile::encodeName(m_tmp));
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(CoreConstants::organisationName);
-    QCoreApplication::setApplicationName(CoreConstants::applicationName);
+    useScratchHome(m_root.path());
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::TempLocation), m_tmp);
 
     // What the file system manager takes from the image reader at start.

@@ -1,5 +1,6 @@
 #include "coreconstants.h"
 #include "recentprojectslistmodel.h"
+#include "support/scratchhome.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -77,12 +78,7 @@ private:
 void TestRecentProjectsListModel::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    // Before the first settings store of the process: its location is fixed then.
-    qputenv("HOME", QFile::encodeName(m_root.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(CoreConstants::organisationName);
-    QCoreApplication::setApplicationName(CoreConstants::applicationName);
+    useScratchHome(m_root.path());
 }
 
 void TestRecentProjectsListModel::init()

@@ -7,6 +7,7 @@
 #include "legalinfo.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "support/scratchhome.h"
 #include "support/testfiles.h"
 #include "versioninfoprovider.h"
 
@@ -131,14 +132,7 @@ public slots:
     // Before any engine exists, as in the program's main function.
     void applicationAvailable()
     {
-        for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" }) {
-            const QString folder = m_home.filePath(QString::fromLatin1(variable));
-            QDir().mkpath(folder);
-            qputenv(variable, QFile::encodeName(folder));
-        }
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(CoreConstants::organisationName);
-        QCoreApplication::setApplicationName(CoreConstants::applicationName);
+        useScratchHome(m_home.path());
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
         registerCoreQmlTypes();

@@ -1,23 +1,16 @@
 // Runs the QML tests of the dialog windows with the program's style and core types.
 #include "coreqmltypes.h"
-#include "filesystemmanager.h"
-#include "messageengine.h"
-#include "rendererwrapper.h"
-#include "support/testfiles.h"
+#include "support/quicktestenvironment.h"
+#include "support/scratchhome.h"
+#include "support/sharedcoreandbridge.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(CustomComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
@@ -46,45 +39,26 @@ public slots:
     // theme switch goes to a settings store of the test's own.
     void applicationAvailable()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("TarvelloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("customcomponents"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
         // The core's default workspace and any other per-user place stay inside the test's folders.
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("HOME", m_homeDir.path().toLocal8Bit());
-        QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
-        QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
+        useScratchHome(m_homeDir.path());
+        m_environment.prepareApplication(QStringLiteral("customcomponents"), QuickTestEnvironment::Style::Program,
+                                         QuickTestEnvironment::Language::Ids);
         registerCoreQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QuickTestEnvironment::prepareEngine(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("modalityProbe"), new ModalityProbe(engine));
-        // One core and one bridge for every test file, as the program has one of each.
-        if (!m_fileSystemManager) {
-            m_fileSystemManager = std::make_unique<FileSystemManager>();
-            m_renderer = std::make_unique<RendererWrapper>();
-        }
-        engine->rootContext()->setContextProperty(QStringLiteral("fileSystemManager"), m_fileSystemManager.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("rendererWrapper"), m_renderer.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("messageEngine"), &MessageEngine::instance());
-        engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+        m_shared.publishTo(engine);
     }
 
-    // While the application still exists: the library draws with pixmaps.
-    void cleanupTestCase()
-    {
-        m_renderer.reset();
-        m_fileSystemManager.reset();
-    }
+    void cleanupTestCase() { m_shared.release(); }
 
 private:
-    QTemporaryDir m_settingsDir;
     QTemporaryDir m_homeDir;
-    TestFiles m_testFiles;
-    std::unique_ptr<FileSystemManager> m_fileSystemManager;
-    std::unique_ptr<RendererWrapper> m_renderer;
+    QuickTestEnvironment m_environment;
+    SharedCoreAndBridge m_shared;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(customcomponents, Setup)

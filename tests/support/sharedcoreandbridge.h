@@ -1,0 +1,44 @@
+#pragma once
+// One application core and one renderer bridge for every test file of a QML test binary, as the
+// program has one of each, published to each test file's engine under the names its QML reads,
+// with the bridge's pictures and a scratch workspace of test folders.
+
+#include "filesystemmanager.h"
+#include "messageengine.h"
+#include "rendererwrapper.h"
+#include "support/testfiles.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <memory>
+
+class SharedCoreAndBridge
+{
+public:
+    void publishTo(QQmlEngine* engine)
+    {
+        if (!m_fileSystemManager) {
+            m_fileSystemManager = std::make_unique<FileSystemManager>();
+            m_renderer = std::make_unique<RendererWrapper>();
+        }
+        engine->addImageProvider(QStringLiteral("RendererWrapper"), new RendererWrapper::ImageProvider(m_renderer.get()));
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("fileSystemManager"), m_fileSystemManager.get());
+        context->setContextProperty(QStringLiteral("rendererWrapper"), m_renderer.get());
+        context->setContextProperty(QStringLiteral("messageEngine"), &MessageEngine::instance());
+        context->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+    }
+
+    // While the application still exists: the library draws with pixmaps.
+    void release()
+    {
+        m_renderer.reset();
+        m_fileSystemManager.reset();
+    }
+
+private:
+    TestFiles m_testFiles;
+    std::unique_ptr<FileSystemManager> m_fileSystemManager;
+    std::unique_ptr<RendererWrapper> m_renderer;
+};
