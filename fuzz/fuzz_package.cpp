@@ -40,10 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     createStandardFolders(library);
 
     const PackageTransfer transfer(PackageTransfer::Limits{64 * 1024, 256 * 1024});
-    const PackageTransfer::ImportCheckResult check
-        = transfer.checkZipImport(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library));
-    if (check.result == PackageTransfer::ImportExportResult::ImportSuccess)
-        transfer.extractZip(package, library, PackageTransfer::ImportOptions::Replace, false);
+    transfer.importPackage(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library),
+                           PackageTransfer::ImportOptions::Replace);
 
     QDir(library).removeRecursively();
     return 0;

@@ -30,6 +30,7 @@ public:
     virtual QString openedProject() const = 0;
     virtual void setOpenedProject(const QString& path) = 0;
     virtual void setIsProjectOpened(bool isProjectOpened) = 0;
+    virtual bool isProjectOpened() const = 0;
     virtual void setFontsDirectoryPath(const QString& path) = 0;
     virtual void setImagesDirectoryPath(const QString& path) = 0;
     virtual void setTextFilesDirectoryPath(const QString& path) = 0;

@@ -62,6 +62,7 @@ public:
     QString openedProject() const override { return m_openedProject; }
     void setOpenedProject(const QString& path) override;
     void setIsProjectOpened(bool isProjectOpened) override;
+    bool isProjectOpened() const override { return m_isProjectOpened; }
     void setFontsDirectoryPath(const QString& path) override;
     void setImagesDirectoryPath(const QString& path) override;
     void setTextFilesDirectoryPath(const QString& path) override;
@@ -69,7 +70,6 @@ public:
     void setTmpPath(const QString& path) override;
     void setPhpInterpreterPath(const QString& path) override;
 
-    bool isProjectOpened() const { return m_isProjectOpened; }
     NewObjectType* newObjectType() { return &m_newObjectType; }
     ObjectsListModel* objectsListModel() const { return m_objectsListModel.get(); }
     ProjectParametersInterfaceWrapper* projectParametersInterfaceWrapper() const { return m_parametersWrapper.get(); }

@@ -221,7 +221,10 @@ void FileSystemManager::onCreateProjectClicked(RendererInterface* rendererInterf
 void FileSystemManager::onImportZipClicked(const QUrl& selectedZipFile, const QUrl& destinationPath,
                                            FileSystemManager::ImportOptions option)
 {
-    PackageTransfer().importZip(selectedZipFile, destinationPath, toPackageOption(option));
+    // The editor holds the open project; replacing its file would be undone by the next save.
+    const QString openProject =
+        m_renderer && m_renderer->isProjectOpened() ? m_renderer->openedProject() : QString();
+    PackageTransfer().importZip(selectedZipFile, destinationPath, toPackageOption(option), openProject);
 }
 
 void FileSystemManager::onImportFileClicked(const QList<QUrl>& selectedFiles, const QUrl& destinationPath)
@@ -321,6 +324,7 @@ void FileSystemManager::setRootPath(const QString& path)
 
 void FileSystemManager::prepareProjectFolders(RendererInterface* rendererInterface, const QString& projectPath)
 {
+    m_renderer = rendererInterface;
     rendererInterface->setIsProjectOpened(false);
     setRootPath(QFileInfo(projectPath).absolutePath());
     rendererInterface->setFontsDirectoryPath(joined(m_rootPath, CoreConstants::fontsFolder));

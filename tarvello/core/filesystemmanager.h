@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -98,6 +99,8 @@ private:
     QString phpInterpreterPath() const;
 
     QString m_rootPath;
+    // The bridge of the open project, asked which file an import must leave alone.
+    QPointer<RendererInterface> m_renderer;
     ApplicationSettings m_applicationSettings;
     RecentProjectsListModel m_recentProjectsListModel;
     GlobalsManager m_globalsManager;

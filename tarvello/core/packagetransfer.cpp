@@ -4,6 +4,7 @@
 #include "corefilehelpers.h"
 #include "messageengine.h"
 #include "project/filelookup.h"
+#include "stagedimport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,18 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <memory>
+#include <optional>
+
+#ifndef Q_OS_WIN
+#include <locale.h>
+#endif
 
 using MessageEngineInterface::MessageId;
 using Result = PackageTransfer::ImportExportResult;
@@ -43,6 +50,53 @@ QString passphrase()
 QString joined(const QString& first, const QString& second)
 {
     return QStringLiteral("%1/%2").arg(first, second);
+}
+
+// libarchive converts names through the C library's character set; in a locale that cannot hold them
+// (the C locale) names of other letters are lost. Within this scope the thread's character set is UTF-8.
+class Utf8Names
+{
+public:
+    Utf8Names()
+    {
+#ifndef Q_OS_WIN
+        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+            m_locale = newlocale(LC_CTYPE_MASK, name, locale_t(nullptr));
+            if (m_locale) {
+                m_previous = uselocale(m_locale);
+                break;
+            }
+        }
+#endif
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+    ~Utf8Names()
+    {
+#ifndef Q_OS_WIN
+        if (m_locale) {
+            uselocale(m_previous);
+            freelocale(m_locale);
+        }
+#endif
+    }
+
+private:
+#ifndef Q_OS_WIN
+    locale_t m_locale = nullptr;
+    locale_t m_previous = nullptr;
+#endif
+};
+
+la_ssize_t writeToSaveFile(archive* a, void* client, const void* buffer, size_t length)
+{
+    auto* file = static_cast<QSaveFile*>(client);
+    const qint64 written = file->write(static_cast<const char*>(buffer), qint64(length));
+    if (written != qint64(length)) {
+        archive_set_error(a, EIO, "%s", qPrintable(file->errorString()));
+        return -1;
+    }
+    return la_ssize_t(written);
 }
 
 // Decrypted and half-read data must not outlive the operation that made it.
@@ -104,6 +158,44 @@ bool isSafeEntryName(const QString& name)
         }
     }
     return true;
+}
+
+ArchiveReader openReader(const QString& archivePath, bool encrypted, Result& result)
+{
+    ArchiveReader reader(archive_read_new(), archive_read_free);
+    archive_read_support_format_all(reader.get());
+    archive_read_support_filter_all(reader.get());
+    result = Result::ImportSuccess;
+    if (encrypted && archive_read_add_passphrase(reader.get(), passphrase().toUtf8().constData()) != ARCHIVE_OK)
+        result = Result::PassphraseError;
+    else if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), ReadBlockSize)
+             != ARCHIVE_OK)
+        result = Result::OpenArchiveError;
+    return reader;
+}
+
+// The next entry of an archive, or the end (a null entry); refuses what no sane packer writes.
+Result nextEntry(archive* reader, archive_entry*& entry, QString& name)
+{
+    entry = nullptr;
+    const int status = archive_read_next_header(reader, &entry);
+    if (status == ARCHIVE_EOF) {
+        entry = nullptr;
+        return Result::ImportSuccess;
+    }
+    if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+        return Result::ReadFromArchiveError;
+    const char* rawName = archive_entry_pathname_utf8(entry);
+    name = rawName ? QString::fromUtf8(rawName) : QString();
+    if (!isSafeEntryName(name))
+        return Result::ReadFromArchiveError;
+    const auto type = archive_entry_filetype(entry);
+    if (type == AE_IFDIR)
+        return Result::ImportSuccess;
+    const QString fileName = entryFileName(name);
+    if (type != AE_IFREG || archive_entry_hardlink(entry) || fileName.isEmpty() || fileName == u".")
+        return Result::ReadFromArchiveError;
+    return Result::ImportSuccess;
 }
 
 bool existsOrIsLink(const QString& path)
@@ -218,28 +310,41 @@ void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destina
     reportZipResult(writeZip(destination.toLocalFile(), packageEntries, false));
 }
 
-void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, ImportOptions option) const
+void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, ImportOptions option,
+                                const QString& keptFile) const
 {
-    const ImportCheckResult check = checkZipImport(package, destination);
-    if (check.result != Result::ImportSuccess) {
-        reportZipResult(check.result);
-        return;
-    }
-
-    const QString library = destination.toLocalFile();
-    if (check.conflicts.isEmpty() || option != ImportOptions::None) {
-        // A library missing one of its folders still takes every kind of file.
-        createStandardFolders(library);
-        reportZipResult(extractZip(package.toLocalFile(), library, option, false));
+    const ImportCheckResult outcome = importPackage(package, destination, option, keptFile);
+    if (outcome.result != Result::ImportSuccess || outcome.conflicts.isEmpty() || option != ImportOptions::None) {
+        reportZipResult(outcome.result);
         return;
     }
 
     QStringList lines;
-    for (const QString& conflict : check.conflicts)
+    for (const QString& conflict : outcome.conflicts)
         lines.append(QStringLiteral("- \"%1\"").arg(QFileInfo(conflict).fileName()));
     MessageEngine::post(MessageId::ImportFilesConflict,
-                        {QFileInfo(package.toLocalFile()).fileName(), QFileInfo(library).baseName(),
-                         QString::number(check.conflicts.size()), lines.join(u'\n')});
+                        {QFileInfo(package.toLocalFile()).fileName(), QFileInfo(destination.toLocalFile()).baseName(),
+                         QString::number(outcome.conflicts.size()), lines.join(u'\n')});
+}
+
+PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& package, const QUrl& destination,
+                                                                  ImportOptions option, const QString& keptFile) const
+{
+    ImportCheckResult outcome;
+    StagedImport staged(destination.toLocalFile());
+    if (!staged.isValid()) {
+        outcome.result = Result::OpenFileError;
+        return outcome;
+    }
+    outcome.result = extractZip(package.toLocalFile(), staged.path(), false);
+    if (outcome.result != Result::ImportSuccess)
+        return outcome;
+    outcome.conflicts = staged.conflicts();
+    if (!outcome.conflicts.isEmpty() && option == ImportOptions::None)
+        return outcome;
+    if (!staged.commit(option == ImportOptions::Replace, keptFile))
+        outcome.result = Result::OpenFileError;
+    return outcome;
 }
 
 ProjectExport::filesStruct PackageTransfer::collectRelatedFiles(const QList<QUrl>& projects)
@@ -278,10 +383,15 @@ ProjectExport::filesStruct PackageTransfer::collectRelatedFiles(const QList<QUrl
 PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& archivePath,
                                                                const QList<PackageEntry>& entries, bool encrypt)
 {
+    const Utf8Names utf8Names;
+    // Written beside the destination and renamed into place when complete: a failure leaves what was there.
+    QSaveFile file(archivePath);
+    // Declared after the file, so the writer is closed while the file is still open.
     const ArchiveWriter writer(archive_write_new(), archive_write_free);
     archive* const a = writer.get();
     archive_write_add_filter_none(a);
     archive_write_set_format_zip(a);
+    archive_write_set_bytes_in_last_block(a, 1);
     // Names travel as UTF-8 whatever the locale.
     if (archive_write_set_options(a, "hdrcharset=UTF-8") != ARCHIVE_OK)
         return Result::WriteToArchiveError;
@@ -292,7 +402,8 @@ PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& arc
         if (archive_write_set_passphrase(a, passphrase().toUtf8().constData()) != ARCHIVE_OK)
             return Result::PassphraseError;
     }
-    if (archive_write_open_filename(a, QFile::encodeName(archivePath).constData()) != ARCHIVE_OK)
+    if (!file.open(QIODevice::WriteOnly)
+        || archive_write_open(a, &file, nullptr, writeToSaveFile, nullptr) != ARCHIVE_OK)
         return Result::OpenArchiveError;
 
     Result result = Result::ExportSuccess;
@@ -325,82 +436,75 @@ PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& arc
         }
     }
     // The archive's directory is written only now; a failure here is a failed export.
-    if (archive_write_close(a) != ARCHIVE_OK)
-        return Result::WriteToArchiveError;
+    if (archive_write_close(a) != ARCHIVE_OK || result != Result::ExportSuccess || !file.commit())
+        return result == Result::ExportSuccess ? Result::WriteToArchiveError : result;
     return result;
 }
 
-PackageTransfer::ImportCheckResult PackageTransfer::checkZipImport(const QUrl& package, const QUrl& destination) const
+PackageTransfer::ImportExportResult PackageTransfer::extractZip(const QString& archivePath, const QString& folder,
+                                                                 bool encrypted) const
 {
-    const QString trial = createTemporaryFolder();
-    const FolderCleanup cleanup(trial);
-    createStandardFolders(trial);
-
-    ImportCheckResult check;
-    check.result = extractZip(package.toLocalFile(), trial, ImportOptions::None, false);
-
-    const QString library = destination.toLocalFile();
-    collectConflicts(trial, library, check.conflicts);
-    for (const QString& folder : QDir(trial).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        collectConflicts(joined(trial, folder), library, check.conflicts);
-    return check;
+    Budget budget{m_limits.maxTotalSize, m_limits.maxEntries};
+    return extractArchive(archivePath, folder, encrypted, budget);
 }
 
-void PackageTransfer::collectConflicts(const QString& folder, const QString& destination, QStringList& conflicts)
+// Costs no writing: a package that says it is too big is refused before anything is extracted.
+PackageTransfer::ImportExportResult PackageTransfer::checkDeclaredSizes(const QString& archivePath, bool nested,
+                                                                         const Budget& budget) const
 {
-    for (const QString& file : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        const ZipEntryTarget target = classify(file, false, false, false);
-        if (!target.accepted || target.nestedArchive)
+    Result result = Result::ImportSuccess;
+    const ArchiveReader reader = openReader(archivePath, nested, result);
+    if (result != Result::ImportSuccess)
+        return result;
+    qint64 declared = 0;
+    int entries = 0;
+    for (;;) {
+        archive_entry* entry = nullptr;
+        QString name;
+        result = nextEntry(reader.get(), entry, name);
+        if (result != Result::ImportSuccess || !entry)
+            return result;
+        if (archive_entry_filetype(entry) == AE_IFDIR)
             continue;
-        const QString path = joined(destination, target.targetPath);
-        if (existsOrIsLink(path))
-            conflicts.append(nativeLocalPathName(path));
+        if (++entries > budget.entries)
+            return Result::ReadFromArchiveError;
+        if (!archive_entry_size_is_set(entry))
+            continue;
+        const qint64 size = archive_entry_size(entry);
+        declared += size;
+        if (size < 0 || size > m_limits.maxEntrySize || declared > budget.bytes)
+            return Result::ReadFromArchiveError;
     }
 }
 
-PackageTransfer::ImportExportResult PackageTransfer::extractZip(const QString& archivePath, const QString& destination,
-                                                                 ImportOptions option, bool encrypted) const
-{
-    Budget budget{m_limits.maxTotalSize};
-    return extractArchive(archivePath, destination, option, encrypted, budget);
-}
-
-PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QString& archivePath,
-                                                                     const QString& destination, ImportOptions option,
+PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QString& archivePath, const QString& folder,
                                                                      bool nested, Budget& budget) const
 {
-    ArchiveReader reader(archive_read_new(), archive_read_free);
-    archive_read_support_format_all(reader.get());
-    archive_read_support_filter_all(reader.get());
-    if (nested && archive_read_add_passphrase(reader.get(), passphrase().toUtf8().constData()) != ARCHIVE_OK)
-        return Result::PassphraseError;
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), ReadBlockSize) != ARCHIVE_OK)
-        return Result::OpenArchiveError;
+    const Utf8Names utf8Names;
+    Result result = checkDeclaredSizes(archivePath, nested, budget);
+    if (result != Result::ImportSuccess)
+        return result;
+    ArchiveReader reader = openReader(archivePath, nested, result);
+    if (result != Result::ImportSuccess)
+        return result;
 
     const bool containerIsData = QFileInfo(archivePath).suffix() == C::packageDataSuffix;
-    FolderCleanup nestedFolders;
+    // Nested archives wait beside the extraction, on the same disk and in the same budget.
+    std::optional<QTemporaryDir> nestedFolder;
     QStringList nestedArchives;
     QByteArray buffer(ExtractChunkSize, Qt::Uninitialized);
     for (;;) {
         archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(reader.get(), &entry);
-        if (status == ARCHIVE_EOF)
+        QString name;
+        result = nextEntry(reader.get(), entry, name);
+        if (result != Result::ImportSuccess)
+            return result;
+        if (!entry)
             break;
-        if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
-            return Result::ReadFromArchiveError;
-
-        const char* rawName = archive_entry_pathname_utf8(entry);
-        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
-        if (!isSafeEntryName(name))
-            return Result::ReadFromArchiveError;
-        const auto type = archive_entry_filetype(entry);
-        if (type == AE_IFDIR)
+        if (archive_entry_filetype(entry) == AE_IFDIR)
             continue;
-        const QString fileName = entryFileName(name);
-        if (type != AE_IFREG || archive_entry_hardlink(entry) || fileName.isEmpty() || fileName == u".")
-            return Result::ReadFromArchiveError;
 
-        const ZipEntryTarget target = classify(name, nested, containerIsData, true);
+        const ZipEntryTarget target = classify(name, nested, containerIsData);
         if (target.refused)
             return Result::ReadFromArchiveError;
         if (!target.accepted)
@@ -408,49 +512,55 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
 
         QString targetPath;
         if (target.nestedArchive) {
-            targetPath = target.targetPath;
-            nestedFolders.add(QFileInfo(targetPath).path());
+            if (!nestedFolder)
+                nestedFolder.emplace(folder + QStringLiteral("/.nested-XXXXXX"));
+            if (!nestedFolder->isValid())
+                return Result::OpenFileError;
+            targetPath = joined(nestedFolder->path(), target.targetPath);
         } else {
-            targetPath = joined(destination, target.targetPath);
-            if (option == ImportOptions::Skip && existsOrIsLink(targetPath))
-                continue;
-            if (!isInside(destination, targetPath))
+            targetPath = joined(folder, target.targetPath);
+            if (!existsOrIsLink(targetPath) && !isInside(folder, targetPath))
                 return Result::OpenFileError;
         }
-
-        // The header's size is only a claim; the data is counted as it comes.
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > m_limits.maxEntrySize)
+        // Two entries that land on one name: neither may silently win.
+        if (existsOrIsLink(targetPath))
             return Result::ReadFromArchiveError;
-        QSaveFile file(targetPath);
-        if (!file.open(QIODevice::WriteOnly))
+        if (--budget.entries < 0)
+            return Result::ReadFromArchiveError;
+
+        QFile file(targetPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return Result::OpenFileError;
+        // Headers can lie: the data is counted as it comes and never written past the limits.
         qint64 entrySize = 0;
         for (;;) {
             const la_ssize_t read = archive_read_data(reader.get(), buffer.data(), size_t(buffer.size()));
             if (read == 0)
                 break;
             entrySize += read;
-            if (read < 0 || entrySize > m_limits.maxEntrySize || read > budget.remaining) {
-                file.cancelWriting();
+            if (read < 0 || entrySize > m_limits.maxEntrySize || read > budget.bytes) {
+                file.remove();
                 return Result::ReadFromArchiveError;
             }
-            budget.remaining -= read;
+            budget.bytes -= read;
             if (file.write(buffer.constData(), read) != read) {
-                file.cancelWriting();
+                file.remove();
                 return Result::FileWriteError;
             }
         }
-        if (!file.commit())
+        if (!file.flush()) {
+            file.remove();
             return Result::FileWriteError;
+        }
+        file.close();
         if (target.nestedArchive)
             nestedArchives.append(targetPath);
     }
     reader.reset();
 
     // Each nested archive is read even when an earlier one failed; the last failure decides.
-    Result result = Result::ImportSuccess;
     for (const QString& nestedArchive : std::as_const(nestedArchives)) {
-        const Result nestedResult = extractArchive(nestedArchive, destination, option, true, budget);
+        const Result nestedResult = extractArchive(nestedArchive, folder, true, budget);
         if (nestedResult != Result::ImportSuccess)
             result = nestedResult;
     }
@@ -461,11 +571,11 @@ PackageTransfer::ZipEntryTarget PackageTransfer::classifyZipEntry(const QString&
                                                                   const QString& entryName)
 {
     const bool containerIsData = QFileInfo(containingArchivePath).suffix() == C::packageDataSuffix;
-    return classify(entryName, containerIsData, containerIsData, true);
+    return classify(entryName, containerIsData, containerIsData);
 }
 
 PackageTransfer::ZipEntryTarget PackageTransfer::classify(const QString& entryName, bool insideNestedArchive,
-                                                           bool containerIsData, bool makeNestedFolder)
+                                                           bool containerIsData)
 {
     ZipEntryTarget target;
     const QString fileName = entryFileName(entryName);
@@ -491,8 +601,6 @@ PackageTransfer::ZipEntryTarget PackageTransfer::classify(const QString& entryNa
         if (insideNestedArchive || !known) {
             target.accepted = false;
             target.refused = true;
-        } else if (makeNestedFolder) {
-            target.targetPath = joined(createTemporaryFolder(), fileName);
         }
     } else if (!suffix.isEmpty() && C::imageSuffixes.contains(suffix)) {
         target.targetPath = inFolder(C::imagesFolder);

@@ -47,13 +47,15 @@ public:
     };
 
     // What one import may write; a package beyond them is refused rather than filling the disk.
+    static constexpr qint64 DefaultMaxEntrySize = Q_INT64_C(64) << 20;
+    static constexpr qint64 DefaultMaxTotalSize = Q_INT64_C(256) << 20;
+    static constexpr int DefaultMaxEntries = 10000;
     struct Limits
     {
         qint64 maxEntrySize;
         qint64 maxTotalSize;
+        int maxEntries = DefaultMaxEntries;
     };
-    static constexpr qint64 DefaultMaxEntrySize = Q_INT64_C(1) << 30;
-    static constexpr qint64 DefaultMaxTotalSize = Q_INT64_C(4) << 30;
 
     // Read only; the program never writes it.
     static inline const QString PassphraseSettingsKey = QStringLiteral("packagePassphrase");
@@ -62,14 +64,21 @@ public:
     explicit PackageTransfer(Limits limits);
 
     void exportZip(const QList<QUrl>& projects, const QUrl& destination) const;
-    void importZip(const QUrl& package, const QUrl& destination, ImportOptions option) const;
+    // keptFile (the open project's file) is never replaced by the import.
+    void importZip(const QUrl& package, const QUrl& destination, ImportOptions option,
+                   const QString& keptFile = {}) const;
+
+    // Extracts the whole package into a private folder of the library and moves it in only when every entry
+    // succeeded. With None and files already in the library nothing moves and the conflicts are returned.
+    ImportCheckResult importPackage(const QUrl& package, const QUrl& destination, ImportOptions option,
+                                    const QString& keptFile = {}) const;
 
     static ProjectExport::filesStruct collectRelatedFiles(const QList<QUrl>& projects);
+    // Written beside the archive's path and put in its place only when complete.
     static ImportExportResult writeZip(const QString& archivePath, const QList<PackageEntry>& entries, bool encrypt);
-    ImportCheckResult checkZipImport(const QUrl& package, const QUrl& destination) const;
-    static void collectConflicts(const QString& folder, const QString& destination, QStringList& conflicts);
-    ImportExportResult extractZip(const QString& archivePath, const QString& destination, ImportOptions option,
-                                  bool encrypted) const;
+    // Extracts into a folder that holds none of the archive's files yet; an entry that would land on a name
+    // already taken is refused. On failure part of the archive may be there.
+    ImportExportResult extractZip(const QString& archivePath, const QString& folder, bool encrypted) const;
     static ZipEntryTarget classifyZipEntry(const QString& containingArchivePath, const QString& entryName);
     static QString createTemporaryFolder();
     static void reportZipResult(ImportExportResult result);
@@ -77,13 +86,14 @@ public:
 private:
     struct Budget
     {
-        qint64 remaining;
+        qint64 bytes;
+        int entries;
     };
 
-    ImportExportResult extractArchive(const QString& archivePath, const QString& destination, ImportOptions option,
-                                      bool nested, Budget& budget) const;
-    static ZipEntryTarget classify(const QString& entryName, bool insideNestedArchive, bool containerIsData,
-                                   bool makeNestedFolder);
+    ImportExportResult extractArchive(const QString& archivePath, const QString& folder, bool nested,
+                                      Budget& budget) const;
+    ImportExportResult checkDeclaredSizes(const QString& archivePath, bool nested, const Budget& budget) const;
+    static ZipEntryTarget classify(const QString& entryName, bool insideNestedArchive, bool containerIsData);
 
-    Limits m_limits{DefaultMaxEntrySize, DefaultMaxTotalSize};
+    Limits m_limits{DefaultMaxEntrySize, DefaultMaxTotalSize, DefaultMaxEntries};
 };

@@ -162,6 +162,7 @@ private slots:
     void exportOpenedProjectPacksTheEditorState();
     void exportOpenedProjectStopsWhenTheSaveFails();
     void exportWithoutOpenProjectDoesNothing();
+    void importNeverReplacesTheOpenProject();
 
 private:
     QString path(const QString& relative) const { return m_work.filePath(relative); }
@@ -826,6 +827,35 @@ void TestFileSystemManager::exportWithoutOpenProjectDoesNothing()
 
     QVERIFY(m_posted.isEmpty());
     QCOMPARE(entries(m_work.path()), before);
+}
+
+void TestFileSystemManager::importNeverReplacesTheOpenProject()
+{
+    openFirstProject();
+    const QString other = makeLibrary(u"Other"_s);
+    writeProject(other + u"/first.pro"_s, 300);
+    writeProject(other + u"/second.pro"_s, 300);
+    const QString package = path(u"other.zip"_s);
+    m_manager->onExportClicked({QUrl::fromLocalFile(other + u"/first.pro"_s), QUrl::fromLocalFile(other + u"/second.pro"_s)},
+                               QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+
+    // The editor would write its own state over the imported file at the next save: the file stays.
+    const QString first = library(u"First"_s);
+    m_posted.clear();
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(first),
+                                  FileSystemManager::ImportOptions::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(widthIn(m_firstProject), 200);
+    QCOMPARE(widthIn(first + u"/second.pro"_s), 300);
+
+    // Once the project is closed its file is an ordinary one.
+    m_renderer->setIsProjectOpened(false);
+    m_posted.clear();
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(first),
+                                  FileSystemManager::ImportOptions::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(widthIn(m_firstProject), 300);
 }
 
 QTEST_MAIN(TestFileSystemManager)

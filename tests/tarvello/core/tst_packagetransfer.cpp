@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +21,18 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+
+#include <clocale>
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 using MessageEngineInterface::MessageId;
 using Result = PackageTransfer::ImportExportResult;
@@ -173,6 +187,189 @@ QStringList entryNames(const QString& path, const QByteArray& passphrase = {})
     return names;
 }
 
+// A zip of zeros (so it is small); with a declaredSize of 0 or more its headers say every entry holds that many bytes.
+bool writeLyingZip(const QString& path, const QList<std::pair<QString, qint64>>& entries, qint64 declaredSize)
+{
+    archive* a = archive_write_new();
+    archive_write_add_filter_none(a);
+    archive_write_set_format_zip(a);
+    bool ok = archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK;
+    const QByteArray zeros(1 << 20, '\0');
+    for (const auto& [name, size] : entries) {
+        archive_entry* header = archive_entry_new();
+        archive_entry_set_pathname_utf8(header, name.toUtf8().constData());
+        archive_entry_set_filetype(header, AE_IFREG);
+        archive_entry_set_size(header, size);
+        archive_entry_set_perm(header, 0644);
+        ok = ok && archive_write_header(a, header) == ARCHIVE_OK;
+        for (qint64 left = size; ok && left > 0; left -= zeros.size())
+            ok = archive_write_data(a, zeros.constData(), size_t(qMin<qint64>(left, zeros.size()))) > 0;
+        archive_entry_free(header);
+    }
+    ok = archive_write_close(a) == ARCHIVE_OK && ok;
+    archive_write_free(a);
+    if (declaredSize < 0)
+        return ok;
+
+    // The uncompressed sizes of the local headers, data descriptors and central directory.
+    QByteArray zip = contentOf(path);
+    const auto put = [&zip](qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char((value >> (8 * i)) & 0xffu);
+    };
+    for (qsizetype i = 0; i + 30 < zip.size(); ++i) {
+        if (zip.at(i) != 'P' || zip.at(i + 1) != 'K')
+            continue;
+        if (zip.at(i + 2) == 3 && zip.at(i + 3) == 4)
+            put(i + 22, quint32(declaredSize));
+        else if (zip.at(i + 2) == 7 && zip.at(i + 3) == 8)
+            put(i + 12, quint32(declaredSize));
+        else if (zip.at(i + 2) == 1 && zip.at(i + 3) == 2)
+            put(i + 24, quint32(declaredSize));
+    }
+    writeFile(path, zip);
+    return ok;
+}
+
+// Bytes this process has handed to write() so far; -1 where the system does not tell.
+qint64 bytesWrittenByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// A disk that fills up after `bytes` bytes of any one file, for the time the object lives.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 bytes)
+    {
+#ifdef Q_OS_LINUX
+        if (bytes <= 0 || getrlimit(RLIMIT_FSIZE, &m_previous) != 0)
+            return;
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = rlim_t(bytes);
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+#else
+        Q_UNUSED(bytes);
+#endif
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk()
+    {
+#ifdef Q_OS_LINUX
+        if (m_active)
+            setrlimit(RLIMIT_FSIZE, &m_previous);
+#endif
+    }
+    static bool isSupported()
+    {
+#ifdef Q_OS_LINUX
+        return true;
+#else
+        return false;
+#endif
+    }
+
+private:
+#ifdef Q_OS_LINUX
+    rlimit m_previous{};
+    bool m_active = false;
+#endif
+};
+
+// A folder that no entry may enter or leave for the time the object lives; for root only where the file system
+// can mark it immutable.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString& path)
+        : m_path(path)
+    {
+        if (path.isEmpty())
+            return;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+#ifdef Q_OS_LINUX
+        if (geteuid() != 0) {
+            m_locked = true;
+            return;
+        }
+        setImmutable(true);
+        m_locked = m_immutable;
+#endif
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    ~LockedFolder()
+    {
+        if (m_path.isEmpty())
+            return;
+#ifdef Q_OS_LINUX
+        if (m_immutable)
+            setImmutable(false);
+#endif
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool isLocked() const { return m_locked; }
+
+private:
+#ifdef Q_OS_LINUX
+    void setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            if (ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0)
+                m_immutable = on;
+        }
+        ::close(fd);
+    }
+    bool m_immutable = false;
+#endif
+    QString m_path;
+    bool m_locked = false;
+};
+
+// What a folder holds, hidden entries and contents included, so any change shows.
+QMap<QString, QByteArray> snapshotOf(const QString& folder)
+{
+    QMap<QString, QByteArray> snapshot;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        snapshot.insert(QDir(folder).relativeFilePath(path),
+                        info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
+                                         : info.isDir() ? QByteArray("<folder>") : contentOf(path));
+    }
+    return snapshot;
+}
+
+QByteArray noise(qsizetype size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (char& c : data) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        c = char(state);
+    }
+    return data;
+}
+
 // Shows a message's parameters in its text, so the tests can read them.
 class ParameterTranslator : public QTranslator
 {
@@ -205,6 +402,14 @@ private slots:
     void wrongPassphraseWritesNothing();
     void foreignArchivesAndPlacement();
     void missingFolderIsMadeButAFileInItsPlaceFails();
+    void failedImportLeavesTheLibraryAsItWas_data();
+    void failedImportLeavesTheLibraryAsItWas();
+    void lyingPackageIsStoppedAtTheLimit_data();
+    void lyingPackageIsStoppedAtTheLimit();
+    void failedExportLeavesTheDestinationAsItWas_data();
+    void failedExportLeavesTheDestinationAsItWas();
+    void namesSurviveTheCLocale();
+    void openProjectIsKept();
     void writeZipResults_data();
     void writeZipResults();
     void classifyEntry_data();
@@ -362,7 +567,7 @@ void TestPackageTransfer::exportOfProjectWithoutResources()
     // The nested archive is encrypted: it opens with the passphrase only.
     const QString unpacked = path(QStringLiteral("unpacked"));
     QVERIFY(QDir().mkdir(unpacked));
-    QVERIFY(PackageTransfer().extractZip(package, unpacked, Option::None, false) == Result::ImportSuccess);
+    QVERIFY(PackageTransfer().extractZip(package, unpacked, false) == Result::ImportSuccess);
     QCOMPARE(filesBelow(unpacked), QStringList{"plain.pro"});
 
     m_posted.clear();
@@ -409,10 +614,12 @@ void TestPackageTransfer::importConflictsAskThenSkipOrReplace()
     QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("font"));
     QCOMPARE(contentOf(library + "/c.pro"), QByteArray("project"));
 
-    // The conflict list holds native paths of the destination's files.
+    // The conflict list holds native paths of the destination's files; asking moves nothing in.
+    writeFile(library + "/c.pro", "changed again");
     const PackageTransfer::ImportCheckResult check =
-        m_transfer.checkZipImport(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library));
+        m_transfer.importPackage(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
     QVERIFY(check.result == Result::ImportSuccess);
+    QCOMPARE(contentOf(library + "/c.pro"), QByteArray("changed again"));
     QCOMPARE(check.conflicts, QStringList({QDir::toNativeSeparators(library + "/c.pro"),
                                            QDir::toNativeSeparators(library + "/Fonts/a.ttf"),
                                            QDir::toNativeSeparators(library + "/Images/b.png")}));
@@ -474,14 +681,14 @@ void TestPackageTransfer::missingFolderIsMadeButAFileInItsPlaceFails()
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
     QCOMPARE(filesBelow(bare), QStringList({"Fonts/a.ttf", "Images/b.png", "c.pro"}));
 
-    // A file where the "Images" folder belongs stops the import there; what came before stays.
+    // A file where the "Images" folder belongs stops the whole import: not even the folders are left made.
     const QString blocked = path(QStringLiteral("blocked"));
     QVERIFY(QDir().mkdir(blocked));
     writeFile(blocked + "/Images", "a file");
     m_posted.clear();
     m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(blocked), Option::None);
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportOpenFileError});
-    QCOMPARE(filesBelow(blocked), QStringList({"Fonts/a.ttf", "Images"}));
+    QCOMPARE(QDir(blocked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Images"});
 
     // A destination that does not exist takes nothing.
     m_posted.clear();
@@ -494,6 +701,240 @@ void TestPackageTransfer::missingFolderIsMadeButAFileInItsPlaceFails()
     m_transfer.importZip(QUrl::fromLocalFile(path(QStringLiteral("absent.zip"))), QUrl::fromLocalFile(bare),
                          Option::None);
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportOpenArchiveError});
+}
+
+void TestPackageTransfer::failedImportLeavesTheLibraryAsItWas_data()
+{
+    QTest::addColumn<QList<TestEntry>>("entries");
+    QTest::addColumn<bool>("tar");
+    QTest::addColumn<qsizetype>("truncateTo");
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<qint64>("diskBytes");
+    QTest::addColumn<int>("expected");
+
+    const auto nested = [](const QList<TestEntry>& entries, const QByteArray& passphrase) {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("Projects.data"));
+        return writeArchive(archive, entries, false, passphrase) ? contentOf(archive) : QByteArray();
+    };
+    const QList<TestEntry> replacing{{"c.pro", "new project"}, {"Fonts/a.ttf", "new font"}};
+    const int readError = int(Result::ReadFromArchiveError);
+
+    // Replaced files go first, so taking them back is part of what is shown.
+    QTest::newRow("a file where a folder must go") << (replacing + QList<TestEntry>{{"Images/b.png", "image"}})
+                                                   << false << qsizetype(0) << "Images" << QString() << qint64(0)
+                                                   << int(Result::OpenFileError);
+    QTest::newRow("a folder that takes nothing") << (replacing + QList<TestEntry>{{"Images/b.png", "image"}})
+                                                 << false << qsizetype(0) << QString() << "Images" << qint64(0)
+                                                 << int(Result::OpenFileError);
+    if (FullDisk::isSupported()) {
+        QTest::newRow("the disk fills up") << (replacing + QList<TestEntry>{{"Images/big.png", noise(256 * 1024)}})
+                                           << false << qsizetype(0) << QString() << QString() << qint64(64 * 1024)
+                                           << int(Result::FileWriteError);
+    }
+    QTest::newRow("one name twice") << (replacing + QList<TestEntry>{{"Other/a.ttf", "other font"}}) << false
+                                    << qsizetype(0) << QString() << QString() << qint64(0) << readError;
+    QTest::newRow("a project beside the projects archive")
+        << (replacing + QList<TestEntry>{{"Projects.data", nested({{"projects/c.pro", "nested"}}, Passphrase)}})
+        << false << qsizetype(0) << QString() << QString() << qint64(0) << readError;
+    QTest::newRow("wrong passphrase")
+        << (replacing + QList<TestEntry>{{"Projects.data", nested({{"projects/d.pro", "d"}}, "another one")}})
+        << false << qsizetype(0) << QString() << QString() << qint64(0) << readError;
+    QTest::newRow("cut off after the first entry")
+        << (replacing + QList<TestEntry>{{"Images/big.png", noise(64 * 1024)}}) << true << qsizetype(4000)
+        << QString() << QString() << qint64(0) << readError;
+}
+
+void TestPackageTransfer::failedImportLeavesTheLibraryAsItWas()
+{
+    QFETCH(QList<TestEntry>, entries);
+    QFETCH(bool, tar);
+    QFETCH(qsizetype, truncateTo);
+    QFETCH(QString, blocker);
+    QFETCH(QString, locked);
+    QFETCH(qint64, diskBytes);
+    QFETCH(int, expected);
+
+    const QString package = path(QStringLiteral("p.pkg"));
+    QVERIFY(writeArchive(package, entries, tar));
+    if (truncateTo > 0)
+        QVERIFY(QFile::resize(package, truncateTo));
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    writeFile(library + "/c.pro", "old project");
+    writeFile(library + "/Fonts/a.ttf", "old font");
+    writeFile(library + "/GlobalVariables/G.egv", "old global");
+    writeFile(library + "/Images/b.png", "old image");
+    if (!blocker.isEmpty()) {
+        QVERIFY(QDir(library + '/' + blocker).removeRecursively());
+        writeFile(library + '/' + blocker, "a file");
+    }
+    const QMap<QString, QByteArray> before = snapshotOf(library);
+
+    {
+        const LockedFolder lock(locked.isEmpty() ? QString() : library + '/' + locked);
+        if (!locked.isEmpty() && !lock.isLocked())
+            QSKIP("No folder can be closed to this process here.");
+        const FullDisk fullDisk(diskBytes);
+        m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+    }
+    QCOMPARE(m_posted, QList<MessageId>{MessageId(int(MessageId::ImportOperationSuccess) + expected)});
+    QCOMPARE(snapshotOf(library), before);
+}
+
+void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit_data()
+{
+    using Entries = QList<std::pair<QString, qint64>>;
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<qint64>("declared");
+    QTest::addColumn<qint64>("maxEntrySize");
+    QTest::addColumn<qint64>("maxTotalSize");
+    QTest::addColumn<int>("maxEntries");
+    QTest::addColumn<qint64>("mayWrite");
+
+    constexpr qint64 MiB = 1 << 20;
+    const auto many = [](int count, qint64 size) {
+        Entries entries;
+        for (int i = 0; i < count; ++i)
+            entries.append({QStringLiteral("p%1.pro").arg(i), size});
+        return entries;
+    };
+    const qint64 honest = -1;
+    QTest::newRow("declares an entry past its limit") << Entries{{"big.pro", 3 * MiB}} << honest << MiB << 8 * MiB
+                                                      << 100 << qint64(0);
+    QTest::newRow("declares more than the total") << many(3, 800 * 1024) << honest << MiB << 2 * MiB << 100
+                                                  << qint64(0);
+    QTest::newRow("declares too many entries") << many(5, 10) << honest << MiB << 2 * MiB << 4 << qint64(0);
+    QTest::newRow("lies about one entry") << Entries{{"big.pro", 16 * MiB}} << qint64(100) << MiB << 4 * MiB << 100
+                                          << MiB;
+    QTest::newRow("lies past the total") << Entries{{"big.pro", 8 * MiB}} << qint64(100) << 16 * MiB << 2 * MiB << 100
+                                         << 2 * MiB;
+}
+
+void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit()
+{
+    using Entries = QList<std::pair<QString, qint64>>;
+    QFETCH(Entries, entries);
+    QFETCH(qint64, declared);
+    QFETCH(qint64, maxEntrySize);
+    QFETCH(qint64, maxTotalSize);
+    QFETCH(int, maxEntries);
+    QFETCH(qint64, mayWrite);
+
+    const QString package = path(QStringLiteral("bomb.zip"));
+    QVERIFY(writeLyingZip(package, entries, declared));
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    const QMap<QString, QByteArray> before = snapshotOf(library);
+
+    const qint64 writtenBefore = bytesWrittenByProcess();
+    if (writtenBefore < 0)
+        QSKIP("The system does not count the bytes a process writes.");
+    PackageTransfer(PackageTransfer::Limits{maxEntrySize, maxTotalSize, maxEntries})
+        .importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+    const qint64 written = bytesWrittenByProcess() - writtenBefore;
+
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportReadFromArchiveError});
+    // A little room for what is not the package's data.
+    QVERIFY2(written <= mayWrite + 4096, qPrintable(QString::number(written)));
+    QCOMPARE(snapshotOf(library), before);
+}
+
+void TestPackageTransfer::failedExportLeavesTheDestinationAsItWas_data()
+{
+    QTest::addColumn<bool>("unreadableSource");
+    QTest::addColumn<qint64>("diskBytes");
+    QTest::addColumn<bool>("encrypt");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("a source cannot be read") << true << qint64(0) << false << int(Result::OpenFileError);
+    if (FullDisk::isSupported()) {
+        QTest::newRow("the disk fills up") << false << qint64(64 * 1024) << false << int(Result::WriteToArchiveError);
+        QTest::newRow("the disk fills up while encrypting") << false << qint64(64 * 1024) << true
+                                                            << int(Result::WriteToArchiveError);
+    }
+}
+
+void TestPackageTransfer::failedExportLeavesTheDestinationAsItWas()
+{
+    QFETCH(bool, unreadableSource);
+    QFETCH(qint64, diskBytes);
+    QFETCH(bool, encrypt);
+    QFETCH(int, expected);
+
+    writeFile(path(QStringLiteral("small.txt")), "small");
+    writeFile(path(QStringLiteral("big.bin")), noise(512 * 1024));
+    QVERIFY(m_work.mkdir(QStringLiteral("folder")));
+    const QString out = path(QStringLiteral("out"));
+    writeFile(out + "/package.zip", "the package that was there");
+    const QMap<QString, QByteArray> before = snapshotOf(out);
+
+    const QList<PackageTransfer::PackageEntry> entries{
+        {QStringLiteral("CustomData/small.txt"), path(QStringLiteral("small.txt"))},
+        {QStringLiteral("Images/big.png"), path(unreadableSource ? QStringLiteral("folder") : QStringLiteral("big.bin"))}};
+    Result result = Result::ExportSuccess;
+    {
+        const FullDisk fullDisk(diskBytes);
+        result = PackageTransfer::writeZip(out + "/package.zip", entries, encrypt);
+    }
+    QCOMPARE(int(result), expected);
+    QCOMPARE(snapshotOf(out), before);
+
+    // With room enough the same entries replace the package whole.
+    if (!unreadableSource) {
+        QVERIFY(PackageTransfer::writeZip(out + "/package.zip", entries, encrypt) == Result::ExportSuccess);
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"package.zip"});
+        QCOMPARE(entryNames(out + "/package.zip", encrypt ? Passphrase : QByteArray()),
+                 QStringList({"CustomData/small.txt", "Images/big.png"}));
+    }
+}
+
+void TestPackageTransfer::namesSurviveTheCLocale()
+{
+    const QByteArray previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const auto restore = qScopeGuard([&previous] { std::setlocale(LC_ALL, previous.constData()); });
+
+    const QString source = makeLibrary(QStringLiteral("Źródło"));
+    const QString project = QStringLiteral("Łódź żółw.pro");
+    const QJsonObject counter{{QStringLiteral("GlobalObjectName"), QStringLiteral("Zażółć")}};
+    writeFile(source + '/' + project,
+              projectJson({textObject(QStringLiteral("Font_5x5.pcf"), {}, QStringLiteral("Counter"), counter),
+                           imageObject(QStringLiteral("Żaba.png"))}));
+    writeFile(source + "/Images/Żaba.png", "png");
+    writeFile(source + "/GlobalVariables/Zażółć.egv", "{}");
+
+    const QString package = path(QStringLiteral("Paczka ęą.zip"));
+    m_transfer.exportZip({QUrl::fromLocalFile(source + '/' + project)}, QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+
+    const QString destination = makeLibrary(QStringLiteral("Cel"));
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(destination), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(filesBelow(destination), QStringList({"GlobalVariables/Zażółć.egv", "Images/Żaba.png", project}));
+    QCOMPARE(contentOf(destination + '/' + project), contentOf(source + '/' + project));
+}
+
+void TestPackageTransfer::openProjectIsKept()
+{
+    const QString package = path(QStringLiteral("p.zip"));
+    QVERIFY(writeArchive(package, {{"c.pro", "imported c"}, {"d.pro", "imported d"}, {"Fonts/a.ttf", "font"}}));
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    writeFile(library + "/c.pro", "open c");
+    writeFile(library + "/d.pro", "old d");
+    // The open project's path as the editor may spell it.
+    const QString open = library + "/Fonts/../c.pro";
+
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None, open);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportFilesConflict});
+    QCOMPARE(contentOf(library + "/d.pro"), QByteArray("old d"));
+
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace, open);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(contentOf(library + "/c.pro"), QByteArray("open c"));
+    QCOMPARE(contentOf(library + "/d.pro"), QByteArray("imported d"));
+    QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("font"));
 }
 
 void TestPackageTransfer::writeZipResults_data()
@@ -515,11 +956,6 @@ void TestPackageTransfer::writeZipResults_data()
                                             << int(Result::OpenArchiveError);
     QTest::newRow("source is a folder") << "out.zip" << "folder" << false << "kivoTramel"
                                         << int(Result::OpenFileError);
-#ifdef Q_OS_LINUX
-    // Written only when closed: a full disk must not pass for success.
-    QTest::newRow("disk full") << "/dev/full" << "file.txt" << false << "kivoTramel"
-                               << int(Result::WriteToArchiveError);
-#endif
 }
 
 void TestPackageTransfer::writeZipResults()
@@ -586,17 +1022,8 @@ void TestPackageTransfer::classifyEntry()
     const PackageTransfer::ZipEntryTarget result = PackageTransfer::classifyZipEntry(container, entry);
     QCOMPARE(result.accepted, accepted);
     QCOMPARE(result.nestedArchive, nested);
-    if (nested && accepted) {
-        // A fresh temporary folder of its own, which the caller removes.
-        const QFileInfo info(result.targetPath);
-        QCOMPARE(info.fileName(), target);
-        QCOMPARE(QFileInfo(info.path()).path(), m_tmp);
-        QVERIFY(QFileInfo(info.path()).isDir());
-        QVERIFY(QDir(info.path()).removeRecursively());
-    } else {
-        QCOMPARE(result.targetPath, target);
-        QCOMPARE(result.refused, nested);
-    }
+    QCOMPARE(result.targetPath, target);
+    QCOMPARE(result.refused, nested && !accepted);
 }
 
 void TestPackageTransfer::resultMessages_data()
