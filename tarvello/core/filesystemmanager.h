@@ -99,11 +99,11 @@ private:
     QString phpInterpreterPath() const;
 
     QString m_rootPath;
-    // The bridge of the open project, asked which file an import must leave alone.
-    QPointer<RendererInterface> m_renderer;
     ApplicationSettings m_applicationSettings;
     RecentProjectsListModel m_recentProjectsListModel;
     GlobalsManager m_globalsManager;
     UrlOpener m_urlOpener;
     QString m_applicationFolder;
+    // The bridge of the open project, asked which file an import must leave alone.
+    QPointer<RendererInterface> m_renderer;
 };
