@@ -3,9 +3,12 @@
 
 #include "tessenexport.h"
 
+#include <QRegularExpressionValidator>
 #include <QString>
 #include <QValidator>
 
 TESSEN_EXPORT bool isAcceptable(QValidator& validator, QString text);
+// The same verdict as the validator's, without compiling its pattern anew each time.
+TESSEN_EXPORT bool isAcceptable(QRegularExpressionValidator& validator, QString text);
 // The number is written and judged in the C locale, so the user's locale cannot change the verdict.
 TESSEN_EXPORT bool isAcceptable(QValidator& validator, int number);

@@ -1,6 +1,6 @@
 #include "fontdatabase.h"
 
-#include "project/projectmanager.h"
+#include "project/filelookup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,10 +68,12 @@ bool FontDataBase::isMatrix(int fontId) const
 
 QString FontDataBase::findFontFile(const QString& fontsFolder, const QString& name)
 {
-    const QString inFolder = ProjectManager::absolutePath(fontsFolder, name);
+    // Every text object asks at load and at each validation; the walks are remembered.
+    CachedFileLookup& files = instance()->m_fontFiles;
+    const QString inFolder = files.find(fontsFolder, name);
     if (!inFolder.isEmpty())
         return inFolder;
-    return ProjectManager::absolutePath(QStringLiteral(":/"), name);
+    return files.find(QStringLiteral(":/"), name);
 }
 
 QString FontDataBase::defaultFontFile(int projectHeight)

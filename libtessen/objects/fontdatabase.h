@@ -2,6 +2,7 @@
 // The process-wide registry of font files: loads each file once into Qt's font database and names it by a small id.
 
 #include "interfaces/tessenexport.h"
+#include "project/filelookup.h"
 
 #include <QFont>
 #include <QString>
@@ -40,5 +41,6 @@ private:
     FontDataBase() = default;
 
     int m_lastFontId = 0;
+    CachedFileLookup m_fontFiles;
     std::map<int, FontDefinition> m_fonts;
 };

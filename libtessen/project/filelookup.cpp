@@ -1,11 +1,17 @@
 #include "filelookup.h"
 
+#include <QFile>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace {
 
@@ -75,10 +81,13 @@ bool FileLookup::isPlainFileName(const QString& fileName)
     return true;
 }
 
-QString FileLookup::find(const QString& folder, const QString& fileName)
+// Breadth-first and sorted within each folder, so shallower files win and every machine walks alike.
+// `onFolder` hears of every folder entered, the top one first; `onFile` ends the walk by returning true.
+void FileLookup::walk(const QString& folder, const std::function<void(const QString&)>& onFolder,
+                      const std::function<bool(const QFileInfo&)>& onFile)
 {
-    if (!isPlainFileName(fileName) || !QFileInfo(folder).isDir())
-        return {};
+    if (!QFileInfo(folder).isDir())
+        return;
 
     const Containment containment(folder);
     QSet<QString> visitedFolders;
@@ -86,6 +95,7 @@ QString FileLookup::find(const QString& folder, const QString& fileName)
     while (!level.isEmpty()) {
         QStringList nextLevel;
         for (const QString& current : level) {
+            onFolder(current);
             for (const QFileInfo& entry : sortedEntries(current)) {
                 const QString canonical = containment.canonicalInside(entry);
                 if (canonical.isEmpty())
@@ -96,12 +106,106 @@ QString FileLookup::find(const QString& folder, const QString& fileName)
                         visitedFolders.insert(canonical);
                         nextLevel.append(entry.absoluteFilePath());
                     }
-                } else if (entry.fileName().compare(fileName, Qt::CaseInsensitive) == 0) {
-                    return entry.absoluteFilePath();
+                } else if (onFile(entry)) {
+                    return;
                 }
             }
         }
         level = std::move(nextLevel);
     }
-    return {};
+}
+
+QString FileLookup::find(const QString& folder, const QString& fileName)
+{
+    if (!isPlainFileName(fileName))
+        return {};
+    QString found;
+    walk(folder, [](const QString&) {}, [&](const QFileInfo& file) {
+        if (file.fileName().compare(fileName, Qt::CaseInsensitive) != 0)
+            return false;
+        found = file.absoluteFilePath();
+        return true;
+    });
+    return found;
+}
+
+namespace {
+
+using ChangeTime = std::optional<std::filesystem::file_time_type>;
+
+// Straight from the file system: Qt's times are local and cost a time-zone look-up each.
+ChangeTime changeTime(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    const std::filesystem::path path(folder.toStdWString());
+#else
+    const std::filesystem::path path(QFile::encodeName(folder).toStdString());
+#endif
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    return error ? ChangeTime() : ChangeTime(time);
+}
+
+// Longer than the coarsest time stamps of the file systems a library may lie on.
+constexpr std::chrono::milliseconds settling(2500);
+
+}
+
+struct CachedFileLookup::Index
+{
+    QHash<QString, QString> firstByName;
+    // Every folder of the walk with its time of change; the top folder first, none when missing.
+    QList<std::pair<QString, ChangeTime>> folders;
+    // A folder changed just before or during the walk may change again within its clock's
+    // resolution, unseen: such a walk serves once and is then made again.
+    bool settled = false;
+};
+
+CachedFileLookup::CachedFileLookup() = default;
+CachedFileLookup::~CachedFileLookup() = default;
+
+QString CachedFileLookup::find(const QString& folder, const QString& fileName)
+{
+    if (!FileLookup::isPlainFileName(fileName))
+        return {};
+
+    const std::lock_guard lock(m_mutex);
+    std::unique_ptr<Index>& index = m_indexes[folder];
+    if (!index || !isCurrent(folder, *index))
+        index = walk(folder);
+    return index->firstByName.value(fileName.toCaseFolded());
+}
+
+bool CachedFileLookup::isCurrent(const QString& folder, const Index& index)
+{
+    if (!index.settled)
+        return false;
+    // What the program was built with does not change while it runs.
+    if (isResourcePath(folder))
+        return true;
+    return std::all_of(index.folders.cbegin(), index.folders.cend(),
+                       [](const auto& entry) { return changeTime(entry.first) == entry.second; });
+}
+
+std::unique_ptr<CachedFileLookup::Index> CachedFileLookup::walk(const QString& folder)
+{
+    auto index = std::make_unique<Index>();
+    const auto started = std::filesystem::file_time_type::clock::now();
+    index->folders.append({folder, changeTime(folder)});
+    FileLookup::walk(
+        folder,
+        [&](const QString& current) {
+            if (current != folder)
+                index->folders.append({current, changeTime(current)});
+        },
+        [&](const QFileInfo& file) {
+            const QString name = file.fileName().toCaseFolded();
+            if (!index->firstByName.contains(name))
+                index->firstByName.insert(name, file.absoluteFilePath());
+            return false;
+        });
+    index->settled = std::all_of(index->folders.cbegin(), index->folders.cend(), [&](const auto& entry) {
+        return !entry.second || started - *entry.second > settling;
+    });
+    return index;
 }

@@ -3,7 +3,13 @@
 
 #include "interfaces/tessenexport.h"
 
+#include <QFileInfo>
 #include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 
 class TESSEN_EXPORT FileLookup
 {
@@ -14,4 +20,29 @@ public:
 
     // A bare file name: no folder part, no "." or "..", no wildcard character.
     static bool isPlainFileName(const QString& fileName);
+
+    // Every file below the folder in the order `find` meets them, folders and links that lead out
+    // left aside.
+    static void walk(const QString& folder, const std::function<void(const QString& folder)>& onFolder,
+                     const std::function<bool(const QFileInfo& file)>& onFile);
+};
+
+// `FileLookup::find` for folders that are asked again and again: one walk answers every name
+// until a folder of the tree changes.
+class TESSEN_EXPORT CachedFileLookup
+{
+public:
+    CachedFileLookup();
+    ~CachedFileLookup();
+
+    QString find(const QString& folder, const QString& fileName);
+
+private:
+    struct Index;
+
+    static bool isCurrent(const QString& folder, const Index& index);
+    static std::unique_ptr<Index> walk(const QString& folder);
+
+    std::mutex m_mutex;
+    std::map<QString, std::unique_ptr<Index>> m_indexes;
 };

@@ -11,6 +11,7 @@
 #include "objects/variableobject.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -131,9 +132,12 @@ ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
         base = VariableType(variableType).toString();
     }
 
+    // One look at the names taken, not one per number tried: adding stays linear in the project.
+    const QList<QString> names = objectNames();
+    const QSet<QString> taken(names.cbegin(), names.cend());
     for (int number = 1;; ++number) {
         const QString name = QStringLiteral("%1 %2").arg(base).arg(number);
-        if (checkIfObjectNameIsUnique(name)) {
+        if (!taken.contains(name)) {
             object->setName(name);
             break;
         }
@@ -222,9 +226,11 @@ QString ProjectManager::generateUniqueName(QString name)
         if (open >= 0)
             name.truncate(open);
     }
+    const QList<QString> names = objectNames();
+    const QSet<QString> taken(names.cbegin(), names.cend());
     for (int number = 1;; ++number) {
         const QString candidate = QStringLiteral("%1(%2)").arg(name).arg(number);
-        if (checkIfObjectNameIsUnique(candidate))
+        if (!taken.contains(candidate))
             return candidate;
     }
 }

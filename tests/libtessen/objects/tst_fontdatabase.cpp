@@ -327,6 +327,28 @@ private slots:
         QCOMPARE(FontDataBase::findFontFile(folder, name), QString(expected).replace(QStringLiteral("<folder>"), folder));
     }
 
+    // The look-up remembers its walks; a library's font added, replaced or removed counts at once.
+    void lookupFollowsTheFontsFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).absoluteFilePath();
+        const QString name = QStringLiteral("Font_5x5.pcf");
+        const QString builtIn = builtInBitmapFonts + name;
+        QCOMPARE(FontDataBase::findFontFile(folder, name), builtIn);
+
+        const QString own = copyFont(builtIn, folder, name);
+        QVERIFY(!own.isEmpty());
+        QCOMPARE(FontDataBase::findFontFile(folder, name), own);
+
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("a")));
+        const QString deeper = copyFont(builtIn, folder + QStringLiteral("/a"), name);
+        QVERIFY(QFile::remove(own));
+        QCOMPARE(FontDataBase::findFontFile(folder, name), deeper);
+        QVERIFY(QFile::rename(deeper, folder + QStringLiteral("/a/Other.pcf")));
+        QCOMPARE(FontDataBase::findFontFile(folder, name), builtIn);
+        QCOMPARE(FontDataBase::findFontFile(folder, QStringLiteral("other.PCF")), folder + QStringLiteral("/a/Other.pcf"));
+    }
+
     void lookupWithoutAFontsFolderUsesTheBuiltIns()
     {
         QTemporaryDir dir;

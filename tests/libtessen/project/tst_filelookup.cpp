@@ -6,6 +6,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(content) == content.size();
+}
+
+// As if the folder had not changed for an hour.
+bool makeOld(const QString& folder)
+{
+    const timespec hourAgo{std::time(nullptr) - 3600, 0};
+    const timespec times[2]{hourAgo, hourAgo};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+}
+
+}
+
 // Each case builds a small tree: "library/..." is searched, "outside/..." lies beside it.
 // A link is written "path -> target", both relative to the tree's root.
 class TestFileLookup : public QObject
@@ -87,8 +112,69 @@ private slots:
             QVERIFY(QFile::link(root.filePath(parts[1]), root.filePath(parts[0])));
         }
 
-        const QString found = ProjectManager::absolutePath(root.filePath(folder), name);
-        QCOMPARE(found, expected.isEmpty() ? QString() : root.filePath(expected));
+        const QString wanted = expected.isEmpty() ? QString() : root.filePath(expected);
+        QCOMPARE(ProjectManager::absolutePath(root.filePath(folder), name), wanted);
+        CachedFileLookup cached;
+        QCOMPARE(cached.find(root.filePath(folder), name), wanted);
+        QCOMPARE(cached.find(root.filePath(folder), name), wanted);
+    }
+
+    // After each change the remembered walk answers as a fresh one, for a folder last changed long
+    // ago (its time stamp moves) and for one changed a moment ago (a change may share its stamp).
+    void cachedLookupFollowsChanges_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("name");
+
+        for (const bool settled : {true, false}) {
+            const char* age = settled ? "old folder" : "fresh folder";
+            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s: %s", age, what) << settled; };
+            row("file added") << "add library/new.pcf" << "new.pcf";
+            row("shallower file added") << "add library/deep.pcf" << "deep.pcf";
+            row("file removed") << "remove library/a/deep.pcf" << "deep.pcf";
+            row("file in a new folder") << "add library/c/d/other.pcf" << "other.pcf";
+            row("file replaced by another's copy") << "replace library/top.pcf" << "top.pcf";
+            row("folder removed") << "remove library/a" << "deep.pcf";
+            row("whole library removed") << "remove library" << "top.pcf";
+        }
+    }
+
+    void cachedLookupFollowsChanges()
+    {
+        QFETCH(bool, settled);
+        QFETCH(QString, change);
+        QFETCH(QString, name);
+
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString library = root.filePath(QStringLiteral("library"));
+        for (const char* file : {"library/top.pcf", "library/a/deep.pcf", "library/b/keep.txt"})
+            QVERIFY(writeFile(root.filePath(QLatin1String(file)), "old"));
+        if (settled) {
+            for (const char* folder : {"library", "library/a", "library/b"})
+                QVERIFY(makeOld(root.filePath(QLatin1String(folder))));
+        }
+
+        CachedFileLookup cached;
+        for (const char* asked : {"top.pcf", "deep.pcf", "new.pcf", "other.pcf"})
+            QCOMPARE(cached.find(library, QLatin1String(asked)), FileLookup::find(library, QLatin1String(asked)));
+
+        const QString verb = change.section(QLatin1Char(' '), 0, 0);
+        const QString target = root.filePath(change.section(QLatin1Char(' '), 1));
+        if (verb == QLatin1String("add")) {
+            QVERIFY(writeFile(target, "new"));
+        } else if (verb == QLatin1String("remove")) {
+            QVERIFY(QFileInfo(target).isDir() ? QDir(target).removeRecursively() : QFile::remove(target));
+        } else {
+            // Saved the careful way: written beside and renamed over, as editors and copies do.
+            QVERIFY(writeFile(target + QStringLiteral(".part"), "new"));
+            QVERIFY(::rename(QFile::encodeName(target + QStringLiteral(".part")).constData(),
+                             QFile::encodeName(target).constData())
+                    == 0);
+        }
+
+        QCOMPARE(cached.find(library, name), FileLookup::find(library, name));
     }
 
     void findsInBuiltInResources()
