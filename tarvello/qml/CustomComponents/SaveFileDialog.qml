@@ -32,7 +32,6 @@ CustomDialog {
     }
     // Set when the dialog is accepted; kept until the next acceptance.
     property url selectedFile
-    readonly property alias fileName: fileNameField.text
     // The typed name with the suffix, or "" while it is not a usable name.
     readonly property string candidateName: {
         const name = fileNameField.text.trim()
