@@ -46,6 +46,17 @@ const LocaleLists& localeLists()
     return PrinterLocaleTable::instance().currentLists();
 }
 
+// A code that the lists do not hold has no position: -1 for both, so that no entry claims it.
+QPair<int, int> listedPosition(DateTimeInterface* e)
+{
+    const LocaleLists& lists = localeLists();
+    const QString code = lookupCode(e);
+    const QPair<int, int> position = lists.positionOf(code);
+    if (code.isEmpty() || lists.codeAt(position.first, position.second) != code)
+        return {-1, -1};
+    return position;
+}
+
 QString separatorText(QChar separator)
 {
     return QString(separator);
@@ -157,22 +168,36 @@ void DateTimeInterfaceWrapper::bindLocale()
     };
 
     m_languages.setData(localeLists().languages);
-    m_languages.setGetter([e] { return localeLists().positionOf(lookupCode(e)).first; });
+    m_languages.setGetter([e] { return listedPosition(e).first; });
     m_languages.setSetter([this](int language) { selectLanguage(language); });
     m_languages.setEnabledRule(localeIsUsed);
 
     m_territories.setData(localeLists().territoriesOf(m_languages.index()));
-    m_territories.setGetter([e] { return localeLists().positionOf(lookupCode(e)).second; });
+    m_territories.setGetter([e] { return listedPosition(e).second; });
     m_territories.setSetter([this](int territory) { selectTerritory(territory); });
     m_territories.setEnabledRule(localeIsUsed);
+
+    m_localeCode = e->locale();
+    connect(&m_languages, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::readLocaleCode);
+    connect(&m_territories, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::readLocaleCode);
+}
+
+void DateTimeInterfaceWrapper::readLocaleCode()
+{
+    const QString code = m_engine->locale();
+    if (code == m_localeCode)
+        return;
+    m_localeCode = code;
+    emit localeCodeChanged();
 }
 
 void DateTimeInterfaceWrapper::selectLanguage(int language)
 {
     const LocaleLists& lists = localeLists();
     const QString firstCode = lists.codeAt(language, 0);
-    // A position outside the lists names no locale; the engine keeps its own.
-    if (firstCode.isEmpty())
+    // A position outside the lists names no locale; the engine keeps its own. A reload may
+    // still read such a position back, for a stored locale that the lists do not hold.
+    if (firstCode.isEmpty() && !m_reloading)
         return;
 
     const int shownTerritory = m_territories.index();
@@ -205,6 +230,7 @@ void DateTimeInterfaceWrapper::reloadProperties()
     m_languages.reload();
     m_reloading = false;
     m_territories.reload();
+    readLocaleCode();
     m_timeOffset.reload();
     m_dateOffset.reload();
     m_formattingString.reload();

@@ -29,6 +29,8 @@ class DateTimeInterfaceWrapper : public VariableContentInterfaceWrapper
     Q_PROPERTY(StringObjectProperty* timeSeparator READ timeSeparator CONSTANT FINAL)
     Q_PROPERTY(ListObjectProperty* languages READ languages CONSTANT FINAL)
     Q_PROPERTY(ListObjectProperty* territories READ territories CONSTANT FINAL)
+    // The stored locale code, for a locale that the lists do not hold (their indices are then -1).
+    Q_PROPERTY(QString localeCode READ localeCode NOTIFY localeCodeChanged FINAL)
     Q_PROPERTY(IntObjectProperty* timeOffset READ timeOffset CONSTANT FINAL)
     Q_PROPERTY(IntObjectProperty* dateOffset READ dateOffset CONSTANT FINAL)
 
@@ -58,14 +60,19 @@ public:
     ListObjectProperty* territories() { return &m_territories; }
     IntObjectProperty* timeOffset() { return &m_timeOffset; }
     IntObjectProperty* dateOffset() { return &m_dateOffset; }
+    QString localeCode() const { return m_localeCode; }
 
     void reloadProperties() override;
+
+signals:
+    void localeCodeChanged();
 
 private:
     void bindFormatting();
     void bindLocale();
     void selectLanguage(int language);
     void selectTerritory(int territory);
+    void readLocaleCode();
 
     IntObjectProperty m_timeOffset;
     IntObjectProperty m_dateOffset;
@@ -84,4 +91,5 @@ private:
     // The language being chosen, whose territory is set before the language reads back; -1 otherwise.
     int m_chosenLanguage = -1;
     bool m_reloading = false;
+    QString m_localeCode;
 };

@@ -145,8 +145,10 @@ void RendererWrapper::onPasteClicked()
     }
     if (pasted.isEmpty())
         return;
-    selectObjectsByUid(pasted);
+    // The list first: selecting renders and reports every row's alerts, and a row read later could
+    // see the statuses of the canvas's picture, which leaves the selection out.
     reloadObjectsList();
+    selectObjectsByUid(pasted);
     setProjectModified(true);
 }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Common
 import CustomComponents
 import FileSystemManager
@@ -167,7 +166,7 @@ QtObject {
         function continuationOf(source) {
             switch (source) {
             case root.exportOpenedProject:
-                return () => root.exportOpenedProject.fileDialog.open()
+                return () => root.exportOpenedProject.fileDialog.show()
             case root.exportPackage:
                 return () => root.exportPackage.exportDialog.show()
             case root.closeApplication:
@@ -202,11 +201,11 @@ QtObject {
     }
 
     property Action exportOpenedProject: Action {
-        property FileDialog fileDialog: FileDialog {
-            fileMode: FileDialog.SaveFile
-            nameFilters: ["Zip files (*.zip)"]
+        property CustomDialog fileDialog: SaveFileDialog {
+            acceptText: qsTrId(Translations.exportLabel)
             // The core saves the open project before packing it, so the package has the editor's state.
-            onAccepted: fileSystemManager.onExportOpenedProjectClicked(rendererWrapper, selectedFile)
+            dialog.onAccepted: fileSystemManager.onExportOpenedProjectClicked(rendererWrapper,
+                                                                             root.exportOpenedProject.fileDialog.selectedFile)
         }
 
         text: qsTrId(Translations.openedProject) + "..."

@@ -20,6 +20,9 @@ Window {
     visible: false
     modality: Qt.ApplicationModal
     flags: Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
+    // A window does not inherit another's palette; the dialogs that this window opens, such as
+    // the platform's file dialogs drawn inside it, take theirs from here.
+    palette: Constants.applicationPalette
 
     // A close from outside ends the dialog as a rejection. Qt drops the rejection's own
     // close request while this one is being handled, so this request closes the window.

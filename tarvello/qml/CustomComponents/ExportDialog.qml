@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Common
 
@@ -60,22 +59,21 @@ CustomDialog {
             objectName: "packageSelector"
             Layout.fillWidth: true
             titleText: qsTrId(Translations.packageDestination)
-            button.onClicked: fileDialog.open()
+            button.onClicked: fileDialog.show()
         }
     }
 
-    // The platform asks before an existing file is chosen; the program then replaces it without asking again.
-    FileDialog {
+    // Asks before an existing file is chosen; the program then replaces it without asking again.
+    SaveFileDialog {
         id: fileDialog
 
         property var selected
 
         objectName: "fileDialog"
-        fileMode: FileDialog.SaveFile
-        nameFilters: ["Zip files (*.zip)"]
-        onAccepted: {
-            selected = selectedFile
-            packageSelector.textFieldText = fileSystemManager.nativeLocalPathName(selectedFile)
+        acceptText: qsTrId(Translations.exportLabel)
+        dialog.onAccepted: {
+            fileDialog.selected = fileDialog.selectedFile
+            packageSelector.textFieldText = fileSystemManager.nativeLocalPathName(fileDialog.selectedFile)
         }
     }
 }

@@ -29,6 +29,9 @@ constexpr int Unknown = 0;
 constexpr int Halvar = 1;
 constexpr int Merrin = 2;
 
+// No entry of the lists: a stored locale that they do not hold.
+const Position NotListed(-1, -1);
+
 // Positions in the built-in locale list.
 constexpr int Arabic = 5;
 constexpr int Azerbaijani = 8;
@@ -105,17 +108,19 @@ private slots:
     {
         QTest::addColumn<QString>("engineLocale");
         QTest::addColumn<bool>("switched");
+        QTest::addColumn<Position>("keptPosition");
 
-        QTest::newRow("C -> system locale") << "C" << true;
-        QTest::newRow("empty -> system locale") << "" << true;
-        QTest::newRow("lower-case c kept") << "c" << false;
-        QTest::newRow("de_AT kept") << "de_AT" << false;
+        QTest::newRow("C -> system locale") << "C" << true << Position();
+        QTest::newRow("empty -> system locale") << "" << true << Position();
+        QTest::newRow("lower-case c kept, not listed") << "c" << false << NotListed;
+        QTest::newRow("de_AT kept") << "de_AT" << false << Position(German, 1);
     }
 
     void unsetLocaleBecomesTheSystemLocale()
     {
         QFETCH(QString, engineLocale);
         QFETCH(bool, switched);
+        QFETCH(Position, keptPosition);
 
         Fixture fixture(Halvar, engineLocale);
         DateTimeInterfaceWrapper wrapper(fixture.engine.get());
@@ -123,7 +128,8 @@ private slots:
         // The test environment makes the system locale pl_PL, which the list holds.
         const QString expected = switched ? QLocale::system().name() : engineLocale;
         QCOMPARE(fixture.dateTime().locale(), expected);
-        QCOMPARE(shownLocale(wrapper), currentLists().positionOf(expected));
+        QCOMPARE(wrapper.localeCode(), expected);
+        QCOMPARE(shownLocale(wrapper), switched ? currentLists().positionOf(expected) : keptPosition);
         QCOMPARE(wrapper.territories()->data(), currentLists().territoriesOf(wrapper.languages()->index()));
     }
 
@@ -136,8 +142,8 @@ private slots:
 
         QTest::newRow("Halvar") << Halvar << LanguageCount << Position(German, 1) << 5;
         QTest::newRow("Merrin") << Merrin << LanguageCount << Position(German, 1) << 5;
-        QTest::newRow("Unknown -> no locales") << Unknown << 0 << Position(0, 0) << 0;
-        QTest::newRow("other type 3 -> no locales") << 3 << 0 << Position(0, 0) << 0;
+        QTest::newRow("Unknown -> no locales") << Unknown << 0 << NotListed << 0;
+        QTest::newRow("other type 3 -> no locales") << 3 << 0 << NotListed << 0;
     }
 
     void localeListsFollowThePrinterType()
@@ -163,8 +169,8 @@ private slots:
 
         QTest::newRow("de_AT") << "de_AT" << Position(German, 1);
         QTest::newRow("de_AT.utf8 -> de_AT") << "de_AT.utf8" << Position(German, 1);
-        QTest::newRow("de_AT.UTF8 not listed") << "de_AT.UTF8" << Position(0, 0);
-        QTest::newRow("de_AT.UTF-8 not listed") << "de_AT.UTF-8" << Position(0, 0);
+        QTest::newRow("de_AT.UTF8 not listed") << "de_AT.UTF8" << NotListed;
+        QTest::newRow("de_AT.UTF-8 not listed") << "de_AT.UTF-8" << NotListed;
     }
 
     void encodingEndingIsLookedUpAsThePlainCode()
@@ -194,6 +200,8 @@ private slots:
         QTest::newRow("territory 3 shown -> Arabic") << "es_BO" << Arabic << "ar_EG" << 2 << 2;
         QTest::newRow("territory 0 shown -> Arabic") << "de_DE" << Arabic << "ar_EG" << 1 << 1;
         QTest::newRow("Austria shown -> German again") << "de_AT" << German << "de_AT" << 0 << 0;
+        // Nothing shown: the territory moves from no entry to the first.
+        QTest::newRow("not listed -> Arabic") << "xx_YY" << Arabic << "ar_EG" << 2 << 2;
     }
 
     void choosingALanguage()
@@ -219,8 +227,10 @@ private slots:
         QCOMPARE(wrapper.territories()->data(), currentLists().territoriesOf(language));
         QCOMPARE(notices.aboutToBeModified.size(), aboutToBeModified);
         QCOMPARE(notices.changed.size(), changed);
-        const QList<int> expectedTerritoryNotices =
-            aboutToBeModified == 2 ? QList<int>{currentLists().positionOf(engineLocale).second} : QList<int>{};
+        QCOMPARE(wrapper.localeCode(), locale);
+        const Position before = currentLists().positionOf(engineLocale);
+        const int territoryBefore = currentLists().codeAt(before.first, before.second) == engineLocale ? before.second : -1;
+        const QList<int> expectedTerritoryNotices = aboutToBeModified == 2 ? QList<int>{territoryBefore} : QList<int>{};
         QCOMPARE(territoryAtItsNotice, expectedTerritoryNotices);
     }
 
@@ -313,6 +323,8 @@ private slots:
 
         QTest::newRow("Bolivia shown, Austria set") << "es_BO" << "de_AT" << Position(German, 1);
         QTest::newRow("Germany shown, Bolivia set") << "de_DE" << "es_BO" << Position(Spanish, 3);
+        QTest::newRow("Germany shown, unlisted set") << "de_DE" << "xx_YY" << NotListed;
+        QTest::newRow("unlisted shown, Bolivia set") << "xx_YY" << "es_BO" << Position(Spanish, 3);
     }
 
     void reloadShowsTheEngineLocale()
@@ -332,6 +344,7 @@ private slots:
         QCOMPARE(fixture.dateTime().locale(), engineLocale);
         QCOMPARE(shownLocale(wrapper), position);
         QCOMPARE(wrapper.territories()->data(), currentLists().territoriesOf(position.first));
+        QCOMPARE(wrapper.localeCode(), engineLocale);
         QCOMPARE(notices.aboutToBeModified.size(), 0);
     }
 

@@ -79,6 +79,9 @@ Item {
 
                 required property int modelData
 
+                // Bound here as well: the stack does not size an item that it holds before it
+                // has a size of its own, and rows of no width are never placed.
+                width: sectionsStackLayout.width
                 spacing: 10
                 enabled: !sectionsStackLayout.linked
 

@@ -42,6 +42,8 @@ Item {
         id: listRow
 
         property ListObjectProperty listProperty: null
+        // Shown while no entry is current, in place of an entry the property does not hold.
+        property string noEntryText: ""
 
         function showEntries() {
             if (!listProperty)
@@ -51,6 +53,7 @@ Item {
         }
 
         width: column.width
+        comboBox.displayText: comboBox.currentIndex < 0 ? noEntryText : comboBox.currentText
         Component.onCompleted: showEntries()
 
         ShownRow {
@@ -127,12 +130,15 @@ Item {
             objectName: "languages"
             content: qsTrId(Translations.language)
             listProperty: root.objectInterface ? root.objectInterface.languages : null
+            // A stored locale that the printer's list does not hold is named by its code.
+            noEntryText: root.objectInterface ? root.objectInterface.localeCode : noEntryText
         }
 
         ListRow {
             objectName: "territories"
             content: qsTrId(Translations.countryRegion)
             listProperty: root.objectInterface ? root.objectInterface.territories : null
+            noEntryText: root.objectInterface ? root.objectInterface.localeCode : noEntryText
         }
 
         Editor.PropertySpinBoxRow {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.folderlistmodel
 import QtTest
 import Content
 import RendererWrapper
@@ -34,7 +35,7 @@ TestCase {
     function cleanup() {
         for (const dialog of [actions.saveProjectQuestion.customMessageDialog, actions.openProject.openProjectDialog,
                               actions.createProject.newProjectDialog, actions.exportPackage.exportDialog,
-                              actions.importPackage.importConflictsMessage])
+                              actions.importPackage.importConflictsMessage, actions.exportOpenedProject.fileDialog])
             dialog.close()
         rendererWrapper.isProjectOpened = false
         applicationWindow.closingApplication = false
@@ -118,6 +119,36 @@ TestCase {
         actions[data.action].trigger()
         verify(!actions.saveProjectQuestion.customMessageDialog.visible)
         tryCompare(actions[data.action][data.dialog], "visible", true)
+    }
+
+    // Exporting the open project asks for a package that need not exist yet: a typed name, given
+    // the package's suffix, is written by the core.
+    function test_exportOpenedProjectToTypedName_data() {
+        return [
+            { tag: "name without suffix", typed: "opened", written: "opened.zip" },
+            { tag: "name with suffix", typed: "opened.zip", written: "opened.zip" }
+        ]
+    }
+
+    function test_exportOpenedProjectToTypedName(data) {
+        const library = openProject("export " + data.tag)
+        const destination = testFiles.newFolder()
+        actions.exportOpenedProject.trigger()
+        const saver = actions.exportOpenedProject.fileDialog
+        tryCompare(saver.dialog, "opened", true)
+        const acceptButton = findChild(saver.dialog.footer, "acceptButton")
+        // The button names what happens; the test runs without a catalogue.
+        compare(acceptButton.text, "EXPORT")
+        saver.currentFolder = destination
+        const listing = saver.dialog.contentItem.model
+        tryVerify(() => listing.folder.toString() === destination.toString() && listing.status === FolderListModel.Ready)
+        findChild(saver.dialog.footer, "fileNameField").text = data.typed
+        verify(acceptButton.enabled)
+
+        mouseClick(acceptButton)
+        tryCompare(saver, "visible", false)
+        compare(saver.selectedFile.toString(), destination + "/" + data.written)
+        verify(testFiles.exists(destination + "/" + data.written))
     }
 
     function test_closeWithoutChangesClosesAtOnce() {

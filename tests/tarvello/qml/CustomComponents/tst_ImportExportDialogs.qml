@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Qt.labs.folderlistmodel
 import QtTest
 import Common
 import CustomComponents
@@ -77,13 +78,43 @@ TestCase {
         return part(dialog, isImport(dialog) ? "zipSelector" : "packageSelector")
     }
 
-    // What the user's choice in the platform's file dialog hands over; a package to open exists.
+    // What the user's choice in the file dialog hands over; a package to open exists, a package
+    // to write is a name typed in the folder that the dialog shows.
     function chooseFile(dialog, url) {
-        if (isImport(dialog) && !testFiles.exists(url))
+        if (!isImport(dialog)) {
+            const text = url.toString()
+            const saver = openSaver(dialog, text.substring(0, text.lastIndexOf("/")))
+            typeName(saver, fileName(text))
+            mouseClick(saverButton(saver, "acceptButton"))
+            tryCompare(saver, "visible", false)
+            return
+        }
+        if (!testFiles.exists(url))
             verify(testFiles.writeFile(url, "not a package"))
         const fileDialog = part(dialog, "fileDialog")
         fileDialog.selectedFile = url
         fileDialog.accepted()
+    }
+
+    // The export's save dialog, opened by the path selector's button, showing the given folder.
+    function openSaver(dialog, folder) {
+        const saver = part(dialog, "fileDialog")
+        mouseClick(pathSelector(dialog).button)
+        tryCompare(saver.dialog, "opened", true)
+        saver.currentFolder = folder
+        const listing = saver.dialog.contentItem.model
+        tryVerify(() => listing.folder.toString() === Qt.url(folder).toString() && listing.status === FolderListModel.Ready)
+        return saver
+    }
+
+    function typeName(saver, name) {
+        findChild(saver.dialog.footer, "fileNameField").text = name
+    }
+
+    function saverButton(saver, objectName) {
+        const found = findChild(saver.dialog.footer, objectName)
+        verify(found, objectName)
+        return found
     }
 
     function fileName(url) {
@@ -152,11 +183,12 @@ TestCase {
         compare(dialog.selectedDestinationPath, undefined)
         verify(!acceptButton(dialog).enabled)
         compare(acceptButton(dialog).opacity, Constants.disabledItemOpacity)
-        const fileDialog = part(dialog, "fileDialog")
-        compare(fileDialog.fileMode, FileDialog.SaveFile)
-        compare(fileDialog.nameFilters, ["Zip files (*.zip)"])
-        // The platform's question before an existing file is replaced stays on.
-        compare(fileDialog.options & FileDialog.DontConfirmOverwrite, 0)
+        const saver = part(dialog, "fileDialog")
+        compare(saver.nameFilter, "Zip files (*.zip)")
+        compare(saver.suffix, "zip")
+        // The accept button names the action; the test runs without a catalogue.
+        compare(saverButton(saver, "acceptButton").text, "EXPORT")
+        compare(saverButton(saver, "cancelButton").text, "CANCEL")
         dialog.dialog.reject()
     }
 
@@ -220,10 +252,17 @@ TestCase {
         verify(pathSelector(dialog).textFieldText.endsWith("/with blank.zip"))
 
         // A cancelled file dialog changes nothing.
-        const fileDialog = part(dialog, "fileDialog")
         verify(testFiles.writeFile(workspace + "/other.zip", "not a package"))
-        fileDialog.selectedFile = workspace + "/other.zip"
-        fileDialog.rejected()
+        if (isImport(dialog)) {
+            const fileDialog = part(dialog, "fileDialog")
+            fileDialog.selectedFile = workspace + "/other.zip"
+            fileDialog.rejected()
+        } else {
+            const saver = openSaver(dialog, workspace)
+            typeName(saver, "other")
+            mouseClick(saverButton(saver, "cancelButton"))
+            tryCompare(saver, "visible", false)
+        }
         const kept = isImport(dialog) ? dialog.selectedZipFile : dialog.selectedDestinationPath
         compare(kept.toString(), Qt.url(chosen).toString())
         verify(pathSelector(dialog).textFieldText.endsWith("/with blank.zip"))
@@ -335,5 +374,155 @@ TestCase {
         messageEngine.enabled = false
         compare(shown.count, 1)
         compare(shown.signalArguments[0][0], MessageEngineInterface.ImportFilesConflict)
+    }
+
+    // A package that does not exist yet: the typed name, given the suffix when it lacks it, is
+    // what the export writes.
+    function test_exportToTypedName_data() {
+        return [
+            { tag: "no suffix", typed: "line", written: "line.zip" },
+            { tag: "suffix", typed: "line.zip", written: "line.zip" },
+            { tag: "suffix in capitals", typed: "Line.ZIP", written: "Line.ZIP" },
+            { tag: "blanks around", typed: "  my line ", written: "my line.zip" },
+            { tag: "other suffix", typed: "line.tar", written: "line.tar.zip" },
+            { tag: "number sign and percent", typed: "a#1%b", written: "a#1%b.zip" }
+        ]
+    }
+
+    function test_exportToTypedName(data) {
+        makeLibrary("Source", [])
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, workspace + "/Source", "line",
+                                                 RendererWrapper.PrinterType.Halvar, 200, 7)
+        const exporter = createDialog(exportComponent, 1)
+        waitForFiles(exporter, ["line.pro"])
+        clickFile(exporter, 0)
+        const saver = openSaver(exporter, workspace)
+        typeName(saver, data.typed)
+        verify(saverButton(saver, "acceptButton").enabled)
+        mouseClick(saverButton(saver, "acceptButton"))
+        tryCompare(saver, "visible", false)
+
+        const written = Qt.url(workspace + "/" + encodeURIComponent(data.written))
+        compare(exporter.selectedDestinationPath.toString(), written.toString())
+        compare(pathSelector(exporter).textFieldText, fileSystemManager.nativeLocalPathName(written))
+        verify(pathSelector(exporter).textFieldText.endsWith("/" + data.written))
+        verify(acceptButton(exporter).enabled)
+        exporter.dialog.accepted.connect(() => fileSystemManager.onExportClicked(exporter.selectedProjectFiles,
+                                                                                  exporter.selectedDestinationPath))
+        mouseClick(acceptButton(exporter))
+        verify(testFiles.exists(written))
+    }
+
+    // Only a name is typed: nothing, blanks and paths leave the accept button disabled.
+    function test_unusableNamesAcceptNothing_data() {
+        return [
+            { tag: "empty", typed: "" },
+            { tag: "blanks", typed: "   " },
+            { tag: "path", typed: "sub/line" },
+            { tag: "backslash path", typed: "sub\\line" },
+            { tag: "parent folder", typed: ".." }
+        ]
+    }
+
+    function test_unusableNamesAcceptNothing(data) {
+        makeLibrary("Line", [])
+        const exporter = createDialog(exportComponent, 1)
+        const saver = openSaver(exporter, workspace)
+        typeName(saver, data.typed)
+        const button = saverButton(saver, "acceptButton")
+        verify(!button.enabled)
+        compare(button.opacity, Constants.disabledItemOpacity)
+        saver.acceptName()
+        verify(saver.visible)
+        compare(exporter.selectedDestinationPath, undefined)
+        saver.dialog.reject()
+        exporter.dialog.reject()
+    }
+
+    // An existing package is replaced only when the user says so, as the platform's dialogs ask.
+    function test_existingPackageAsksFirst_data() {
+        return [
+            { tag: "cancel keeps the dialog open", replace: false },
+            { tag: "replace takes the file", replace: true }
+        ]
+    }
+
+    function test_existingPackageAsksFirst(data) {
+        makeLibrary("Line", [])
+        verify(testFiles.writeFile(workspace + "/old.zip", "not a package"))
+        const exporter = createDialog(exportComponent, 1)
+        const saver = openSaver(exporter, workspace)
+        const folderModel = saver.dialog.contentItem.model
+        tryVerify(() => saver.isListed(Qt.url(workspace + "/old.zip")))
+        typeName(saver, "old")
+        mouseClick(saverButton(saver, "acceptButton"))
+        const question = findChild(saver, "replaceQuestion")
+        verify(question)
+        tryCompare(question.dialog, "opened", true)
+        verify(question.content.indexOf("\"old.zip\"") >= 0)
+        verify(saver.visible)
+        compare(exporter.selectedDestinationPath, undefined)
+
+        mouseClick(findChild(question.dialog.footer, data.replace ? "replaceButton" : "keepButton"))
+        tryCompare(question, "visible", false)
+        compare(saver.visible, !data.replace)
+        if (data.replace) {
+            compare(exporter.selectedDestinationPath.toString(), workspace + "/old.zip")
+        } else {
+            compare(exporter.selectedDestinationPath, undefined)
+            saver.dialog.reject()
+        }
+        exporter.dialog.reject()
+    }
+
+    // Folders are entered by a double click and left by the button beside the path.
+    function test_saverBrowsesFolders() {
+        makeLibrary("Line", [])
+        const exporter = createDialog(exportComponent, 1)
+        const saver = openSaver(exporter, workspace)
+        const list = saver.dialog.contentItem
+        let line = null
+        tryVerify(() => {
+            list.forceLayout()
+            for (let i = 0; i < list.count; ++i) {
+                const entry = list.itemAtIndex(i)
+                if (entry && entry.text === "Line/")
+                    line = entry
+            }
+            return line !== null
+        })
+        mouseDoubleClickSequence(line)
+        compare(saver.currentFolder.toString(), workspace + "/Line")
+        compare(findChild(saver.dialog.header, "folderPath").text,
+                fileSystemManager.nativeLocalPathName(Qt.url(workspace + "/Line")))
+        const up = findChild(saver.dialog.header, "upButton")
+        verify(up.enabled)
+        // Not taken as the third click of the double click.
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        mouseClick(up)
+        compare(saver.currentFolder.toString(), workspace)
+        saver.dialog.reject()
+        exporter.dialog.reject()
+    }
+
+    // The platform's file dialog is drawn inside the dialog window that opens it: it takes that
+    // window's palette, so its fields are filled light and written dark as everywhere else.
+    function test_fileDialogOfADialogIsReadable() {
+        makeLibrary("Line", [])
+        const importer = createDialog(importComponent, 1)
+        const fileDialog = part(importer, "fileDialog")
+        mouseClick(pathSelector(importer).button)
+        let field = null
+        tryVerify(() => {
+            field = findChild(importer.contentItem, "fileNameTextField")
+            return field !== null && fileDialog.visible
+        })
+        compare(field.palette.buttonText, Constants.applicationPalette.buttonText)
+        compare(field.palette.text, Constants.applicationPalette.text)
+        verify(!Qt.colorEqual(field.background.color, field.color))
+        verify(Qt.colorEqual(field.background.color, "white"))
+        verify(Qt.colorEqual(field.color, "black"))
+        fileDialog.reject()
+        importer.dialog.reject()
     }
 }

@@ -42,6 +42,17 @@ TestCase {
     }
 
     Component {
+        id: panelComponent
+
+        // The property panel, which makes the pages as the program shows them.
+        Editor.RightSideBar {
+            width: 330
+            height: 880
+            palette: Constants.applicationPalette
+        }
+    }
+
+    Component {
         id: picture
 
         Image {
@@ -152,6 +163,97 @@ TestCase {
 
     function stepDown(row) {
         mouseClick(row.spinBox.down.indicator)
+    }
+
+    // The panel's page behind the tab of the given text, made current.
+    function panelPage(panel, tabText) {
+        const holder = part(panel, "tabBarItem")
+        let tabSet = null
+        for (let i = 0; i < holder.children.length; ++i) {
+            if (holder.children[i].visible)
+                tabSet = holder.children[i]
+        }
+        verify(tabSet)
+        for (let i = 0; i < tabSet.tabBar.count; ++i) {
+            if (tabSet.tabBar.itemAt(i).text === tabText) {
+                tabSet.tabBar.currentIndex = i
+                compare(tabSet.stackLayout.currentIndex, i)
+                return tabSet.stackLayout.children[i]
+            }
+        }
+        fail("no tab " + tabText)
+    }
+
+    // Rows one below the other in their column, each as wide as the column, none of no size.
+    function verifyStacked(column, names) {
+        verify(column.width > 0, "column width")
+        let bottom = -1
+        for (const name of names) {
+            const row = part(column, name)
+            compare(row.width, column.width, name)
+            verify(row.height > 0, name)
+            verify(row.y > bottom, name + " below the row before")
+            bottom = row.y + row.height - 1
+        }
+        verify(bottom < column.height, "the column holds its rows")
+    }
+
+    // The first showing of each page, for each origin of the counter: placed from the palette,
+    // read from a project file, linked to a global counter. No row waits for a later change.
+    function test_firstShowLaysOutEveryRow_data() {
+        return [
+            { tag: "placed from the palette", origin: "palette" },
+            { tag: "read from a file", origin: "file" },
+            { tag: "linked to a global counter", origin: "global" }
+        ]
+    }
+
+    function test_firstShowLaysOutEveryRow(data) {
+        if (data.origin === "file") {
+            verify(fileSystemManager.onSaveClicked(rendererWrapper))
+            const file = rendererWrapper.openedProject
+            counter = null
+            fileSystemManager.onOpenProjectClicked(rendererWrapper, Qt.resolvedUrl("file://" + file))
+            verify(rendererWrapper.isProjectOpened)
+        } else if (data.origin === "global") {
+            verify(fileSystemManager.globalsManager.onCreateGlobalVariableClicked(
+                       folder, "Lot", GlobalsManager.GlobalVariableTypes.Counter))
+            fileSystemManager.globalsManager.onSaveGlobalVariableClicked()
+            counter.globalObjectName.value = "Lot"
+            fetchPicture()
+            tryVerify(() => counter.isGlobal)
+        }
+        rendererWrapper.onOutsideSceneClicked()
+        const panel = createTemporaryObject(panelComponent, testCase)
+        verify(panel)
+        rendererWrapper.objectsListModel.updateSelection(0, false)
+        const shown = selectedCounter()
+        compare(shown.isGlobal, data.origin === "global")
+
+        const sections = panelPage(panel, "Sections")
+        const stack = part(sections, "sectionsStackLayout")
+        const column = sectionColumn(sections, 0)
+        verify(column)
+        tryVerify(() => column.visible && column.height > 0, 1000, "the section's column is laid out")
+        verifyStacked(column, ["minimumValue", "maximumValue", "startMode", "startValue", "countingDirection",
+                               "step", "fillCharacter", "suffix", "visible"])
+        verify(stack.height >= column.height)
+        verify(sections.implicitHeight >= stack.y + column.height)
+
+        const step = part(column, "step")
+        if (data.origin === "global") {
+            verify(!column.enabled)
+        } else {
+            const before = shown.sections[0].step.value
+            stepUp(step)
+            compare(shown.sections[0].step.value, before + 1)
+            compare(step.spinBox.value, before + 1)
+        }
+
+        const counterPage = panelPage(panel, "Counter")
+        const counterColumn = part(counterPage, "counterColumn")
+        tryVerify(() => counterColumn.height > 0, 1000, "the counter's column is laid out")
+        verifyStacked(counterColumn, ["numberOfSections", "reversedSectionSequence"])
     }
 
     function test_counterPageShowsAndWritesItsRows() {

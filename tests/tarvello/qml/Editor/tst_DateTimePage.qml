@@ -200,6 +200,44 @@ TestCase {
         compare(format.comboBox.currentIndex, 1 - before)
     }
 
+    // A new variable keeps the process's locale, "C" under the tests' environment, which no printer lists:
+    // the page names no language and no country but the stored code, until the user chooses one.
+    function test_unlistedLocaleNamesNoEntry() {
+        const variable = dateTime()
+        compare(variable.localeCode, "C")
+        compare(variable.languages.index, -1)
+        compare(variable.territories.index, -1)
+        compare(variable.territories.data, [])
+        const page = createPage()
+        const languages = row(page, "languages")
+        const territories = row(page, "territories")
+        verify(languages.visible)
+        verify(territories.visible)
+        compare(languages.comboBox.currentIndex, -1)
+        compare(languages.comboBox.displayText, "C")
+        compare(territories.comboBox.count, 0)
+        compare(territories.comboBox.displayText, "C")
+
+        // The first entry is a choice like any other, and is stored as the code of its first territory.
+        choose(languages, 1)
+        compare(variable.languages.index, 0)
+        compare(variable.territories.index, 0)
+        compare(variable.localeCode, "om_ET")
+        compare(languages.comboBox.displayText, variable.languages.data[0])
+        compare(territories.comboBox.currentIndex, 0)
+        compare(territories.comboBox.displayText, variable.territories.data[0])
+        fetchPicture()
+        compare(dateTime().localeCode, "om_ET")
+
+        // Undone, the page names the stored code again.
+        rendererWrapper.onUndoClicked()
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().localeCode, "C")
+        compare(dateTime().languages.index, -1)
+        const reopened = createPage()
+        compare(row(reopened, "languages").comboBox.displayText, "C")
+    }
+
     // Choosing a language resets the country to its first territory; both are undone in one step each.
     function test_choosingLocale() {
         const variable = dateTime()

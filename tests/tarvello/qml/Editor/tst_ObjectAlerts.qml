@@ -42,6 +42,25 @@ TestCase {
         }
     }
 
+    // The canvas's picture of the project, fetched at every new picture as the canvas fetches it:
+    // at once, and without the selected objects.
+    Image {
+        id: projectPicture
+
+        property int fetches: 0
+
+        visible: false
+        cache: false
+    }
+
+    Connections {
+        target: rendererWrapper
+
+        function onRefreshProjectPreview() {
+            projectPicture.source = "image://RendererWrapper/project?" + (++projectPicture.fetches)
+        }
+    }
+
     function init() {
         const folder = testFiles.newFolder()
         fileSystemManager.onCreateProjectClicked(rendererWrapper, folder, "alerts", RendererWrapper.PrinterType.Halvar,
@@ -294,6 +313,36 @@ TestCase {
         mouseMove(strip, 100, 2)
         mouseMove(strip, 120, 4)
         compare(objectAlerts.height, 150)
+    }
+
+    // A paste into another project, whose print area may leave the copy outside: the panel and
+    // the bottom bar follow without any further event, although the canvas's picture of the
+    // project, which leaves the pasted (selected) copy out, has been drawn in between.
+    function test_pasteAcrossProjects_data() {
+        return [
+            { tag: "outside the narrower print area", x: 150, width: 100, alerts: 1 },
+            { tag: "inside the narrower print area", x: 10, width: 100, alerts: 0 },
+            { tag: "outside in both", x: 195, width: 200, alerts: 1 }
+        ]
+    }
+
+    function test_pasteAcrossProjects(data) {
+        addShape(data.x, 0)
+        rendererWrapper.onCopyClicked()
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "other",
+                                                 RendererWrapper.PrinterType.Halvar, data.width, 32)
+        verify(rendererWrapper.isProjectOpened)
+        compare(objectAlerts.amountOfDisplayedMessages, 0)
+
+        const fetches = projectPicture.fetches
+        rendererWrapper.onPasteClicked()
+        verify(projectPicture.fetches > fetches)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        compare(objectAlerts.amountOfDisplayedMessages, data.alerts)
+        compare(shownRows().length, data.alerts)
+        compare(findChild(bottomBar, "errorsButton").text, "Issues (" + data.alerts + ")")
+        if (data.alerts > 0)
+            compare(linesOf(shownRows()[0]), ["Object outside printing area"])
     }
 
     function test_countIsLiveWhileHidden() {
