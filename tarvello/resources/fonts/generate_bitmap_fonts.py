@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the built-in bitmap fonts of Tarvello as BDF files.
 
-The 5x5 and 7x5 glyphs are drawn by hand below. The 12x7, 16x10 and 32x24 fonts are
+The 5x5 and 7x5 glyphs are drawn by hand below. Every taller font (9 to 32 dots) is
 derived from the 7x5 drawings: the inked dots become the nodes of a skeleton (neighbouring
 dots are joined, diagonals only where no corner joins them already), the skeleton is
 stretched to the larger cell and traced with a rectangular pen, so strokes stay even and
-diagonals stay straight instead of turning into enlarged staircases.
+diagonals stay straight instead of turning into enlarged staircases. Bold forms of the small
+fonts strike every dot twice, one dot apart; the large ones are traced with a wider pen.
 
 Capitals and digits fill the whole cell height; lowercase letters with descenders are
 raised so that nothing leaves the cell. Every glyph is at most as wide as the cell and
