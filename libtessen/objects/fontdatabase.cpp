@@ -6,6 +6,28 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRawFont>
+
+namespace {
+
+// The style of the face the file itself holds. The platform lists every style of the family,
+// from every file registered and from the system's own fonts, so the family's last style is
+// often another file's face: a regular file would draw bold or italic. The last style stays the
+// answer when the file's own style is not among them (or the family has only one).
+QString ownStyle(const QString& path, const QStringList& familyStyles)
+{
+    if (familyStyles.size() > 1) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QRawFont face(file.readAll(), 12);
+            if (face.isValid() && familyStyles.contains(face.styleName()))
+                return face.styleName();
+        }
+    }
+    return familyStyles.isEmpty() ? QString() : familyStyles.last();
+}
+
+} // namespace
 
 FontDataBase* FontDataBase::instance()
 {
@@ -35,7 +57,7 @@ int FontDataBase::setupFont(QString path)
     FontDefinition definition;
     definition.path = path;
     definition.applicationFontId = applicationFontId;
-    definition.styleName = styles.isEmpty() ? QString() : styles.last();
+    definition.styleName = ownStyle(path, styles);
     definition.font = QFont(family, -1, -1, false);
     definition.font.setStyleName(definition.styleName);
     definition.font.setStyleStrategy(QFont::NoAntialias);

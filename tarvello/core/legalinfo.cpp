@@ -12,6 +12,11 @@ QString link(const QString &target)
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(target, target);
 }
 
+QString ofl()
+{
+    return QStringLiteral("SIL Open Font License 1.1");
+}
+
 } // namespace
 
 LegalInfo::LegalInfo(QObject *parent)
@@ -33,8 +38,24 @@ LegalInfo::LegalInfo(QObject *parent)
            QStringLiteral("https://www.openssl.org/"), QStringLiteral("APACHE_2.0.html")},
           {QStringLiteral("php"), QStringLiteral("7.4.9"), QStringLiteral("PHP License V3.01"),
            QStringLiteral("https://www.php.net/"), QStringLiteral("php.html")},
-          {QStringLiteral("Noto Fonts"), QString(), QStringLiteral("Apache License v2"), QString(),
-           QStringLiteral("APACHE_2.0.html")},
+          // Debian's Noto files are published under the Open Font License, not the Apache licence.
+          {QStringLiteral("Noto Fonts"), QString(), ofl(), QString(), QStringLiteral("Noto.html")},
+          // The built-in outline fonts; Arimo, Cousine and Tinos come with Noto and share its page.
+          {QStringLiteral("Croscore Fonts"), QString(), ofl(), QString(), QStringLiteral("Noto.html")},
+          {QStringLiteral("DejaVu Fonts"), QStringLiteral("2.37"), QStringLiteral("Bitstream Vera License"),
+           QStringLiteral("https://dejavu-fonts.github.io/"), QStringLiteral("DejaVu.html")},
+          {QStringLiteral("Liberation Fonts"), QStringLiteral("2.1.5"), ofl(),
+           QStringLiteral("https://github.com/liberationfonts/liberation-fonts"), QStringLiteral("Liberation.html")},
+          {QStringLiteral("GNU FreeFont"), QStringLiteral("20120503"), QStringLiteral("GPL 3 with font exception"),
+           QStringLiteral("https://www.gnu.org/software/freefont/"), QStringLiteral("FreeFont.html")},
+          {QStringLiteral("Go Fonts"), QStringLiteral("20170330"), QStringLiteral("BSD 3-Clause License"),
+           QStringLiteral("https://go.dev/blog/go-fonts"), QStringLiteral("GoFonts.html")},
+          {QStringLiteral("Hack"), QStringLiteral("3.003"), QStringLiteral("MIT License and Bitstream Vera License"),
+           QStringLiteral("https://sourcefoundry.org/hack/"), QStringLiteral("Hack.html")},
+          {QStringLiteral("Carlito"), QStringLiteral("20220224"), ofl(),
+           QStringLiteral("https://github.com/googlefonts/carlito"), QStringLiteral("Crosextra.html")},
+          {QStringLiteral("Caladea"), QStringLiteral("20200211"), ofl(),
+           QStringLiteral("https://github.com/huertatipografica/Caladea"), QStringLiteral("Crosextra.html")},
       }}
 {
 }

@@ -38,5 +38,5 @@ public:
     static QString zintVersionText(int versionNumber);
 
 private:
-    std::array<LegalInfoEntry, 8> m_entries;
+    std::array<LegalInfoEntry, 16> m_entries;
 };

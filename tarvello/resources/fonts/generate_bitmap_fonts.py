@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the built-in bitmap fonts of Tarvello as BDF files.
 
-The 5x5 and 7x5 glyphs are drawn by hand below. The 12x7, 16x10 and 32x24 fonts are
+The 5x5 and 7x5 glyphs are drawn by hand below. Every taller font (9 to 32 dots) is
 derived from the 7x5 drawings: the inked dots become the nodes of a skeleton (neighbouring
 dots are joined, diagonals only where no corner joins them already), the skeleton is
 stretched to the larger cell and traced with a rectangular pen, so strokes stay even and
-diagonals stay straight instead of turning into enlarged staircases.
+diagonals stay straight instead of turning into enlarged staircases. Bold forms of the small
+fonts strike every dot twice, one dot apart; the large ones are traced with a wider pen.
 
 Capitals and digits fill the whole cell height; lowercase letters with descenders are
 raised so that nothing leaves the cell. Every glyph is at most as wide as the cell and
@@ -279,29 +280,44 @@ def trace(grid, height, width, pen_w, pen_h):
 
 
 class Font:
-    def __init__(self, height, width, gap, glyphs):
+    def __init__(self, height, width, gap, glyphs, bold=False):
         self.height = height
         self.width = width
         self.advance = width + gap
         self.glyphs = glyphs  # character -> rows of booleans, height x width
+        self.bold = bold
 
     @property
     def name(self):
-        return "Font_%dx%d" % (self.height, self.width)
+        return "Font_%dx%d%s" % (self.height, self.width, "_Bold" if self.bold else "")
 
     @property
     def family(self):
-        return "Tarvello %dx%d" % (self.height, self.width)
+        # A family of its own: a text object takes the last style of a family, so a bold
+        # style beside the regular one would replace it.
+        return "Tarvello %dx%d%s" % (self.height, self.width, " Bold" if self.bold else "")
+
+    @property
+    def weight(self):
+        return "Bold" if self.bold else "Medium"
 
 
 def drawn_font(height, width, gap, drawings):
     return Font(height, width, gap, {ch: centred(parse(d), width) for ch, d in drawings.items()})
 
 
-def traced_font(height, width, gap, pen_w, pen_h, drawings, overrides=None):
+def traced_font(height, width, gap, pen_w, pen_h, drawings, overrides=None, bold=False):
     glyphs = {ch: trace(parse(d), height, width, pen_w, pen_h) for ch, d in drawings.items()}
     glyphs.update({ch: parse(d) for ch, d in (overrides or {}).items()})
-    return Font(height, width, gap, glyphs)
+    return Font(height, width, gap, glyphs, bold)
+
+
+def double_struck(font):
+    """The bold form of a small font as a coder prints it: every dot struck twice, the second
+    time one dot to the right, so the cell and the advance grow by one dot."""
+    glyphs = {ch: [[on or (x > 0 and row[x - 1]) for x, on in enumerate(row + [False])] for row in rows]
+              for ch, rows in font.glyphs.items()}
+    return Font(font.height, font.width + 1, font.advance - font.width, glyphs, bold=True)
 
 
 def check(font):
@@ -328,12 +344,12 @@ def bdf(font):
     the cell, each glyph stored with the tight box of its ink."""
     h, adv = font.height, font.advance
     # 72 dpi makes the point size equal to the pixel size.
-    xlfd = "-Tarvello-%s-Medium-R-Normal--%d-%d-72-72-C-%d-ISO10646-1" % (
-        font.family, h, h * 10, adv * 10)
+    xlfd = "-Tarvello-%s-%s-R-Normal--%d-%d-72-72-C-%d-ISO10646-1" % (
+        font.family, font.weight, h, h * 10, adv * 10)
     properties = [
         ("FOUNDRY", '"Tarvello"'),
         ("FAMILY_NAME", '"%s"' % font.family),
-        ("WEIGHT_NAME", '"Medium"'),
+        ("WEIGHT_NAME", '"%s"' % font.weight),
         ("SLANT", '"R"'),
         ("SETWIDTH_NAME", '"Normal"'),
         ("ADD_STYLE_NAME", '""'),
@@ -384,12 +400,30 @@ def bdf(font):
 
 
 def fonts():
+    font_7x5 = drawn_font(7, 5, 1, GLYPHS_7X5)
+    font_9x7 = traced_font(9, 7, 1, 1, 1, GLYPHS_7X5)
+    font_12x7 = traced_font(12, 7, 1, 1, 1, GLYPHS_7X5, OVERRIDES_12X7)
     return [
+        # The five every project starts from (the default fonts by print height).
         drawn_font(5, 5, 1, GLYPHS_5X5),
-        drawn_font(7, 5, 1, GLYPHS_7X5),
-        traced_font(12, 7, 1, 1, 1, GLYPHS_7X5, OVERRIDES_12X7),
+        font_7x5,
+        font_12x7,
         traced_font(16, 10, 2, 2, 2, GLYPHS_7X5),
         traced_font(32, 24, 4, 4, 4, GLYPHS_7X5),
+        # The heights between them.
+        font_9x7,
+        traced_font(10, 7, 1, 1, 1, GLYPHS_7X5),
+        traced_font(11, 8, 1, 1, 1, GLYPHS_7X5),
+        traced_font(14, 9, 2, 2, 2, GLYPHS_7X5),
+        traced_font(19, 13, 2, 2, 2, GLYPHS_7X5),
+        traced_font(24, 16, 3, 3, 3, GLYPHS_7X5),
+        traced_font(25, 18, 3, 3, 3, GLYPHS_7X5),
+        # Bold forms: small cells struck twice, large ones traced with a wider pen.
+        double_struck(font_7x5),
+        double_struck(font_9x7),
+        double_struck(font_12x7),
+        traced_font(16, 12, 2, 3, 2, GLYPHS_7X5, bold=True),
+        traced_font(32, 26, 4, 6, 4, GLYPHS_7X5, bold=True),
     ]
 
 

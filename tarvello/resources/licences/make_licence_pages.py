@@ -75,6 +75,18 @@ PAGES = {
     "APACHE_2.0.html": ("Apache License, version 2.0", [(None, read(COMMON / "Apache-2.0"))]),
     "php.html": ("PHP License, version 3.01", [
         (None, debian_stanza(DOC / "php8.2-common/copyright", "PHP-3.01"))]),
+    # The built-in outline fonts, one page per Debian source package they come from.
+    "DejaVu.html": ("DejaVu Fonts License", [(None, copyright_file("fonts-dejavu-core"))]),
+    "Liberation.html": ("Liberation Fonts License", [(None, copyright_file("fonts-liberation2"))]),
+    # Noto Sans, Noto Serif, Noto Mono and the Croscore fonts Arimo, Cousine and Tinos.
+    "Noto.html": ("Noto and Croscore Fonts License", [(None, copyright_file("fonts-noto-core"))]),
+    "FreeFont.html": ("GNU FreeFont License", [(None, copyright_file("fonts-freefont-ttf"))]),
+    "GoFonts.html": ("Go Fonts License", [(None, copyright_file("fonts-go"))]),
+    "Hack.html": ("Hack License", [(None, copyright_file("fonts-hack"))]),
+    "Crosextra.html": ("Carlito and Caladea Fonts License", [
+        ("Carlito", copyright_file("fonts-crosextra-carlito")),
+        ("Caladea", copyright_file("fonts-crosextra-caladea")),
+    ]),
 }
 
 for name, (title, sections) in PAGES.items():

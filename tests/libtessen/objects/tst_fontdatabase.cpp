@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,6 +135,95 @@ private slots:
         QCOMPARE(fonts->spaceWidth(id), spaceWidth);
         for (char16_t c = 32; c < 127; ++c)
             QVERIFY2(metrics.inFont(QChar(c)), qPrintable(QStringLiteral("no glyph for U+%1").arg(int(c), 4, 16)));
+    }
+
+    // The five default fonts and twelve more heights and bold forms; the outline fonts are the
+    // sans, serif and monospaced families of the free font packages, with their variants.
+    void builtInFoldersHoldTheWholeSets()
+    {
+        const QStringList bitmap = QDir(builtInBitmapFonts).entryList(QDir::Files, QDir::Name);
+        const QStringList expected{
+            "Font_10x7.pcf",       "Font_11x8.pcf",      "Font_12x7.pcf",       "Font_12x8_Bold.pcf",
+            "Font_14x9.pcf",       "Font_16x10.pcf",     "Font_16x12_Bold.pcf", "Font_19x13.pcf",
+            "Font_24x16.pcf",      "Font_25x18.pcf",     "Font_32x24.pcf",      "Font_32x26_Bold.pcf",
+            "Font_5x5.pcf",        "Font_7x5.pcf",       "Font_7x6_Bold.pcf",   "Font_9x7.pcf",
+            "Font_9x8_Bold.pcf"};
+        QCOMPARE(bitmap, expected);
+        for (const int height : {1, 7, 12, 16, 32})
+            QVERIFY(bitmap.contains(FontDataBase::defaultFontFile(height)));
+
+        const QStringList outline = QDir(builtInOutlineFonts).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(outline.size(), 95);
+        QCOMPARE(outline.filter(QRegularExpression(QStringLiteral("\\.ttf$"))), outline);
+        for (const char* face : {"NotoSans-Regular.ttf", "NotoSerif-Regular.ttf", "DejaVuSansCondensed-Bold.ttf",
+                                 "LiberationMono-Italic.ttf", "Tinos-BoldItalic.ttf", "FreeSerifItalic.ttf",
+                                 "Go-Mono.ttf", "Hack-Bold.ttf", "Carlito-Regular.ttf"})
+            QVERIFY2(outline.contains(QLatin1String(face)), face);
+    }
+
+    // Every built-in file is found by its bare name, registers, and draws in its own family
+    // rather than in a fallback font.
+    void everyBuiltInFontLoadsByName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        for (const QString& folder : {builtInBitmapFonts, builtInOutlineFonts}) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                QTest::newRow(qPrintable(name)) << folder << name;
+        }
+    }
+
+    void everyBuiltInFontLoadsByName()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QTemporaryDir library;
+        const QString path = FontDataBase::findFontFile(library.path(), name);
+        QCOMPARE(path, folder + name);
+
+        FontDataBase* fonts = FontDataBase::instance();
+        const int id = fonts->setupFont(path);
+        QVERIFY(id >= 1);
+        QCOMPARE(fonts->isMatrix(id), folder == builtInBitmapFonts);
+        QVERIFY(fonts->spaceWidth(id) > 0);
+        const QFont font = fonts->getFont(id);
+        QCOMPARE(QFontInfo(font).family(), font.family());
+        // Bold, italic and condensed faces share a family with the regular one (and the system may
+        // hold more of it): the font drawn is the face of this very file.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRawFont own(file.readAll(), 12);
+        QVERIFY(own.isValid());
+        QCOMPARE(QFontInfo(font).styleName(), own.styleName());
+    }
+
+    // A face registered after others of its family still draws as itself, and so do they.
+    void facesOfOneFamilyStayApart_data()
+    {
+        QTest::addColumn<QStringList>("faces");
+        QTest::newRow("DejaVu Sans") << QStringList{"DejaVuSans-BoldOblique.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans.ttf"};
+        QTest::newRow("Liberation Serif") << QStringList{"LiberationSerif-Italic.ttf", "LiberationSerif-Regular.ttf"};
+        QTest::newRow("Go") << QStringList{"Go-Bold.ttf", "Go-Regular.ttf", "Go-Medium.ttf"};
+    }
+
+    void facesOfOneFamilyStayApart()
+    {
+        QFETCH(QStringList, faces);
+        FontDataBase* fonts = FontDataBase::instance();
+        QList<int> ids;
+        for (const QString& face : faces)
+            ids << fonts->setupFont(builtInOutlineFonts + face);
+        QList<QImage> drawn;
+        for (const int id : std::as_const(ids)) {
+            QVERIFY(id >= 1);
+            QFont font = fonts->getFont(id);
+            font.setPixelSize(24);
+            drawn << draw(font, QStringLiteral("Hamburgefonstiv"), QSize(260, 32));
+        }
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            for (qsizetype j = i + 1; j < drawn.size(); ++j)
+                QVERIFY2(drawn[i] != drawn[j], qPrintable(faces[i] + QStringLiteral(" draws like ") + faces[j]));
+        }
     }
 
     // A text object sizes a bitmap font to its own height and draws at that point size.

@@ -272,6 +272,52 @@ private slots:
         QCOMPARE(drawn.recorded, (std::pair{frame.width(), frame.height()}));
     }
 
+    // Every built-in bitmap font prints at the dot height and width its name states: the
+    // tallest glyphs fill the height, the widest the width, and no glyph leaves that cell.
+    void bitmapFontPrintsAtItsStatedSize_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        const QList<std::tuple<const char*, int, int>> fonts{
+            {"Font_5x5.pcf", 5, 5},        {"Font_7x5.pcf", 7, 5},          {"Font_9x7.pcf", 9, 7},
+            {"Font_10x7.pcf", 10, 7},      {"Font_11x8.pcf", 11, 8},        {"Font_12x7.pcf", 12, 7},
+            {"Font_14x9.pcf", 14, 9},      {"Font_16x10.pcf", 16, 10},      {"Font_19x13.pcf", 19, 13},
+            {"Font_24x16.pcf", 24, 16},    {"Font_25x18.pcf", 25, 18},      {"Font_32x24.pcf", 32, 24},
+            {"Font_7x6_Bold.pcf", 7, 6},   {"Font_9x8_Bold.pcf", 9, 8},     {"Font_12x8_Bold.pcf", 12, 8},
+            {"Font_16x12_Bold.pcf", 16, 12}, {"Font_32x26_Bold.pcf", 32, 26},
+        };
+        for (const auto& [font, height, width] : fonts)
+            QTest::newRow(font) << QString::fromLatin1(font) << height << width;
+    }
+
+    void bitmapFontPrintsAtItsStatedSize()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, height);
+        QFETCH(int, width);
+
+        // The frame hugs the ink: a glyph alone shows its own ink box, a line of every glyph
+        // shows how far the glyphs reach together.
+        const QSize area(2 * width + 2, 2 * height + 2);
+        int widest = 0;
+        QString all;
+        for (char16_t c = u'!'; c <= u'~'; ++c) {
+            const QString glyph(QChar{c});
+            all += glyph;
+            const Drawn drawn = draw(Scene{.text = glyph, .font = font, .area = area});
+            QCOMPARE(drawn.status, Status::Ok);
+            QVERIFY2(inkCount(drawn.picture) > 0, qPrintable(glyph));
+            QVERIFY2(drawn.frame.width() <= width && drawn.frame.height() <= height, qPrintable(glyph));
+            widest = std::max(widest, drawn.frame.width());
+        }
+        QCOMPARE(widest, width);
+        const Drawn line = draw(Scene{.text = all, .font = font, .area = {int(all.size()) * 2 * width, 2 * height}});
+        QCOMPARE(line.status, Status::Ok);
+        QCOMPARE(line.frame.height(), height);
+        QCOMPARE(draw(Scene{.text = QStringLiteral("M"), .font = font, .area = area}).frame, QSize(width, height));
+    }
+
     void boldInksTheSameOnAnyBackground()
     {
         const Drawn transparent = draw(Scene{.text = "Hg4&", .bold = true});

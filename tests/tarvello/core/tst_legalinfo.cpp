@@ -28,6 +28,7 @@ private slots:
     void licenceTexts_data();
     void licenceTexts();
     void licenceFolderHoldsExactlyTheNamedFiles();
+    void sharedLicenceFileGivesSameText_data();
     void sharedLicenceFileGivesSameText();
     void licenceTextIsDecodedAsUtf8();
     void missingLicenceResourceGivesEmptyText();
@@ -56,8 +57,25 @@ void TestLegalInfo::rows_data()
     QTest::newRow("openssl") << 5 << "openssl" << exactly("3.0.12") << "Apache License v2"
                              << "https://www.openssl.org/";
     QTest::newRow("php") << 6 << "php" << exactly("7.4.9") << "PHP License V3.01" << "https://www.php.net/";
+    // The Noto files the program ships are published under the Open Font License.
     QTest::newRow("Noto Fonts: no version, no address")
-        << 7 << "Noto Fonts" << QString() << "Apache License v2" << QString();
+        << 7 << "Noto Fonts" << QString() << "SIL Open Font License 1.1" << QString();
+    QTest::newRow("Croscore Fonts: no version, no address")
+        << 8 << "Croscore Fonts" << QString() << "SIL Open Font License 1.1" << QString();
+    QTest::newRow("DejaVu Fonts") << 9 << "DejaVu Fonts" << exactly("2.37") << "Bitstream Vera License"
+                                  << "https://dejavu-fonts.github.io/";
+    QTest::newRow("Liberation Fonts") << 10 << "Liberation Fonts" << exactly("2.1.5") << "SIL Open Font License 1.1"
+                                      << "https://github.com/liberationfonts/liberation-fonts";
+    QTest::newRow("GNU FreeFont") << 11 << "GNU FreeFont" << exactly("20120503") << "GPL 3 with font exception"
+                                  << "https://www.gnu.org/software/freefont/";
+    QTest::newRow("Go Fonts") << 12 << "Go Fonts" << exactly("20170330") << "BSD 3-Clause License"
+                              << "https://go.dev/blog/go-fonts";
+    QTest::newRow("Hack") << 13 << "Hack" << exactly("3.003") << "MIT License and Bitstream Vera License"
+                          << "https://sourcefoundry.org/hack/";
+    QTest::newRow("Carlito") << 14 << "Carlito" << exactly("20220224") << "SIL Open Font License 1.1"
+                             << "https://github.com/googlefonts/carlito";
+    QTest::newRow("Caladea") << 15 << "Caladea" << exactly("20200211") << "SIL Open Font License 1.1"
+                             << "https://github.com/huertatipografica/Caladea";
 }
 
 void TestLegalInfo::rows()
@@ -87,7 +105,7 @@ void TestLegalInfo::rows()
 void TestLegalInfo::rowCountAndRoleNames()
 {
     LegalInfo model;
-    QCOMPARE(model.rowCount(), 8);
+    QCOMPARE(model.rowCount(), 16);
     QCOMPARE(model.rowCount(model.index(0, 0)), 0);
 
     const QHash<int, QByteArray> expected{
@@ -104,7 +122,7 @@ void TestLegalInfo::invalidRequests_data()
 
     QTest::newRow("role 261") << 0 << 0 << 261;
     QTest::newRow("display role") << 0 << 0 << int(Qt::DisplayRole);
-    QTest::newRow("row 8") << 8 << 0 << int(LegalInfo::NameRole);
+    QTest::newRow("row 16") << 16 << 0 << int(LegalInfo::NameRole);
     QTest::newRow("row -1") << -1 << 0 << int(LegalInfo::NameRole);
     QTest::newRow("column 1") << 0 << 1 << int(LegalInfo::NameRole);
 }
@@ -132,7 +150,15 @@ void TestLegalInfo::licenceTexts_data()
     QTest::newRow("zlib") << 4 << "Jean-loup Gailly";
     QTest::newRow("openssl") << 5 << "Apache License";
     QTest::newRow("php") << 6 << "The PHP License, version 3.01";
-    QTest::newRow("Noto Fonts") << 7 << "Apache License";
+    QTest::newRow("Noto Fonts") << 7 << "SIL Open Font License";
+    QTest::newRow("Croscore Fonts") << 8 << "SIL Open Font License";
+    QTest::newRow("DejaVu Fonts") << 9 << "Bitstream Vera is a trademark";
+    QTest::newRow("Liberation Fonts") << 10 << "SIL OPEN FONT LICENSE Version 1.1";
+    QTest::newRow("GNU FreeFont") << 11 << "Special Font Exception";
+    QTest::newRow("Go Fonts") << 12 << "Bigelow &amp; Holmes";
+    QTest::newRow("Hack") << 13 << "MIT (Expat) License";
+    QTest::newRow("Carlito") << 14 << "<h3>Carlito</h3>";
+    QTest::newRow("Caladea") << 15 << "<h3>Caladea</h3>";
 }
 
 void TestLegalInfo::licenceTexts()
@@ -150,19 +176,36 @@ void TestLegalInfo::licenceTexts()
 void TestLegalInfo::licenceFolderHoldsExactlyTheNamedFiles()
 {
     const QStringList files = QDir(QStringLiteral(":/licences/licences")).entryList(QDir::Files, QDir::Name);
-    const QStringList expected{"APACHE_2.0.html", "LGPL_V3.html", "libarchive.html", "libpng.html",
-                               "php.html",        "zint.html",    "zlib.html"};
+    const QStringList expected{"APACHE_2.0.html", "Crosextra.html", "DejaVu.html",     "FreeFont.html",
+                               "GoFonts.html",    "Hack.html",      "LGPL_V3.html",    "Liberation.html",
+                               "Noto.html",       "libarchive.html", "libpng.html",    "php.html",
+                               "zint.html",       "zlib.html"};
     QCOMPARE(files, expected);
     for (const QString &name : files)
         QVERIFY2(QFileInfo(QStringLiteral(":/licences/licences/") + name).size() > 1000, qPrintable(name));
 }
 
+void TestLegalInfo::sharedLicenceFileGivesSameText_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("sameAs");
+    QTest::newRow("Croscore shares Noto's page") << 8 << 7;
+    QTest::newRow("Caladea shares Carlito's page") << 15 << 14;
+}
+
 void TestLegalInfo::sharedLicenceFileGivesSameText()
 {
+    QFETCH(int, row);
+    QFETCH(int, sameAs);
     LegalInfo model;
-    const QString openssl = model.data(model.index(5, 0), LegalInfo::LicenceDetailsRole).toString();
-    QVERIFY(!openssl.isEmpty());
-    QCOMPARE(model.data(model.index(7, 0), LegalInfo::LicenceDetailsRole).toString(), openssl);
+    const QString shared = model.data(model.index(sameAs, 0), LegalInfo::LicenceDetailsRole).toString();
+    QVERIFY(!shared.isEmpty());
+    QCOMPARE(model.data(model.index(row, 0), LegalInfo::LicenceDetailsRole).toString(), shared);
+    // Every other row has a page of its own.
+    for (int other = 0; other < model.rowCount(); ++other) {
+        if (other != row && other != sameAs)
+            QVERIFY(model.data(model.index(other, 0), LegalInfo::LicenceDetailsRole).toString() != shared);
+    }
 }
 
 void TestLegalInfo::licenceTextIsDecodedAsUtf8()

@@ -71,9 +71,13 @@ TestCase {
     function test_fontLists_data() {
         return [
             { tag: "bitmap", model: Common.pcfFontsModel, folder: "qrc:///fonts/pcf/fonts",
-              suffix: "pcf", known: "Font_5x5.pcf" },
+              suffix: "pcf", count: 17,
+              known: ["Font_5x5.pcf", "Font_7x5.pcf", "Font_12x7.pcf", "Font_16x10.pcf", "Font_32x24.pcf",
+                      "Font_9x7.pcf", "Font_25x18.pcf", "Font_7x6_Bold.pcf", "Font_32x26_Bold.pcf"] },
             { tag: "outline", model: Common.ttfFontsModel, folder: "qrc:///fonts/ttf/fonts",
-              suffix: "ttf", known: "NotoSans-Regular.ttf" }
+              suffix: "ttf", count: 95,
+              known: ["NotoSans-Regular.ttf", "NotoSerif-Regular.ttf", "DejaVuSansCondensed-Bold.ttf",
+                      "DejaVuSerif-Italic.ttf", "LiberationMono-BoldItalic.ttf", "Go-Mono.ttf"] }
         ]
     }
 
@@ -81,14 +85,15 @@ TestCase {
         const fonts = data.model
         tryCompare(fonts, "status", FolderListModel.Ready)
         compare(String(fonts.folder), data.folder)
-        verify(fonts.count > 1)
+        compare(fonts.count, data.count)
         const names = []
         for (let i = 0; i < fonts.count; ++i) {
             verify(!fonts.get(i, "fileIsDir"))
             compare(fonts.get(i, "fileSuffix"), data.suffix)
             names.push(fonts.get(i, "fileName"))
         }
-        verify(names.indexOf(data.known) >= 0, data.known)
+        for (const known of data.known)
+            verify(names.indexOf(known) >= 0, known)
         const sorted = names.slice().sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase()))
         compare(names, sorted)
     }

@@ -225,7 +225,15 @@ TestCase {
             { tag: "zlib", row: 4, name: "zlib" },
             { tag: "openssl", row: 5, name: "openssl" },
             { tag: "php", row: 6, name: "php" },
-            { tag: "Noto Fonts", row: 7, name: "Noto Fonts" }
+            { tag: "Noto Fonts", row: 7, name: "Noto Fonts" },
+            { tag: "Croscore Fonts", row: 8, name: "Croscore Fonts" },
+            { tag: "DejaVu Fonts", row: 9, name: "DejaVu Fonts" },
+            { tag: "Liberation Fonts", row: 10, name: "Liberation Fonts" },
+            { tag: "GNU FreeFont", row: 11, name: "GNU FreeFont" },
+            { tag: "Go Fonts", row: 12, name: "Go Fonts" },
+            { tag: "Hack", row: 13, name: "Hack" },
+            { tag: "Carlito", row: 14, name: "Carlito" },
+            { tag: "Caladea", row: 15, name: "Caladea" }
         ]
     }
 
@@ -234,7 +242,7 @@ TestCase {
         showDialog(about)
         const delegate = legalRow(about, data.row)
         const list = named(about, "legalList")
-        compare(list.count, 8)
+        compare(list.count, 16)
         compare(list.spacing, 3)
         compare(delegate.textFormat, Text.RichText)
         compare(modelValue(data.row, nameRole), data.name)
@@ -243,10 +251,11 @@ TestCase {
         const licence = modelValue(data.row, licenceRole)
         const url = modelValue(data.row, urlRole)
         const licenceName = licence.replace(/<[^>]*>/g, "")
-        if (data.name === "Noto Fonts") {
+        if (data.name === "Noto Fonts" || data.name === "Croscore Fonts") {
             compare(version, "")
             compare(url, "")
-            compare(delegate.text, "Noto Fonts - <a href=\"Apache License v2\">Apache License v2</a>")
+            compare(delegate.text, data.name
+                    + " - <a href=\"SIL Open Font License 1.1\">SIL Open Font License 1.1</a>")
         } else {
             verify(version !== "" && url !== "")
             const home = url.replace(/<[^>]*>/g, "")
@@ -262,7 +271,10 @@ TestCase {
         return [
             { tag: "Qt", row: 0, licence: "LGPL 3", heading: "GNU Lesser General Public License, version 3" },
             { tag: "openssl", row: 5, licence: "Apache License v2", heading: "Apache License" },
-            { tag: "Noto Fonts", row: 7, licence: "Apache License v2", heading: "Apache License" }
+            { tag: "Noto Fonts", row: 7, licence: "SIL Open Font License 1.1",
+              heading: "Noto and Croscore Fonts License" },
+            { tag: "Caladea, the last row", row: 15, licence: "SIL Open Font License 1.1",
+              heading: "Carlito and Caladea Fonts License" }
         ]
     }
 
@@ -300,9 +312,12 @@ TestCase {
         tryCompare(window, "visible", false)
     }
 
-    function test_sameLicenceTextForOpensslAndNoto() {
-        compare(modelValue(5, licenceDetailsRole), modelValue(7, licenceDetailsRole))
-        verify(modelValue(5, licenceDetailsRole).length > 0)
+    // Fonts of one Debian source share its page; the Noto page is not the Apache licence.
+    function test_sharedLicenceTexts() {
+        compare(modelValue(8, licenceDetailsRole), modelValue(7, licenceDetailsRole))
+        compare(modelValue(15, licenceDetailsRole), modelValue(14, licenceDetailsRole))
+        verify(modelValue(7, licenceDetailsRole).length > 0)
+        verify(modelValue(5, licenceDetailsRole) !== modelValue(7, licenceDetailsRole))
     }
 
     function test_homePageLinkGoesToBrowser() {

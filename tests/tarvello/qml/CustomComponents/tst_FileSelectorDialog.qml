@@ -172,7 +172,13 @@ TestCase {
         tryVerify(() => names(all[0]).length === 1)
         compare(names(all[0]), ["Local_8x8.pcf"])
         tryVerify(() => settled(all[1], Common.pcfFontsModel) && settled(all[2], Common.ttfFontsModel))
-        verify(Common.pcfFontsModel.count > 1)
+        // Every built-in font, bitmap and outline, has its cell.
+        compare(names(all[1]).length, 17)
+        compare(names(all[2]).length, 95)
+        for (const name of ["Font_7x5.pcf", "Font_19x13.pcf", "Font_12x8_Bold.pcf"])
+            verify(names(all[1]).indexOf(name) >= 0, name)
+        for (const name of ["NotoSans-Regular.ttf", "FreeSansBold.ttf", "DejaVuSerifCondensed-Italic.ttf"])
+            verify(names(all[2]).indexOf(name) >= 0, name)
 
         mouseClick(cells(all[0])[0])
         compare(chooser.selectedFile, "Local_8x8.pcf")
