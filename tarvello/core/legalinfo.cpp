@@ -47,6 +47,8 @@ LegalInfo::LegalInfo(QObject *parent)
 {
 }
 
+LegalInfo::~LegalInfo() = default;
+
 int LegalInfo::rowCount(const QModelIndex &parent) const
 {
     // A flat list: rows have no children, or views would nest the list in itself.
@@ -113,8 +115,6 @@ void LegalInfo::setPhpInterpreter(const QString &path)
     m_phpInterpreter = path;
     m_phpInterpreterSet = true;
 }
-
-LegalInfo::~LegalInfo() = default;
 
 void LegalInfo::takeInterpreterAnswer()
 {
