@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 using MessageEngineInterface::MessageId;
 
@@ -52,6 +53,27 @@ QString childPath(const QString& folder, const QString& name)
     if (QDir::cleanPath(QFileInfo(path).absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
         return {};
     return path;
+}
+
+bool isTakenPath(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.exists() || target.isSymLink();
+}
+
+QUrl localFileUrl(const QString& path)
+{
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(path));
+}
+
+QString phpInterpreterPath(const QString& applicationFolder)
+{
+    const QString bundled = QStringLiteral("%1/%2").arg(applicationFolder, CoreConstants::phpInterpreterRelativePath);
+    const QString chosen = QFileInfo::exists(bundled) ? bundled : QStandardPaths::findExecutable(QStringLiteral("php"));
+    const QFileInfo interpreter(chosen);
+    if (chosen.isEmpty() || !interpreter.isFile() || !interpreter.isExecutable())
+        return {};
+    return chosen;
 }
 
 QJsonObject readJsonFile(const QString& filePath, bool reportToUser)

@@ -19,5 +19,16 @@ bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool repo
 // (not empty, no separator, no leading dot); an empty text for any other name.
 QString childPath(const QString& folder, const QString& name);
 
+// Whether a new file must not be made at the path: something is there already, or a link that points
+// nowhere, through which a write would land elsewhere.
+bool isTakenPath(const QString& path);
+
+// A local-file URL for a path in any notation, every character of its name kept as it is.
+QUrl localFileUrl(const QString& path);
+
+// The PHP interpreter the program runs scripts with: the one bundled in the application folder where
+// it exists, else the system's; empty when there is none that can be run.
+QString phpInterpreterPath(const QString& applicationFolder);
+
 // Makes the standard subfolders of a library that are still missing.
 void createStandardFolders(const QString& libraryPath);

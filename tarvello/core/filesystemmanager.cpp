@@ -152,6 +152,11 @@ QString FileSystemManager::nativeLocalPathName(const QUrl& path)
     return ::nativeLocalPathName(path);
 }
 
+QUrl FileSystemManager::localFileUrl(const QString& path)
+{
+    return ::localFileUrl(path);
+}
+
 void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path)
 {
     if (!rendererInterface)
@@ -198,8 +203,7 @@ void FileSystemManager::onCreateProjectClicked(RendererInterface* rendererInterf
         filePath += QStringLiteral(".%1").arg(CoreConstants::projectSuffix);
     // Checked before the open project is closed, so a refusal leaves it open. A dangling link counts as
     // taken: writing through it would put the file elsewhere.
-    const QFileInfo target(filePath);
-    if (filePath.isEmpty() || target.exists() || target.isSymLink()) {
+    if (filePath.isEmpty() || isTakenPath(filePath)) {
         MessageEngine::post(MessageId::FileOrFolderInaccessible);
         return;
     }
@@ -359,10 +363,5 @@ QString FileSystemManager::applicationFolder() const
 
 QString FileSystemManager::phpInterpreterPath() const
 {
-    const QString bundled = joined(applicationFolder(), CoreConstants::phpInterpreterRelativePath);
-    const QString chosen = QFileInfo::exists(bundled) ? bundled : QStandardPaths::findExecutable(QStringLiteral("php"));
-    const QFileInfo interpreter(chosen);
-    if (chosen.isEmpty() || !interpreter.isFile() || !interpreter.isExecutable())
-        return {};
-    return chosen;
+    return ::phpInterpreterPath(applicationFolder());
 }

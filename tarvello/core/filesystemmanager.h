@@ -70,6 +70,8 @@ public:
 public slots:
     static QString nativeLocalPathName(const QString& path);
     static QString nativeLocalPathName(const QUrl& path);
+    // The URL QML hands back for a path it shows, such as a latest project's.
+    static QUrl localFileUrl(const QString& path);
     void onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path);
     bool onSaveClicked(RendererInterface* rendererInterface);
     void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,

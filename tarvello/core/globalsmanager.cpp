@@ -159,7 +159,8 @@ QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, c
     const QString folder = QStringLiteral("%1/%2").arg(libraryPath, CoreConstants::globalVariablesFolder);
     const QString filePath =
         childPath(folder, QStringLiteral("%1.%2").arg(variableName, CoreConstants::globalVariableSuffix));
-    if (libraryPath.isEmpty() || filePath.isEmpty()) {
+    // Whichever library it is: an existing file keeps its variable, as an existing project keeps its own.
+    if (libraryPath.isEmpty() || filePath.isEmpty() || isTakenPath(filePath)) {
         MessageEngine::post(MessageId::FileOrFolderInaccessible);
         return nullptr;
     }

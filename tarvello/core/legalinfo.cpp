@@ -1,11 +1,19 @@
 #include "legalinfo.h"
 
-#include <QFile>
+#include "componentversions.h"
+#include "corefilehelpers.h"
 
-#include <archive.h>
-#include <zint.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace {
+
+constexpr int phpRow = 6;
+// An interpreter that has not answered by then is not waited for any longer.
+constexpr int interpreterTimeoutMs = 5000;
 
 QString link(const QString &target)
 {
@@ -22,21 +30,21 @@ QString ofl()
 LegalInfo::LegalInfo(QObject *parent)
     : QAbstractListModel(parent)
     , m_entries{{
-          {QStringLiteral("Qt"), QStringLiteral(QT_VERSION_STR), QStringLiteral("LGPL 3"),
+          {QStringLiteral("Qt"), ComponentVersions::qt(), QStringLiteral("LGPL 3"),
            QStringLiteral("https://www.qt.io/"), QStringLiteral("LGPL_V3.html")},
-          {QStringLiteral("libarchive"), QStringLiteral(ARCHIVE_VERSION_ONLY_STRING),
+          {QStringLiteral("libarchive"), ComponentVersions::libarchive(),
            QStringLiteral("libarchive License"), QStringLiteral("https://www.libarchive.org/"),
            QStringLiteral("libarchive.html")},
-          // zint's headers carry no version macro on every distribution; the library knows its own.
-          {QStringLiteral("zint"), zintVersionText(ZBarcode_Version()), QStringLiteral("zint License"),
+          {QStringLiteral("zint"), ComponentVersions::zint(), QStringLiteral("zint License"),
            QStringLiteral("https://www.zint.org.uk/"), QStringLiteral("zint.html")},
-          {QStringLiteral("libpng"), QStringLiteral("1.6.41"), QStringLiteral("libpng License"),
+          {QStringLiteral("libpng"), ComponentVersions::libpng(), QStringLiteral("libpng License"),
            QStringLiteral("http://www.libpng.org/pub/png/libpng.html"), QStringLiteral("libpng.html")},
-          {QStringLiteral("zlib"), QStringLiteral("1.3"), QStringLiteral("zlib License"),
+          {QStringLiteral("zlib"), ComponentVersions::zlib(), QStringLiteral("zlib License"),
            QStringLiteral("https://zlib.net/"), QStringLiteral("zlib.html")},
-          {QStringLiteral("openssl"), QStringLiteral("3.0.12"), QStringLiteral("Apache License v2"),
+          {QStringLiteral("openssl"), ComponentVersions::openssl(), QStringLiteral("Apache License v2"),
            QStringLiteral("https://www.openssl.org/"), QStringLiteral("APACHE_2.0.html")},
-          {QStringLiteral("php"), QStringLiteral("7.4.9"), QStringLiteral("PHP License V3.01"),
+          // Known once the interpreter has been asked.
+          {QStringLiteral("php"), QString(), QStringLiteral("PHP License V3.01"),
            QStringLiteral("https://www.php.net/"), QStringLiteral("php.html")},
           // Debian's Noto files are published under the Open Font License, not the Apache licence.
           {QStringLiteral("Noto Fonts"), QString(), ofl(), QString(), QStringLiteral("Noto.html")},
@@ -59,6 +67,8 @@ LegalInfo::LegalInfo(QObject *parent)
       }}
 {
 }
+
+LegalInfo::~LegalInfo() = default;
 
 int LegalInfo::rowCount(const QModelIndex &parent) const
 {
@@ -104,13 +114,39 @@ QHash<int, QByteArray> LegalInfo::roleNames() const
     return names;
 }
 
-QString LegalInfo::zintVersionText(int versionNumber)
+void LegalInfo::queryInterpreterVersion()
 {
-    const int major = versionNumber / 10000;
-    const int minor = versionNumber / 100 % 100;
-    const int rest = versionNumber % 100;
-    // A development build packs release * 10 + build, and its build number is 9.
-    if (rest >= 9)
-        return QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(rest / 10).arg(rest % 10);
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(rest);
+    if (m_interpreterQuery)
+        return;
+    const QString interpreter =
+        m_phpInterpreterSet ? m_phpInterpreter : phpInterpreterPath(QCoreApplication::applicationDirPath());
+    m_interpreterQuery = std::make_unique<QProcess>();
+    if (interpreter.isEmpty())
+        return;
+    connect(m_interpreterQuery.get(), &QProcess::finished, this, &LegalInfo::takeInterpreterAnswer);
+    QTimer::singleShot(interpreterTimeoutMs, m_interpreterQuery.get(), [query = m_interpreterQuery.get()] {
+        query->kill();
+    });
+    // Without its settings file, whose warnings would mix with the answer.
+    m_interpreterQuery->start(interpreter, {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("echo PHP_VERSION;")});
+}
+
+void LegalInfo::setPhpInterpreter(const QString &path)
+{
+    m_phpInterpreter = path;
+    m_phpInterpreterSet = true;
+}
+
+void LegalInfo::takeInterpreterAnswer()
+{
+    if (m_interpreterQuery->exitStatus() != QProcess::NormalExit || m_interpreterQuery->exitCode() != 0)
+        return;
+    const QString answer = QString::fromLatin1(m_interpreterQuery->readAllStandardOutput()).trimmed();
+    // Only a version is shown; anything else the program may have printed is not.
+    static const QRegularExpression versionPattern(QStringLiteral("^\\d+(\\.\\d+){1,3}[0-9A-Za-z.+~-]{0,20}$"));
+    if (!versionPattern.match(answer).hasMatch())
+        return;
+    m_entries[phpRow].version = answer;
+    const QModelIndex row = index(phpRow, 0);
+    emit dataChanged(row, row, {VersionRole});
 }

@@ -28,7 +28,13 @@ public:
         QFile out(file.toLocalFile());
         return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size();
     }
+    Q_INVOKABLE QString readFile(const QUrl& file) const
+    {
+        QFile in(file.toLocalFile());
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    }
     Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
+    Q_INVOKABLE bool removeFile(const QUrl& file) { return QFile::remove(file.toLocalFile()); }
     Q_INVOKABLE bool removeFolder(const QUrl& folder) { return QDir(folder.toLocalFile()).removeRecursively(); }
 
 private:

@@ -4,7 +4,7 @@ import Qt.labs.folderlistmodel
 import RendererWrapper
 
 // What several screens compute alike: the built-in font lists, the name rule for new
-// things and the icons of project objects.
+// things, the icons of project objects and which links may leave the program.
 QtObject {
     readonly property FolderListModel pcfFontsModel: FolderListModel {
         folder: "qrc:///fonts/pcf/fonts"
@@ -27,6 +27,19 @@ QtObject {
             pattern += "(?!" + baseName.replace(/[.*+?^${}()|[\]\\\/-]/g, "\\$&") + "$)"
         }
         return new RegExp(pattern + Constants.newEntityRegex)
+    }
+
+    // Links leave the program only for a web page or a mail program, never for a file or a script.
+    function isWebOrMailLink(link) {
+        return /^(https?|mailto):/i.test(String(link))
+    }
+
+    // Opens a web or mail link with the desktop's handler; any other link is refused.
+    function openWebOrMailLink(link) {
+        if (!isWebOrMailLink(link))
+            return false
+        Qt.openUrlExternally(link)
+        return true
     }
 
     function getProjectObjectIcon(objectType, variableType, shapeType) {

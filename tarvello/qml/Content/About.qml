@@ -12,6 +12,12 @@ CustomDialog {
     minimumHeight: 330
     title: qsTrId(Translations.about)
 
+    // The interpreter's version is asked for only now, so that starting the program runs none.
+    onVisibleChanged: {
+        if (visible)
+            legalInfo.queryInterpreterVersion()
+    }
+
     dialog.footer: DialogButtonBox {
         Button {
             text: qsTrId(Translations.close)
@@ -134,11 +140,11 @@ CustomDialog {
                     text: "%1 - %2".arg(version !== "" ? "%1 (%2)".arg(name).arg(version) : name)
                                    .arg(url !== "" ? "%1 (%2)".arg(licence).arg(url) : licence)
 
+                    // The home page goes to the browser; the licence link, whose target is the
+                    // licence's name, opens the row's licence window.
                     onLinkActivated: link => {
-                        if (link.indexOf("http") !== -1) {
-                            Qt.openUrlExternally(link)
+                        if (Common.openWebOrMailLink(link))
                             return
-                        }
                         licenceDetails.content = textDelegate.licenceDetails
                         licenceDetails.show()
                     }

@@ -82,7 +82,7 @@ CustomDialog {
                           + "<a href=\"%1\">%1</a> / ".arg(modelData.web)
                           + "<a href=\"mailto:%1\">%1</a>".arg(modelData.mail)
 
-                    onLinkActivated: link => Qt.openUrlExternally(link)
+                    onLinkActivated: link => Common.openWebOrMailLink(link)
                 }
             }
         }

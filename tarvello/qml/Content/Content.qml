@@ -327,11 +327,13 @@ ApplicationWindow {
                                         spacing: 10
 
                                         Text {
+                                            textFormat: Text.PlainText
                                             text: projectEntry.name
                                             font.pixelSize: 15
                                         }
 
                                         Text {
+                                            textFormat: Text.PlainText
                                             text: projectEntry.path
                                         }
                                     }
@@ -348,8 +350,9 @@ ApplicationWindow {
                                                 entryMenu.popup()
                                                 return
                                             }
-                                            // A native path as a URL; the core opens it by its decoded text.
-                                            actions.openSpecificProject.projectToOpen = projectEntry.path
+                                            // The shown path as a file URL: every character of the name stays itself.
+                                            actions.openSpecificProject.projectToOpen =
+                                                fileSystemManager.localFileUrl(projectEntry.path)
                                             actions.openSpecificProject.trigger()
                                         }
                                     }

@@ -238,8 +238,31 @@ CustomDialog {
                                 objectName: "grid"
 
                                 property int gridIndex: section.index
+                                // The cell selected last in this grid, held by its name: a list that
+                                // changes under it moves the highlight with the file.
+                                property string selectedName: ""
+                                // Where that name stands now; -1 while the list does not hold it.
                                 property int selectedIndex: -1
                                 property url iconSource: section.entry ? section.entry.iconSource : ""
+
+                                // After the list changed: the chosen file is found again by its name,
+                                // and one that has gone is no longer offered to OPEN.
+                                function findSelectedName() {
+                                    let found = -1
+                                    for (let i = 0; i < cellRepeater.count && selectedName !== ""; ++i) {
+                                        const cell = cellRepeater.itemAt(i)
+                                        if (cell && cell.name === selectedName) {
+                                            found = i
+                                            break
+                                        }
+                                    }
+                                    selectedIndex = found
+                                    if (found !== -1 || selectedName === "")
+                                        return
+                                    if (container.selectedItemIndex === gridIndex && root.selectedFile === selectedName)
+                                        root.selectedFile = ""
+                                    selectedName = ""
+                                }
 
                                 width: section.width - 40
                                 spacing: 0
@@ -248,7 +271,13 @@ CustomDialog {
                                 columns: Math.max(1, Math.floor(width / cellWidth))
 
                                 Repeater {
+                                    id: cellRepeater
+
                                     model: section.entry ? section.entry.repeaterModel : null
+
+                                    // Once the model has settled: a re-read removes and inserts rows in one go.
+                                    onItemAdded: Qt.callLater(grid.findSelectedName)
+                                    onItemRemoved: Qt.callLater(grid.findSelectedName)
 
                                     delegate: Rectangle {
                                         id: cell
@@ -256,7 +285,8 @@ CustomDialog {
 
                                         readonly property string name: root.state === "globalVariables"
                                                                         ? modelData : model.fileName
-                                        readonly property bool selected: index === grid.selectedIndex
+                                        readonly property bool selected: grid.selectedName !== ""
+                                                                         && name === grid.selectedName
                                                                          && container.selectedItemIndex === grid.gridIndex
 
                                         width: grid ? grid.cellWidth : 0
@@ -278,6 +308,7 @@ CustomDialog {
 
                                             Text {
                                                 width: cellContent.width
+                                                textFormat: Text.PlainText
                                                 text: cell.name
                                                 elide: Text.ElideMiddle
                                                 horizontalAlignment: Text.AlignHCenter
@@ -289,6 +320,7 @@ CustomDialog {
                                         MouseArea {
                                             anchors.fill: parent
                                             onClicked: {
+                                                grid.selectedName = cell.name
                                                 grid.selectedIndex = index
                                                 container.selectedItemIndex = grid.gridIndex
                                                 root.selectedFile = cell.name

@@ -261,6 +261,7 @@ Rectangle {
                                 elide: Text.ElideRight
                                 verticalAlignment: Text.AlignVCenter
                                 color: row.textColor
+                                textFormat: Text.PlainText
                                 text: row.nameRole
                             }
 
@@ -288,6 +289,7 @@ Rectangle {
                                         wrapMode: Text.WordWrap
                                         verticalAlignment: Text.AlignVCenter
                                         color: row.textColor
+                                        textFormat: Text.PlainText
                                         text: root.messageText(row.alertTypeRole, modelData)
                                     }
                                 }

@@ -88,6 +88,7 @@ Rectangle {
                     Text {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        textFormat: Text.PlainText
                         text: dragArea.nameRole
                         maximumLineCount: 1
                         wrapMode: Text.Wrap

@@ -397,15 +397,24 @@ void TestFileSystemManager::openFromRecentNativePath_data()
     QTest::newRow("name with blanks") << u"my project.pro"_s;
     QTest::newRow("name with percent sign") << u"100%.pro"_s;
     QTest::newRow("name with non-ASCII letters") << u"Łódź.pro"_s;
+    QTest::newRow("percent-encoded letter") << u"a%41b.pro"_s;
+    QTest::newRow("percent-encoded percent sign") << u"a%2541b.pro"_s;
+    QTest::newRow("hash") << u"a#b.pro"_s;
+    QTest::newRow("question mark") << u"a?b.pro"_s;
 }
 
+// The list shows native paths; the file opened is the one named, never one its text decodes to.
 void TestFileSystemManager::openFromRecentNativePath()
 {
     QFETCH(QString, fileName);
-    const QString project = writeProject(makeLibrary(u"Recent"_s) + u'/' + fileName, 300);
+    const QString folder = makeLibrary(u"Recent"_s);
+    const QString project = writeProject(folder + u'/' + fileName, 300);
+    const QString decoded = QUrl::fromPercentEncoding(fileName.toUtf8());
+    if (decoded != fileName)
+        writeProject(folder + u'/' + decoded, 100);
     // How the QML layer turns the recent list's native path into a URL.
-    const QUrl url(native(project));
-    QVERIFY(!url.isLocalFile());
+    const QUrl url = FileSystemManager::localFileUrl(native(project));
+    QVERIFY(url.isLocalFile());
 
     m_manager->onOpenProjectClicked(m_renderer.get(), url);
 

@@ -122,6 +122,8 @@ private slots:
     void create_data();
     void create();
     void createFailures();
+    void createOverExistingFile_data();
+    void createOverExistingFile();
     void refusedNames_data();
     void refusedNames();
     void edit_data();
@@ -398,13 +400,13 @@ void TestGlobalsManager::createFailures()
 {
     m_manager->setGlobalVariablesFolder(folderA());
 
-    // A directory at the target path makes the write fail.
-    QVERIFY(QDir().mkpath(folderA() + u"/Blocked.egv"_s));
-    QVERIFY(!m_manager->onCreateGlobalVariableClicked(libraryUrl(u"LibA"_s), u"Blocked"_s, Types::Counter));
+    // A library without its "GlobalVariables" folder makes the write fail.
+    QVERIFY(QDir().mkpath(m_dir->path() + u"/Bare"_s));
+    QVERIFY(!m_manager->onCreateGlobalVariableClicked(libraryUrl(u"Bare"_s), u"Blocked"_s, Types::Counter));
     QVERIFY(!m_manager->isEditing());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages.first() == MessageId::FileOpeningError || m_messages.first() == MessageId::FileSavingError);
-    QVERIFY(!m_manager->globalCounters().contains(u"Blocked"_s));
+    QVERIFY(!QFile::exists(m_dir->path() + u"/Bare/GlobalVariables/Blocked.egv"_s));
 
     // A name the registry already holds (from Taken.old.egv) would show another variable's settings.
     m_messages.clear();
@@ -416,6 +418,52 @@ void TestGlobalsManager::createFailures()
     QCOMPARE(m_messages, QList<MessageId>{MessageId::FileOrFolderInaccessible});
     QVERIFY(!QFile::exists(folderA() + u"/Taken.egv"_s));
     QVERIFY(!m_manager->isEditing());
+    QVERIFY(m_manager->globalCounters().isEmpty());
+}
+
+void TestGlobalsManager::createOverExistingFile_data()
+{
+    QTest::addColumn<bool>("currentLibrary");
+    QTest::addColumn<QString>("existing");
+
+    QTest::newRow("variable file in the current library") << true << u"file"_s;
+    QTest::newRow("variable file in another library") << false << u"file"_s;
+    QTest::newRow("folder in another library") << false << u"folder"_s;
+    QTest::newRow("link to nowhere in another library") << false << u"dangling link"_s;
+}
+
+// An existing entry of the new file's name keeps what it is, whichever library is asked for.
+void TestGlobalsManager::createOverExistingFile()
+{
+    QFETCH(bool, currentLibrary);
+    QFETCH(QString, existing);
+
+    const QString folder = currentLibrary ? folderA() : folderB();
+    const QString target = folder + u"/Batch.egv"_s;
+    const QByteArray stored = QJsonDocument(defaultJson(EngineType::Calendar)).toJson();
+    if (existing == u"file"_s)
+        writeText(target, stored);
+    else if (existing == u"folder"_s)
+        QVERIFY(QDir().mkpath(target));
+    else
+        QVERIFY(QFile::link(m_dir->path() + u"/nowhere.egv"_s, target));
+    m_manager->setGlobalVariablesFolder(folderA());
+    const QStringList before = registryNames();
+    const QStringList filesBefore = filesUnderTemp();
+
+    QVERIFY(!m_manager->onCreateGlobalVariableClicked(libraryUrl(currentLibrary ? u"LibA"_s : u"LibB"_s),
+                                                      u"Batch"_s, Types::Counter));
+
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::FileOrFolderInaccessible});
+    QVERIFY(!m_manager->isEditing());
+    QCOMPARE(registryNames(), before);
+    QCOMPARE(filesUnderTemp(), filesBefore);
+    if (existing == u"file"_s) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+    }
+    QVERIFY(!QFile::exists(m_dir->path() + u"/nowhere.egv"_s));
     QVERIFY(m_manager->globalCounters().isEmpty());
 }
 

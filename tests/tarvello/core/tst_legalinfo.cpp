@@ -1,7 +1,13 @@
+#include "componentversions.h"
 #include "legalinfo.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -34,6 +40,13 @@ private slots:
     void missingLicenceResourceGivesEmptyText();
     void zintVersionText_data();
     void zintVersionText();
+    void packedVersionText_data();
+    void packedVersionText();
+    void versionsOfTheLoadedLibraries_data();
+    void versionsOfTheLoadedLibraries();
+    void interpreterVersion_data();
+    void interpreterVersion();
+    void interpreterIsAskedOnce();
 };
 
 void TestLegalInfo::rows_data()
@@ -51,12 +64,13 @@ void TestLegalInfo::rows_data()
     QTest::newRow("libarchive") << 1 << "libarchive" << releaseVersion << "libarchive License"
                                 << "https://www.libarchive.org/";
     QTest::newRow("zint") << 2 << "zint" << releaseVersion << "zint License" << "https://www.zint.org.uk/";
-    QTest::newRow("libpng") << 3 << "libpng" << exactly("1.6.41") << "libpng License"
+    QTest::newRow("libpng") << 3 << "libpng" << releaseVersion << "libpng License"
                             << "http://www.libpng.org/pub/png/libpng.html";
-    QTest::newRow("zlib") << 4 << "zlib" << exactly("1.3") << "zlib License" << "https://zlib.net/";
-    QTest::newRow("openssl") << 5 << "openssl" << exactly("3.0.12") << "Apache License v2"
+    QTest::newRow("zlib") << 4 << "zlib" << releaseVersion << "zlib License" << "https://zlib.net/";
+    QTest::newRow("openssl") << 5 << "openssl" << releaseVersion << "Apache License v2"
                              << "https://www.openssl.org/";
-    QTest::newRow("php") << 6 << "php" << exactly("7.4.9") << "PHP License V3.01" << "https://www.php.net/";
+    QTest::newRow("php, before the interpreter is asked")
+        << 6 << "php" << QString() << "PHP License V3.01" << "https://www.php.net/";
     // The Noto files the program ships are published under the Open Font License.
     QTest::newRow("Noto Fonts: no version, no address")
         << 7 << "Noto Fonts" << QString() << "SIL Open Font License 1.1" << QString();
@@ -245,7 +259,133 @@ void TestLegalInfo::zintVersionText()
     QFETCH(int, number);
     QFETCH(QString, text);
 
-    QCOMPARE(LegalInfo::zintVersionText(number), text);
+    QCOMPARE(ComponentVersions::zintText(number), text);
+}
+
+void TestLegalInfo::packedVersionText_data()
+{
+    QTest::addColumn<qulonglong>("number");
+    QTest::addColumn<qulonglong>("factor");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("libpng 1.6.39") << qulonglong(10639) << qulonglong(100) << "1.6.39";
+    QTest::newRow("libpng 1.6.4") << qulonglong(10604) << qulonglong(100) << "1.6.4";
+    QTest::newRow("libarchive 3.6.2") << qulonglong(3006002) << qulonglong(1000) << "3.6.2";
+    QTest::newRow("libarchive 3.7.10") << qulonglong(3007010) << qulonglong(1000) << "3.7.10";
+}
+
+void TestLegalInfo::packedVersionText()
+{
+    QFETCH(qulonglong, number);
+    QFETCH(qulonglong, factor);
+    QFETCH(QString, text);
+
+    QCOMPARE(ComponentVersions::packedText(number, factor, 3), text);
+}
+
+void TestLegalInfo::versionsOfTheLoadedLibraries_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("fileNamePattern");
+
+    // The file of the copy in the process names its release: libpng16.so.16.39.0 is 1.6.39.
+    QTest::newRow("libpng") << 3 << "/libpng(\\d)(\\d)\\.so\\.\\d+\\.(\\d+)\\.\\d+$";
+    QTest::newRow("zlib") << 4 << "/libz\\.so\\.(\\d+)\\.(\\d+)\\.(\\d+)$";
+}
+
+// The rows name the releases the process has loaded, read here from the loaded files' names.
+void TestLegalInfo::versionsOfTheLoadedLibraries()
+{
+    QFETCH(int, row);
+    QFETCH(QString, fileNamePattern);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        QSKIP("The loaded libraries cannot be listed here.");
+    const QRegularExpression pattern(fileNamePattern);
+    QString expected;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QFileInfo(QString::fromLocal8Bit(line.mid(line.indexOf('/')))).canonicalFilePath();
+        const QRegularExpressionMatch match = pattern.match(path);
+        if (match.hasMatch()) {
+            expected = QStringLiteral("%1.%2.%3").arg(match.captured(1), match.captured(2), match.captured(3));
+            break;
+        }
+    }
+    if (expected.isEmpty())
+        QSKIP("The library is not loaded from a file named after its release.");
+
+    LegalInfo model;
+    QCOMPARE(model.data(model.index(row, 0), LegalInfo::VersionRole).toString(), expected);
+}
+
+void TestLegalInfo::interpreterVersion_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("an interpreter's version") << "echo ' 8.2.7 '" << true << "8.2.7";
+    QTest::newRow("a version with a suffix") << "printf '8.3.0RC1'" << true << "8.3.0RC1";
+    QTest::newRow("markup instead of a version") << "echo '<b>8.2.7</b>'" << false << QString();
+    QTest::newRow("a warning before the version") << "echo 'Warning: x'; echo 8.2.7" << false << QString();
+    QTest::newRow("a failing interpreter") << "echo 8.2.7; exit 1" << false << QString();
+    QTest::newRow("no interpreter") << QString() << false << QString();
+}
+
+// Shown only once the interpreter answered with a version; anything else leaves the row empty.
+void TestLegalInfo::interpreterVersion()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, answers);
+    QFETCH(QString, expected);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString interpreter = folder.filePath(QStringLiteral("php"));
+    if (script.isEmpty()) {
+        interpreter = folder.filePath(QStringLiteral("missing"));
+    } else {
+        QFile file(interpreter);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\n%1\n").arg(script).toUtf8());
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+
+    LegalInfo model;
+    model.setPhpInterpreter(interpreter);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.queryInterpreterVersion();
+    if (answers) {
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 6);
+    } else {
+        QVERIFY(!changed.wait(500));
+    }
+    QCOMPARE(model.data(model.index(6, 0), LegalInfo::VersionRole).toString(), expected);
+}
+
+// The program's own interpreter, asked once: its version is the one it reports to anyone.
+void TestLegalInfo::interpreterIsAskedOnce()
+{
+    const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+    if (php.isEmpty())
+        QSKIP("No PHP interpreter here.");
+    QProcess asked;
+    asked.start(php, {QStringLiteral("-r"), QStringLiteral("echo PHP_VERSION;")});
+    QVERIFY(asked.waitForFinished(5000));
+    const QString version = QString::fromLatin1(asked.readAllStandardOutput()).trimmed();
+    QVERIFY(!version.isEmpty());
+
+    LegalInfo model;
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.queryInterpreterVersion();
+    model.queryInterpreterVersion();
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(model.data(model.index(6, 0), LegalInfo::VersionRole).toString(), version);
+    QVERIFY(!changed.wait(300));
+    QCOMPARE(changed.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLegalInfo)

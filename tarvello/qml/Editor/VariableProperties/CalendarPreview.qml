@@ -51,19 +51,19 @@ MouseArea {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 30
 
-            Image {
+            // The program's small tool buttons, their white arrows tinted to show on the white preview;
+            // as wide as a button with a square icon, although the arrows are narrow.
+            ToolButton {
                 id: leftArrow
 
                 objectName: "leftArrow"
-                source: "qrc:///images/Icons/Components/left_ico.png"
-                scale: 0.4
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        if (listview.currentIndex > 0)
-                            --listview.currentIndex
-                    }
+                Layout.fillHeight: true
+                Layout.preferredWidth: implicitHeight
+                icon.source: "qrc:///images/Icons/Components/left_ico.png"
+                icon.color: palette.mid
+                onClicked: {
+                    if (listview.currentIndex > 0)
+                        --listview.currentIndex
                 }
             }
 
@@ -78,20 +78,18 @@ MouseArea {
                       + calendarModel.yearAt(listview.currentIndex)
             }
 
-            Image {
+            ToolButton {
                 id: rightArrow
 
                 objectName: "rightArrow"
-                source: "qrc:///images/Icons/Components/right_ico.png"
-                scale: 0.4
-
-                MouseArea {
-                    anchors.fill: parent
-                    // Sixty pages: the current month and the 59 after it.
-                    onClicked: {
-                        if (listview.currentIndex < 59)
-                            ++listview.currentIndex
-                    }
+                Layout.fillHeight: true
+                Layout.preferredWidth: implicitHeight
+                icon.source: "qrc:///images/Icons/Components/right_ico.png"
+                icon.color: palette.mid
+                // Sixty pages: the current month and the 59 after it.
+                onClicked: {
+                    if (listview.currentIndex < 59)
+                        ++listview.currentIndex
                 }
             }
         }
@@ -156,6 +154,7 @@ MouseArea {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font: grid.font
+                        textFormat: Text.PlainText
                         // Days of the neighbouring months only fill the first and last weeks.
                         opacity: model.month === grid.month ? 1 : 0
                         // The day number from the model's day, not from its date: a date at

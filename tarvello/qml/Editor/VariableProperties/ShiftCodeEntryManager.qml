@@ -146,6 +146,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: row.entry ? row.entry.content.value : text
                     color: palette.text
                 }

@@ -247,6 +247,9 @@ TestCase {
         compare(delegate.textFormat, Text.RichText)
         compare(modelValue(data.row, nameRole), data.name)
 
+        // The interpreter is asked once the dialog shows.
+        if (data.name === "php")
+            tryVerify(() => modelValue(data.row, versionRole) !== "", 10000)
         const version = modelValue(data.row, versionRole)
         const licence = modelValue(data.row, licenceRole)
         const url = modelValue(data.row, urlRole)
@@ -330,6 +333,75 @@ TestCase {
         tryCompare(urlSpy, "count", 1)
         compare(String(urlSpy.signalArguments[0][0]), home)
         verify(!licenceWindowOf(delegate).visible)
+    }
+
+    // The versions are those of the copies running, never texts written into the program.
+    function test_versionsAreTheRunningOnes() {
+        const about = createOwner().about
+        showDialog(about)
+        tryVerify(() => modelValue(6, versionRole) !== "", 10000)
+        const stale = ["6.6.1", "3.7.4", "2.12.0.9", "1.6.41", "1.3", "3.0.12", "7.4.9"]
+        for (let row = 0; row < 7; ++row) {
+            const version = modelValue(row, versionRole)
+            verify(stale.indexOf(version) === -1, modelValue(row, nameRole) + " " + version)
+            if (version !== "")
+                verify(/^\d+\.\d+(\.\d+)*/.test(version), version)
+        }
+        const php = legalRow(about, 6)
+        verify(php.text.startsWith("php (%1) - ".arg(modelValue(6, versionRole))), php.text)
+    }
+
+    function linkTargets_data() {
+        return [
+            { tag: "file", link: "file:///etc/passwd", opens: false },
+            { tag: "file in capitals", link: "FILE:///etc/passwd", opens: false },
+            { tag: "file naming http", link: "file:///tmp/http/page.html", opens: false },
+            { tag: "script", link: "javascript:http://example.org", opens: false },
+            { tag: "ftp", link: "ftp://example.org/", opens: false },
+            { tag: "data", link: "data:text/html,http", opens: false },
+            { tag: "resource", link: "qrc:/http", opens: false },
+            { tag: "relative", link: "http.html", opens: false },
+            { tag: "blank before http", link: " http://example.org/", opens: false },
+            { tag: "http", link: "http://example.org/", opens: true },
+            { tag: "https in capitals", link: "HTTPS://example.org/", opens: true },
+            { tag: "mail", link: "mailto:office@example.org", opens: true }
+        ]
+    }
+
+    function test_aboutLinksLeaveOnlyForWebAndMail_data() {
+        return linkTargets_data()
+    }
+
+    // A row's link opens the web page or mail, else the row's licence; never any other handler.
+    function test_aboutLinksLeaveOnlyForWebAndMail(data) {
+        const about = createOwner().about
+        showDialog(about)
+        const delegate = legalRow(about, 0)
+        const window = licenceWindowOf(delegate)
+        delegate.linkActivated(data.link)
+        if (data.opens) {
+            tryCompare(urlSpy, "count", 1)
+            compare(String(urlSpy.signalArguments[0][0]).toLowerCase(), data.link.toLowerCase())
+            verify(!window.visible)
+        } else {
+            tryCompare(window, "visible", true)
+            compare(urlSpy.count, 0)
+            window.close()
+            tryCompare(window, "visible", false)
+        }
+    }
+
+    function test_contactLinksLeaveOnlyForWebAndMail_data() {
+        return linkTargets_data()
+    }
+
+    function test_contactLinksLeaveOnlyForWebAndMail(data) {
+        const contact = createOwner().contact
+        showDialog(contact)
+        contactBlocks(contact)[0].linkActivated(data.link)
+        wait(0)
+        compare(urlSpy.count, data.opens ? 1 : 0)
+        verify(contact.visible)
     }
 
     function test_aboutReopensOnLastTab() {

@@ -213,6 +213,68 @@ TestCase {
         compare(latestPaths().slice(0, 2), [first, second])
     }
 
+    // The entry showing a path opens that very file, whatever its name holds.
+    function test_latestProjectOpensTheFileItShows_data() {
+        return [
+            { tag: "percent-encoded letter", name: "a%41b", decoy: "aAb" },
+            { tag: "percent-encoded percent sign", name: "c%2541d", decoy: "c%41d" },
+            { tag: "hash", name: "e#f" },
+            { tag: "question mark", name: "g?h" },
+            { tag: "percent sign and blank", name: "50% off" }
+        ]
+    }
+
+    function test_latestProjectOpensTheFileItShows(data) {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        if (data.decoy !== undefined)
+            createProject(renderer, data.decoy)
+        const shown = createProject(renderer, data.name)
+        createProject(renderer)
+        sideBarOf(window).currentTabIndex = 0
+        const list = latestProjectsOf(window)
+        const row = latestPaths().indexOf(shown)
+        verify(row > 0)
+
+        const entry = entryAt(list, row)
+        compare(entry.path, shown)
+        mouseClick(entry, entry.width / 2, entry.height / 2)
+        compare(renderer.openedProject, shown)
+        compare(latestPaths()[0], shown)
+    }
+
+    // Every text item of the tree that shows the name.
+    function textsShowing(item, name, found) {
+        if (item.textFormat !== undefined && typeof item.text === "string" && item.text.indexOf(name) !== -1)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            textsShowing(item.children[i], name, found)
+        return found
+    }
+
+    function test_latestProjectNamesAndPathsAreShownAsTheyAre_data() {
+        return [
+            { tag: "font markup", name: "<font color=red size=7>F<b>B" },
+            { tag: "image markup", name: "<img src=pic>" }
+        ]
+    }
+
+    function test_latestProjectNamesAndPathsAreShownAsTheyAre(data) {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        const path = createProject(renderer, data.name)
+        renderer.isProjectOpened = false
+        sideBarOf(window).currentTabIndex = 0
+        const entry = entryAt(latestProjectsOf(window), 0)
+        compare(entry.name, data.name)
+        compare(entry.path, path)
+        const shown = textsShowing(entry, data.name, [])
+        compare(shown.length, 2)
+        for (const text of shown)
+            compare(text.textFormat, Text.PlainText)
+        compare(shown.map(text => text.text).sort(), [data.name, path].sort())
+    }
+
     function test_latestProjectDeletedFromContextMenu() {
         const window = createWindow()
         const renderer = rendererOf(window)

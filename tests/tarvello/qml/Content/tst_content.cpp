@@ -79,14 +79,17 @@ public:
     }
 };
 
-// Takes the web and mail links that QML opens, so that no test starts a browser or mail program.
+// Takes the links that QML opens, so that no test starts a browser or mail program; also those of
+// schemes the program must never open, so that an attempt shows.
 class UrlProbe : public QObject
 {
     Q_OBJECT
 
 public:
     static inline const QStringList schemes = { QStringLiteral("http"), QStringLiteral("https"),
-                                                QStringLiteral("mailto") };
+                                                QStringLiteral("mailto"), QStringLiteral("file"),
+                                                QStringLiteral("ftp"), QStringLiteral("javascript"),
+                                                QStringLiteral("data"), QStringLiteral("qrc") };
     using QObject::QObject;
 
 public slots:

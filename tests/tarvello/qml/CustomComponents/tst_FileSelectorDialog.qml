@@ -215,19 +215,39 @@ TestCase {
         compare(highlighted(chooser), [[2, 0]])
     }
 
-    function test_globalVariableIsChosenByName() {
+    // The highlighted cell and the name OPEN hands on are one file, also after the list changed.
+    function compareSelection(chooser, expectedCell, expectedName) {
+        compare(highlighted(chooser), expectedCell)
+        compare(chooser.selectedFile, expectedName)
+        if (expectedCell.length === 1) {
+            const [s, c] = expectedCell[0]
+            compare(cells(sections(chooser)[s])[c].name, chooser.selectedFile)
+        }
+    }
+
+    function test_globalVariableIsFoundAgainByName() {
         const chooser = createChooser({ state: "globalVariables", globalVariablesModel: ["Night", "Shift"] })
         const section = sections(chooser)[0]
         compare(names(section), ["Night", "Shift"])
         mouseClick(cells(section)[1])
-        compare(chooser.selectedFile, "Shift")
+        compareSelection(chooser, [[0, 1]], "Shift")
 
-        // A re-read list keeps the section: the highlight stays at its position.
+        // A re-read list keeps the section; the highlight moves with the name.
         chooser.globalVariablesModel = ["Early", "Night", "Shift"]
         compare(sections(chooser)[0], section)
         compare(names(section), ["Early", "Night", "Shift"])
-        compare(highlighted(chooser), [[0, 1]])
-        compare(chooser.selectedFile, "Shift")
+        tryVerify(() => gridOf(section).selectedIndex === 2)
+        compareSelection(chooser, [[0, 2]], "Shift")
+
+        // A list without the chosen name highlights nothing and offers nothing to OPEN.
+        chooser.globalVariablesModel = ["Early", "Night"]
+        tryCompare(chooser, "selectedFile", "")
+        compareSelection(chooser, [], "")
+        verify(!part(chooser, "openButton").enabled)
+        // Coming back later does not choose it again behind the user's back.
+        chooser.globalVariablesModel = ["Early", "Night", "Shift"]
+        wait(0)
+        compareSelection(chooser, [], "")
     }
 
     function test_gridColumns() {
@@ -295,7 +315,7 @@ TestCase {
         tryCompare(chooser, "visible", false)
     }
 
-    function test_importedFilesJoinTheListAndTheHighlightKeepsItsPosition() {
+    function test_importedFilesJoinTheListAndTheHighlightFollowsTheName() {
         const downloads = testFiles.newFolder().toString()
         verify(testFiles.writeFile(downloads + "/aardvark.php", "new"))
         const chooser = createChooser({ state: "scripts" })
@@ -303,7 +323,7 @@ TestCase {
         waitForScripts(chooser)
         const section = sections(chooser)[0]
         mouseClick(cells(section)[0])
-        compare(chooser.selectedFile, "Alpha.php")
+        compareSelection(chooser, [[0, 0]], "Alpha.php")
 
         const fileDialog = part(chooser, "fileDialog")
         fileDialog.selectedFile = downloads + "/aardvark.php"
@@ -311,7 +331,69 @@ TestCase {
         verify(testFiles.exists(library + "/Scripts/aardvark.php"))
         tryCompare(model, "count", 5)
         tryVerify(() => names(section)[0] === "aardvark.php")
-        compare(highlighted(chooser), [[0, 0]])
+        tryVerify(() => gridOf(section).selectedIndex === 1)
+        compareSelection(chooser, [[0, 1]], "Alpha.php")
+
+        // OPEN applies the highlighted file.
+        const accepted = createTemporaryObject(spyComponent, testCase,
+                                               { target: chooser.dialog, signalName: "accepted" })
+        mouseClick(part(chooser, "openButton"))
+        compare(accepted.count, 1)
         compare(chooser.selectedFile, "Alpha.php")
+    }
+
+    function test_removedFileIsNoLongerChosen() {
+        const chooser = createChooser({ state: "scripts" })
+        const model = part(chooser, "fileSystemModel")
+        waitForScripts(chooser)
+        const section = sections(chooser)[0]
+        mouseClick(cells(section)[2])
+        compareSelection(chooser, [[0, 2]], "Charlie.php")
+
+        // A file before it goes: the highlight stays on the chosen file.
+        verify(testFiles.removeFile(library + "/Scripts/beta.php"))
+        tryCompare(model, "count", 3)
+        tryVerify(() => names(section).length === 3 && gridOf(section).selectedIndex === 1)
+        compareSelection(chooser, [[0, 1]], "Charlie.php")
+
+        // The chosen file itself goes: nothing is highlighted and OPEN has nothing to apply.
+        verify(testFiles.removeFile(library + "/Scripts/Charlie.php"))
+        tryCompare(model, "count", 2)
+        tryCompare(chooser, "selectedFile", "")
+        compareSelection(chooser, [], "")
+        verify(!part(chooser, "openButton").enabled)
+    }
+
+    // Every text item of the tree that shows the name, with the format it is shown in.
+    function textsShowing(item, name, found) {
+        if (item.textFormat !== undefined && typeof item.text === "string" && item.text.indexOf(name) !== -1)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            textsShowing(item.children[i], name, found)
+        return found
+    }
+
+    function test_fileNamesAreShownAsTheyAre_data() {
+        return [
+            { tag: "font markup", file: "<font color=red size=7>F<b>B.ttf" },
+            { tag: "image markup", file: "<img src=pic.png>.ttf" },
+            { tag: "entity", file: "a&amp;b.ttf" }
+        ]
+    }
+
+    function test_fileNamesAreShownAsTheyAre(data) {
+        verify(testFiles.writeFile(library + "/Fonts/" + data.file, "x"))
+        const chooser = createChooser({ state: "fonts" })
+        const section = sections(chooser)[0]
+        tryVerify(() => names(section).indexOf(data.file) !== -1, 10000, String(names(section)))
+        const shown = textsShowing(chooser.dialog.contentItem, data.file, [])
+        verify(shown.length > 0)
+        for (const text of shown) {
+            compare(text.textFormat, Text.PlainText)
+            compare(text.text, data.file)
+        }
+        const cell = cells(section)[names(section).indexOf(data.file)]
+        mouseClick(cell)
+        compare(chooser.selectedFile, data.file)
     }
 }

@@ -230,4 +230,22 @@ TestCase {
         tryCompare(createButton(dialog), "enabled", false)
         dialog.dialog.reject()
     }
+
+    // A file that came after the dialog checked the name keeps its variable, in a library that is
+    // not the open project's as in the current one: the acceptance opens no editor.
+    function test_acceptanceOverAFileThatArrivedKeepsIt() {
+        makeLibrary("Line", [])
+        const dialog = createDialog(1)
+        part(dialog, "variableName").text = "late"
+        verify(createButton(dialog).enabled)
+        const file = workspace + "/Line/GlobalVariables/late.egv"
+        const stored = JSON.stringify({ VariableType: "Calendar", Calendar: {} })
+        verify(testFiles.writeFile(file, stored))
+
+        const created = fileSystemManager.globalsManager.onCreateGlobalVariableClicked(
+            dialog.selectedFolder, dialog.selectedVariableName, GlobalsManager.GlobalVariableTypes.Counter)
+        compare(created, null)
+        compare(testFiles.readFile(file), stored)
+        dialog.dialog.reject()
+    }
 }

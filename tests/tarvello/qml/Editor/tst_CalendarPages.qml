@@ -374,6 +374,75 @@ TestCase {
         compare(title.text, monthTitleOf(new Date(now.getFullYear(), now.getMonth() + 59, 1)))
     }
 
+    // Width and height on screen, scaling included.
+    function shownSize(item) {
+        const from = item.mapToItem(null, 0, 0)
+        const to = item.mapToItem(null, item.width, item.height)
+        return [Math.round(to.x - from.x), Math.round(to.y - from.y)]
+    }
+
+    function brightness(colour) {
+        return 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b
+    }
+
+    // The arrows stand out from the preview's white and are clicked anywhere on a button as large
+    // as the global-variable row's reset button, before and after the preview grew.
+    function test_monthArrowsAreSeenAndAsLargeAsTheOtherSmallButtons() {
+        const tabBar = createTemporaryObject(tabBarComponent, testCase, { x: 600 })
+        const page = createPage(calendar(), { parent: tabBar, x: 10, y: 36, rightTabBar: tabBar })
+        const preview = part(page, "container")
+        const list = part(preview, "listview")
+        const resetButton = part(page, "globalProperty").resetButton
+        const arrows = [part(preview, "leftArrow"), part(preview, "rightArrow")]
+        tryCompare(preview, "width", 260)
+        tryVerify(() => arrows.every(arrow => arrow.width > 0 && arrow.height > 0))
+
+        for (const arrow of arrows) {
+            compare(shownSize(arrow), shownSize(resetButton))
+            verify(shownSize(arrow)[0] >= 24 && shownSize(arrow)[1] >= 24, String(shownSize(arrow)))
+        }
+
+        // Grabbed where the window surely shows it: the preview as the global-variable editor places
+        // it, with the program's palette.
+        const shown = createTemporaryObject(previewComponent, testCase,
+                                            { objectInterface: calendar(), palette: Constants.applicationPalette })
+        const shownList = part(shown, "listview")
+        const shownArrows = [part(shown, "leftArrow"), part(shown, "rightArrow")]
+        verify(waitForRendering(shown))
+        const picture = grabImage(shown)
+        const background = brightness(picture.pixel(shown.width - 10, 15))
+        verify(background > 0.9)
+        for (const arrow of shownArrows) {
+            const corner = arrow.mapToItem(shown, 0, 0)
+            let darkest = 1
+            for (let y = 0; y < arrow.height; ++y) {
+                for (let x = 0; x < arrow.width; ++x)
+                    darkest = Math.min(darkest, brightness(picture.pixel(corner.x + x, corner.y + y)))
+            }
+            verify(background - darkest > 0.3, "arrow brightness " + darkest)
+        }
+
+        // Near their corners, far from the drawn arrow, clicks still turn the page.
+        mouseClick(shownArrows[1], 2, 2)
+        compare(shownList.currentIndex, 1)
+        mouseClick(shownArrows[1], shownArrows[1].width - 2, shownArrows[1].height - 2)
+        compare(shownList.currentIndex, 2)
+        mouseClick(shownArrows[0], 2, shownArrows[0].height - 2)
+        compare(shownList.currentIndex, 1)
+        shown.destroy()
+
+        // The pointer over an arrow is still over the preview, which stays grown.
+        mouseMove(preview, preview.width / 2, 100)
+        tryCompare(preview, "width", 600)
+        mouseMove(arrows[1], arrows[1].width / 2, arrows[1].height / 2)
+        wait(50)
+        compare(preview.parent, tabBar)
+        compare(preview.width, 600)
+        mouseClick(arrows[1])
+        compare(list.currentIndex, 1)
+        compare(preview.width, 600)
+    }
+
     function test_dayCellsShowTextsOnlyWhenWide_data() {
         return [
             { tag: "narrow page", wide: false },
