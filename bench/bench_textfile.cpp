@@ -1,6 +1,6 @@
 // Opening a text file and reading its next lines: a sparse 2 GiB file against a file of three lines.
-#include "interfaces/objecttoprojectinterface.h"
-#include "interfaces/variablecontenttoobjectinterface.h"
+#include "support/fakeowner.h"
+#include "support/fakeproject.h"
 #include "variables/textfile.h"
 
 #include <QFile>
@@ -9,55 +9,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class TextFilesProject : public ObjectToProjectInterface
-{
-public:
-    explicit TextFilesProject(QString folder)
-        : m_folder(std::move(folder))
-    {
-    }
-    virtual ~TextFilesProject() = default;
-
-    int width() override { return 100; }
-    int height() override { return 32; }
-    bool checkIfObjectNameIsUnique(QString) override { return true; }
-    QString generateUniqueName(QString name) override { return name; }
-    int mode() override { return 1; }
-    void changeObjectLayer(int, int) override {}
-    PrinterTypes printerType() override { return PrinterTypes::Halvar; }
-    QList<QString> objectNames() const override { return {}; }
-    QString fontsDirectoryPath() override { return {}; }
-    QString imagesDirectoryPath() override { return {}; }
-    QString textFilesDirectoryPath() override { return m_folder; }
-    QString scriptsFilesDirectoryPath() override { return {}; }
-    QString tmpPath() override { return {}; }
-    QString phpInterpreterPath() override { return {}; }
-    QString filenameForProcessingReceivedData() override { return {}; }
-    QString filenameForProcessingDataBeforePrinting() override { return {}; }
-
-private:
-    QString m_folder;
-};
-
-class Owner : public VariableContentToObjectInterface
-{
-public:
-    explicit Owner(ObjectToProjectInterface* project)
-        : m_project(project)
-    {
-    }
-    virtual ~Owner() = default;
-
-    void setStatus(ObjectInterface::ObjectStatus status) override { m_status = status; }
-    ObjectInterface::ObjectStatus status() override { return m_status; }
-    ObjectToProjectInterface* project() override { return m_project; }
-    QString name() override { return QStringLiteral("Text 1"); }
-
-private:
-    ObjectToProjectInterface* m_project;
-    ObjectInterface::ObjectStatus m_status = ObjectInterface::ObjectStatus::Ok;
-};
 
 // Argument 0: three short lines; 1: the same lines at the start of a sparse 2 GiB file.
 void textFileOpenAndPrint(benchmark::State& state)
@@ -71,8 +22,10 @@ void textFileOpenAndPrint(benchmark::State& state)
         return state.SkipWithError("no sparse file");
     file.close();
 
-    TextFilesProject project(folder.path());
-    Owner owner(&project);
+    FakeProject project(100, 32);
+    project.setMode(1);
+    project.setTextFilesDirectoryPath(folder.path());
+    FakeOwner owner(&project);
     for (auto _ : state) {
         TextFile engine(&owner);
         engine.setFilename(QStringLiteral("lines.txt"));
