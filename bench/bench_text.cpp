@@ -52,6 +52,24 @@ void textObjectRender(benchmark::State& state)
 }
 BENCHMARK(textObjectRender)->Unit(benchmark::kMicrosecond);
 
+// A row multiplicity at its range's limit (10) and far beyond it, as a project file may hold it:
+// the second must cost no more than the first.
+void textObjectRenderRowMultiply(benchmark::State& state)
+{
+    TextBenchmarkProject project;
+    TextObject object(&project);
+    object.setFontFile(QStringLiteral("Font_16x10.pcf"));
+    object.setContent(words);
+    object.setRowMultiply(int(state.range(0)));
+    QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        object.render(picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(textObjectRenderRowMultiply)->Arg(10)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
+
 // The floor: the same words painted straight into the picture.
 void painterTextBaseline(benchmark::State& state)
 {

@@ -42,6 +42,8 @@ inline const std::map<CalendarInterface::DateChangeFrequency, std::pair<int, int
 
 inline const QString shortDataRegex = QStringLiteral(R"([\s\S]{1,100})");
 inline const QString longDataRegex = QStringLiteral(R"([\s\S]{1,300})");
+// Hexadecimal digits, which stand for the bytes sent, and blanks, which only separate them.
+inline const QString hexDataRegex = QStringLiteral(R"([0-9A-Fa-f\s]{1,300})");
 
 inline const std::map<CommunicationPortInterface::CommunicationPortCallbacks, ObjectInterface::ObjectParameters>
     callbackDataParameters{

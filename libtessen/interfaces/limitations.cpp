@@ -2,7 +2,9 @@
 
 #include "objects/imageobject.h"
 #include "variables/script.h"
-#include "variables/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 int Limitations::maximumTextFileSize()
 {
@@ -31,7 +33,14 @@ bool Limitations::imageFileValidation(QString path)
 
 bool Limitations::textFileValidation(QString path)
 {
-    return TextFile::filenameValidation(path);
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // Only a regular file: a FIFO would wait for a writer and a device would never end.
+    if (!info.isFile() || info.completeSuffix() != QLatin1String("txt") || info.size() > maximumTextFileSize())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text);
 }
 
 bool Limitations::scriptValidation(QString path)

@@ -14,6 +14,7 @@ public:
     // Pixels in all: far less than the two side limits alone allow.
     static int maximumImageSize();
     static bool imageFileValidation(QString path);
+    // A regular "txt" file of at most maximumTextFileSize bytes that opens for reading.
     static bool textFileValidation(QString path);
     static bool scriptValidation(QString path);
 };

@@ -34,9 +34,7 @@ static_assert(squareSide * squareSide == pictureCap);
 // Qt's font metrics overflow once a line is some 30000 pixels high; at this size a single glyph
 // already outgrows the largest picture.
 constexpr int maximumDrawnFontSize = 4096;
-// Qt keeps advances in 26.6 fixed point, below 2^25 pixels. Spacings beyond this put every
-// further character outside any picture, and no laid-out line comes near the limit.
-constexpr int maximumLetterSpacing = 1 << 23;
+// Qt keeps advances in 26.6 fixed point, below 2^25 pixels; no laid-out line comes near the limit.
 constexpr qint64 maximumLineAdvance = qint64(1) << 24;
 
 constexpr quint32 transparentPixel = 0x00000000u;
@@ -365,19 +363,28 @@ void TextObject::render(QImage& target)
             setStatus(ObjectStatus::TextDataTooLong);
     }
 
+    // A value beyond its range, read from a file, is drawn as the range's limit: the picture grows
+    // with these values, and an edit must never cost more than at the largest acceptable value.
     FontDataBase* fonts = FontDataBase::instance();
+    const qint64 letterSpacingLimit = letterSpacingValidator()->top();
     const qint64 letterSpacing
-        = std::clamp<qint64>(qint64(m_letterSpacing) + (m_bold ? 1 : 0), -maximumLetterSpacing, maximumLetterSpacing);
+        = std::clamp<qint64>(m_letterSpacing, -letterSpacingLimit, letterSpacingLimit) + (m_bold ? 1 : 0);
     QFont font = fonts->getFont(m_fontId);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setLetterSpacing(QFont::AbsoluteSpacing, qreal(letterSpacing));
     // Qt refuses, and logs, sizes below 1: such a font keeps the size it was registered with.
-    if (m_fontSize > 0)
-        font.setPointSize(std::min(m_fontSize, maximumDrawnFontSize));
+    // A matrix font's size is its own height, never a value from the file.
+    if (m_fontSize > 0) {
+        const int largest = fonts->isMatrix(m_fontId) ? maximumDrawnFontSize : fontSizeValidator()->top();
+        font.setPointSize(std::min({m_fontSize, largest, maximumDrawnFontSize}));
+    }
     const QFontMetrics metrics(font);
 
-    const TextLayout layout = layOut(content, metrics, m_lineSpacing, letterSpacing, m_stretch);
-    const qint64 multiply = std::max(m_rowMultiply, 1);
+    const qint64 lineSpacingLimit = std::max(lineSpacingValidator()->top(), 0);
+    const qint64 lineSpacing = std::clamp<qint64>(m_lineSpacing, -lineSpacingLimit, lineSpacingLimit);
+    const float stretch = std::min(m_stretch, float(fontStretchValidator()->top()) / 100.0f);
+    const TextLayout layout = layOut(content, metrics, lineSpacing, letterSpacing, stretch);
+    const qint64 multiply = std::clamp(m_rowMultiply, 1, rowMultiplyValidator()->top());
     const qint64 fullWidth
         = layout.width > std::numeric_limits<qint64>::max() / multiply ? std::numeric_limits<qint64>::max()
                                                                        : layout.width * multiply;
@@ -389,7 +396,7 @@ void TextObject::render(QImage& target)
     if (!kept.isEmpty()) {
         // Only the columns that the repeated columns of the kept part come from are drawn.
         const qint64 drawnWidth = std::min(layout.width, (qint64(kept.width()) + multiply - 1) / multiply);
-        drawing = drawLines(layout, font, metrics, QSize(int(drawnWidth), kept.height()), m_stretch, m_lineSpacing,
+        drawing = drawLines(layout, font, metrics, QSize(int(drawnWidth), kept.height()), stretch, lineSpacing,
                             transparency());
         if (m_bold)
             embolden(drawing, background);

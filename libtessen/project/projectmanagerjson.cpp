@@ -50,6 +50,12 @@ std::optional<unsigned int> projectUid(const QJsonValue& value)
     return std::nullopt;
 }
 
+bool isIntInIntRange(const QJsonValue& value)
+{
+    return isInt(value) && value.toDouble() >= std::numeric_limits<int>::min()
+        && value.toDouble() <= std::numeric_limits<int>::max();
+}
+
 bool isModel(PrinterTypes type)
 {
     return type == PrinterTypes::Halvar || type == PrinterTypes::Merrin;
@@ -142,9 +148,10 @@ bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* 
 
     if (!PrinterType::isStringValid(project.value(keyPrinterType).toString()))
         errors.append(Error::InvalidPrinterType);
-    if (!isInt(project.value(keyWidth)))
+    // A size that cannot be applied is an error too: the project would keep the previous one.
+    if (!isIntInIntRange(project.value(keyWidth)))
         errors.append(Error::InvalidWidth);
-    if (!isInt(project.value(keyHeight)))
+    if (!isIntInIntRange(project.value(keyHeight)))
         errors.append(Error::InvalidHeight);
     if (!isInt(project.value(keyDropsCount)))
         errors.append(Error::InvalidDropsCount);

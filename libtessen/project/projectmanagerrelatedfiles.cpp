@@ -6,6 +6,7 @@
 #include "objects/imageobject.h"
 #include "objects/textobject.h"
 #include "objects/variableobject.h"
+#include "variables/communicationport.h"
 #include "variables/textfile.h"
 
 #include <QJsonArray>
@@ -27,16 +28,18 @@ void appendName(std::list<QString>& list, const QString& name)
         list.push_back(name);
 }
 
-// The engine's global variable, and its file when it reads one.
+// The engine's global variable, and its file when it reads one or runs its own script.
 void appendEngineFiles(ProjectExport::filesStruct& files, const QJsonObject& typeObject, const QJsonValue& variableType)
 {
     const VariableType type(variableType.isString() ? variableType.toString() : QString());
     if (type.type() == VariableKind::None)
         return;
-    appendName(files.globalVariables,
-               ProjectManager::relatedGlobalVariable(typeObject.value(type.toString()).toObject()));
+    const QJsonObject engine = typeObject.value(type.toString()).toObject();
+    appendName(files.globalVariables, ProjectManager::relatedGlobalVariable(engine));
     if (type.type() == VariableKind::TextFile)
-        appendName(files.textFiles, ProjectManager::relatedTextFile(typeObject.value(type.toString()).toObject()));
+        appendName(files.textFiles, ProjectManager::relatedTextFile(engine));
+    if (type.type() == VariableKind::CommunicationPort)
+        appendString(files.scripts, engine.value(QStringLiteral("Script")));
 }
 
 void addName(std::list<std::string>& list, const QString& name)
@@ -101,6 +104,8 @@ PrinterInterface::Files ProjectManager::relatedFiles()
                     addName(files.globalVariables, engine->globalObjectName());
                 if (auto* textFile = dynamic_cast<TextFile*>(engine))
                     addName(files.textFiles, textFile->filename());
+                if (auto* port = dynamic_cast<CommunicationPort*>(engine))
+                    addName(files.scripts, port->script());
             }
             addName(files.scripts, variableObject->script());
         }

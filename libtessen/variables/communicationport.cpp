@@ -49,6 +49,16 @@ std::unique_ptr<QRegularExpressionValidator> regexValidator(const QString& patte
     return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
 }
 
+// A Hex text must stand for bytes; the other modes take any text of their length.
+const QString& callbackDataPattern(Mode mode)
+{
+    switch (mode) {
+    case Mode::Text: return shortDataRegex;
+    case Mode::Hex: return hexDataRegex;
+    default: return longDataRegex;
+    }
+}
+
 bool acceptsWhole(const QString& pattern, const QString& text)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
@@ -100,7 +110,7 @@ QList<ObjectInterface::ObjectParameters> CommunicationPort::validate()
         const Mode mode = callbackMode(id);
         if (mode != Mode::Text && mode != Mode::Hex)
             continue;
-        if (!acceptsWhole(mode == Mode::Text ? shortDataRegex : longDataRegex, callbackData(id)))
+        if (!acceptsWhole(callbackDataPattern(mode), callbackData(id)))
             invalid.append(parameter);
     }
     return invalid;
@@ -220,8 +230,8 @@ QJsonObject CommunicationPort::toJson()
         json.insert(QLatin1String("Prefix"), m_prefix);
     if (!m_suffix.isEmpty())
         json.insert(QLatin1String("Suffix"), m_suffix);
-    if (m_maxPrintoutsWithoutDataRefresh != 0)
-        json.insert(QLatin1String("MaxPrintoutsWithoutDataRefresh"), int(m_maxPrintoutsWithoutDataRefresh));
+    // Written also when 0: reading requires the key, so leaving it out would make a saved 0 unreadable.
+    json.insert(QLatin1String("MaxPrintoutsWithoutDataRefresh"), int(m_maxPrintoutsWithoutDataRefresh));
     json.insert(QLatin1String("DataFormat"), m_dataFormat.toString());
 
     QJsonObject readyToPrintAfter;
@@ -508,7 +518,7 @@ void CommunicationPort::setCallbackData(CommunicationPortCallbacks id, QString d
 
 std::unique_ptr<QRegularExpressionValidator> CommunicationPort::callbackDataValidator(CommunicationPortCallbacks id)
 {
-    return regexValidator(callbackMode(id) == Mode::Text ? shortDataRegex : longDataRegex);
+    return regexValidator(callbackDataPattern(callbackMode(id)));
 }
 
 QString CommunicationPort::script()

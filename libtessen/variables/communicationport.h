@@ -17,6 +17,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class VariableContentToObjectInterface;
 
@@ -150,13 +151,15 @@ public:
         void setDataToSend(QString data);
         QString dataToSend(DataFormat format) const;
         bool isDataToSendConstant() const;
-        // False when the mode is Off or no send function is linked.
+        // False when the mode is Off, no send function is linked or a Hex text holds more than digits and blanks.
         bool sendMessage();
         bool sendMessage(QString other);
         void linkServerSendFunction(std::function<void(QString)> send);
 
     private:
         static QString dataToSend(const CallbackMode& mode, const QString& data, DataFormat format);
+        // Nothing when the callback is off or its hexadecimal text stands for no bytes.
+        static std::optional<QString> sentText(const CallbackMode& mode, const QString& data);
 
         // Received texts arrive on the client's thread while sends happen on the print thread.
         mutable std::mutex m_mutex;

@@ -4,9 +4,7 @@
 
 #include <QByteArray>
 
-#include <locale>
-#include <sstream>
-#include <string>
+#include <optional>
 
 namespace {
 
@@ -19,30 +17,28 @@ constexpr EnumTextTable<Mode, 4> modeTexts{{
     {Mode::Received, QLatin1String("Received")},
 }};
 
-// Reads a pair the way a formatted stream reads a base-16 integer: its longest valid prefix, 0 without one.
-char byteFromPair(const QString& pair)
+bool isHexDigit(QChar c)
 {
-    std::istringstream stream(pair.toStdString());
-    stream.imbue(std::locale::classic());
-    long long value = 0;
-    stream >> std::hex >> value;
-    if (stream.fail())
-        value = 0;
-    return static_cast<char>(static_cast<unsigned long long>(value) & 0xFF);
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
 }
 
-QString textFromHex(const QString& digits)
+// The text whose UTF-8 bytes the hexadecimal digits stand for; blanks separate digits and are no data.
+// Nothing for a text with any other character: it stands for no bytes at all.
+std::optional<QString> textFromHex(const QString& digits)
 {
-    QString text = digits.trimmed();
-    if (text.size() % 2 != 0)
-        text.prepend(QLatin1Char('0'));
-    QByteArray bytes;
-    bytes.reserve(text.size() / 2);
-    for (qsizetype i = 0; i < text.size(); i += 2)
-        bytes.append(byteFromPair(text.mid(i, 2)));
-    return QString::fromUtf8(bytes);
+    QByteArray hex;
+    hex.reserve(digits.size() + 1);
+    for (const QChar c : digits) {
+        if (isHexDigit(c))
+            hex.append(char(c.unicode()));
+        else if (!c.isSpace())
+            return std::nullopt;
+    }
+    if (hex.size() % 2 != 0)
+        hex.prepend('0');
+    return QString::fromUtf8(QByteArray::fromHex(hex));
 }
-
 }
 
 void CommunicationPort::CommunicationPortCallback::CallbackMode::set(CallbackModes mode)
@@ -112,12 +108,20 @@ QString CommunicationPort::CommunicationPortCallback::dataToSend(DataFormat form
 QString CommunicationPort::CommunicationPortCallback::dataToSend(const CallbackMode& mode, const QString& data,
                                                                  DataFormat format)
 {
+    if (format == DataFormat::AsSent)
+        return sentText(mode, data).value_or(QString());
+    return mode.get() == Mode::Off ? QString() : data;
+}
+
+std::optional<QString> CommunicationPort::CommunicationPortCallback::sentText(const CallbackMode& mode,
+                                                                              const QString& data)
+{
     switch (mode.get()) {
     case Mode::Text:
     case Mode::Received: return data;
-    case Mode::Hex: return format == DataFormat::AsSent ? textFromHex(data) : data;
+    case Mode::Hex: return textFromHex(data);
     case Mode::Off:
-    default: return {};
+    default: return std::nullopt;
     }
 }
 
@@ -130,16 +134,16 @@ bool CommunicationPort::CommunicationPortCallback::isDataToSendConstant() const
 bool CommunicationPort::CommunicationPortCallback::sendMessage()
 {
     std::function<void(QString)> send;
-    QString text;
+    std::optional<QString> text;
     {
         const std::lock_guard lock(m_mutex);
-        if (m_mode.get() == Mode::Off || !m_send)
+        text = sentText(m_mode, m_data);
+        if (!text || !m_send)
             return false;
         send = m_send;
-        text = dataToSend(m_mode, m_data, DataFormat::AsSent);
     }
     // Called without the callback's own lock, so the client may relink or edit callbacks from within.
-    send(std::move(text));
+    send(std::move(*text));
     return true;
 }
 

@@ -23,9 +23,9 @@ constexpr int secondsPerDay = 24 * 60 * 60;
 
 // Both the starting position and the lookup use the library clock, so a printing client whose
 // clock differs from the computer's prints the shift of its own time.
-QTime clockTimeOfDay()
+QDateTime clockTime()
 {
-    return ProjectManagerTimeEngine::instance().time().time();
+    return ProjectManagerTimeEngine::instance().time();
 }
 
 // The registry variable of that name when it is a shift code: shift codes never copy another type.
@@ -164,16 +164,23 @@ QString ShiftCode::refreshContent()
     if (m_entries.size() == 1)
         return m_entries.front()->content();
 
-    // Forward only: later in the day, or over midnight into the first entry.
-    const QTime now = clockTimeOfDay();
+    const QDateTime now = clockTime();
+    if (now > m_latestLookup) {
+        // However long the printer stood idle, a clock that moved on prints the shift running now.
+        m_latestLookup = now;
+        m_currentEntry = entryRunningAt(now.time());
+        return m_entries[m_currentEntry]->content();
+    }
+
+    // A clock set back moves the lookup forward only: later in the day, or over midnight into the first entry.
     const int last = int(m_entries.size()) - 1;
     for (;;) {
         if (m_currentEntry != last) {
-            if (now < m_entries[m_currentEntry + 1]->startTime())
+            if (now.time() < m_entries[m_currentEntry + 1]->startTime())
                 break;
             ++m_currentEntry;
         } else {
-            if (now < m_entries[0]->startTime() || now >= m_entries[1]->startTime())
+            if (now.time() < m_entries[0]->startTime() || now.time() >= m_entries[1]->startTime())
                 break;
             m_currentEntry = 0;
         }
@@ -265,14 +272,19 @@ void ShiftCode::updateProperties()
     for (int i = 0; i < count; ++i)
         m_entries[i]->setEndTime(m_entries[(i + 1) % count]->startTime());
 
-    const QTime now = clockTimeOfDay();
-    if (now < m_entries.front()->startTime()) {
-        m_currentEntry = count - 1;
-        return;
-    }
-    m_currentEntry = 0;
-    while (m_currentEntry + 1 < count && m_entries[m_currentEntry + 1]->startTime() <= now)
-        ++m_currentEntry;
+    m_latestLookup = clockTime();
+    m_currentEntry = entryRunningAt(m_latestLookup.time());
+}
+
+int ShiftCode::entryRunningAt(QTime time) const
+{
+    const int count = int(m_entries.size());
+    if (time < m_entries.front()->startTime())
+        return count - 1;
+    int index = 0;
+    while (index + 1 < count && m_entries[index + 1]->startTime() <= time)
+        ++index;
+    return index;
 }
 
 bool ShiftCode::readEntries(const QJsonObject& json)

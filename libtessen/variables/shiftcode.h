@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -71,10 +72,14 @@ private:
     void setGlobalObject(QString name);
     bool checkStartTime(QTime startTime);
     void updateProperties();
+    // Index of the entry that runs at that time of day; the entries are sorted and at least two.
+    int entryRunningAt(QTime time) const;
     // Replaces every entry with those of the JSON; false when any element was refused.
     bool readEntries(const QJsonObject& json);
 
     std::vector<std::unique_ptr<ShiftCodeEntry>> m_entries;
     int m_currentEntry = -1;
+    // The latest library-clock time a lookup has seen: a clock that goes beyond it has moved forward.
+    QDateTime m_latestLookup;
     QJsonObject m_ownProperties;
 };

@@ -43,6 +43,12 @@ const QString startModeKey = QStringLiteral("StartMode");
 const QString entireFileKey = QStringLiteral("PrintFromStartToLast");
 const QString lastReadLineKey = QStringLiteral("LastReadLine");
 
+// Only regular files are opened: a FIFO would wait for a writer for ever and a device never ends.
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly)
+{
+    return !file.fileName().isEmpty() && QFileInfo(file.fileName()).isFile() && file.open(mode);
+}
+
 int clampToInt(qint64 value)
 {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -50,6 +56,7 @@ int clampToInt(qint64 value)
 
 // Reads a file line by line from byte offsets, in UTF-8 or in the Unicode encoding its byte-order mark names.
 // Line ends are found on whole code units, so that UTF-16 and UTF-32 files split where their line feeds are.
+// Only the first maximumTextFileSize bytes are read: a larger file costs no more than one of that size.
 class LineReader
 {
 public:
@@ -155,7 +162,12 @@ private:
         m_buffer.remove(0, m_offset);
         m_bufferPosition += m_offset;
         m_offset = 0;
-        const QByteArray chunk = m_file.read(chunkSize);
+        const qint64 room = m_limit - (m_bufferPosition + m_buffer.size());
+        if (room <= 0) {
+            m_ended = true;
+            return false;
+        }
+        const QByteArray chunk = m_file.read(std::min<qint64>(chunkSize, room));
         if (chunk.isEmpty()) {
             m_ended = true;
             return false;
@@ -185,6 +197,7 @@ private:
     }
 
     QFile& m_file;
+    const qint64 m_limit = Limitations::maximumTextFileSize();
     QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
     qsizetype m_unit = 1;
     qint64 m_bomLength = 0;
@@ -417,7 +430,7 @@ void TextFile::setFilename(QString fileName)
         if (info.size() > Limitations::maximumTextFileSize())
             setOwnerStatus(Status::TooBigTextFile);
         QFile file(m_filePath);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!openRegularFile(file, QIODevice::ReadOnly | QIODevice::Text))
             setOwnerStatus(Status::CannotOpenFile);
     }
     updateProperties();
@@ -445,13 +458,7 @@ void TextFile::reset()
 
 bool TextFile::filenameValidation(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (info.completeSuffix() != QLatin1String("txt") || info.size() > Limitations::maximumTextFileSize())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::Text);
+    return Limitations::textFileValidation(path);
 }
 
 QString TextFile::lookUp(const QString& fileName) const
@@ -465,9 +472,8 @@ QString TextFile::lookUp(const QString& fileName) const
 
 void TextFile::updateProperties()
 {
-    // An empty name would make QFile complain; it is simply no file.
     QFile file(m_filePath);
-    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         setOwnerStatus(Status::NoTextFile);
         return;
     }
@@ -496,7 +502,7 @@ void TextFile::readData()
     m_content.clear();
 
     QFile file(m_filePath);
-    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         setOwnerStatus(Status::NoTextFile);
         return;
     }
@@ -566,7 +572,7 @@ int TextFile::windowSize() const
 qint64 TextFile::positionOfLine(int index) const
 {
     QFile file(m_filePath);
-    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return 0;
     LineReader reader(file);
     for (int i = 0; i < index; ++i) {

@@ -34,7 +34,13 @@ void CallbackData::bindProperties()
     const auto type = m_callbackType;
 
     m_mode.setGetter([p, type] { return int(p->callbackMode(type)); });
-    m_mode.setSetter([p, type](int mode) { p->setCallbackMode(type, Mode(mode)); });
+    m_mode.setSetter([p, type](int mode) {
+        const bool fromText = p->callbackMode(type) == Mode::Text;
+        p->setCallbackMode(type, Mode(mode));
+        // Typed text stays what it was: in Hex its bytes are written as the digits that stand for them.
+        if (fromText && p->callbackMode(type) == Mode::Hex)
+            p->setCallbackData(type, QString::fromLatin1(p->callbackData(type).toUtf8().toHex()));
+    });
 
     // Stored and shown in the form the engine sends, so the digits the user typed are the bytes that go out.
     m_hex.setGetter([p, type] { return p->callbackData(type); });

@@ -22,7 +22,7 @@ class TestLibraryConstants : public QObject
 private slots:
     void everyPatternCompiles()
     {
-        QStringList patterns{objectNameRegex, formattingStringRegex, shortDataRegex, longDataRegex};
+        QStringList patterns{objectNameRegex, formattingStringRegex, shortDataRegex, longDataRegex, hexDataRegex};
         for (const auto& [type, pattern] : barcodeContentRegex)
             patterns << pattern;
         for (const QString& pattern : patterns)
@@ -42,6 +42,11 @@ private slots:
         QTest::newRow("short data with a line break") << shortDataRegex << "a\nb" << true;
         QTest::newRow("short data of 101 characters") << shortDataRegex << QString(101, QLatin1Char('d')) << false;
         QTest::newRow("long data of 300 characters") << longDataRegex << QString(300, QLatin1Char('d')) << true;
+        QTest::newRow("hex digits in both cases") << hexDataRegex << "0aFf" << true;
+        QTest::newRow("hex pairs with blanks and a line end") << hexDataRegex << "48 69\r\n" << true;
+        QTest::newRow("hex of 301 characters") << hexDataRegex << QString(301, QLatin1Char('0')) << false;
+        QTest::newRow("hex holding text") << hexDataRegex << "Hi" << false;
+        QTest::newRow("hex with a dash") << hexDataRegex << "0d-0a" << false;
 
         const QString dataBar = barcodeContentRegex.at(Barcode::GS1DataBar14);
         QTest::newRow("DataBar 13 digits") << dataBar << "1234567890123" << true;

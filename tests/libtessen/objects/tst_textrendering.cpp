@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 
 using Status = ObjectInterface::ObjectStatus;
 using Fit = ObjectInterface::AutosizeOption;
@@ -523,6 +525,99 @@ private slots:
         QCOMPARE(object.fontFile(), QStringLiteral("NotoSans-Regular.ttf"));
         QCOMPARE(object.status(), Status::OutsidePrintingArea);
         QCOMPARE(object.content(), QStringLiteral("12"));
+    }
+
+    // A value beyond its range, as a project file may hold it, keeps its status and its stored
+    // value, but is drawn as the range's limit: it never costs more than the limit would.
+    void outOfRangeValuesDrawAsTheirLimit_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<ObjectInterface::ObjectParameters>("reported");
+
+        using P = ObjectInterface::ObjectParameters;
+        const QString bitmap = QStringLiteral("Font_7x5.pcf");
+        const QString outline = QStringLiteral("NotoSans-Regular.ttf");
+        QTest::newRow("row multiply 2^31 - 1") << QByteArray("rowMultiply") << 2147483647 << bitmap << P::RowMultiply;
+        QTest::newRow("row multiply 11") << QByteArray("rowMultiply") << 11 << bitmap << P::RowMultiply;
+        QTest::newRow("letter spacing 2^31 - 1")
+            << QByteArray("letterSpacing") << 2147483647 << bitmap << P::LetterSpacing;
+        QTest::newRow("line spacing 2^31 - 1") << QByteArray("lineSpacing") << 2147483647 << bitmap << P::LineSpacing;
+        QTest::newRow("line spacing -2^31") << QByteArray("lineSpacing") << -2147483647 - 1 << bitmap << P::LineSpacing;
+        QTest::newRow("font size 2^31 - 1") << QByteArray("fontSize") << 2147483647 << outline << P::FontSize;
+        // The stretch is kept as a factor, so a percentage this large still reads back whole.
+        QTest::newRow("stretch 100000 percent") << QByteArray("stretch") << 100000 << outline << P::FontStretch;
+    }
+
+    void outOfRangeValuesDrawAsTheirLimit()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(int, stored);
+        QFETCH(QString, font);
+        QFETCH(ObjectInterface::ObjectParameters, reported);
+
+        FakeProject project(3000, 64);
+        const auto makeObject = [&] {
+            auto object = std::make_unique<TextObject>(&project);
+            object->setFontFile(font);
+            object->setFontSize(20);
+            object->setContent(QStringLiteral("AB\nCD"));
+            object->setAutosizeOption(Fit::FitFrameToContent);
+            return object;
+        };
+        const auto set = [&](TextObject& object, int value) {
+            if (setting == "rowMultiply")
+                object.setRowMultiply(value);
+            else if (setting == "letterSpacing")
+                object.setLetterSpacing(value);
+            else if (setting == "lineSpacing")
+                object.setLineSpacing(value);
+            else if (setting == "fontSize")
+                QVERIFY(object.setFontSize(value));
+            else
+                object.setFontStretch(value);
+        };
+        const auto limitOf = [&](TextObject& object) {
+            std::unique_ptr<QIntValidator> validator;
+            if (setting == "rowMultiply")
+                validator = object.rowMultiplyValidator();
+            else if (setting == "letterSpacing")
+                validator = object.letterSpacingValidator();
+            else if (setting == "lineSpacing")
+                validator = object.lineSpacingValidator();
+            else if (setting == "fontSize")
+                validator = object.fontSizeValidator();
+            else
+                validator = object.fontStretchValidator();
+            return stored < validator->bottom() ? validator->bottom() : validator->top();
+        };
+        const auto drawn = [&](TextObject& object) {
+            QImage picture(project.width(), project.height(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(canvasGrey);
+            object.render(picture);
+            return picture;
+        };
+
+        const std::unique_ptr<TextObject> atLimit = makeObject();
+        set(*atLimit, limitOf(*atLimit));
+        QVERIFY(atLimit->validate().isEmpty());
+        const std::unique_ptr<TextObject> beyond = makeObject();
+        set(*beyond, stored);
+
+        QCOMPARE(drawn(*beyond), drawn(*atLimit));
+        QCOMPARE(QSize(beyond->width(), beyond->height()), QSize(atLimit->width(), atLimit->height()));
+        QCOMPARE(beyond->objectSize(), atLimit->objectSize());
+        QVERIFY(beyond->validate().contains(reported));
+        QCOMPARE(beyond->status(), Status::ValidationError);
+        // The value is kept as it was read.
+        const QJsonObject text = beyond->toJson().value(QStringLiteral("Text")).toObject();
+        const QString key = setting == "rowMultiply"     ? QStringLiteral("RowMultiply")
+            : setting == "letterSpacing"                  ? QStringLiteral("LetterSpacing")
+            : setting == "lineSpacing"                    ? QStringLiteral("LineSpacing")
+            : setting == "fontSize"                       ? QStringLiteral("FontSize")
+                                                          : QStringLiteral("FontStretch");
+        QCOMPARE(text.value(key).toDouble(), double(stored));
     }
 
     // Values far beyond the validators, as a project file may hold them: drawn only as far as

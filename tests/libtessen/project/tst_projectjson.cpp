@@ -166,7 +166,11 @@ private slots:
         QTest::newRow("uid as an array") << "UID" << QJsonValue(QJsonArray{1}) << Errors{Error::InvalidUID};
         QTest::newRow("uid as a text") << "UID" << QJsonValue("12") << Errors{};
         QTest::newRow("width not whole") << "Width" << QJsonValue(30.5) << Errors{Error::InvalidWidth};
-        QTest::newRow("width beyond int") << "Width" << QJsonValue(1e12) << Errors{};
+        QTest::newRow("width beyond int") << "Width" << QJsonValue(1e12) << Errors{Error::InvalidWidth};
+        QTest::newRow("width 1e300") << "Width" << QJsonValue(1e300) << Errors{Error::InvalidWidth};
+        QTest::newRow("height int maximum") << "Height" << QJsonValue(2147483647.0) << Errors{};
+        QTest::newRow("height 1e300") << "Height" << QJsonValue(1e300) << Errors{Error::InvalidHeight};
+        QTest::newRow("height below int") << "Height" << QJsonValue(-2147483649.0) << Errors{Error::InvalidHeight};
         QTest::newRow("height as a text") << "Height" << QJsonValue("32") << Errors{Error::InvalidHeight};
         QTest::newRow("drops count missing") << "DropsCount" << QJsonValue(QJsonValue::Undefined)
                                              << Errors{Error::InvalidDropsCount};
@@ -196,6 +200,30 @@ private slots:
         QCOMPARE(manager.parametersErrors(), errors);
         // The written version is always the library's own.
         QCOMPARE(manager.toJson()[QStringLiteral("Version")].toString(), QStringLiteral("1.0"));
+    }
+
+    // A size that cannot be applied fails the printer's load, which would otherwise have no pictures.
+    void printerLoadFailsForUnusableSize_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("loaded");
+
+        QTest::newRow("usable size") << "Width" << QJsonValue(200) << true;
+        QTest::newRow("width 1e300") << "Width" << QJsonValue(1e300) << false;
+        QTest::newRow("height 1e300") << "Height" << QJsonValue(1e300) << false;
+        QTest::newRow("width 30.5") << "Width" << QJsonValue(30.5) << false;
+        QTest::newRow("height missing") << "Height" << QJsonValue(QJsonValue::Undefined) << false;
+    }
+
+    void printerLoadFailsForUnusableSize()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, loaded);
+
+        const std::unique_ptr<PrinterInterface> printer = printerManager();
+        QCOMPARE(printer->loadProject(withKey(project(), key, value), {}), std::optional<bool>(loaded));
     }
 
     void unusableValuesKeepTheCurrentOnes_data()

@@ -119,6 +119,16 @@ private slots:
                                  {"VariableType", "TextFile"},
                                  {"TextFile", QJsonObject{{"Filename", "codes.txt"}, {"GlobalObjectName", "Codes"}}}})})
             << Names{} << Names{"code.php"} << Names{"Codes"} << Names{"codes.txt"} << Names{};
+        QTest::newRow("port variable adds its own script after the object's")
+            << objects({text({{"Script", "object.php"},
+                               {"VariableType", "CommunicationPort"},
+                               {"CommunicationPort", QJsonObject{{"Script", "received.php"}}}}),
+                        barcode({{"VariableType", "CommunicationPort"},
+                                 {"CommunicationPort", QJsonObject{{"Script", "codes.php"}}}}),
+                        text({{"VariableType", "CommunicationPort"},
+                              {"CommunicationPort", QJsonObject{{"Script", ""}}}}),
+                        text({{"VariableType", "Counter"}, {"Counter", QJsonObject{{"Script", "not-a-port.php"}}}})})
+            << Names{} << Names{"object.php", "received.php", "codes.php"} << Names{} << Names{} << Names{};
         const QString png = pngAsBase64();
         QTest::newRow("image names, embedded data included")
             << objects({image("logo.png"), image(png)}) << Names{} << Names{} << Names{} << Names{}
@@ -188,6 +198,10 @@ private slots:
             editorObject(4, Kind::Image, VariableKind::None, {{"Content", "logo.png"}}),
             editorObject(5, Kind::Image, VariableKind::None, {{"Content", pngAsBase64()}}),
             editorObject(6, Kind::Text, VariableKind::None, {{"FontName", "Font_16x10.pcf"}, {"Script", "a.php"}}),
+            editorObject(7, Kind::Barcode, VariableKind::CommunicationPort,
+                         {{"CommunicationPort", QJsonObject{{"Script", "received.php"}}}}),
+            editorObject(8, Kind::Text, VariableKind::CommunicationPort,
+                         {{"FontName", "Font_7x5.pcf"}, {"CommunicationPort", QJsonObject{{"Script", "b.php"}}}}),
         };
         editor.loadProject(project, {});
 
@@ -195,14 +209,14 @@ private slots:
         QCOMPARE(files.globalVariables, Utf8Names{"Lot"});
         QCOMPARE(files.images, Utf8Names{"logo.png"});
         QCOMPARE(files.textFiles, Utf8Names{"lines.txt"});
-        QCOMPARE(files.scripts, (Utf8Names{"a.php", "b.php"}));
+        QCOMPARE(files.scripts, (Utf8Names{"a.php", "b.php", "received.php"}));
         QCOMPARE(files.fonts, (Utf8Names{"Font_7x5.pcf", "Font_16x10.pcf"}));
 
         // The saved JSON of the same objects keeps every repeat.
         const ProjectExport::filesStruct saved = ProjectExport::relatedFiles(editor.toJson());
         QCOMPARE(saved.globalVariables, (Names{"Lot", "Lot"}));
-        QCOMPARE(saved.fonts, (Names{"Font_7x5.pcf", "Font_7x5.pcf", "Font_16x10.pcf"}));
-        QCOMPARE(saved.scripts, (Names{"a.php", "b.php", "a.php"}));
+        QCOMPARE(saved.fonts, (Names{"Font_7x5.pcf", "Font_7x5.pcf", "Font_16x10.pcf", "Font_7x5.pcf"}));
+        QCOMPARE(saved.scripts, (Names{"a.php", "b.php", "a.php", "received.php", "b.php"}));
         QCOMPARE(saved.textFiles, Names{"lines.txt"});
         QCOMPARE(saved.images.size(), std::size_t(2));
     }

@@ -243,13 +243,43 @@ private slots:
         QCOMPARE(engine.eventOfDataReceivingEnd(), Event::WaitForPacket);
 
         const QJsonObject written = engine.toJson();
-        QVERIFY(!written.contains(QLatin1String("MaxPrintoutsWithoutDataRefresh")));
+        QCOMPARE(written.value(QLatin1String("MaxPrintoutsWithoutDataRefresh")).toInt(-1), 0);
+        // What was kept of the faulty JSON saves as a JSON that loads without a complaint.
         CommunicationPort copy(&m_owner);
-        QVERIFY(!copy.setProperties(written));
-        // The missing key keeps the new engine's 1; everything else is applied.
-        QJsonObject copied = copy.toJson();
-        QCOMPARE(copied.take(QLatin1String("MaxPrintoutsWithoutDataRefresh")).toInt(), 1);
-        QCOMPARE(copied, written);
+        QVERIFY(copy.setProperties(written));
+        QCOMPARE(copy.toJson(), written);
+    }
+
+    // Every value that loads also saves, and what is saved loads again without a complaint.
+    void maxPrintoutsSurvivesSaveAndLoad_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("kept");
+
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("1, a new engine's") << 1 << 1;
+        QTest::newRow("65535") << 65535 << 65535;
+        QTest::newRow("65536 wraps to 0") << 65536 << 0;
+        QTest::newRow("-1 wraps to 65535") << -1 << 65535;
+    }
+
+    void maxPrintoutsSurvivesSaveAndLoad()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, kept);
+
+        QJsonObject json = CommunicationPort(&m_owner).toJson();
+        json.insert(QLatin1String("MaxPrintoutsWithoutDataRefresh"), stored);
+        CommunicationPort engine(&m_owner);
+        QVERIFY(engine.setProperties(json));
+        const QJsonObject written = engine.toJson();
+        QCOMPARE(written.value(QLatin1String("MaxPrintoutsWithoutDataRefresh")).toInt(-1), kept);
+
+        m_owner.setStatus(Status::Ok);
+        CommunicationPort reloaded(&m_owner);
+        QVERIFY(reloaded.setProperties(written));
+        QCOMPARE(reloaded.toJson(), written);
+        QCOMPARE(m_owner.status(), Status::Ok);
     }
 
     void maxPrintoutsKeptIn16Bits()
@@ -303,6 +333,8 @@ private slots:
         engine.setCallbackMode(Id::OnPrintStart, Mode::Text);
         QCOMPARE(engine.callbackDataValidator(Id::OnPrintStart)->regularExpression().pattern(), shortDataRegex);
         engine.setCallbackMode(Id::OnPrintStart, Mode::Hex);
+        QCOMPARE(engine.callbackDataValidator(Id::OnPrintStart)->regularExpression().pattern(), hexDataRegex);
+        engine.setCallbackMode(Id::OnPrintStart, Mode::Received);
         QCOMPARE(engine.callbackDataValidator(Id::OnPrintStart)->regularExpression().pattern(), longDataRegex);
 
         QCOMPARE(engine.portValidator()->bottom(), 5000);
@@ -345,6 +377,15 @@ private slots:
                                              << "" << Parameters{Parameter::CallbackDataOnPrintoutFinish};
         QTest::newRow("hex 300 passes") << 5000 << 20 << Event::WaitForPacket << 20 << lf << "" << Mode::Hex
                                         << QString(300, QLatin1Char('A')) << Parameters{};
+        QTest::newRow("hex with blanks passes") << 5000 << 20 << Event::WaitForPacket << 20 << lf << "" << Mode::Hex
+                                                << " 48 69\n" << Parameters{};
+        QTest::newRow("hex 301 fails") << 5000 << 20 << Event::WaitForPacket << 20 << lf << "" << Mode::Hex
+                                       << QString(301, QLatin1Char('A'))
+                                       << Parameters{Parameter::CallbackDataOnPrintoutFinish};
+        QTest::newRow("hex holding text fails") << 5000 << 20 << Event::WaitForPacket << 20 << lf << "" << Mode::Hex
+                                                << "Hi" << Parameters{Parameter::CallbackDataOnPrintoutFinish};
+        QTest::newRow("hex with a dash fails") << 5000 << 20 << Event::WaitForPacket << 20 << lf << "" << Mode::Hex
+                                               << "0d-0a" << Parameters{Parameter::CallbackDataOnPrintoutFinish};
         QTest::newRow("text 101 fails") << 5000 << 20 << Event::WaitForPacket << 20 << lf << "" << Mode::Text
                                         << QString(101, QLatin1Char('A'))
                                         << Parameters{Parameter::CallbackDataOnPrintoutFinish};
@@ -514,21 +555,30 @@ private slots:
     void hexCallback_data()
     {
         QTest::addColumn<QString>("digits");
-        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QStringList>("sent");
 
-        QTest::newRow("Hello") << "48656C6C6F" << "Hello";
-        QTest::newRow("odd count") << "414" << QStringLiteral("\x04\x14");
-        QTest::newRow("two-byte character") << "C3A9" << QString(QChar(0xE9));
-        QTest::newRow("invalid UTF-8") << "FF" << QString(QChar(0xFFFD));
-        QTest::newRow("spaces at both ends") << " 4142 " << "AB";
-        QTest::newRow("partly valid pair") << "4G" << QStringLiteral("\x04");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("Hello") << "48656C6C6F" << QStringList{"Hello"};
+        QTest::newRow("odd count") << "414" << QStringList{QStringLiteral("\x04\x14")};
+        QTest::newRow("two-byte character") << "C3A9" << QStringList{QString(QChar(0xE9))};
+        QTest::newRow("invalid UTF-8") << "FF" << QStringList{QString(QChar(0xFFFD))};
+        QTest::newRow("spaces at both ends") << " 4142 " << QStringList{"AB"};
+        QTest::newRow("empty") << "" << QStringList{""};
+        // Blanks only separate the digits: they are never sent and never shift the pairs.
+        QTest::newRow("pairs with blanks") << "48 69" << QStringList{"Hi"};
+        QTest::newRow("blanks inside a pair") << "4 8\t6\n9" << QStringList{"Hi"};
+        QTest::newRow("odd count with blanks") << "4 14" << QStringList{QStringLiteral("\x04\x14")};
+        QTest::newRow("blanks only") << "   " << QStringList{""};
+        // Text that is no hexadecimal stands for no bytes, so nothing goes out.
+        QTest::newRow("text typed in Text mode") << "Hi" << QStringList{};
+        QTest::newRow("partly valid pair") << "4G" << QStringList{};
+        QTest::newRow("digits and a dash") << "0d-0a" << QStringList{};
+        QTest::newRow("full-width digits") << QStringLiteral("\uFF14\uFF11") << QStringList{};
     }
 
     void hexCallback()
     {
         QFETCH(QString, digits);
-        QFETCH(QString, sent);
+        QFETCH(QStringList, sent);
 
         Recorder recorder;
         CommunicationPort engine(&m_owner);
@@ -536,7 +586,7 @@ private slots:
         engine.setCallbackData(Id::OnPrintStart, digits);
         engine.linkServerSendFunction(recorder.function());
         engine.onPrintStart();
-        QCOMPARE(recorder.sent(), QStringList{sent});
+        QCOMPARE(recorder.sent(), sent);
         QCOMPARE(engine.callbackData(Id::OnPrintStart), digits);
     }
 

@@ -30,12 +30,22 @@ QTime at(const char* text)
     return QTime::fromString(QString::fromLatin1(text), Qt::TextDate);
 }
 
-// The clock is set from a local date and time, so the time of day read back is the same in every time zone.
-void setClock(QTime time)
+// A local date and time `day` days after the first test day.
+QDateTime on(int day, const char* time)
 {
-    const QDateTime local(QDate(2024, 1, 15), time);
+    return QDateTime(QDate(2024, 1, 15).addDays(day), at(time));
+}
+
+// The clock is set from a local date and time, so the time of day read back is the same in every time zone.
+void setClock(const QDateTime& local)
+{
     ProjectManagerTimeEngine::instance().setTime(
         ProjectManagerTimeEngine::TimePoint(std::chrono::seconds(local.toSecsSinceEpoch())));
+}
+
+void setClock(QTime time)
+{
+    setClock(QDateTime(QDate(2024, 1, 15), time));
 }
 
 QJsonObject json(const char* text)
@@ -147,31 +157,49 @@ private slots:
 
     void lookupMovesForwardOnly_data()
     {
-        QTest::addColumn<QList<QTime>>("clock");
+        QTest::addColumn<QList<QDateTime>>("clock");
         QTest::addColumn<QStringList>("printed");
 
         QTest::newRow("a day with the clock moving forward")
-            << QList<QTime>{at("05:59"), at("06:00"), at("13:59:59"), at("14:00"), at("23:30"), at("00:00"),
-                            at("05:59:59"), at("06:00")}
+            << QList<QDateTime>{on(0, "05:59"), on(0, "06:00"), on(0, "13:59:59"), on(0, "14:00"), on(0, "23:30"),
+                                on(1, "00:00"), on(1, "05:59:59"), on(1, "06:00")}
             << QStringList{"C", "A", "A", "B", "C", "C", "C", "A"};
         QTest::newRow("clock set back: the shift stays until the next start")
-            << QList<QTime>{at("15:00"), at("07:00"), at("21:59:59"), at("22:00"), at("05:00"), at("06:00")}
+            << QList<QDateTime>{on(0, "15:00"), on(0, "07:00"), on(0, "21:59:59"), on(0, "22:00"), on(1, "05:00"),
+                                on(1, "06:00")}
             << QStringList{"B", "B", "B", "C", "C", "A"};
+        QTest::newRow("clock set back, then moving on from there")
+            << QList<QDateTime>{on(0, "15:00"), on(0, "07:00"), on(0, "07:05"), on(0, "14:59"), on(0, "15:01"),
+                                on(0, "22:00")}
+            << QStringList{"B", "B", "B", "B", "B", "C"};
         QTest::newRow("from the last entry only the first one follows")
-            << QList<QTime>{at("23:00"), at("15:00"), at("13:00"), at("15:00")}
+            << QList<QDateTime>{on(0, "23:00"), on(0, "15:00"), on(0, "13:00"), on(0, "15:00")}
             << QStringList{"C", "C", "A", "B"};
+        QTest::newRow("clock set back a day from the latest entry")
+            << QList<QDateTime>{on(1, "23:00"), on(0, "15:00"), on(0, "13:00")} << QStringList{"C", "C", "A"};
+        // However long the printer stood idle, the shift running at the clock's time is printed.
+        QTest::newRow("idle from 23:30 to 15:00 and 21:00 the next day")
+            << QList<QDateTime>{on(0, "23:30"), on(1, "15:00"), on(1, "21:00")} << QStringList{"C", "B", "B"};
+        QTest::newRow("idle from 07:00 to 06:59 the next day")
+            << QList<QDateTime>{on(0, "07:00"), on(1, "06:59")} << QStringList{"A", "A"};
+        QTest::newRow("idle from 07:00 to 05:00 two days later")
+            << QList<QDateTime>{on(0, "07:00"), on(2, "05:00")} << QStringList{"A", "C"};
+        QTest::newRow("idle from 15:00 to 15:00 a week later")
+            << QList<QDateTime>{on(0, "15:00"), on(7, "15:00")} << QStringList{"B", "B"};
+        QTest::newRow("idle from 15:00 to 13:00 the next day")
+            << QList<QDateTime>{on(0, "15:00"), on(1, "13:00")} << QStringList{"B", "A"};
     }
 
     void lookupMovesForwardOnly()
     {
-        QFETCH(QList<QTime>, clock);
+        QFETCH(QList<QDateTime>, clock);
         QFETCH(QStringList, printed);
 
         setClock(clock.first());
         ShiftCode shiftCode(nullptr);
         addThreeShifts(shiftCode);
         QStringList seen;
-        for (const QTime& now : clock) {
+        for (const QDateTime& now : clock) {
             setClock(now);
             seen << shiftCode.refreshContent();
         }

@@ -13,6 +13,10 @@
 
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using Status = ObjectInterface::ObjectStatus;
 using Parameter = ObjectInterface::ObjectParameters;
 using Mode = TextFileInterface::StartMode;
@@ -126,6 +130,24 @@ private slots:
         QByteArray exact = "first\n" + QByteArray(limit - 6, 'x');
         write("exact.txt", exact);
         write("big.txt", exact + "\nlast");
+
+        // 2 GiB that take no room on the disk: two short lines, zeros, and a last line far out.
+        QFile sparse(m_texts + QStringLiteral("/sparse.txt"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sparse.write("a\nb\n");
+        QVERIFY(sparse.resize(qint64(2) << 30));
+        QVERIFY(sparse.seek(qint64(2) << 30));
+        sparse.write("z\n");
+        sparse.close();
+
+#ifdef Q_OS_UNIX
+        // Opening a FIFO for reading waits for a writer: it must never be opened.
+        QVERIFY(::mkfifo(QFile::encodeName(m_texts + QStringLiteral("/fifo.txt")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(m_texts + QStringLiteral("/fifo.txt"), m_texts + QStringLiteral("/fifo-link.txt")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_root.filePath(QStringLiteral("zero.txt"))));
+        m_hasFifo = true;
+#endif
+        QVERIFY(QFile::link(m_texts + QStringLiteral("/three.txt"), m_texts + QStringLiteral("/three-link.txt")));
     }
 
     void startOption_data()
@@ -275,6 +297,12 @@ private slots:
         QTest::newRow("suffix in capitals") << "SHOUT.TXT" << Status::NoTextFile << "x";
         QTest::newRow("exactly 1 MiB") << "exact.txt" << Status::Ok << "first";
         QTest::newRow("over 1 MiB") << "big.txt" << Status::TooBigTextFile << "first";
+        QTest::newRow("sparse 2 GiB") << "sparse.txt" << Status::TooBigTextFile << "a";
+        QTest::newRow("link to a text file") << "three-link.txt" << Status::Ok << "a";
+        if (m_hasFifo) {
+            QTest::newRow("a FIFO named like a text file") << "fifo.txt" << Status::NoTextFile << "";
+            QTest::newRow("a link to a FIFO") << "fifo-link.txt" << Status::NoTextFile << "";
+        }
     }
 
     void fileLookupAndStatus()
@@ -292,37 +320,79 @@ private slots:
         QCOMPARE(engine.refreshContent(), content);
     }
 
-    void bigFileIsReadToItsEnd()
+    // A file over the limit is used as far as the limit: its lines beyond are never read.
+    void bigFileIsReadUpToTheLimit()
     {
+        const qint64 limit = Limitations::maximumTextFileSize();
         FakeOwner owner(&m_project);
         TextFile engine(&owner);
         engine.setFilename(QStringLiteral("big.txt"));
 
-        QCOMPARE(engine.lastLine(), 3);
-        QCOMPARE(printouts(engine, 4).last(), QStringLiteral("first"));
-        engine.setStartLine(3);
-        QCOMPARE(engine.refreshContent(), QStringLiteral("last"));
+        QCOMPARE(engine.lastLine(), 2);
+        QCOMPARE(printouts(engine, 3), (QStringList{"first", QString(limit - 6, QLatin1Char('x')), "first"}));
         QCOMPARE(owner.status(), Status::TooBigTextFile);
+    }
+
+    void hugeSparseFileIsReadUpToTheLimit()
+    {
+        const qint64 limit = Limitations::maximumTextFileSize();
+        FakeOwner owner(&m_project);
+        TextFile engine(&owner);
+        engine.setFilename(QStringLiteral("sparse.txt"));
+
+        QCOMPARE(owner.status(), Status::TooBigTextFile);
+        // The line feed of the last line lies far beyond the limit and is never counted.
+        QCOMPARE(engine.lastLine(), 3);
+        QCOMPARE(engine.startLineValidator()->top(), 3);
+        const QStringList contents = printouts(engine, 4);
+        QCOMPARE(contents.mid(0, 2), (QStringList{"a", "b"}));
+        QCOMPARE(contents.at(2), QString(limit - 4, QChar(0)));
+        QCOMPARE(contents.at(3), QStringLiteral("a"));
+
+        engine.setStartLine(3);
+        engine.setNumberOfLinesPerPrintout(2);
+        QCOMPARE(engine.refreshContent().size(), limit - 4);
+        engine.setPrintEntireFile(true);
+        QCOMPARE(engine.refreshContent().size(), limit - 4);
+    }
+
+    void fileThatDoesNotOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("locked");
+
+        // No read permission stops everyone but root.
+        QTest::newRow("no read permission") << "locked.txt" << true;
+        // Found, but not a regular file: it does not open for root either.
+        if (m_hasFifo)
+            QTest::newRow("a link to a FIFO") << "fifo-link.txt" << false;
     }
 
     void fileThatDoesNotOpen()
     {
-        const QString path = m_texts + QStringLiteral("/locked.txt");
-        write("locked.txt", "a");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        QFile probe(path);
-        if (probe.open(QIODevice::ReadOnly)) {
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QSKIP("this user reads files without read permission");
+        QFETCH(QString, name);
+        QFETCH(bool, locked);
+
+        const QString path = m_texts + QLatin1Char('/') + name;
+        if (locked) {
+            write("locked.txt", "a");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            QFile probe(path);
+            if (probe.open(QIODevice::ReadOnly)) {
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                QSKIP("this user reads files without read permission");
+            }
         }
 
         RecordingOwner owner(&m_project);
         TextFile engine(&owner);
-        engine.setFilename(QStringLiteral("locked.txt"));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        engine.setFilename(name);
+        if (locked)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         QCOMPARE(owner.history, (QList<Status>{Status::CannotOpenFile, Status::NoTextFile}));
         QCOMPARE(engine.refreshContent(), QString());
+        QVERIFY(engine.validate().contains(Parameter::Filename));
     }
 
     void fileThatDisappearsEmptiesTheContent()
@@ -687,6 +757,13 @@ private slots:
         QTest::newRow("two-part suffix") << m_texts + "/two.part.txt" << false;
         QTest::newRow("csv") << m_texts + "/notes.csv" << false;
         QTest::newRow("folder") << m_texts + "/folder.txt" << false;
+        QTest::newRow("sparse 2 GiB") << m_texts + "/sparse.txt" << false;
+        QTest::newRow("link to a text file") << m_texts + "/three-link.txt" << true;
+        if (m_hasFifo) {
+            QTest::newRow("FIFO") << m_texts + "/fifo.txt" << false;
+            QTest::newRow("link to a FIFO") << m_texts + "/fifo-link.txt" << false;
+            QTest::newRow("link to a device") << m_root.filePath(QStringLiteral("zero.txt")) << false;
+        }
     }
 
     void filenameValidation()
@@ -708,6 +785,7 @@ private:
 
     QTemporaryDir m_root;
     QString m_texts;
+    bool m_hasFifo = false;
     FakeProject m_project{1000, 1000};
 };
 

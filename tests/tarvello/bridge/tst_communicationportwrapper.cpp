@@ -20,6 +20,7 @@ namespace {
 
 const QString shortPattern = QStringLiteral(R"([\s\S]{1,100})");
 const QString longPattern = QStringLiteral(R"([\s\S]{1,300})");
+const QString hexPattern = QStringLiteral(R"([0-9A-Fa-f\s]{1,300})");
 
 const char* const callbackNames[] = {"OnPrintStart",      "OnPrintStop",      "OnDataReceive",    "OnDataReadyToPrint",
                                      "OnPrintoutTrigger", "OnPrintoutFinish", "OnBufferOverflow", "OnProjectClose"};
@@ -98,7 +99,8 @@ private slots:
     void callbackModeRules();
     void callbackTextsGoOutAsTyped_data();
     void callbackTextsGoOutAsTyped();
-    void hexFieldKeepsTextOfOtherFormUntilRetyped();
+    void switchingToHexKeepsTheBytes_data();
+    void switchingToHexKeepsTheBytes();
     void offCallbackShowsNoText();
     void unboundCallbackDataIgnoresWrites();
     void globalLinkCannotBeWritten();
@@ -359,7 +361,7 @@ void TestCommunicationPortWrapper::callbackModeRules_data()
         for (int mode = -1; mode <= 2; ++mode) {
             QTest::addRow("%s %s", callbackNames[type], modeNames[mode + 1])
                 << type << mode << (mode == int(Mode::Text)) << (mode == int(Mode::Hex))
-                << (mode == int(Mode::Text) ? shortPattern : longPattern);
+                << (mode == int(Mode::Text) ? shortPattern : mode == int(Mode::Hex) ? hexPattern : longPattern);
         }
     }
 }
@@ -455,23 +457,55 @@ void TestCommunicationPortWrapper::callbackTextsGoOutAsTyped()
     QCOMPARE(p.fire(Callback(type)), sent);
 }
 
-void TestCommunicationPortWrapper::hexFieldKeepsTextOfOtherFormUntilRetyped()
+void TestCommunicationPortWrapper::switchingToHexKeepsTheBytes_data()
 {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QStringList>("sent");
+
+    QTest::newRow("Hi typed as text") << int(Mode::Text) << "Hi" << "4869" << true << QStringList{"Hi"};
+    QTest::newRow("text that looks like digits") << int(Mode::Text) << "ca fe" << "6361206665" << true
+                                                 << QStringList{"ca fe"};
+    QTest::newRow("two-byte character") << int(Mode::Text) << QStringLiteral("\u00e9") << "c3a9" << true
+                                        << QStringList{QStringLiteral("\u00e9")};
+    // 100 characters of two bytes each need 400 digits, more than a Hex text may hold.
+    const QString longText(100, QChar(0xE9));
+    QTest::newRow("text too long for Hex") << int(Mode::Text) << longText
+                                           << QString::fromLatin1(longText.toUtf8().toHex()) << false
+                                           << QStringList{longText};
+    // Text kept aside while the callback was off is not the user's typing: it stays, and shows as invalid.
+    QTest::newRow("text kept while off") << int(Mode::Off) << "Hi" << "Hi" << false << QStringList{};
+    QTest::newRow("hex digits kept while off") << int(Mode::Off) << "4869" << "4869" << true << QStringList{"Hi"};
+}
+
+void TestCommunicationPortWrapper::switchingToHexKeepsTheBytes()
+{
+    QFETCH(int, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, valid);
+    QFETCH(QStringList, sent);
+
     Port p;
-    CallbackData& callback = p.callback(Callback::OnPrintoutTrigger);
+    const Callback type = Callback::OnPrintoutTrigger;
+    CallbackData& callback = p.callback(type);
     callback.mode()->setValue(int(Mode::Text), true);
-    callback.string()->setValue(QStringLiteral("ca fe"), true);
+    callback.string()->setValue(typed, true);
+    callback.mode()->setValue(before, true);
+    p.wrapper->reloadProperties();
+
     callback.mode()->setValue(int(Mode::Hex), true);
     p.wrapper->reloadProperties();
     p.wrapper->reloadProperties();
 
-    // Reloads leave the stored text alone, and the field shows what would go out.
-    QCOMPARE(p.port->callbackData(Callback::OnPrintoutTrigger), QStringLiteral("ca fe"));
-    QCOMPARE(callback.hex()->value(), QStringLiteral("ca fe"));
-
-    callback.hex()->setValue(QStringLiteral("cafe"), true);
-    QCOMPARE(callback.hex()->value(), QStringLiteral("cafe"));
-    QCOMPARE(p.fire(Callback::OnPrintoutTrigger), QStringList{QString::fromUtf8(QByteArray::fromHex("cafe"))});
+    QCOMPARE(callback.hex()->value(), shown);
+    QCOMPARE(p.port->callbackData(type), shown);
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(callback.hex()->regex().pattern()));
+    QCOMPARE(whole.match(shown).hasMatch(), valid);
+    QCOMPARE(p.engine->validate().contains(Parameter::CallbackDataOnPrintoutTrigger), !valid);
+    QCOMPARE(p.fire(type), sent);
 }
 
 void TestCommunicationPortWrapper::offCallbackShowsNoText()

@@ -498,21 +498,27 @@ TestCase {
         const hex = part(block, "hex")
         verify(hex.visible)
         verify(!part(block, "string").visible)
+        // The text typed before is kept as the digits of its bytes.
+        compare(callback.hex.value, "4869")
+        compare(hex.textField.text, "4869")
+        verify(hex.textField.acceptableInput)
         typeInto(hex.textField, "0d 0a")
         compare(callback.hex.value, "0d0a")
         compare(hex.textField.text, "0d0a")
         fetchPicture()
         compare(callback.string.value, "0d0a")
         verify(page.isValid)
-        // The hex pattern is the long one.
+        // Up to 300 hexadecimal digits and blanks; anything else is invalid.
         hex.textField.text = "a".repeat(300)
         verify(hex.textField.acceptableInput)
         hex.textField.text = "a".repeat(301)
         verify(!hex.textField.acceptableInput)
         verify(!page.isValid)
+        hex.textField.text = "Hi"
+        verify(!hex.textField.acceptableInput)
 
         const restored = undoOnce()
-        compare(restored.callbacks[0].string.value, "Hi")
+        compare(restored.callbacks[0].string.value, "4869")
         compare(restored.callbacks[0].mode.value, modeHex)
     }
 
