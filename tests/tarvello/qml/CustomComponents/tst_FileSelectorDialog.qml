@@ -161,7 +161,11 @@ TestCase {
         const sorted = [...shown].sort((a, b) => a.toLowerCase() < b.toLowerCase() ? -1 : 1)
         if (!shown.every((name, i) => name === model.get(i, "fileName") && name === sorted[i]))
             return false
-        // The grid places new cells on its next polish; until then they overlap at its corner.
+        return placed(section)
+    }
+
+    // The grid places new cells on its next polish; until then they overlap at its corner.
+    function placed(section) {
         const places = cells(section).map(cell => cell.x + "," + cell.y)
         return new Set(places).size === places.length
     }
@@ -229,6 +233,7 @@ TestCase {
         const chooser = createChooser({ state: "globalVariables", globalVariablesModel: ["Night", "Shift"] })
         const section = sections(chooser)[0]
         compare(names(section), ["Night", "Shift"])
+        tryVerify(() => placed(section))
         mouseClick(cells(section)[1])
         compareSelection(chooser, [[0, 1]], "Shift")
 
@@ -385,7 +390,7 @@ TestCase {
         verify(testFiles.writeFile(library + "/Fonts/" + data.file, "x"))
         const chooser = createChooser({ state: "fonts" })
         const section = sections(chooser)[0]
-        tryVerify(() => names(section).indexOf(data.file) !== -1, 10000, String(names(section)))
+        tryVerify(() => names(section).indexOf(data.file) !== -1 && placed(section), 10000, String(names(section)))
         const shown = textsShowing(chooser.dialog.contentItem, data.file, [])
         verify(shown.length > 0)
         for (const text of shown) {
