@@ -161,12 +161,13 @@ PackageTransfer::PackageTransfer(Limits limits)
 {
 }
 
-void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destination) const
+void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destination,
+                                const QString& libraryFolder) const
 {
     if (projects.isEmpty())
         return;
 
-    const QString library = QFileInfo(projects.first().toLocalFile()).path();
+    const QString library = libraryFolder.isEmpty() ? QFileInfo(projects.first().toLocalFile()).path() : libraryFolder;
     const ProjectExport::filesStruct related = collectRelatedFiles(projects);
 
     QList<PackageEntry> projectEntries;

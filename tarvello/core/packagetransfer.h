@@ -61,7 +61,8 @@ public:
     PackageTransfer() = default;
     explicit PackageTransfer(Limits limits);
 
-    void exportZip(const QList<QUrl>& projects, const QUrl& destination) const;
+    // The resources and global variables come from `library`, by default the first project's folder.
+    void exportZip(const QList<QUrl>& projects, const QUrl& destination, const QString& library = QString()) const;
     void importZip(const QUrl& package, const QUrl& destination, ImportOptions option) const;
 
     static ProjectExport::filesStruct collectRelatedFiles(const QList<QUrl>& projects);

@@ -28,6 +28,12 @@ public:
         QFile out(file.toLocalFile());
         return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size();
     }
+    // The file's text; empty when it cannot be read.
+    Q_INVOKABLE QString readFile(const QUrl& file) const
+    {
+        QFile in(file.toLocalFile());
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    }
     Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
     Q_INVOKABLE bool removeFolder(const QUrl& folder) { return QDir(folder.toLocalFile()).removeRecursively(); }
 

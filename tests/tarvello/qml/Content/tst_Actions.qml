@@ -34,7 +34,7 @@ TestCase {
     function cleanup() {
         for (const dialog of [actions.saveProjectQuestion.customMessageDialog, actions.openProject.openProjectDialog,
                               actions.createProject.newProjectDialog, actions.exportPackage.exportDialog,
-                              actions.importPackage.importConflictsMessage])
+                              actions.importPackage.importConflictsMessage, actions.exportOpenedProject.fileDialog])
             dialog.close()
         rendererWrapper.isProjectOpened = false
         applicationWindow.closingApplication = false
@@ -186,6 +186,51 @@ TestCase {
         verify(rendererWrapper.isProjectModified)
         verify(!applicationWindow.closingApplication)
         compare(quitProbe.requests, requests)
+    }
+
+    // After DISCARD the package holds the editor's state, while the file and the unsaved mark stay.
+    function test_exportAfterDiscardPacksTheEditorState() {
+        openProject("export discarded")
+        const projectUrl = "file://" + rendererWrapper.openedProject
+        const fileBefore = testFiles.readFile(projectUrl)
+        compare(JSON.parse(fileBefore).Objects.length, 0)
+        addShape()
+
+        actions.exportOpenedProject.trigger()
+        const question = actions.saveProjectQuestion.customMessageDialog
+        tryCompare(question.dialog, "opened", true)
+        mouseClick(buttonOf(question, DialogButtonBox.DestructiveRole))
+        tryCompare(question, "visible", false)
+        const fileDialog = actions.exportOpenedProject.fileDialog
+        tryCompare(fileDialog, "visible", true)
+        const packageUrl = newLibrary() + "/discarded.zip"
+        fileDialog.selectedFile = packageUrl
+        fileDialog.accept()
+        tryVerify(() => testFiles.exists(packageUrl))
+
+        compare(testFiles.readFile(projectUrl), fileBefore)
+        verify(rendererWrapper.isProjectModified)
+        compare(objectCount(), 1)
+
+        const target = newLibrary()
+        fileSystemManager.onImportZipClicked(packageUrl, target, FileSystemManager.ImportOptions.None)
+        compare(JSON.parse(testFiles.readFile(target + "/export discarded.pro")).Objects.length, 1)
+    }
+
+    // SAVE that cannot write the file stops the export: no file is asked for.
+    function test_failedSaveStopsTheExport() {
+        const library = openProject("export unsavable")
+        addShape()
+        verify(testFiles.removeFolder(library))
+
+        actions.exportOpenedProject.trigger()
+        const question = actions.saveProjectQuestion.customMessageDialog
+        tryCompare(question.dialog, "opened", true)
+        mouseClick(buttonOf(question, DialogButtonBox.AcceptRole))
+        tryCompare(question, "visible", false)
+        wait(50)
+        verify(!actions.exportOpenedProject.fileDialog.visible)
+        verify(rendererWrapper.isProjectModified)
     }
 
     // A new trigger replaces the pending continuation: only the last command runs.
