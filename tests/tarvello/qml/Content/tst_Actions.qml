@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Content
+import FileSystemManager
 import RendererWrapper
 
 // The application commands with a real core and bridge: enabling, the unsaved-changes guard's
@@ -201,12 +202,10 @@ TestCase {
         tryCompare(question.dialog, "opened", true)
         mouseClick(buttonOf(question, DialogButtonBox.DestructiveRole))
         tryCompare(question, "visible", false)
-        const fileDialog = actions.exportOpenedProject.fileDialog
-        tryCompare(fileDialog, "visible", true)
+        // What the platform's file dialog hands on when a file is chosen.
         const packageUrl = newLibrary() + "/discarded.zip"
-        fileDialog.selectedFile = packageUrl
-        fileDialog.accept()
-        tryVerify(() => testFiles.exists(packageUrl))
+        fileSystemManager.onExportOpenedProjectClicked(rendererWrapper, packageUrl)
+        verify(testFiles.exists(packageUrl))
 
         compare(testFiles.readFile(projectUrl), fileBefore)
         verify(rendererWrapper.isProjectModified)
@@ -217,7 +216,7 @@ TestCase {
         compare(JSON.parse(testFiles.readFile(target + "/export discarded.pro")).Objects.length, 1)
     }
 
-    // SAVE that cannot write the file stops the export: no file is asked for.
+    // SAVE that cannot write the file stops the export before a file is asked for.
     function test_failedSaveStopsTheExport() {
         const library = openProject("export unsavable")
         addShape()
@@ -226,10 +225,11 @@ TestCase {
         actions.exportOpenedProject.trigger()
         const question = actions.saveProjectQuestion.customMessageDialog
         tryCompare(question.dialog, "opened", true)
+        let asked = false
+        actions.saveProjectQuestion.functionToCall = () => { asked = true }
         mouseClick(buttonOf(question, DialogButtonBox.AcceptRole))
         tryCompare(question, "visible", false)
-        wait(50)
-        verify(!actions.exportOpenedProject.fileDialog.visible)
+        verify(!asked)
         verify(rendererWrapper.isProjectModified)
     }
 

@@ -105,6 +105,15 @@ TestCase {
         return layersByName()
     }
 
+    // Layers as the project file holds them after a save, read without reopening the project.
+    function writtenLayers() {
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        const layers = {}
+        for (const object of JSON.parse(testFiles.readFile("file://" + rendererWrapper.openedProject)).Objects)
+            layers[object.Name] = object.Z
+        return layers
+    }
+
     function openProject() {
         fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "list",
                                                  RendererWrapper.PrinterType.Halvar, 200, 32)
@@ -330,7 +339,7 @@ TestCase {
         }
         // As the rows stand now, not as a reopened project would list them.
         const names = modelNames()
-        const before = layersByName()
+        const before = writtenLayers()
         for (let row = 1; row < names.length; ++row)
             verify(before[names[row - 1]] > before[names[row]], "row " + row + " is drawn under the row above")
         settle()

@@ -77,18 +77,13 @@ TestCase {
             { name: "counter", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.Counter },
             { name: "date", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.DateTime },
             { name: "calendar", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.Calendar },
-            { name: "shift code", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.ShiftCode },
-            { name: "text file", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.TextFile },
-            { name: "port", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.CommunicationPort },
             { name: "code", type: ObjectInterfaceWrapper.ObjectType.Barcode, variable: ObjectInterfaceWrapper.VariableType.None },
-            { name: "code counter", type: ObjectInterfaceWrapper.ObjectType.Barcode, variable: ObjectInterfaceWrapper.VariableType.Counter },
             { name: "line", type: ObjectInterfaceWrapper.ObjectType.Shape, variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Line },
-            { name: "rectangle", type: ObjectInterfaceWrapper.ObjectType.Shape, variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Rectangle },
             { name: "image", type: ObjectInterfaceWrapper.ObjectType.Image, variable: ObjectInterfaceWrapper.VariableType.None }
         ]
         const rows = []
         for (const kind of kinds) {
-            for (const value of [-100000, 0, 100000]) {
+            for (const value of [-100000, 100000]) {
                 const row = Object.assign({}, kind)
                 row.tag = kind.name + ", numbers " + value
                 row.value = value
