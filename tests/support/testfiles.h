@@ -28,7 +28,6 @@ public:
         QFile out(file.toLocalFile());
         return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size();
     }
-    // The file's text; empty when it cannot be read.
     Q_INVOKABLE QString readFile(const QUrl& file) const
     {
         QFile in(file.toLocalFile());
