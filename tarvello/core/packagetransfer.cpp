@@ -161,13 +161,18 @@ PackageTransfer::PackageTransfer(Limits limits)
 {
 }
 
-void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destination,
-                                const QString& libraryFolder) const
+void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destination) const
+{
+    if (projects.isEmpty())
+        return;
+    exportZip(projects, destination, QFileInfo(projects.first().toLocalFile()).path());
+}
+
+void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destination, const QString& library) const
 {
     if (projects.isEmpty())
         return;
 
-    const QString library = libraryFolder.isEmpty() ? QFileInfo(projects.first().toLocalFile()).path() : libraryFolder;
     const ProjectExport::filesStruct related = collectRelatedFiles(projects);
 
     QList<PackageEntry> projectEntries;

@@ -61,8 +61,9 @@ public:
     PackageTransfer() = default;
     explicit PackageTransfer(Limits limits);
 
-    // The resources and global variables come from `library`, by default the first project's folder.
-    void exportZip(const QList<QUrl>& projects, const QUrl& destination, const QString& library = QString()) const;
+    // The projects' resources and global variables come from `library` rather than from the first project's folder.
+    void exportZip(const QList<QUrl>& projects, const QUrl& destination, const QString& library) const;
+    void exportZip(const QList<QUrl>& projects, const QUrl& destination) const;
     void importZip(const QUrl& package, const QUrl& destination, ImportOptions option) const;
 
     static ProjectExport::filesStruct collectRelatedFiles(const QList<QUrl>& projects);
