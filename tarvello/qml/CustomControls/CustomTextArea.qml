@@ -26,11 +26,6 @@ ScrollView {
     }
 
     onAccepted: internal.edited = false
-    onHoldsPendingEditChanged: {
-        if (commitsWhenAsked)
-            PendingEdits.setPending(control, holdsPendingEdit)
-    }
-    Component.onDestruction: PendingEdits.setPending(control, false)
 
     TextArea {
         id: textArea
@@ -50,11 +45,12 @@ ScrollView {
             property bool edited: false
         }
 
-        Connections {
-            target: PendingEdits
+        PendingEdit {
+            field: control
             enabled: control.commitsWhenAsked
+            pending: control.holdsPendingEdit
 
-            function onCommitRequested() { control.commitPendingEdit() }
+            onCommitRequested: control.commitPendingEdit()
         }
 
         // A text area tells no user edit apart; while it has the focus, a change is the user's.

@@ -39,22 +39,17 @@ TextField {
         }
     }
 
-    onHoldsPendingEditChanged: {
-        if (commitsWhenAsked)
-            PendingEdits.setPending(control, holdsPendingEdit)
-    }
-    Component.onDestruction: PendingEdits.setPending(control, false)
-
     QtObject {
         id: internal
 
         property bool edited: false
     }
 
-    Connections {
-        target: PendingEdits
+    PendingEdit {
+        field: control
         enabled: control.commitsWhenAsked
+        pending: control.holdsPendingEdit
 
-        function onCommitRequested() { control.commitPendingEdit() }
+        onCommitRequested: control.commitPendingEdit()
     }
 }
