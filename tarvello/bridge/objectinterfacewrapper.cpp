@@ -2,6 +2,8 @@
 
 #include "objectvariables.h"
 
+#include <QSignalBlocker>
+
 using Kind = ObjectInterface::PrintoutsObject;
 using Autosize = ObjectInterface::AutosizeOption;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
@@ -98,6 +100,9 @@ QList<ObjectInterface::ObjectParameters> ObjectInterfaceWrapper::applyValidation
 QImage ObjectInterfaceWrapper::preview()
 {
     QImage picture = m_object->preview();
+    // Showing is no edit: what drawing changed (a fitted frame, a corrected value) reaches the
+    // pages, but neither refreshes nor marks the project modified.
+    const QSignalBlocker quiet(this);
     reloadProperties();
     return picture;
 }

@@ -114,7 +114,16 @@ void ObjectsListModel::resetObjects(std::list<ObjectInterface*>& objects)
     beginResetModel();
     objects.reverse();
     m_objects = objects;
+    // The library keeps its list in layer order only from its next render on (after a load, undo,
+    // redo or paste it may still hold restored objects at its end); the rows show that order at once.
+    sortByLayer();
     endResetModel();
+}
+
+void ObjectsListModel::sortByLayer()
+{
+    // Stable on the reversed list, so objects of one layer stand as the library's stable sort puts them.
+    m_objects.sort([](ObjectInterface* a, ObjectInterface* b) { return a->layer() > b->layer(); });
 }
 
 void ObjectsListModel::prependObject(ObjectInterface* object)
@@ -187,7 +196,7 @@ void ObjectsListModel::onItemMoved(int movedItemIndex, int newPositionIndex)
     const int destination = newPositionIndex < movedItemIndex ? newPositionIndex : newPositionIndex + 1;
     beginMoveRows(QModelIndex(), movedItemIndex, movedItemIndex, QModelIndex(), destination);
     // The project renumbered every layer; the rows follow its order, top layer first.
-    m_objects.sort([](ObjectInterface* a, ObjectInterface* b) { return a->layer() > b->layer(); });
+    sortByLayer();
     endMoveRows();
     emit itemMoved();
 }

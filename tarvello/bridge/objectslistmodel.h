@@ -124,7 +124,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // The facade keeps the rows and the selection in step with the project; none of this is QML's.
-    // Takes the project's objects, lowest layer first, as a scratch list that is reversed in place.
+    // Takes the project's objects as a scratch list that is reversed in place; the rows show them top layer first.
     void resetObjects(std::list<ObjectInterface*>& objects);
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
@@ -142,6 +142,8 @@ signals:
 
 private:
     ObjectInterface* objectAt(int row) const;
+    // Top layer first.
+    void sortByLayer();
     void emitForAllRows(const QList<int>& roles);
     static QVariantList alertMessages(ObjectInterface* object);
 

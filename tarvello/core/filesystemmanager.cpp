@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using MessageEngineInterface::MessageId;
 
@@ -253,11 +254,15 @@ void FileSystemManager::onExportOpenedProjectClicked(RendererInterface* renderer
     const QString project = rendererInterface->openedProject();
     if (project.isEmpty())
         return;
-    // A package of a file that does not hold the editor's state would be announced as a success;
-    // the save has already told the user why it failed.
-    if (!onSaveClicked(rendererInterface))
+    // The package carries what the editor holds, saved or not; the project file and the unsaved mark
+    // stay as they are, so an export after DISCARD keeps the file as it was.
+    const QTemporaryDir state;
+    const QString stateFile = joined(state.path(), QFileInfo(project).fileName());
+    if (!state.isValid() || !writeJsonFile(stateFile, rendererInterface->toJson(), false)) {
+        PackageTransfer::reportZipResult(PackageTransfer::ImportExportResult::OpenFileError);
         return;
-    PackageTransfer().exportZip({QUrl::fromLocalFile(project)}, destinationPath);
+    }
+    PackageTransfer().exportZip({QUrl::fromLocalFile(stateFile)}, destinationPath, QFileInfo(project).path());
 }
 
 void FileSystemManager::onRemoveFolderClicked(const QUrl& folderPath)

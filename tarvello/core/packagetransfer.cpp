@@ -257,8 +257,14 @@ void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destina
 {
     if (projects.isEmpty())
         return;
+    exportZip(projects, destination, QFileInfo(projects.first().toLocalFile()).path());
+}
 
-    const QString library = QFileInfo(projects.first().toLocalFile()).path();
+void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destination, const QString& library) const
+{
+    if (projects.isEmpty())
+        return;
+
     const ProjectExport::filesStruct related = collectRelatedFiles(projects);
 
     QList<PackageEntry> projectEntries;

@@ -63,6 +63,8 @@ public:
     PackageTransfer() = default;
     explicit PackageTransfer(Limits limits);
 
+    // The projects' resources and global variables come from `library` rather than from the first project's folder.
+    void exportZip(const QList<QUrl>& projects, const QUrl& destination, const QString& library) const;
     void exportZip(const QList<QUrl>& projects, const QUrl& destination) const;
     // keptFile (the open project's file) is never replaced by the import.
     void importZip(const QUrl& package, const QUrl& destination, ImportOptions option,

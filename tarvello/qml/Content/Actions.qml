@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Common
 import CustomComponents
+import CustomControls
 import FileSystemManager
 import Message
 import MessageEngineInterface
@@ -9,6 +10,8 @@ import MessageEngineInterface
 // The application's commands, shared by the menus, the welcome page and the editor's tool bar.
 // Each owns the dialogs it needs, made once and kept, so a dialog keeps its last choices.
 // Every command that would leave or replace the open project passes the unsaved-changes guard.
+// Saving and the guard first hand on what was typed into the project's fields, so that the
+// question and the file follow what the fields show.
 QtObject {
     id: root
 
@@ -28,9 +31,14 @@ QtObject {
         text: qsTrId(Translations.saveProject)
         shortcut: "Ctrl+S"
         icon.source: "qrc:///images/Icons/App/save_light_ico.svg"
-        enabled: rendererWrapper.isProjectOpened && rendererWrapper.isProjectModified
+        enabled: rendererWrapper.isProjectOpened
+                 && (rendererWrapper.isProjectModified || PendingEdits.holdsAcceptableEdit)
         // A failure is reported by the core itself.
-        onTriggered: fileSystemManager.onSaveClicked(rendererWrapper)
+        onTriggered: {
+            PendingEdits.commit()
+            if (rendererWrapper.isProjectModified)
+                fileSystemManager.onSaveClicked(rendererWrapper)
+        }
     }
 
     property Action openProject: Action {
@@ -188,6 +196,7 @@ QtObject {
         }
 
         onTriggered: source => {
+            PendingEdits.commit()
             functionToCall = continuationOf(source)
             if (!rendererWrapper.isProjectModified) {
                 functionToCall()
@@ -203,7 +212,7 @@ QtObject {
     property Action exportOpenedProject: Action {
         property CustomDialog fileDialog: SaveFileDialog {
             acceptText: qsTrId(Translations.exportLabel)
-            // The core saves the open project before packing it, so the package has the editor's state.
+            // The core packs the editor's state as it is: after DISCARD the file stays unsaved.
             dialog.onAccepted: fileSystemManager.onExportOpenedProjectClicked(rendererWrapper,
                                                                              root.exportOpenedProject.fileDialog.selectedFile)
         }

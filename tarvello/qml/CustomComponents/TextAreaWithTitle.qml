@@ -2,7 +2,7 @@ import QtQuick
 import Common
 import CustomControls
 
-// A caption over a text area that commits only text matching its pattern.
+// A caption over a text area that commits only text matching its pattern, also when PendingEdits asks.
 Item {
     id: root
 
@@ -26,5 +26,6 @@ Item {
 
         anchors.top: caption.bottom
         width: root.width
+        commitsWhenAsked: true
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Common
 import CustomControls
 
-// A caption over a text field that commits only acceptable input.
+// A caption over a text field that commits only acceptable input, also when PendingEdits asks.
 Item {
     id: root
 
@@ -27,5 +27,6 @@ Item {
         width: root.width
         height: 30
         verticalAlignment: TextInput.AlignVCenter
+        commitsWhenAsked: true
     }
 }

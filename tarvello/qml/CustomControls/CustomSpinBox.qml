@@ -8,6 +8,8 @@ SpinBox {
     id: control
 
     property bool metric: true
+    // Whether a typed number not yet handed on is handed on when PendingEdits asks.
+    property alias commitsWhenAsked: textField.commitsWhenAsked
     property int decimals: 2
     readonly property int decimalFactor: 1
     readonly property real mmToInchFactor: 25.4

@@ -13,6 +13,19 @@ ScrollView {
     // The style's text area colours its background by this name.
     readonly property bool acceptableInput: validator.regularExpression.test(textArea.text)
     property string content: ""
+    // Set by the fields that edit the open project: an edit not yet handed on is then handed on
+    // when PendingEdits asks, before anything replaces the field or reads the project.
+    property bool commitsWhenAsked: false
+    // The user's own text, different from the model's and not yet handed on.
+    readonly property bool holdsPendingEdit: internal.edited && textArea.text !== content
+
+    // Hands on the user's acceptable edit as Return does; anything else stays as it is.
+    function commitPendingEdit() {
+        if (holdsPendingEdit && acceptableInput)
+            accepted()
+    }
+
+    onAccepted: internal.edited = false
 
     TextArea {
         id: textArea
@@ -23,6 +36,27 @@ ScrollView {
         // Only holds the pattern: a text area takes no validator.
         RegularExpressionValidator {
             id: validator
+        }
+
+        // Kept inside the area: a scroll view takes its children for its content.
+        QtObject {
+            id: internal
+
+            property bool edited: false
+        }
+
+        PendingEdit {
+            field: control
+            enabled: control.commitsWhenAsked
+            pending: control.holdsPendingEdit
+
+            onCommitRequested: control.commitPendingEdit()
+        }
+
+        // A text area tells no user edit apart; while it has the focus, a change is the user's.
+        onTextChanged: {
+            if (activeFocus)
+                internal.edited = true
         }
 
         Keys.onPressed: event => {
@@ -43,10 +77,12 @@ ScrollView {
         onActiveFocusChanged: {
             if (activeFocus || (focus && control.focus))
                 return
-            if (control.acceptableInput)
+            if (control.acceptableInput) {
                 control.accepted()
-            else
+            } else {
+                internal.edited = false
                 text = Qt.binding(() => control.content)
+            }
         }
     }
 }

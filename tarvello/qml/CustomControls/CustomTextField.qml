@@ -7,10 +7,23 @@ TextField {
     id: control
 
     property string content: ""
+    // Set by the fields that edit the open project: an edit not yet handed on is then handed on
+    // when PendingEdits asks, before anything replaces the field or reads the project.
+    property bool commitsWhenAsked: false
+    // The user's own text, different from the model's and not yet handed on.
+    readonly property bool holdsPendingEdit: internal.edited && text !== content
+
+    // Hands on the user's acceptable edit as Return does; anything else stays as it is.
+    function commitPendingEdit() {
+        if (holdsPendingEdit && acceptableInput)
+            accepted()
+    }
 
     // Typing does not remove this binding, so a new model value replaces the edit.
     text: content
 
+    onTextEdited: internal.edited = true
+    onAccepted: internal.edited = false
     onEditingFinished: focus = false
 
     // Only leaving the field counts: losing the active focus to a popup or another
@@ -18,9 +31,25 @@ TextField {
     onActiveFocusChanged: {
         if (activeFocus || focus)
             return
-        if (acceptableInput)
+        if (acceptableInput) {
             accepted()
-        else
+        } else {
+            internal.edited = false
             text = Qt.binding(() => control.content)
+        }
+    }
+
+    QtObject {
+        id: internal
+
+        property bool edited: false
+    }
+
+    PendingEdit {
+        field: control
+        enabled: control.commitsWhenAsked
+        pending: control.holdsPendingEdit
+
+        onCommitRequested: control.commitPendingEdit()
     }
 }

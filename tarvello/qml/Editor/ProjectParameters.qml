@@ -75,6 +75,7 @@ Window {
             anchors.right: parent.right
             height: parent.height
             width: 250
+            commitsWhenAsked: true
 
             onValueModified: row.commit(value)
         }

@@ -42,6 +42,7 @@ SpinBoxWithTitle {
     }
 
     width: parent ? parent.width : 0
+    spinBox.commitsWhenAsked: true
 
     onValuePropertyChanged: showProperty()
     Component.onCompleted: showProperty()
@@ -76,10 +77,15 @@ SpinBoxWithTitle {
     }
 
     // A typed number equal to the clamped value changes no value but still replaces the stored one.
+    // The number is read from the text: the spin box takes the text itself only when it loses
+    // its focus, which a field asked to hand its edit on may not have.
     Connections {
         target: row.spinBox.contentItem
 
-        function onAccepted() { row.commit() }
+        function onAccepted() {
+            row.spinBox.value = row.spinBox.valueFromText(row.spinBox.contentItem.text, row.spinBox.locale)
+            row.commit()
+        }
     }
 
     Binding {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import CustomControls
 import RendererWrapper
 
 // The property panel: the tab set of the one selected object, rebuilt at every change of the selection.
@@ -65,6 +66,8 @@ Rectangle {
     }
 
     function rebuild(wrappers) {
+        // What was typed into the pages going away is handed on first; their objects still exist.
+        PendingEdits.commit()
         for (let i = tabBarItem.children.length - 1; i >= 0; --i)
             internal.drop(tabBarItem.children[i])
         internal.tabSet = null

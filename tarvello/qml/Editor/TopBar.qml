@@ -102,6 +102,7 @@ Rectangle {
                 verticalAlignment: TextInput.AlignVCenter
                 enabled: rendererWrapper.isProjectOpened
                 content: rendererWrapper.width.value
+                commitsWhenAsked: true
                 validator: IntValidator {
                     id: lengthValidator
 

@@ -264,18 +264,21 @@ private slots:
         QCOMPARE(moved.log, QStringList({"changed", "changed"}));
     }
 
+    // The pages see what the library changed by itself, but showing it is no edit of the object.
     void previewBringsLibraryChangesAlong()
     {
         Project project;
         ObjectInterface* object = project.add(Kind::Shape);
         ObjectInterfaceWrapper wrapper(object);
         object->setX(object->x() + 5);
+        QSignalSpy shown(wrapper.x(), &ObjectProperty::valueChanged);
         QSignalSpy changed(&wrapper, &ObjectInterfaceWrapper::propertyChanged);
 
         QVERIFY(!wrapper.preview().isNull());
 
         QCOMPARE(wrapper.x()->value(), object->x());
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(changed.count(), 0);
     }
 
     void fillingIsForShapesWithAnInside_data()

@@ -3,9 +3,12 @@
 #include "shapeobjectinterfacewrapper.h"
 #include "textobjectinterfacewrapper.h"
 
+#include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
 
 #include <QJsonArray>
+#include <QMap>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +44,54 @@ QJsonObject projectJson()
     return QJsonObject{{"Version", "1.0"},  {"UID", 1},           {"Width", 200},   {"Height", 32},
                        {"PrinterType", "Halvar"}, {"DropsCount", 0}, {"ProjectParameters", parameters},
                        {"Objects", objects}};
+}
+
+// Every number below the element (but its uid and layer) set to `value`.
+QJsonObject withNumbers(QJsonObject element, int value)
+{
+    for (auto member = element.begin(); member != element.end(); ++member) {
+        if (member.key() == u"UID" || member.key() == u"Z")
+            continue;
+        if (member.value().isDouble())
+            member.value() = value;
+        else if (member.value().isObject())
+            member.value() = withNumbers(member.value().toObject(), value);
+    }
+    return element;
+}
+
+// Four shapes side by side, uids 21 to 24 on layers 1 to 4.
+QJsonObject fourShapesJson()
+{
+    QJsonArray objects;
+    for (int i = 0; i < 4; ++i)
+        objects.append(shapeJson(21 + i, QStringLiteral("Shape %1").arg(i + 1), QRect(10 + 30 * i, 0, 20, 20), i + 1));
+    QJsonObject project = projectJson();
+    project.insert(QStringLiteral("Objects"), objects);
+    return project;
+}
+
+// Each object's layer as the saved project holds it.
+QMap<int, int> layersByUid(RendererWrapper& renderer)
+{
+    QMap<int, int> layers;
+    const QJsonArray objects = renderer.toJson().value(QStringLiteral("Objects")).toArray();
+    for (const QJsonValue& object : objects)
+        layers.insert(object[QStringLiteral("UID")].toInt(), object[QStringLiteral("Z")].toInt());
+    return layers;
+}
+
+// The uids from the object drawn on top down to the lowest, by the layers the project saves.
+QList<int> drawingOrder(RendererWrapper& renderer)
+{
+    const QMap<int, int> layers = layersByUid(renderer);
+    QList<int> uids = layers.keys();
+    std::stable_sort(uids.begin(), uids.end(), [&layers](int a, int b) { return layers[a] > layers[b]; });
+    // One object per layer: the order is the drawing order, whatever the ties would do.
+    QSet<int> distinct(layers.cbegin(), layers.cend());
+    if (distinct.size() != layers.size())
+        return {};
+    return uids;
 }
 
 QList<int> uidsOf(const QList<ObjectInterfaceWrapper*>& wrappers)
@@ -420,11 +471,127 @@ private slots:
         QVERIFY(!renderer.objectWrapper(11));
 
         QCOMPARE(undoSteps(renderer), 1);
-        // The library puts restored objects back at the end of its list; rows follow it until the next reset.
-        QList<int> rows = rowUids(*renderer.objectsListModel());
-        std::sort(rows.begin(), rows.end());
-        QCOMPARE(rows, QList<int>({11, 12, 13}));
+        // Restored objects stand at their layers at once, though the library keeps them at the end of its list.
+        QCOMPARE(rowUids(*renderer.objectsListModel()), QList<int>({13, 12, 11}));
         QVERIFY(renderer.selectedObjects().isEmpty());
+    }
+
+    // Four shapes on layers 1 to 4 (uids 21 to 24); every road ends with the rows in the order the
+    // library draws, and a reorder then moves exactly the object of the row it names.
+    void rowsFollowTheDrawingOrder_data()
+    {
+        QTest::addColumn<QString>("road");
+
+        QTest::newRow("delete the second row, undo") << "delete undo";
+        QTest::newRow("delete the second row, undo, redo") << "delete undo redo";
+        QTest::newRow("delete two rows, undo") << "delete2 undo";
+        QTest::newRow("paste a copy of the third row") << "paste";
+        QTest::newRow("paste, undo, redo") << "paste undo redo";
+        QTest::newRow("reorder, undo") << "reorder undo";
+        QTest::newRow("reorder, undo, redo") << "reorder undo redo";
+    }
+
+    void rowsFollowTheDrawingOrder()
+    {
+        QFETCH(QString, road);
+        RendererWrapper renderer;
+        renderer.loadProjectData(fourShapesJson(), {});
+        ObjectsListModel& model = *renderer.objectsListModel();
+        QCOMPARE(rowUids(model), QList<int>({24, 23, 22, 21}));
+
+        for (const QString& step : road.split(u' ')) {
+            if (step == u"delete") {
+                renderer.selectObjectsByUid({23});
+                renderer.onDeleteClicked();
+            } else if (step == u"delete2") {
+                renderer.selectObjectsByUid({23, 21});
+                renderer.onDeleteClicked();
+            } else if (step == u"paste") {
+                renderer.selectObjectsByUid({22});
+                renderer.onCopyClicked();
+                renderer.onPasteClicked();
+            } else if (step == u"reorder") {
+                model.onItemMoved(3, 0);
+            } else if (step == u"undo") {
+                renderer.onUndoClicked();
+            } else if (step == u"redo") {
+                renderer.onRedoClicked();
+            }
+        }
+        QCOMPARE(rowUids(model), drawingOrder(renderer));
+
+        // The object of the last row takes the place and the layer of the object of row 1.
+        const QList<int> before = rowUids(model);
+        const int last = int(before.size()) - 1;
+        QVERIFY(last > 1);
+        const QMap<int, int> layersBefore = layersByUid(renderer);
+        model.onItemMoved(last, 1);
+        QList<int> expected = before;
+        expected.move(last, 1);
+        QCOMPARE(rowUids(model), expected);
+        QCOMPARE(layersByUid(renderer).value(before[last]), layersBefore.value(before[1]));
+        QCOMPARE(rowUids(model), drawingOrder(renderer));
+    }
+
+    // A project stored with values the editor would not let through; selecting the object and
+    // fetching its pictures as the scene does is no edit.
+    void showingAnObjectIsNoEdit_data()
+    {
+        QTest::addColumn<ObjectType>("type");
+        QTest::addColumn<VariableType>("variable");
+        QTest::addColumn<ShapeType>("shape");
+        QTest::addColumn<int>("stored");
+
+        for (const int stored : {-100000, 0, 100000}) {
+            const QByteArray numbers = " numbers " + QByteArray::number(stored);
+            QTest::newRow("text" + numbers) << ObjectType::Text << VariableType::None << ShapeType::None << stored;
+            QTest::newRow("counter" + numbers) << ObjectType::Text << VariableType::Counter << ShapeType::None << stored;
+            QTest::newRow("calendar" + numbers) << ObjectType::Text << VariableType::Calendar << ShapeType::None << stored;
+            QTest::newRow("code" + numbers) << ObjectType::Barcode << VariableType::None << ShapeType::None << stored;
+            QTest::newRow("line" + numbers) << ObjectType::Shape << VariableType::None << ShapeType::Line << stored;
+        }
+    }
+
+    void showingAnObjectIsNoEdit()
+    {
+        QFETCH(ObjectType, type);
+        QFETCH(VariableType, variable);
+        QFETCH(ShapeType, shape);
+        QFETCH(int, stored);
+        QJsonObject project;
+        {
+            RendererWrapper maker;
+            QVERIFY(maker.createNewProject(RendererInterface::PrinterType::Halvar, 300, 32));
+            maker.newObjectType()->setSelectedObjectType(type);
+            maker.newObjectType()->setSelectedVariableType(variable);
+            maker.newObjectType()->setSelectedShapeType(shape);
+            maker.onSceneClicked(5, 5, false);
+            project = maker.toJson();
+        }
+        QJsonArray objects = project.value(QStringLiteral("Objects")).toArray();
+        QCOMPARE(objects.size(), 1);
+        const int uid = objects[0].toObject().value(QStringLiteral("UID")).toInt();
+        objects[0] = withNumbers(objects[0].toObject(), stored);
+        project.insert(QStringLiteral("Objects"), objects);
+
+        RendererWrapper renderer;
+        renderer.loadProjectData(project, {});
+        QVERIFY(!renderer.isProjectModified());
+        RendererWrapper::ImageProvider provider(&renderer);
+        renderer.selectObjectsByUid({uid});
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        for (const QString flip : {QStringLiteral("true"), QStringLiteral("false")}) {
+            QSize size;
+            provider.requestPixmap(QStringLiteral("objects?id=%1?%2").arg(uid).arg(flip), &size, {});
+            provider.requestPixmap(QStringLiteral("project?%1").arg(flip), &size, {});
+        }
+
+        QVERIFY(!renderer.isProjectModified());
+        QVERIFY(!renderer.isUndoEnabled());
+        // The pages still see what drawing made of the object.
+        ObjectInterfaceWrapper* wrapper = renderer.selectedObjects().first();
+        QCOMPARE(wrapper->width()->value(), wrapper->object()->width());
+        QCOMPARE(wrapper->x()->value(), wrapper->object()->x());
     }
 
     void savedGlobalVariableRefreshesOnlyAProjectWithObjects()

@@ -1,6 +1,7 @@
 
 #include "coreconstants.h"
 #include "filesystemmanager.h"
+#include "imageobjectinterfacewrapper.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "support/scratchhome.h"
@@ -159,8 +160,9 @@ private slots:
 
     void savedSettingsFilterTheRecentList();
 
-    void exportOpenedProjectPacksTheEditorState();
-    void exportOpenedProjectStopsWhenTheSaveFails();
+    void exportOpenedProjectPacksTheEditorStateWithoutSaving_data();
+    void exportOpenedProjectPacksTheEditorStateWithoutSaving();
+    void exportOpenedProjectTakesResourcesFromTheProjectsLibrary();
     void exportWithoutOpenProjectDoesNothing();
     void importNeverReplacesTheOpenProject();
 
@@ -789,42 +791,78 @@ void TestFileSystemManager::savedSettingsFilterTheRecentList()
     QCOMPARE(recentPaths(*m_manager), QStringList{inNew});
 }
 
-void TestFileSystemManager::exportOpenedProjectPacksTheEditorState()
+void TestFileSystemManager::exportOpenedProjectPacksTheEditorStateWithoutSaving_data()
 {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("unwritableFile");
+
+    QTest::newRow("unchanged editor, file changed behind its back") << false << false;
+    QTest::newRow("unsaved edit, as after DISCARD") << true << false;
+    QTest::newRow("unsaved edit, project file cannot be written") << true << true;
+}
+
+void TestFileSystemManager::exportOpenedProjectPacksTheEditorStateWithoutSaving()
+{
+    QFETCH(bool, edited);
+    QFETCH(bool, unwritableFile);
     openFirstProject();
-    // The editor holds 200; the file on disk was changed behind its back. The package must carry the editor's state.
-    writeProject(m_firstProject, 300);
+    int editorWidth = 200;
+    if (edited) {
+        editorWidth = 250;
+        m_renderer->width()->setValue(editorWidth, true);
+        QVERIFY(m_renderer->isProjectModified());
+    }
+    if (unwritableFile) {
+        QVERIFY(QFile::remove(m_firstProject));
+        QVERIFY(QDir().mkdir(m_firstProject));
+    } else {
+        // The file no longer holds what the editor shows.
+        writeProject(m_firstProject, 300);
+    }
+    const QByteArray fileBefore = readBytes(m_firstProject);
     const QString package = path(u"first.zip"_s);
 
     m_manager->onExportOpenedProjectClicked(m_renderer.get(), QUrl::fromLocalFile(package));
 
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
-    QCOMPARE(widthIn(m_firstProject), 200);
-    QVERIFY(!m_renderer->isProjectModified());
+    // Nothing was saved: the file and the unsaved mark are as they were.
+    QCOMPARE(readBytes(m_firstProject), fileBefore);
+    QCOMPARE(QFileInfo(m_firstProject).isDir(), unwritableFile);
+    QCOMPARE(m_renderer->isProjectModified(), edited);
+    QCOMPARE(m_renderer->openedProject(), m_firstProject);
 
-    // The package brings the project into another library.
+    // The package brings the editor's state into another library, under the project's file name.
     const QString target = makeLibrary(u"Target"_s);
     m_posted.clear();
     m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(target),
                                   FileSystemManager::ImportOptions::None);
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
-    QCOMPARE(widthIn(target + u"/first.pro"_s), 200);
+    QCOMPARE(widthIn(target + u"/first.pro"_s), editorWidth);
 }
 
-void TestFileSystemManager::exportOpenedProjectStopsWhenTheSaveFails()
+// The editor's state is packed from elsewhere, yet what it uses still comes from the project's own library.
+void TestFileSystemManager::exportOpenedProjectTakesResourcesFromTheProjectsLibrary()
 {
     openFirstProject();
-    m_renderer->width()->setValue(250, true);
-    QVERIFY(QFile::remove(m_firstProject));
-    QVERIFY(QDir().mkdir(m_firstProject));
-    const QString package = path(u"first.zip"_s);
+    const QByteArray picture = "not really a picture";
+    writeBytes(library(u"First/Images/picture.png"_s), picture);
+    m_renderer->newObjectType()->setSelectedObjectType(ObjectInterfaceWrapper::ObjectType::Image);
+    m_renderer->onSceneClicked(5, 5, false);
+    QCOMPARE(m_renderer->selectedObjects().size(), 1);
+    auto* image = qobject_cast<ImageObjectInterfaceWrapper*>(m_renderer->selectedObjects().first());
+    QVERIFY(image);
+    image->imageFile()->setValue(u"picture.png"_s, true);
+    const QString package = path(u"image.zip"_s);
 
     m_manager->onExportOpenedProjectClicked(m_renderer.get(), QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
 
-    QCOMPARE(m_posted.size(), 1);
-    QVERIFY(m_posted.first() == MessageId::FileOpeningError || m_posted.first() == MessageId::FileSavingError);
-    QVERIFY(!QFileInfo::exists(package));
-    QVERIFY(m_renderer->isProjectModified());
+    const QString target = makeLibrary(u"Target"_s);
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(target),
+                                  FileSystemManager::ImportOptions::None);
+    QCOMPARE(readBytes(target + u"/Images/picture.png"_s), picture);
+    QVERIFY(readBytes(target + u"/first.pro"_s).contains("picture.png"));
+    QVERIFY(!readBytes(m_firstProject).contains("picture.png"));
 }
 
 void TestFileSystemManager::exportWithoutOpenProjectDoesNothing()

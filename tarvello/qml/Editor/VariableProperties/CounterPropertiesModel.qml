@@ -48,6 +48,7 @@ ObjectModel {
 
         objectName: "numberOfSections"
         width: root.itemsWidth
+        spinBox.commitsWhenAsked: true
         content: qsTrId(Translations.counterSections)
 
         onValuePropertyChanged: showProperty()
@@ -79,7 +80,12 @@ ObjectModel {
         Connections {
             target: sectionsRow.spinBox.contentItem
 
-            function onAccepted() { sectionsRow.commit() }
+            // Read from the text: the spin box takes it only when it loses its focus.
+            function onAccepted() {
+                sectionsRow.spinBox.value = sectionsRow.spinBox.valueFromText(sectionsRow.spinBox.contentItem.text,
+                                                                              sectionsRow.spinBox.locale)
+                sectionsRow.commit()
+            }
         }
     }
 

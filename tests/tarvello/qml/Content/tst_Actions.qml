@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Qt.labs.folderlistmodel
 import QtTest
 import Content
+import FileSystemManager
 import RendererWrapper
 
 // The application commands with a real core and bridge: enabling, the unsaved-changes guard's
@@ -217,6 +218,50 @@ TestCase {
         verify(rendererWrapper.isProjectModified)
         verify(!applicationWindow.closingApplication)
         compare(quitProbe.requests, requests)
+    }
+
+    // After DISCARD the package holds the editor's state, while the file and the unsaved mark stay.
+    function test_exportAfterDiscardPacksTheEditorState() {
+        openProject("export discarded")
+        const projectUrl = "file://" + rendererWrapper.openedProject
+        const fileBefore = testFiles.readFile(projectUrl)
+        compare(JSON.parse(fileBefore).Objects.length, 0)
+        addShape()
+
+        actions.exportOpenedProject.trigger()
+        const question = actions.saveProjectQuestion.customMessageDialog
+        tryCompare(question.dialog, "opened", true)
+        mouseClick(buttonOf(question, DialogButtonBox.DestructiveRole))
+        tryCompare(question, "visible", false)
+        // What the platform's file dialog hands on when a file is chosen.
+        const packageUrl = newLibrary() + "/discarded.zip"
+        fileSystemManager.onExportOpenedProjectClicked(rendererWrapper, packageUrl)
+        verify(testFiles.exists(packageUrl))
+
+        compare(testFiles.readFile(projectUrl), fileBefore)
+        verify(rendererWrapper.isProjectModified)
+        compare(objectCount(), 1)
+
+        const target = newLibrary()
+        fileSystemManager.onImportZipClicked(packageUrl, target, FileSystemManager.ImportOptions.None)
+        compare(JSON.parse(testFiles.readFile(target + "/export discarded.pro")).Objects.length, 1)
+    }
+
+    // SAVE that cannot write the file stops the export before a file is asked for.
+    function test_failedSaveStopsTheExport() {
+        const library = openProject("export unsavable")
+        addShape()
+        verify(testFiles.removeFolder(library))
+
+        actions.exportOpenedProject.trigger()
+        const question = actions.saveProjectQuestion.customMessageDialog
+        tryCompare(question.dialog, "opened", true)
+        let asked = false
+        actions.saveProjectQuestion.functionToCall = () => { asked = true }
+        mouseClick(buttonOf(question, DialogButtonBox.AcceptRole))
+        tryCompare(question, "visible", false)
+        verify(!asked)
+        verify(rendererWrapper.isProjectModified)
     }
 
     // A new trigger replaces the pending continuation: only the last command runs.

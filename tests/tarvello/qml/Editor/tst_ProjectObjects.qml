@@ -105,6 +105,15 @@ TestCase {
         return layersByName()
     }
 
+    // Layers as the project file holds them after a save, read without reopening the project.
+    function writtenLayers() {
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        const layers = {}
+        for (const object of JSON.parse(testFiles.readFile("file://" + rendererWrapper.openedProject)).Objects)
+            layers[object.Name] = object.Z
+        return layers
+    }
+
     function openProject() {
         fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "list",
                                                  RendererWrapper.PrinterType.Halvar, 200, 32)
@@ -295,6 +304,59 @@ TestCase {
         compare(after[c], before[d])
         compare(after[a], before[a])
         compare(after[e], before[e])
+    }
+
+    // After each of these the list shows the objects as they are drawn, top first, and a drag
+    // then moves exactly the row the user holds.
+    function test_dragAfterAnEditMovesTheHeldRow_data() {
+        return [
+            { tag: "delete the second, undo", steps: ["delete", "undo"] },
+            { tag: "delete the second, undo, redo", steps: ["delete", "undo", "redo"] },
+            { tag: "paste a copy of the third", steps: ["paste"] },
+            { tag: "reorder, undo", steps: ["reorder", "undo"] }
+        ]
+    }
+
+    function test_dragAfterAnEditMovesTheHeldRow(data) {
+        openProject()
+        const panel = createPanel()
+        placeTexts(4)
+        for (const step of data.steps) {
+            if (step === "delete") {
+                model.updateSelection(1, false)
+                rendererWrapper.onDeleteClicked()
+            } else if (step === "paste") {
+                model.updateSelection(2, false)
+                rendererWrapper.onCopyClicked()
+                rendererWrapper.onPasteClicked()
+            } else if (step === "reorder") {
+                model.onItemMoved(3, 0)
+            } else if (step === "undo") {
+                rendererWrapper.onUndoClicked()
+            } else if (step === "redo") {
+                rendererWrapper.onRedoClicked()
+            }
+        }
+        // As the rows stand now, not as a reopened project would list them.
+        const names = modelNames()
+        const before = writtenLayers()
+        for (let row = 1; row < names.length; ++row)
+            verify(before[names[row - 1]] > before[names[row]], "row " + row + " is drawn under the row above")
+        settle()
+
+        // The last row up until its centre is over the middle of row 1.
+        const last = names.length - 1
+        const dragged = shownRows(panel)[last]
+        compare(dragged.nameRole, names[last])
+        dragRow(panel, dragged, 50, 40 * names.length)
+        const expected = names.slice()
+        expected.splice(1, 0, expected.splice(last, 1)[0])
+        tryVerify(() => String(rowNames(panel)) === String(expected))
+        compare(modelNames(), expected)
+        const after = savedLayers()
+        compare(after[names[last]], before[names[1]])
+        for (let row = 1; row < expected.length; ++row)
+            verify(after[expected[row - 1]] > after[expected[row]], "row " + row + " after the drag")
     }
 
     function test_dragDownOneRow() {
