@@ -72,6 +72,18 @@ ObjectInterface::ObjectStatus Object::status()
     return m_status;
 }
 
+void Object::reportStatus(ObjectStatus status)
+{
+    m_reportedStatus.store(status);
+}
+
+void Object::applyReportedStatus()
+{
+    const ObjectStatus reported = m_reportedStatus.exchange(ObjectStatus::Ok);
+    if (reported != ObjectStatus::Ok)
+        m_status = reported;
+}
+
 ObjectToProjectInterface* Object::project()
 {
     return m_project;
