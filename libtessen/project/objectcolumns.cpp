@@ -23,14 +23,25 @@ ObjectColumns::ObjectColumns(std::vector<QRect> rectangles, int areaWidth)
     const qint64 average = (spanned + filed - 1) / filed;
     const qint64 perRectangle = (width + filed - 1) / filed;
     m_columnWidth = int(std::max<qint64>({average, perRectangle, 1}));
-    m_columns.resize(std::size_t((width + m_columnWidth - 1) / m_columnWidth));
+    m_columnCount = int((width + m_columnWidth - 1) / m_columnWidth);
 
+    m_starts.assign(std::size_t(m_columnCount) + 1, 0);
+    for (const QRect& rectangle : m_rectangles) {
+        if (rectangle.isEmpty())
+            continue;
+        for (int c = column(rectangle.left()); c <= column(rectangle.right()); ++c)
+            ++m_starts[std::size_t(c) + 1];
+    }
+    for (std::size_t c = 1; c < m_starts.size(); ++c)
+        m_starts[c] += m_starts[c - 1];
+    m_filed.resize(std::size_t(m_starts.back()));
+    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
     for (std::size_t index = 0; index < m_rectangles.size(); ++index) {
         const QRect& rectangle = m_rectangles[index];
         if (rectangle.isEmpty())
             continue;
         for (int c = column(rectangle.left()); c <= column(rectangle.right()); ++c)
-            m_columns[std::size_t(c)].push_back(int(index));
+            m_filed[std::size_t(next[std::size_t(c)]++)] = int(index);
     }
 }
 
@@ -38,15 +49,16 @@ int ObjectColumns::column(int x) const
 {
     if (x < 0)
         return 0;
-    return std::min(x / m_columnWidth, int(m_columns.size()) - 1);
+    return std::min(x / m_columnWidth, m_columnCount - 1);
 }
 
 void ObjectColumns::collectMeeting(const QRect& query, std::vector<char>& taken, std::vector<int>& found) const
 {
-    if (query.isEmpty() || m_columns.empty())
+    if (query.isEmpty() || m_columnCount == 0)
         return;
     for (int c = column(query.left()); c <= column(query.right()); ++c) {
-        for (const int index : m_columns[std::size_t(c)]) {
+        for (int at = m_starts[std::size_t(c)]; at < m_starts[std::size_t(c) + 1]; ++at) {
+            const int index = m_filed[std::size_t(at)];
             if (taken[std::size_t(index)] || !m_rectangles[std::size_t(index)].intersects(query))
                 continue;
             taken[std::size_t(index)] = 1;

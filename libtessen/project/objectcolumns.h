@@ -21,5 +21,8 @@ private:
 
     std::vector<QRect> m_rectangles;
     int m_columnWidth = 1;
-    std::vector<std::vector<int>> m_columns;
+    int m_columnCount = 0;
+    // Column c holds the indexes m_filed[m_starts[c]] up to before m_filed[m_starts[c + 1]].
+    std::vector<int> m_starts;
+    std::vector<int> m_filed;
 };

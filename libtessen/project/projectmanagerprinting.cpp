@@ -29,11 +29,20 @@ void resetStatusUnlessWaiting(Object* object)
         object->resetStatus();
 }
 
+// Text and barcode objects are the variable objects; their type says so without a cross cast.
+VariableObject* asVariableObject(Object* object)
+{
+    const ObjectInterface::PrintoutsObject type = object->type();
+    return type == ObjectInterface::PrintoutsObject::Text || type == ObjectInterface::PrintoutsObject::Barcode
+        ? static_cast<VariableObject*>(object)
+        : nullptr;
+}
+
 template<typename Hook>
 void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 {
     for (const auto& object : objects) {
-        auto* variableObject = dynamic_cast<VariableObject*>(object.get());
+        VariableObject* variableObject = asVariableObject(object.get());
         if (variableObject && variableObject->variableType() != VariableKind::None)
             hook(variableObject->variableEngine());
     }
@@ -46,7 +55,7 @@ std::vector<ProjectManager::PrintItem> ProjectManager::printItems() const
     std::vector<PrintItem> items;
     items.reserve(m_objects.size());
     for (const auto& object : m_objects)
-        items.push_back({object.get(), dynamic_cast<VariableObject*>(object.get())});
+        items.push_back({object.get(), asVariableObject(object.get())});
     return items;
 }
 
@@ -93,7 +102,7 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes, c
 
 QRect ProjectManager::bufferDependentObjectSize(Object* object)
 {
-    return renderRectangle({object, dynamic_cast<VariableObject*>(object)});
+    return renderRectangle({object, asVariableObject(object)});
 }
 
 QRect ProjectManager::renderRectangle(const PrintItem& item)
