@@ -21,11 +21,13 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 elif [[ "${1:-}" == "--tsan" ]]; then
     shift
     build_dir=build-tsan
-    # Qt itself is not instrumented, so only the library's own threads are checked.
+    # Qt itself is not instrumented: what Qt does inside its own threads (the QtTest watchdog,
+    # its image-conversion pool) is not reported, every access of the library still is. Scripts
+    # run as child processes, which Qt starts by forking a process that has threads.
     cmake_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEN_TSAN=ON -DTESSEN_BUILD_BENCHMARKS=OFF)
     build_options=(--target tessen_library_tests)
     ctest_options=(-L library)
-    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:ignore_noninstrumented_modules=1"
 fi
 
 scripts/install-dependencies.sh
