@@ -3,18 +3,18 @@
 #include <QJsonArray>
 #include <QStringList>
 
-std::vector<BenchmarkShape> mixedShapes(int count)
+std::vector<BenchmarkShape> mixedShapes(int count, int areaWidth)
 {
     const QStringList types{QStringLiteral("Rectangle"), QStringLiteral("Ellipse"), QStringLiteral("Line")};
     std::vector<BenchmarkShape> shapes;
     for (int index = 0; index < count; ++index)
-        shapes.push_back({QRect((index * 39) % (benchmarkAreaWidth - 40), (index * 7) % 32, 30 + index % 10,
+        shapes.push_back({QRect((index * 39) % (areaWidth - 40), (index * 7) % 32, 30 + index % 10,
                                 20 + index % 12),
                           types[index % 3], index % 2 == 0});
     return shapes;
 }
 
-QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes)
+QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes, int areaWidth)
 {
     QJsonArray objects;
     int uid = 0;
@@ -28,6 +28,6 @@ QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes)
             {"Shape", QJsonObject{{"Type", shape.type}, {"LineWidth", 2}, {"IsFilled", shape.filled}, {"IsInvert", false}}},
         });
     }
-    return QJsonObject{{"Version", "1.0"}, {"UID", 1}, {"Width", benchmarkAreaWidth}, {"Height", benchmarkAreaHeight},
+    return QJsonObject{{"Version", "1.0"}, {"UID", 1}, {"Width", areaWidth}, {"Height", benchmarkAreaHeight},
                        {"PrinterType", "Halvar"}, {"DropsCount", 0}, {"Objects", objects}};
 }

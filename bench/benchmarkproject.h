@@ -17,6 +17,6 @@ struct BenchmarkShape
 inline constexpr int benchmarkAreaWidth = 2000;
 inline constexpr int benchmarkAreaHeight = 64;
 
-// Rectangles, ellipses and lines in turn, spread over the print area.
-std::vector<BenchmarkShape> mixedShapes(int count);
-QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes);
+// Rectangles, ellipses and lines in turn, spread over a print area of the given width.
+std::vector<BenchmarkShape> mixedShapes(int count, int areaWidth = benchmarkAreaWidth);
+QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes, int areaWidth = benchmarkAreaWidth);

@@ -3,7 +3,9 @@
 # One Qt Test executable, registered with CTest and run headless. Without SOURCES the
 # source is tst_<name>.cpp beside the calling CMakeLists.txt. TESSEN_TEST_DATA_DIR points
 # at the calling folder's "data" folder, so tests never depend on the working directory;
-# shared stand-ins are included as "support/<name>.h".
+# shared stand-ins are included as "support/<name>.h". The labels in TESSEN_TEST_LABELS of the
+# calling folder are given to the test; tests labelled "library" are also built by the target
+# tessen_library_tests.
 function(tessen_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT ARG_SOURCES)
@@ -20,6 +22,12 @@ function(tessen_add_test name)
     add_test(NAME ${name} COMMAND tst_${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;${ARG_ENVIRONMENT}")
+    if(TESSEN_TEST_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${TESSEN_TEST_LABELS}")
+    endif()
+    if("library" IN_LIST TESSEN_TEST_LABELS)
+        add_dependencies(tessen_library_tests tst_${name})
+    endif()
 endfunction()
 
 # tessen_add_quick_test(<name> QML_DIR <dir> [SOURCES ...] [LIBRARIES ...])

@@ -15,6 +15,9 @@ public:
     virtual ObjectInterface::ObjectStatus status() = 0;
     virtual ObjectToProjectInterface* project() = 0;
     virtual QString name() = 0;
+    // For a thread that feeds the engine while another renders: safe at any time; the status
+    // shows from the owner's next printer-face render on.
+    virtual void reportStatus(ObjectInterface::ObjectStatus status) = 0;
 
 protected:
     ~VariableContentToObjectInterface() = default;

@@ -72,6 +72,21 @@ ObjectInterface::ObjectStatus Object::status()
     return m_status;
 }
 
+void Object::reportStatus(ObjectStatus status)
+{
+    m_reportedStatus.store(status);
+}
+
+void Object::applyReportedStatus()
+{
+    // Most renders find nothing waiting; a plain read spares them the exchange.
+    if (m_reportedStatus.load(std::memory_order_relaxed) == ObjectStatus::Ok)
+        return;
+    const ObjectStatus reported = m_reportedStatus.exchange(ObjectStatus::Ok);
+    if (reported != ObjectStatus::Ok)
+        m_status = reported;
+}
+
 ObjectToProjectInterface* Object::project()
 {
     return m_project;

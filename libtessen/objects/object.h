@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+#include <atomic>
+
 class ObjectToProjectInterface;
 
 class TESSEN_EXPORT Object : public virtual ObjectInterface, public VariableContentToObjectInterface
@@ -25,6 +27,9 @@ public:
     // The same project, for const members.
     ObjectToProjectInterface* owningProject() const { return m_project; }
     QString name() override;
+    void reportStatus(ObjectStatus status) override;
+    // Takes over the status reported since the last call, if any; called by the thread that renders.
+    void applyReportedStatus();
 
     virtual ~Object();
 
@@ -120,6 +125,8 @@ private:
     Autosize m_autosize{AutosizeOption::FitFrameToContent};
     bool m_visible = true;
     ObjectStatus m_status = ObjectStatus::Ok;
+    // Ok while nothing waits to be taken over.
+    std::atomic<ObjectStatus> m_reportedStatus{ObjectStatus::Ok};
     bool m_needsToBeRendered = true;
     ObjectToProjectInterface* m_project;
 };

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+class VariableObject;
+
 class TESSEN_EXPORT ProjectManager : public PrinterInterface,
                                      public EditorInterface,
                                      public ObjectToProjectInterface,
@@ -215,11 +217,27 @@ private:
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     void composeIntoBuffer(Object* object, const QImage& scratch);
-    // Marks every object whose render rectangle meets a marked one, until nothing changes;
-    // returns the newly marked objects in the order found.
-    std::vector<Object*> spreadRenderMarks();
+    // An object as the printer face walks it: a text or barcode object also as VariableObject.
+    struct PrintItem
+    {
+        Object* object;
+        VariableObject* variableObject;
+    };
+    std::vector<PrintItem> printItems() const;
+    void refreshObjectsContent(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items);
+    static QRect renderRectangle(const PrintItem& item);
+    // Draws every object into the buffer, on transparent.
+    static void redrawWhole(const std::vector<PrintItem>& items, QImage& buffer);
+    // Redraws where marked objects were or are now; false when the whole buffer is better redrawn.
+    static bool redrawMarked(const std::vector<PrintItem>& items, QImage& buffer);
+    // Hands over statuses reported from other threads, then lists every status that is not Ok.
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> printStatuses(const std::vector<PrintItem>& items);
+    // Forgets that the buffers hold a printout, so the next incremental render draws them whole.
+    void markBuffersUndrawn();
 
     QList<QImage> m_imageBuffers;
+    // Per buffer: whether it holds a printout drawn by the printer face.
+    std::vector<bool> m_printedBuffers;
     std::unique_ptr<ProjectParameters> m_parameters;
     std::map<int, Object*> m_objectIndex;
     ProjectErrors m_loadErrors;

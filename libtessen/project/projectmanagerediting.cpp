@@ -61,6 +61,7 @@ void ProjectManager::setWidth(int width)
     m_width = width;
     for (const auto& object : m_objects)
         object->adjustPosition();
+    markBuffersUndrawn();
 
     if (!isDrawablePrintArea(m_width, m_height)) {
         m_imageBuffers.clear();

@@ -282,6 +282,7 @@ ObjectInterface* ProjectManager::object(int uid)
 void ProjectManager::rebuildImageBuffers()
 {
     m_imageBuffers.clear();
+    markBuffersUndrawn();
     if (!isDrawablePrintArea(m_width, m_height))
         return;
     for (int buffer = 0; buffer < ImageBuffersManager::instance().numberOfBuffers(); ++buffer) {

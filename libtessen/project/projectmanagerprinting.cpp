@@ -5,6 +5,7 @@
 #include "interfaces/libraryconstants.h"
 #include "objects/imagebuffersmanager.h"
 #include "objects/variableobject.h"
+#include "partialredraw.h"
 #include "variables/variablecontent.h"
 
 #include <QPainter>
@@ -28,11 +29,20 @@ void resetStatusUnlessWaiting(Object* object)
         object->resetStatus();
 }
 
+// Text and barcode objects are the variable objects; their type says so without a cross cast.
+VariableObject* asVariableObject(Object* object)
+{
+    const ObjectInterface::PrintoutsObject type = object->type();
+    return type == ObjectInterface::PrintoutsObject::Text || type == ObjectInterface::PrintoutsObject::Barcode
+        ? static_cast<VariableObject*>(object)
+        : nullptr;
+}
+
 template<typename Hook>
 void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 {
     for (const auto& object : objects) {
-        auto* variableObject = dynamic_cast<VariableObject*>(object.get());
+        VariableObject* variableObject = asVariableObject(object.get());
         if (variableObject && variableObject->variableType() != VariableKind::None)
             hook(variableObject->variableEngine());
     }
@@ -40,20 +50,33 @@ void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 
 }
 
+std::vector<ProjectManager::PrintItem> ProjectManager::printItems() const
+{
+    std::vector<PrintItem> items;
+    items.reserve(m_objects.size());
+    for (const auto& object : m_objects)
+        items.push_back({object.get(), asVariableObject(object.get())});
+    return items;
+}
+
 void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
 {
-    if (m_objects.empty())
+    refreshObjectsContent(modes, printItems());
+}
+
+void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items)
+{
+    if (items.empty())
         return;
-    for (const auto& object : m_objects)
-        object->clearNeedsToBeRenderedFlag();
-    for (const auto& object : m_objects) {
-        if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()); variableObject && variableObject->isContentChanged())
-            object->setNeedsToBeRenderedFlag();
+    for (const PrintItem& item : items) {
+        item.object->clearNeedsToBeRenderedFlag();
+        if (item.variableObject && item.variableObject->isContentChanged())
+            item.object->setNeedsToBeRenderedFlag();
     }
 
     for (const RenderMode mode : modes) {
-        for (const auto& object : m_objects) {
-            auto* variableObject = dynamic_cast<VariableObject*>(object.get());
+        for (const PrintItem& item : items) {
+            VariableObject* variableObject = item.variableObject;
             if (!variableObject)
                 continue;
             bool refresh = false;
@@ -66,48 +89,73 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
                 refresh = isClockDependent(variableObject->variableType());
                 break;
             case RenderMode::ReceivedData:
-                if (object->status() == Status::CommunicationPortDataNotReceived)
-                    object->resetStatus();
+                if (variableObject->status() == Status::CommunicationPortDataNotReceived)
+                    variableObject->resetStatus();
                 refresh = variableObject->variableType() == VariableKind::CommunicationPort;
                 break;
             }
             if (refresh && variableObject->refreshContent())
-                object->setNeedsToBeRenderedFlag();
+                variableObject->setNeedsToBeRenderedFlag();
         }
     }
 }
 
 QRect ProjectManager::bufferDependentObjectSize(Object* object)
 {
-    QRect rectangle = object->area();
-    if (auto* variableObject = dynamic_cast<VariableObject*>(object);
-        variableObject && variableObject->variableType() != VariableKind::None) {
-        const auto [width, height] = variableObject->objectSize();
+    return renderRectangle({object, asVariableObject(object)});
+}
+
+QRect ProjectManager::renderRectangle(const PrintItem& item)
+{
+    QRect rectangle = item.object->area();
+    if (item.variableObject && item.variableObject->variableType() != VariableKind::None) {
+        const auto [width, height] = item.variableObject->objectSize();
         rectangle.setSize(QSize(width, height));
     }
     return rectangle;
 }
 
-std::vector<Object*> ProjectManager::spreadRenderMarks()
+void ProjectManager::redrawWhole(const std::vector<PrintItem>& items, QImage& buffer)
 {
-    std::vector<Object*> newlyMarked;
-    bool markedAny = true;
-    while (markedAny) {
-        markedAny = false;
-        for (const auto& marked : m_objects) {
-            if (!marked->needsToBeRendered())
-                continue;
-            const QRect markedRectangle = bufferDependentObjectSize(marked.get());
-            for (const auto& other : m_objects) {
-                if (other->needsToBeRendered() || !bufferDependentObjectSize(other.get()).intersects(markedRectangle))
-                    continue;
-                other->setNeedsToBeRenderedFlag();
-                newlyMarked.push_back(other.get());
-                markedAny = true;
-            }
-        }
+    buffer.fill(Qt::transparent);
+    for (const PrintItem& item : items) {
+        resetStatusUnlessWaiting(item.object);
+        item.object->render(buffer);
     }
-    return newlyMarked;
+}
+
+bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, QImage& buffer)
+{
+    std::vector<QRect> rectangles;
+    rectangles.reserve(items.size());
+    std::vector<int> marked;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        rectangles.push_back(renderRectangle(items[index]));
+        if (items[index].object->needsToBeRendered())
+            marked.push_back(int(index));
+    }
+    if (marked.empty())
+        return true;
+    PartialRedraw redraw(
+        buffer, std::move(rectangles), [&items](int index) { return renderRectangle(items[std::size_t(index)]); },
+        [&items, &buffer](int index) {
+            Object* object = items[std::size_t(index)].object;
+            resetStatusUnlessWaiting(object);
+            object->render(buffer);
+        });
+    return redraw.run(marked);
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printStatuses(const std::vector<PrintItem>& items)
+{
+    for (const PrintItem& item : items)
+        item.object->applyReportedStatus();
+    return objectsStatus();
+}
+
+void ProjectManager::markBuffersUndrawn()
+{
+    m_printedBuffers.clear();
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int buffer)
@@ -123,21 +171,21 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
         return {};
     }
 
-    refreshObjectsContent({RenderMode::Full});
+    const std::vector<PrintItem> items = printItems();
+    refreshObjectsContent({RenderMode::Full}, items);
     QImage& target = m_imageBuffers[buffer];
-    target.fill(Qt::transparent);
-    for (const auto& object : m_objects) {
-        resetStatusUnlessWaiting(object.get());
-        object->render(target);
-        // Every buffer now shows this content, so no buffer has anything left to redraw.
-        if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()))
-            variableObject->initializeObjectSize(variableObject->objectSize());
+    redrawWhole(items, target);
+    // Every buffer now shows this content, so no buffer has anything left to redraw.
+    for (const PrintItem& item : items) {
+        if (item.variableObject)
+            item.variableObject->initializeObjectSize(item.variableObject->objectSize());
     }
     for (qsizetype other = 0; other < m_imageBuffers.size(); ++other) {
         if (other != buffer)
             m_imageBuffers[other] = target.copy();
     }
-    return objectsStatus();
+    m_printedBuffers.assign(std::size_t(m_imageBuffers.size()), true);
+    return printStatuses(items);
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(std::list<RenderMode> modes, int buffer)
@@ -153,32 +201,21 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
         return {};
     }
 
-    refreshObjectsContent(modes);
-    spreadRenderMarks();
-    {
-        QPainter painter(&target);
-        for (const auto& object : m_objects) {
-            if (object->needsToBeRendered())
-                painter.eraseRect(bufferDependentObjectSize(object.get()));
-        }
-    }
-    for (const auto& object : m_objects) {
-        if (!object->needsToBeRendered())
-            continue;
-        resetStatusUnlessWaiting(object.get());
-        object->render(target);
-    }
-    // Drawing may have grown an object onto neighbours that were not redrawn yet.
-    for (Object* object : spreadRenderMarks()) {
-        resetStatusUnlessWaiting(object);
-        object->render(target);
-    }
+    const std::vector<PrintItem> items = printItems();
+    refreshObjectsContent(modes, items);
+    // A buffer that holds no printout yet has nothing to keep.
+    const auto index = std::size_t(buffer);
+    const bool printed = index < m_printedBuffers.size() && m_printedBuffers[index];
+    if (!printed || !redrawMarked(items, target))
+        redrawWhole(items, target);
+    m_printedBuffers.resize(std::size_t(m_imageBuffers.size()), false);
+    m_printedBuffers[index] = true;
 
-    for (const auto& object : m_objects) {
-        if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()))
-            variableObject->renderedContent();
+    for (const PrintItem& item : items) {
+        if (item.variableObject)
+            item.variableObject->renderedContent();
     }
-    return objectsStatus();
+    return printStatuses(items);
 }
 
 void ProjectManager::onPrintStart()

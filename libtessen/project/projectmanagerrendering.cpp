@@ -2,6 +2,7 @@
 #include "projectmanager.h"
 
 #include "objects/shapeobject.h"
+#include "partialredraw.h"
 #include "projectmanagertimeengine.h"
 
 #include <QColor>
@@ -49,15 +50,6 @@ QImage inkOnly(const QImage& scratch, const QRect& region)
     return result;
 }
 
-void clearRegion(QImage& image, const QRect& region)
-{
-    const QRect clipped = region.intersected(image.rect());
-    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row)) + clipped.left();
-        std::fill(pixels, pixels + clipped.width(), QRgb(0));
-    }
-}
-
 QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
 {
     const bool transparent = object->transparency();
@@ -97,6 +89,8 @@ QImage ProjectManager::render()
         return {};
 
     QImage& buffer = m_imageBuffers.first();
+    // The editor's picture is no printout: the printer face draws this buffer anew.
+    markBuffersUndrawn();
     if (m_objects.empty()) {
         buffer.fill(Qt::white);
         return buffer.copy();
@@ -109,7 +103,7 @@ QImage ProjectManager::render()
     for (const auto& object : m_objects) {
         if (!object->isVisible())
             continue;
-        clearRegion(scratch, drawn);
+        PartialRedraw::clearRegion(scratch, drawn);
         drawn = object->area();
         if (ShapeObject* shape = asShape(object.get()); shape && shape->isInverted())
             drawn |= drawLowerLayersUnder(shape, scratch);

@@ -8,6 +8,8 @@
 #include <QJsonValue>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <cmath>
 #include <utility>
 
@@ -270,8 +272,10 @@ void CommunicationPort::onNextPrintout()
 {
     send(Id::OnPrintoutTrigger);
     const std::lock_guard lock(m_bufferMutex);
-    if (!m_buffer.empty())
+    // A datum that came after the printout was drawn waits for the next one.
+    if (m_frontPrinted && !m_buffer.empty())
         m_buffer.pop_front();
+    m_frontPrinted = false;
 }
 
 void CommunicationPort::onPrintoutFinish()
@@ -296,6 +300,8 @@ QString CommunicationPort::printerContent()
 {
     const std::lock_guard lock(m_bufferMutex);
     QString content;
+    // An empty front datum prints as no datum and leaves with the printout all the same.
+    m_frontPrinted = !m_buffer.empty();
     if (!m_buffer.empty() && !m_buffer.front().isEmpty()) {
         content = m_buffer.front();
     } else {
@@ -335,13 +341,18 @@ void CommunicationPort::addToBuffer(QString data)
     send(Id::OnDataReceive);
 
     // The runner ends the interpreter's options first, so received text reaches the script only as an argument.
-    data = m_script.run(std::move(data));
+    // The printing thread may be rendering the owner now, so a failure waits for its next render.
+    if (std::optional<QString> result = m_script.tryRun(data))
+        data = *std::move(result);
+    else if (owner())
+        owner()->reportStatus(Status::ScriptExecutionError);
     if (!m_collector.add(std::move(data)))
         return;
 
     const std::lock_guard lock(m_bufferMutex);
     if (!m_isDataBufferingOn) {
         m_buffer.clear();
+        m_frontPrinted = false;
         m_buffer.push_back(m_collector.data());
         send(Id::OnDataReadyToPrint);
     } else if (std::ssize(m_buffer) < m_bufferSize) {
@@ -365,6 +376,7 @@ QString CommunicationPort::pullFromBuffer()
         return {};
     QString datum = std::move(m_buffer.front());
     m_buffer.pop_front();
+    m_frontPrinted = false;
     return datum;
 }
 
@@ -378,6 +390,7 @@ void CommunicationPort::reset()
 {
     const std::lock_guard lock(m_bufferMutex);
     m_buffer.clear();
+    m_frontPrinted = false;
     m_lastMessage.clear();
 }
 

@@ -247,6 +247,9 @@ private:
     std::array<CommunicationPortCallback, 8> m_callbacks;
     std::mutex m_bufferMutex;
     std::list<QString> m_buffer;
+    // Whether the front datum is the one the last printer-mode refresh printed; only that one
+    // leaves at the next printout.
+    bool m_frontPrinted = false;
     QString m_lastMessage;
     int m_port = 5000;
 };

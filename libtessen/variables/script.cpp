@@ -115,14 +115,22 @@ void Script::setName(QString name)
 
 QString Script::run(QString input)
 {
+    std::optional<QString> result = tryRun(input);
+    if (!result) {
+        m_owner->setStatus(Status::ScriptExecutionError);
+        return input;
+    }
+    return *std::move(result);
+}
+
+std::optional<QString> Script::tryRun(const QString& input)
+{
     // Without an owner there is no project to name the interpreter and nobody to report to.
     if (m_interpreter == 0 || !m_owner)
         return input;
     ObjectToProjectInterface* project = m_owner->project();
-    if (!project) {
-        m_owner->setStatus(Status::ScriptExecutionError);
-        return input;
-    }
+    if (!project)
+        return std::nullopt;
 
     const QString tmpPath = project->tmpPath();
     // Absolute, since the interpreter runs in the temporary folder and a relative path would move with it.
@@ -135,12 +143,7 @@ QString Script::run(QString input)
     if (!QFileInfo::exists(resultPath))
         result = runInterpreter(project->phpInterpreterPath(), m_path, input, tmpPath, resultPath);
     QFile::remove(resultPath);
-
-    if (!result) {
-        m_owner->setStatus(Status::ScriptExecutionError);
-        return input;
-    }
-    return *result;
+    return result;
 }
 
 bool Script::validate(QString name) const

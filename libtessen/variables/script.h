@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class VariableContentToObjectInterface;
 
 class TESSEN_EXPORT Script
@@ -20,6 +22,8 @@ public:
     int interpreter() const { return m_interpreter; }
     // The script's result, or the input unchanged when there is no script or the run fails.
     QString run(QString input);
+    // The same without touching the owner's status: no value when the run failed.
+    std::optional<QString> tryRun(const QString& input);
     // True for an empty name; otherwise the file found for the name must pass scriptValidation.
     bool validate(QString name) const;
 

@@ -16,6 +16,7 @@ public:
     ObjectInterface::ObjectStatus status() override { return m_status; }
     ObjectToProjectInterface* project() override { return m_project; }
     QString name() override { return QStringLiteral("Text 1"); }
+    void reportStatus(ObjectInterface::ObjectStatus status) override { m_status = status; }
 
 private:
     ObjectToProjectInterface* m_project;

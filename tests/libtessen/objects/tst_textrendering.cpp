@@ -22,9 +22,9 @@
 using Status = ObjectInterface::ObjectStatus;
 using Fit = ObjectInterface::AutosizeOption;
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // The largest single heap block asked for while `tracking` is set, so the tests can see that no
-// picture outgrows the cap. Under AddressSanitizer its own allocator must stay in place.
+// picture outgrows the cap. Under a sanitizer its own allocator must stay in place.
 namespace {
 constexpr bool allocationsTracked = true;
 std::atomic<bool> tracking{false};

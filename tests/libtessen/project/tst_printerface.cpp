@@ -1,11 +1,21 @@
+#include "interfaces/communicationportinterface.h"
 #include "objects/variableobject.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
+#include "project/projectmanagertimeengine.h"
+#include "variables/variablecontent.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QRandomGenerator>
+#include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using Status = ObjectInterface::ObjectStatus;
 using Kind = ObjectInterface::PrintoutsObject;
@@ -42,27 +52,63 @@ QJsonObject defaults(Kind type, VariableKind variableType = VariableKind::None)
     return editor.toJson().value(QStringLiteral("Objects")).toArray().first().toObject();
 }
 
-QJsonObject filledRectangle(int uid, const QRect& frame, bool filled = true)
+struct ShapeLook
+{
+    QString type = QStringLiteral("Rectangle");
+    bool filled = true;
+    bool inverted = false;
+    bool transparent = true;
+};
+
+QJsonObject shape(int uid, const QRect& frame, const ShapeLook& look)
 {
     QJsonObject json = placed(defaults(Kind::Shape), uid, frame);
-    json[QStringLiteral("Transparency")] = true;
+    json[QStringLiteral("Transparency")] = look.transparent;
     json[QStringLiteral("Shape")] = QJsonObject{
-        {"Type", "Rectangle"}, {"LineWidth", 1}, {"IsFilled", filled}, {"IsInvert", false}};
+        {"Type", look.type}, {"LineWidth", 1}, {"IsFilled", look.filled}, {"IsInvert", look.inverted}};
     return json;
+}
+
+QJsonObject filledRectangle(int uid, const QRect& frame, bool filled = true)
+{
+    return shape(uid, frame, {QStringLiteral("Rectangle"), filled});
+}
+
+// Sets the engine's JSON inside the type sub-object ("Text" or "Barcode").
+QJsonObject withEngine(QJsonObject json, const QString& engineKey, const QJsonObject& engine)
+{
+    const QString typeKey = json.value(QStringLiteral("Type")).toString();
+    QJsonObject typeObject = json.value(typeKey).toObject();
+    typeObject[engineKey] = engine;
+    json[typeKey] = typeObject;
+    return json;
+}
+
+QJsonObject counterEngine(int start, int max = 99)
+{
+    const QJsonObject section{{"Min", 0},           {"Max", max},        {"StartValue", start},
+                              {"Step", 1},          {"Direction", "Up"}, {"StartMode", "StartValue"},
+                              {"FillIn", "Without"}, {"Visible", true},  {"Suffix", ""}};
+    return {{"GlobalObjectName", ""}, {"Sections", QJsonArray{section}}, {"ReversedSectionSequence", false}};
 }
 
 // A counter text with one section 0..99 that starts at `start` on every print start.
 QJsonObject counterText(int uid, const QRect& frame, int start, const QString& autoSize = QStringLiteral("FitContentToFrame"))
 {
-    QJsonObject json = placed(defaults(Kind::Text, VariableKind::Counter), uid, frame, autoSize);
-    QJsonObject text = json.value(QStringLiteral("Text")).toObject();
-    const QJsonObject section{{"Min", 0},           {"Max", 99},         {"StartValue", start},
-                              {"Step", 1},          {"Direction", "Up"}, {"StartMode", "StartValue"},
-                              {"FillIn", "Without"}, {"Visible", true},  {"Suffix", ""}};
-    text[QStringLiteral("Counter")] = QJsonObject{
-        {"GlobalObjectName", ""}, {"Sections", QJsonArray{section}}, {"ReversedSectionSequence", false}};
-    json[QStringLiteral("Text")] = text;
-    return json;
+    return withEngine(placed(defaults(Kind::Text, VariableKind::Counter), uid, frame, autoSize),
+                      QStringLiteral("Counter"), counterEngine(start));
+}
+
+// A received-data text that keeps up to 50 data and prints nothing while none waits.
+QJsonObject portText(int uid, const QRect& frame, const QString& script = {}, bool buffering = true)
+{
+    QJsonObject json = placed(defaults(Kind::Text, VariableKind::CommunicationPort), uid, frame);
+    QJsonObject engine = json.value(QStringLiteral("Text")).toObject().value(QStringLiteral("CommunicationPort")).toObject();
+    engine[QStringLiteral("IsDataBufferingOn")] = buffering;
+    engine[QStringLiteral("BufferSize")] = 50;
+    engine[QStringLiteral("NoDataAction")] = QStringLiteral("PrintBlankField");
+    engine[QStringLiteral("Script")] = script;
+    return withEngine(json, QStringLiteral("CommunicationPort"), engine);
 }
 
 // A project as the editor saves it, with valid parameters, holding the objects.
@@ -105,6 +151,122 @@ ObjectInterface* objectWithUid(PrinterInterface& manager, int uid)
 QString refreshedContent(PrinterInterface& manager, int uid)
 {
     return dynamic_cast<VariableObject*>(objectWithUid(manager, uid))->refreshedContent();
+}
+
+CommunicationPortInterface* port(PrinterInterface& manager, int uid)
+{
+    return dynamic_cast<CommunicationPortInterface*>(dynamic_cast<VariableObject*>(objectWithUid(manager, uid))->variableEngine());
+}
+
+// The width a counter text that fits its frame to its content has with the given value.
+int counterWidth(int value)
+{
+    auto manager = printer(1, project({counterText(1, QRect(0, 0, 5, 16), value, QStringLiteral("FitFrameToContent"))}, 200));
+    manager->render(0);
+    return objectWithUid(*manager, 1)->width();
+}
+
+// A project of varied objects over two to four layers, all drawn from the seed.
+QJsonObject randomProject(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const auto pick = [&random](const QStringList& texts) { return texts.at(random.bounded(int(texts.size()))); };
+    const QStringList autoSizes{"FitContentToFrame", "FitFrameToContent", "WithoutScaling"};
+    QJsonArray objects;
+    const int count = random.bounded(6, 26);
+    for (int uid = 1; uid <= count; ++uid) {
+        const QRect frame(random.bounded(-10, 230), random.bounded(-4, 28), random.bounded(4, 60), random.bounded(4, 32));
+        QJsonObject json;
+        const int kind = random.bounded(100);
+        if (kind < 25) {
+            // Near a change of digit count, so counters grow and, at 99, shrink again.
+            const int start = QList<int>{7, 8, 9, 97, 98, 99}.at(random.bounded(6));
+            json = withEngine(placed(defaults(Kind::Text, VariableKind::Counter), uid, frame, pick(autoSizes)),
+                              QStringLiteral("Counter"), counterEngine(start, random.bounded(2) ? 99 : 999));
+        } else if (kind < 35) {
+            json = placed(defaults(Kind::Text, VariableKind::DateTime), uid, frame, pick(autoSizes));
+        } else if (kind < 45) {
+            json = portText(uid, frame);
+            json[QStringLiteral("AutoSize")] = pick(autoSizes);
+        } else if (kind < 52) {
+            json = withEngine(placed(defaults(Kind::Barcode, VariableKind::Counter), uid, frame, pick(autoSizes)),
+                              QStringLiteral("Counter"), counterEngine(random.bounded(95, 100), 999));
+        } else if (kind < 58) {
+            json = placed(defaults(Kind::Text), uid, frame, pick(autoSizes));
+        } else {
+            ShapeLook look{pick({"Rectangle", "Ellipse", "Line"}), random.bounded(2) == 0, false, random.bounded(3) != 0};
+            look.inverted = look.transparent && random.bounded(2) == 0;
+            json = shape(uid, frame, look);
+        }
+        json[QStringLiteral("Z")] = random.bounded(1, 5);
+        if (kind < 58)
+            json[QStringLiteral("Transparency")] = random.bounded(3) != 0;
+        if (random.bounded(4) == 0)
+            json[QStringLiteral("RotationAngle")] = 90 * random.bounded(1, 4);
+        objects.append(json);
+    }
+    return project(objects, 240, 32);
+}
+
+// A PHP script the library finds but cannot run, since the interpreter it is given is missing.
+class FailingScript
+{
+public:
+    FailingScript()
+        : m_scripts(ProjectManager::scriptsFilesDirectoryPathStatic())
+        , m_interpreter(ProjectManager().phpInterpreterPath())
+        , m_tmp(ProjectManager().tmpPath())
+    {
+        QFile file(m_folder.filePath(name()));
+        file.open(QIODevice::WriteOnly);
+        file.write("<?php\n");
+        file.close();
+        ProjectManager manager;
+        manager.setScriptsFilesDirectoryPath(m_folder.path());
+        manager.setPhpInterpreterPath(m_folder.filePath(QStringLiteral("no-interpreter")));
+        manager.setTmpPath(m_folder.path());
+    }
+    ~FailingScript()
+    {
+        ProjectManager manager;
+        manager.setScriptsFilesDirectoryPath(m_scripts);
+        manager.setPhpInterpreterPath(m_interpreter);
+        manager.setTmpPath(m_tmp);
+    }
+    FailingScript(const FailingScript&) = delete;
+    FailingScript& operator=(const FailingScript&) = delete;
+
+    QString name() const { return QStringLiteral("fails.php"); }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_scripts;
+    QString m_interpreter;
+    QString m_tmp;
+};
+
+void feed(PrinterInterface& manager, const QString& datum)
+{
+    for (ObjectInterface* object : manager.objects()) {
+        auto* variableObject = dynamic_cast<VariableObject*>(object);
+        if (variableObject && variableObject->variableType() == VariableKind::CommunicationPort)
+            port(manager, object->uid())->addToBuffer(datum);
+    }
+}
+
+QString firstDifference(const QImage& incremental, const QImage& full)
+{
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            if (incremental.pixel(x, y) != full.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(incremental.pixel(x, y), 8, 16)
+                    .arg(full.pixel(x, y), 8, 16);
+        }
+    }
+    return QStringLiteral("sizes differ");
 }
 
 }
@@ -163,22 +325,22 @@ private slots:
     void incrementalRedraw_data()
     {
         QTest::addColumn<std::list<Mode>>("modes");
-        QTest::addColumn<QList<int>>("redrawn");
+        QTest::addColumn<QList<QPoint>>("redrawn");
 
         // Counter 1 meets outline 3, which meets outline 5; date-time 2 and rectangle 4 stand alone.
-        // A marker inside an outline survives unless the outline was erased before being redrawn.
-        const QList<int> touched{1, 3, 5};
-        QTest::newRow("all variables: the counter and what it touches") << std::list{Mode::AllVariables} << touched;
-        QTest::newRow("full is the same") << std::list{Mode::Full} << touched;
-        QTest::newRow("clock dependent leaves the counter") << std::list{Mode::ClockDependent} << QList<int>{};
-        QTest::newRow("received data leaves the counter") << std::list{Mode::ReceivedData} << QList<int>{};
-        QTest::newRow("no modes refresh nothing") << std::list<Mode>{} << QList<int>{};
+        // Only the counter's frame is drawn again: a marker there goes, every other one stays.
+        const QList<QPoint> counterFrame{QPoint(1, 15), QPoint(27, 1)};
+        QTest::newRow("all variables: the counter's frame") << std::list{Mode::AllVariables} << counterFrame;
+        QTest::newRow("full is the same") << std::list{Mode::Full} << counterFrame;
+        QTest::newRow("clock dependent leaves the counter") << std::list{Mode::ClockDependent} << QList<QPoint>{};
+        QTest::newRow("received data leaves the counter") << std::list{Mode::ReceivedData} << QList<QPoint>{};
+        QTest::newRow("no modes refresh nothing") << std::list<Mode>{} << QList<QPoint>{};
     }
 
     void incrementalRedraw()
     {
         QFETCH(std::list<Mode>, modes);
-        QFETCH(QList<int>, redrawn);
+        QFETCH(QList<QPoint>, redrawn);
 
         QJsonObject dateTime = placed(defaults(Kind::Text, VariableKind::DateTime), 2, QRect(50, 0, 40, 16));
         auto manager = printer(2, project({counterText(1, QRect(0, 0, 30, 16), 5), dateTime,
@@ -186,21 +348,93 @@ private slots:
                                            filledRectangle(4, QRect(92, 0, 6, 16)),
                                            filledRectangle(5, QRect(33, 4, 10, 8), false)}));
         manager->render(0);
-        const QList<std::pair<int, QPoint>> markers{
-            {1, QPoint(1, 15)}, {2, QPoint(70, 15)}, {3, QPoint(31, 1)}, {4, QPoint(95, 8)}, {5, QPoint(40, 10)}};
-        for (const auto& [uid, point] : markers) {
+        const QList<QPoint> markers{QPoint(1, 15), QPoint(27, 1), QPoint(70, 15), QPoint(31, 1), QPoint(95, 8),
+                                    QPoint(40, 10)};
+        for (const QPoint& point : markers) {
             manager->getImage(0)->setPixel(point, marker);
             manager->getImage(1)->setPixel(point, marker);
         }
 
         manager->onNextPrintout();
         manager->render(modes, 0);
-        for (const auto& [uid, point] : markers) {
-            QVERIFY2((manager->getImage(0)->pixel(point) != marker) == redrawn.contains(uid),
-                     qPrintable(QStringLiteral("object %1").arg(uid)));
+        for (const QPoint& point : markers) {
+            QVERIFY2((manager->getImage(0)->pixel(point) != marker) == redrawn.contains(point),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
             QCOMPARE(manager->getImage(1)->pixel(point), marker);
         }
         QCOMPARE(refreshedContent(*manager, 1), redrawn.isEmpty() ? QStringLiteral("5") : QStringLiteral("6"));
+    }
+
+    void incrementalRenderEqualsFullRender_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<int>("buffers");
+        QTest::addColumn<quint32>("seed");
+
+        // A counter at 9 gains a digit at the first printout and grows into its neighbour.
+        const int narrow = counterWidth(9);
+        const QJsonObject growing = counterText(1, QRect(0, 0, 5, 16), 9, QStringLiteral("FitFrameToContent"));
+        QJsonObject inverted = shape(2, QRect(narrow + 1, 0, 12, 16), {QStringLiteral("Rectangle"), true, true, true});
+        inverted[QStringLiteral("Z")] = 2;
+        QJsonObject opaque = shape(2, QRect(narrow + 1, 2, 12, 12), {QStringLiteral("Ellipse"), false, false, false});
+        opaque[QStringLiteral("Z")] = 1;
+        QJsonObject above = growing;
+        above[QStringLiteral("Z")] = 2;
+        for (int buffers = 1; buffers <= 3; ++buffers) {
+            QTest::addRow("inverted shape beside a growing counter, %d buffers", buffers)
+                << project({growing, inverted}) << buffers << quint32(buffers);
+            QTest::addRow("opaque lower neighbour beside a growing counter, %d buffers", buffers)
+                << project({opaque, above}) << buffers << quint32(buffers);
+        }
+        for (quint32 seed = 1; seed <= 24; ++seed)
+            QTest::addRow("random project %u", seed) << randomProject(seed) << int(1 + seed % 3) << seed;
+    }
+
+    void incrementalRenderEqualsFullRender()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(int, buffers);
+        QFETCH(quint32, seed);
+
+        QRandomGenerator random(seed);
+        auto incremental = printer(buffers, json);
+        auto full = printer(buffers, json);
+        const QList<std::list<Mode>> modeLists{
+            {Mode::AllVariables}, {Mode::Full}, {Mode::ReceivedData, Mode::AllVariables}, {Mode::ClockDependent, Mode::Full}};
+        auto now = std::chrono::system_clock::now();
+        incremental->onPrintStart();
+        full->onPrintStart();
+        for (int printout = 0; printout < 30; ++printout) {
+            now += std::chrono::seconds(random.bounded(3));
+            ProjectManagerTimeEngine::instance().setTime(now);
+            for (int datum = random.bounded(3); datum > 0; --datum) {
+                const QString text = QString(random.bounded(1, 9), QLatin1Char('0' + random.bounded(10)));
+                feed(*incremental, text);
+                feed(*full, text);
+            }
+            const int buffer = random.bounded(buffers);
+            incremental->render(modeLists.at(random.bounded(int(modeLists.size()))), buffer);
+            full->render(buffer);
+            const QImage& drawn = *incremental->getImage(buffer);
+            const QImage& expected = *full->getImage(buffer);
+            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("printout %1, buffer %2: %3")
+                                                       .arg(printout)
+                                                       .arg(buffer)
+                                                       .arg(firstDifference(drawn, expected))));
+            incremental->onNextPrintout();
+            full->onNextPrintout();
+            incremental->onPrintoutFinish();
+            full->onPrintoutFinish();
+        }
+    }
+
+    void neverDrawnBufferIsDrawnWhole()
+    {
+        auto manager = printer(2, project({counterText(1, QRect(0, 0, 30, 16), 5), filledRectangle(2, QRect(60, 0, 10, 16))}));
+        auto full = printer(2, project({counterText(1, QRect(0, 0, 30, 16), 5), filledRectangle(2, QRect(60, 0, 10, 16))}));
+        manager->render({Mode::ClockDependent}, 1);
+        full->render(1);
+        QCOMPARE(*manager->getImage(1), *full->getImage(1));
     }
 
     void grownTextRedrawsWhatItNowMeets()
@@ -251,6 +485,129 @@ private slots:
         const Statuses waiting{{1, Status::CommunicationPortDataNotReceived}};
         QCOMPARE(manager->render(0), waiting);
         QCOMPARE(manager->render({Mode::ReceivedData}, 0), waiting);
+    }
+
+    void receivedDataPrintedExactlyOnce_data()
+    {
+        QTest::addColumn<bool>("buffering");
+        QTest::addColumn<bool>("incremental");
+        QTest::addColumn<int>("mostPerPrintout");
+
+        QTest::newRow("buffering, full renders") << true << false << 3;
+        QTest::newRow("buffering, incremental renders") << true << true << 3;
+        // Without buffering a newer datum replaces a waiting one, so at most one comes per printout.
+        QTest::newRow("no buffering, full renders") << false << false << 1;
+        QTest::newRow("no buffering, incremental renders") << false << true << 1;
+    }
+
+    void receivedDataPrintedExactlyOnce()
+    {
+        QFETCH(bool, buffering);
+        QFETCH(bool, incremental);
+        QFETCH(int, mostPerPrintout);
+
+        auto manager = printer(1, project({portText(1, QRect(0, 0, 60, 16), {}, buffering)}));
+        CommunicationPortInterface* engine = port(*manager, 1);
+        QRandomGenerator random(7);
+        QStringList fed;
+        QStringList printed;
+        manager->onPrintStart();
+        // Fifty printouts take data, the rest print what still waits.
+        for (int printout = 0; printout < 200; ++printout) {
+            if (incremental)
+                manager->render({Mode::ReceivedData}, 0);
+            else
+                manager->render(0);
+            if (const QString content = refreshedContent(*manager, 1); !content.isEmpty())
+                printed.append(content);
+            // Data arriving while the printout is on its way belong to the next ones.
+            if (printout < 50) {
+                for (int datum = random.bounded(mostPerPrintout + 1); datum > 0; --datum) {
+                    fed.append(QStringLiteral("d%1").arg(fed.size()));
+                    engine->addToBuffer(fed.last());
+                }
+            }
+            manager->onNextPrintout();
+            manager->onPrintoutFinish();
+        }
+        QCOMPARE(printed, fed);
+    }
+
+    void receivedDataFromAnotherThreadPrintedExactlyOnce()
+    {
+        constexpr int count = 300;
+        auto manager = printer(1, project({portText(1, QRect(0, 0, 60, 16))}));
+        CommunicationPortInterface* engine = port(*manager, 1);
+        // Never more data waiting than the buffer holds.
+        QSemaphore room(40);
+        std::thread feeder([&] {
+            for (int datum = 0; datum < count; ++datum) {
+                room.acquire();
+                engine->addToBuffer(QStringLiteral("d%1").arg(datum));
+            }
+        });
+        QStringList printed;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (printed.size() < count && std::chrono::steady_clock::now() < deadline) {
+            manager->render({Mode::ReceivedData}, 0);
+            if (const QString content = refreshedContent(*manager, 1); !content.isEmpty()) {
+                printed.append(content);
+                room.release();
+            }
+            manager->onNextPrintout();
+        }
+        feeder.join();
+        QCOMPARE(printed.size(), count);
+        for (int datum = 0; datum < count; ++datum)
+            QCOMPARE(printed.at(datum), QStringLiteral("d%1").arg(datum));
+    }
+
+    void scriptFailureOfAFeedReachesTheNextRender_data()
+    {
+        QTest::addColumn<bool>("incremental");
+        QTest::newRow("full render") << false;
+        QTest::newRow("incremental render") << true;
+    }
+
+    void scriptFailureOfAFeedReachesTheNextRender()
+    {
+        QFETCH(bool, incremental);
+        const FailingScript script;
+        auto manager = printer(1, project({portText(1, QRect(0, 0, 60, 16), script.name()),
+                                           filledRectangle(2, QRect(70, 0, 10, 16))}));
+        const auto render = [&] { return incremental ? manager->render({Mode::AllVariables}, 0) : manager->render(0); };
+        QCOMPARE(render(), Statuses{});
+
+        port(*manager, 1)->addToBuffer(QStringLiteral("x"));
+        const Statuses failed{{1, Status::ScriptExecutionError}};
+        QCOMPARE(render(), failed);
+        manager->onNextPrintout();
+        // Reported once, shown once: the object drawn again is Ok.
+        QCOMPARE(render(), Statuses{});
+    }
+
+    void scriptFailuresWhileRenderingAreNeverLost()
+    {
+        const FailingScript script;
+        auto manager = printer(1, project({portText(1, QRect(0, 0, 60, 16), script.name()),
+                                           filledRectangle(2, QRect(30, 0, 10, 16))}));
+        CommunicationPortInterface* engine = port(*manager, 1);
+        std::atomic<bool> fed = false;
+        std::thread feeder([&] {
+            for (int datum = 0; datum < 20; ++datum)
+                engine->addToBuffer(QStringLiteral("d%1").arg(datum));
+            fed = true;
+        });
+        int failures = 0;
+        while (!fed) {
+            for (const auto& [uid, status] : manager->render(0))
+                failures += uid == 1 && status == Status::ScriptExecutionError ? 1 : 0;
+            manager->onNextPrintout();
+        }
+        feeder.join();
+        for (const auto& [uid, status] : manager->render({Mode::AllVariables}, 0))
+            failures += uid == 1 && status == Status::ScriptExecutionError ? 1 : 0;
+        QVERIFY(failures >= 1);
     }
 
     void printEventsReachTheEngines()
