@@ -37,7 +37,8 @@ FontDataBase* FontDataBase::instance()
 
 int FontDataBase::setupFont(QString path)
 {
-    if (QFileInfo(path).isSymLink())
+    // Built-in fonts are never links, and asking the resource tree costs a walk of it.
+    if (!path.startsWith(QLatin1Char(':')) && QFileInfo(path).isSymLink())
         path = QFile::symLinkTarget(path);
 
     // Ids follow registration order, so the first match in the map is the oldest record.

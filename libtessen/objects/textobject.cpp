@@ -133,7 +133,7 @@ void TextObject::setContent(QString content)
 
 std::unique_ptr<QRegularExpressionValidator> TextObject::contentValidator()
 {
-    const QString pattern = QStringLiteral("[\\s\\S]{%1,%2}").arg(1).arg(maximumContentLength);
+    static const QString pattern = QStringLiteral("[\\s\\S]{%1,%2}").arg(1).arg(maximumContentLength);
     return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
 }
 
