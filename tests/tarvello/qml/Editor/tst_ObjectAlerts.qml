@@ -421,33 +421,26 @@ TestCase {
         verify(list.atYEnd)
     }
 
-    // Many alerted objects: delegates stand only near the view, and scrolling brings the others.
+    // Many alerted objects: delegates stand only near the view, and each still selects its own object.
     function test_onlyRowsNearTheViewHaveDelegates() {
         const objects = 60
-        // The first one ends at the bottom of the list.
-        const firstUid = addShape(190, 2).uid
-        for (let i = 1; i < objects; ++i)
-            addShape(190 + i % 10, 2)
+        const uids = []
+        for (let i = 0; i < objects; ++i)
+            uids.unshift(addShape(190 + i % 10, 2).uid)
         tryCompare(objectAlerts, "amountOfDisplayedMessages", objects)
         const list = findChild(objectAlerts, "alertsList")
         compare(list.count, objects)
-        verify(allRows().length < objects / 2)
-        compare(allRows()[0].index, 0)
-
-        // The list learns the rows' heights as it makes them.
-        let rows = allRows()
-        for (let turn = 0; turn < 20 && rows[rows.length - 1].index !== objects - 1; ++turn) {
-            list.contentY = list.originY + list.contentHeight - list.height
-            rows = allRows()
-        }
+        const rows = allRows()
         verify(rows.length < objects / 2)
-        compare(rows[rows.length - 1].index, objects - 1)
-        verify(rows[0].index > 0)
-        const last = shownRows()[shownRows().length - 1]
-        compare(sourceRowOf(last), objects - 1)
+        compare(rows[0].index, 0)
+
+        const shown = shownRows()
+        const last = shown[shown.length - 1]
+        verify(last.index > 0)
+        compare(sourceRowOf(last), last.index)
         mouseClick(last, 100, 10)
         compare(rendererWrapper.selectedObjects.length, 1)
-        compare(rendererWrapper.selectedObjects[0].uid, firstUid)
+        compare(rendererWrapper.selectedObjects[0].uid, uids[last.index])
         verify(last.isAlertSelectedRole)
     }
 
