@@ -134,7 +134,7 @@ public:
 
     // The facade keeps the rows and the selection in step with the project; none of this is QML's.
     // The rows show the project's objects top layer first. The same uids in the same order only swap
-    // in the given objects (an undo or redo restores fresh copies of them), so views keep their rows.
+    // in the given objects (an undo or redo may hand back other objects for them), so views keep their rows.
     void resetObjects(const std::list<ObjectInterface*>& objects);
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
@@ -152,8 +152,8 @@ signals:
     void alertedCountChanged();
 
 private:
-    // The uid is kept beside the object: rows are compared with the new ones after the library
-    // has already freed the objects they point at. The alert is kept as last refreshed, since a
+    // The uid is kept beside the object: rows are compared with the new ones when the library
+    // may already have freed the objects they point at. The alert is kept as last refreshed, since a
     // status changes with every picture drawn (the canvas's leaves the selection out).
     struct Row
     {
