@@ -36,16 +36,55 @@ ShapeObjectInterfaceWrapper::Type shapeType(ObjectInterface* object)
 
 } // namespace
 
+ObjectsListModel::ObjectsListModel()
+{
+    m_alertedObjects.setSourceModel(this);
+}
+
+ObjectsListModel::Row ObjectsListModel::makeRow(ObjectInterface* object)
+{
+    Row row{object, object->uid(), AllertType::None, {}};
+    readAlert(row);
+    return row;
+}
+
+bool ObjectsListModel::readAlert(Row& row)
+{
+    const AllertType alert = alertType(row.object->status());
+    QVariantList messages = alertMessages(row.object);
+    if (alert == row.alert && messages == row.messages)
+        return false;
+    row.alert = alert;
+    row.messages = std::move(messages);
+    return true;
+}
+
 int ObjectsListModel::rowCount(const QModelIndex&) const
 {
-    return int(m_objects.size());
+    return int(m_rows.size());
 }
 
 ObjectInterface* ObjectsListModel::objectAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    return *std::next(m_objects.begin(), row);
+    return m_rows[std::size_t(row)].object;
+}
+
+int ObjectsListModel::rowOf(int uid) const
+{
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [uid](const Row& row) { return row.uid == uid; });
+    return found == m_rows.end() ? -1 : int(std::distance(m_rows.begin(), found));
+}
+
+void ObjectsListModel::countAlerted()
+{
+    const auto alerted =
+        std::count_if(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.alert != AllertType::None; });
+    if (int(alerted) == m_alertedCount)
+        return;
+    m_alertedCount = int(alerted);
+    emit alertedCountChanged();
 }
 
 QVariantList ObjectsListModel::alertMessages(ObjectInterface* object)
@@ -77,9 +116,9 @@ QVariant ObjectsListModel::data(const QModelIndex& index, int role) const
     case isSelectedRole:
         return m_selectedUids.contains(object->uid());
     case alertTypeRole:
-        return QVariant::fromValue(alertType(object->status()));
+        return QVariant::fromValue(m_rows[std::size_t(index.row())].alert);
     case alertMessagesRole:
-        return alertMessages(object);
+        return m_rows[std::size_t(index.row())].messages;
     case isAlertSelectedRole:
         return m_selectedUids.size() == 1 && m_selectedUids.first() == object->uid();
     case objectTypeRole:
@@ -109,33 +148,57 @@ QHash<int, QByteArray> ObjectsListModel::roleNames() const
     return names;
 }
 
-void ObjectsListModel::resetObjects(std::list<ObjectInterface*>& objects)
+void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
 {
-    beginResetModel();
-    objects.reverse();
-    m_objects = objects;
+    std::vector<Row> rows;
+    rows.reserve(objects.size());
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+        rows.push_back({*object, (*object)->uid(), AllertType::None, {}});
     // The library keeps its list in layer order only from its next render on (after a load, undo,
     // redo or paste it may still hold restored objects at its end); the rows show that order at once.
-    sortByLayer();
-    endResetModel();
+    sortByLayer(rows);
+
+    const bool sameUids = std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
+                                     [](const Row& a, const Row& b) { return a.uid == b.uid; });
+    if (!sameUids) {
+        for (Row& row : rows)
+            readAlert(row);
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        countAlerted();
+        return;
+    }
+    // The alerts stay as last read until the next refresh: restored objects have not been
+    // rendered yet, so their statuses say nothing so far.
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].alert = m_rows[row].alert;
+        rows[row].messages = std::move(m_rows[row].messages);
+    }
+    // Swapped before anyone hears of it: the old objects may be gone already.
+    m_rows = std::move(rows);
+    // Every role: a restored object may differ in anything but its uid.
+    emitForAllRows({});
 }
 
-void ObjectsListModel::sortByLayer()
+void ObjectsListModel::sortByLayer(std::vector<Row>& rows)
 {
     // Stable on the reversed list, so objects of one layer stand as the library's stable sort puts them.
-    m_objects.sort([](ObjectInterface* a, ObjectInterface* b) { return a->layer() > b->layer(); });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.object->layer() > b.object->layer(); });
 }
 
 void ObjectsListModel::prependObject(ObjectInterface* object)
 {
     beginInsertRows(QModelIndex(), 0, 0);
-    m_objects.push_front(object);
+    m_rows.insert(m_rows.begin(), makeRow(object));
     endInsertRows();
+    countAlerted();
 }
 
 void ObjectsListModel::emitForAllRows(const QList<int>& roles)
 {
-    if (m_objects.empty())
+    if (m_rows.empty())
         return;
     emit dataChanged(index(0), index(rowCount() - 1), roles);
 }
@@ -148,19 +211,26 @@ void ObjectsListModel::setSelectedUids(QList<int> uids)
 
 void ObjectsListModel::refreshAlerts()
 {
-    emitForAllRows({alertTypeRole, alertMessagesRole});
+    // Only the rows whose alerts changed are told, in runs of neighbouring rows.
+    const int rows = rowCount();
+    int first = -1;
+    for (int row = 0; row <= rows; ++row) {
+        const bool changed = row < rows && readAlert(m_rows[std::size_t(row)]);
+        if (changed && first < 0)
+            first = row;
+        if (!changed && first >= 0) {
+            emit dataChanged(index(first), index(row - 1), {alertTypeRole, alertMessagesRole});
+            first = -1;
+        }
+    }
+    countAlerted();
 }
 
 void ObjectsListModel::refreshName(int uid)
 {
-    int row = 0;
-    for (ObjectInterface* object : m_objects) {
-        if (object->uid() == uid) {
-            emit dataChanged(index(row), index(row), {nameRole});
-            return;
-        }
-        ++row;
-    }
+    const int row = rowOf(uid);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row), {nameRole});
 }
 
 void ObjectsListModel::updateSelection(int index, bool appendingMode)
@@ -196,7 +266,7 @@ void ObjectsListModel::onItemMoved(int movedItemIndex, int newPositionIndex)
     const int destination = newPositionIndex < movedItemIndex ? newPositionIndex : newPositionIndex + 1;
     beginMoveRows(QModelIndex(), movedItemIndex, movedItemIndex, QModelIndex(), destination);
     // The project renumbered every layer; the rows follow its order, top layer first.
-    sortByLayer();
+    sortByLayer(m_rows);
     endMoveRows();
     emit itemMoved();
 }
@@ -205,11 +275,8 @@ void ObjectsListModel::changeSelectedItemLayer(LayerChangeDirection layerChangeD
 {
     if (m_selectedUids.size() != 1)
         return;
-    const int uid = m_selectedUids.first();
-    const auto found = std::find_if(m_objects.begin(), m_objects.end(),
-                                    [uid](ObjectInterface* object) { return object->uid() == uid; });
-    if (found == m_objects.end())
+    const int row = rowOf(m_selectedUids.first());
+    if (row < 0)
         return;
-    const int row = int(std::distance(m_objects.begin(), found));
     onItemMoved(row, layerChangeDirection == LayerChangeDirection::Up ? row - 1 : row + 1);
 }

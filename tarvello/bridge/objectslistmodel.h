@@ -1,6 +1,8 @@
 // The open project's objects as a list for QML: top layer first, with selection and alerts.
 #pragma once
 
+#include "alertedobjectsmodel.h"
+
 #include "interfaces/objectinterface.h"
 
 #include <QAbstractListModel>
@@ -8,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <list>
+#include <vector>
 
 class ObjectsListModel : public QAbstractListModel
 {
@@ -15,6 +18,9 @@ class ObjectsListModel : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+    // Objects, not messages: an object with several messages counts once.
+    Q_PROPERTY(int alertedCount READ alertedCount NOTIFY alertedCountChanged FINAL)
+    Q_PROPERTY(AlertedObjectsModel* alertedObjects READ alertedObjects CONSTANT FINAL)
 
 public:
     enum class LayerChangeDirection { Up = 0, Down = 1 };
@@ -117,15 +123,19 @@ public:
         shapeTypeRole
     };
 
-    ObjectsListModel() = default;
+    ObjectsListModel();
+
+    int alertedCount() const { return m_alertedCount; }
+    AlertedObjectsModel* alertedObjects() { return &m_alertedObjects; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // The facade keeps the rows and the selection in step with the project; none of this is QML's.
-    // Takes the project's objects as a scratch list that is reversed in place; the rows show them top layer first.
-    void resetObjects(std::list<ObjectInterface*>& objects);
+    // The rows show the project's objects top layer first. The same uids in the same order only swap
+    // in the given objects (an undo or redo may hand back other objects for them), so views keep their rows.
+    void resetObjects(const std::list<ObjectInterface*>& objects);
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
     void refreshAlerts();
@@ -139,14 +149,33 @@ public slots:
 signals:
     void itemMoved();
     void selectedObjectsChanged(QList<int> selectedUids);
+    void alertedCountChanged();
 
 private:
+    // The uid is kept beside the object: rows are compared with the new ones when the library
+    // may already have freed the objects they point at. The alert is kept as last refreshed, since a
+    // status changes with every picture drawn (the canvas's leaves the selection out).
+    struct Row
+    {
+        ObjectInterface* object;
+        int uid;
+        AllertType alert;
+        QVariantList messages;
+    };
+
+    static Row makeRow(ObjectInterface* object);
+    // Whether the alert read differs from the one held.
+    static bool readAlert(Row& row);
     ObjectInterface* objectAt(int row) const;
+    int rowOf(int uid) const;
+    void countAlerted();
     // Top layer first.
-    void sortByLayer();
+    static void sortByLayer(std::vector<Row>& rows);
     void emitForAllRows(const QList<int>& roles);
     static QVariantList alertMessages(ObjectInterface* object);
 
     QList<int> m_selectedUids;
-    std::list<ObjectInterface*> m_objects;
+    std::vector<Row> m_rows;
+    int m_alertedCount = 0;
+    AlertedObjectsModel m_alertedObjects;
 };

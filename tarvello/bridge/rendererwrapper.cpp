@@ -167,8 +167,9 @@ void RendererWrapper::clearProject()
 
 void RendererWrapper::finishProjectSetup()
 {
-    rebuildParametersWrapper();
+    // First: the rows still point at the objects of the project just replaced.
     reloadObjectsList();
+    rebuildParametersWrapper();
     updateUndoEnabled();
     updateRedoEnabled();
     // The stash outlives loads, so copies from one project can be pasted into the next.
@@ -187,8 +188,7 @@ void RendererWrapper::finishProjectSetup()
 void RendererWrapper::unloadProject()
 {
     clearProject();
-    std::list<ObjectInterface*> none;
-    m_objectsListModel->resetObjects(none);
+    m_objectsListModel->resetObjects({});
 }
 
 void RendererWrapper::rebuildParametersWrapper()
@@ -213,6 +213,5 @@ void RendererWrapper::rebuildParametersWrapper()
 
 void RendererWrapper::reloadObjectsList()
 {
-    std::list<ObjectInterface*> objects = m_projectManager->objects();
-    m_objectsListModel->resetObjects(objects);
+    m_objectsListModel->resetObjects(m_projectManager->objects());
 }

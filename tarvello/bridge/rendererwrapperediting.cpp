@@ -154,11 +154,12 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
 {
     const QList<int> selected = selectedUids();
     setSelectedObjects({});
-    if ((m_projectManager.get()->*step)())
-        setProjectModified(true);
-    // The library restored other objects; every wrapper points at one that is gone.
-    dropObjectWrappers();
+    const bool stepped = (m_projectManager.get()->*step)();
+    // The library restored other objects; the rows and every wrapper point at ones that are gone.
     reloadObjectsList();
+    dropObjectWrappers();
+    if (stepped)
+        setProjectModified(true);
     selectObjectsByUid(selected);
     m_objectsListModel->setSelectedUids(selectedUids());
     updateRedoEnabled();

@@ -159,10 +159,11 @@ void RendererWrapper::onDeleteClicked()
     createSnapshot();
     const QList<int> uids = selectedUids();
     setSelectedObjects({});
-    for (int uid : uids) {
+    for (int uid : uids)
         m_objectWrappers.erase(uid);
+    for (int uid : uids)
         m_projectManager->deleteObject(uid);
-    }
+    // Before anything else runs: the rows point at the deleted objects.
     reloadObjectsList();
     setProjectModified(true);
     refresh();

@@ -8,8 +8,8 @@ import RendererWrapper
 Rectangle {
     id: root
 
-    // Objects with an alert, not message lines; counted over the rows held, shown or not.
-    property int amountOfDisplayedMessages: 0
+    // Objects with an alert, not message lines; counted by the model, whether the panel is shown or not.
+    readonly property int amountOfDisplayedMessages: rendererWrapper.objectsListModel.alertedCount
 
     // Parameter of a failed validation to the text id of the property's name.
     property var objectParametersToMessage: ({
@@ -107,16 +107,6 @@ Rectangle {
         return statusId === undefined ? "" : qsTrId(statusId)
     }
 
-    function countAlertedRows() {
-        let alerted = 0
-        for (let i = 0; i < rowsRepeater.count; ++i) {
-            const row = rowsRepeater.itemAt(i)
-            if (row && row.alertTypeRole !== ObjectsListModel.AllertType.None)
-                ++alerted
-        }
-        amountOfDisplayedMessages = alerted
-    }
-
     color: palette.base
     border.width: 1
     border.color: palette.mid
@@ -166,7 +156,8 @@ Rectangle {
         }
     }
 
-    Flickable {
+    // Delegates only for the rows in view, over the alerted objects alone.
+    ListView {
         id: list
 
         objectName: "alertsList"
@@ -179,129 +170,110 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 5
         clip: true
-        contentWidth: width
-        contentHeight: rowsColumn.implicitHeight
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
+        model: rendererWrapper.objectsListModel.alertedObjects
 
-        Column {
-            id: rowsColumn
+        delegate: Item {
+            id: row
 
-            objectName: "alertRows"
+            required property int index
+            required property string nameRole
+            required property int alertTypeRole
+            required property var alertMessagesRole
+            required property bool isAlertSelectedRole
+
+            readonly property color textColor: isAlertSelectedRole ? root.palette.highlightedText
+                                                                   : root.palette.text
+
             width: list.width
+            height: frame.height
 
-            Repeater {
-                id: rowsRepeater
+            Rectangle {
+                id: frame
 
-                model: rendererWrapper.objectsListModel
-                onItemAdded: root.countAlertedRows()
-                onItemRemoved: root.countAlertedRows()
-                onCountChanged: root.countAlertedRows()
+                // Sized by bindings, not anchors: the layout inside is complete before anchors apply.
+                width: row.width - 10
+                height: messages.height + 2 * border.width
+                radius: 1
+                border.width: 1
+                color: row.isAlertSelectedRole ? root.palette.highlight : "transparent"
+                border.color: row.isAlertSelectedRole ? root.palette.button : "transparent"
 
-                delegate: Item {
-                    id: row
+                RowLayout {
+                    width: frame.width
+                    height: messages.implicitHeight
+                    spacing: 12
 
-                    required property int index
-                    required property string nameRole
-                    required property int alertTypeRole
-                    required property var alertMessagesRole
-                    required property bool isAlertSelectedRole
-
-                    readonly property color textColor: isAlertSelectedRole ? root.palette.highlightedText
-                                                                           : root.palette.text
-
-                    onAlertTypeRoleChanged: root.countAlertedRows()
-
-                    width: rowsColumn.width
-                    height: frame.height
-                    visible: alertTypeRole !== ObjectsListModel.AllertType.None
-
-                    Rectangle {
-                        id: frame
-
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        height: messages.height + 2 * border.width
-                        radius: 1
-                        border.width: 1
-                        color: row.isAlertSelectedRole ? root.palette.highlight : "transparent"
-                        border.color: row.isAlertSelectedRole ? root.palette.button : "transparent"
-
-                        RowLayout {
-                            width: frame.width
-                            height: messages.implicitHeight
-                            spacing: 12
-
-                            // Drawn smaller than the room it keeps.
-                            Image {
-                                Layout.alignment: Qt.AlignTop
-                                sourceSize: Qt.size(32, 32)
-                                scale: 0.7
-                                source: {
-                                    switch (row.alertTypeRole) {
-                                    case ObjectsListModel.AllertType.Warning:
-                                        return "qrc:///images/Icons/allert_yello_ico.svg"
-                                    case ObjectsListModel.AllertType.Error:
-                                    case ObjectsListModel.AllertType.ValidationError:
-                                        return "qrc:///images/Icons/allert_red_ico.svg"
-                                    default:
-                                        return ""
-                                    }
-                                }
-                            }
-
-                            Text {
-                                Layout.alignment: Qt.AlignTop
-                                Layout.preferredWidth: 150
-                                Layout.minimumWidth: 150
-                                Layout.maximumWidth: 150
-                                Layout.minimumHeight: 30
-                                font.bold: true
-                                elide: Text.ElideRight
-                                verticalAlignment: Text.AlignVCenter
-                                color: row.textColor
-                                textFormat: Text.PlainText
-                                text: row.nameRole
-                            }
-
-                            ToolSeparator {
-                                Layout.fillHeight: true
-                                orientation: Qt.Vertical
-                            }
-
-                            Column {
-                                id: messages
-
-                                objectName: "messages"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                Layout.minimumHeight: 30
-
-                                Repeater {
-                                    model: row.alertMessagesRole
-
-                                    delegate: Text {
-                                        required property var modelData
-
-                                        width: messages.width
-                                        height: Math.max(implicitHeight, 30)
-                                        wrapMode: Text.WordWrap
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: row.textColor
-                                        textFormat: Text.PlainText
-                                        text: root.messageText(row.alertTypeRole, modelData)
-                                    }
-                                }
+                    // Drawn smaller than the room it keeps.
+                    Image {
+                        Layout.alignment: Qt.AlignTop
+                        sourceSize: Qt.size(32, 32)
+                        scale: 0.7
+                        source: {
+                            switch (row.alertTypeRole) {
+                            case ObjectsListModel.AllertType.Warning:
+                                return "qrc:///images/Icons/allert_yello_ico.svg"
+                            case ObjectsListModel.AllertType.Error:
+                            case ObjectsListModel.AllertType.ValidationError:
+                                return "qrc:///images/Icons/allert_red_ico.svg"
+                            default:
+                                return ""
                             }
                         }
                     }
 
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: rendererWrapper.objectsListModel.updateSelection(row.index, false)
+                    Text {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredWidth: 150
+                        Layout.minimumWidth: 150
+                        Layout.maximumWidth: 150
+                        Layout.minimumHeight: 30
+                        font.bold: true
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        color: row.textColor
+                        textFormat: Text.PlainText
+                        text: row.nameRole
+                    }
+
+                    ToolSeparator {
+                        Layout.fillHeight: true
+                        orientation: Qt.Vertical
+                    }
+
+                    Column {
+                        id: messages
+
+                        objectName: "messages"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: 30
+                        // Its lines' height, even where the icon's room makes the row taller.
+                        Layout.maximumHeight: implicitHeight
+
+                        Repeater {
+                            model: row.alertMessagesRole
+
+                            delegate: Text {
+                                required property var modelData
+
+                                width: messages.width
+                                height: Math.max(implicitHeight, 30)
+                                wrapMode: Text.WordWrap
+                                verticalAlignment: Text.AlignVCenter
+                                color: row.textColor
+                                textFormat: Text.PlainText
+                                text: root.messageText(row.alertTypeRole, modelData)
+                            }
+                        }
                     }
                 }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: rendererWrapper.objectsListModel.updateSelection(list.model.sourceRow(row.index), false)
             }
         }
     }

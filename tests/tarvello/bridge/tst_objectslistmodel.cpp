@@ -7,6 +7,7 @@
 #include "project/projectmanager.h"
 
 #include <QAbstractItemModelTester>
+#include <QSortFilterProxyModel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,10 +55,29 @@ struct Fixture
         return rows;
     }
 
+    // The rows name the project's objects as it holds them now, top layer first, and read them.
+    void verifyRowsMatchTheProject()
+    {
+        std::list<ObjectInterface*> current = manager.objects();
+        QList<ObjectInterface*> expected(current.rbegin(), current.rend());
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](ObjectInterface* a, ObjectInterface* b) { return a->layer() > b->layer(); });
+        QCOMPARE(model.rowCount(), expected.size());
+        int alerted = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QCOMPARE(data(row, Model::idRole).toInt(), expected[row]->uid());
+            QCOMPARE(data(row, Model::nameRole).toString(), expected[row]->name());
+            alerted += expected[row]->status() != Status::Ok;
+        }
+        QCOMPARE(model.alertedCount(), alerted);
+        QCOMPARE(model.alertedObjects()->rowCount(), alerted);
+    }
+
     ProjectManager manager;
     QList<ObjectInterface*> objects;
     Model model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester alertedTester{model.alertedObjects(), QAbstractItemModelTester::FailureReportingMode::QtTest};
 };
 
 QList<int> uidsFrom(const QSignalSpy& spy, int call)
@@ -172,6 +192,140 @@ private slots:
         QCOMPARE(messages(2), QVariantList({QVariant::fromValue(Parameter::LineWidth)}));
         QCOMPARE(alert(3), Model::AllertType::None);
         QVERIFY(messages(3).isEmpty());
+    }
+
+    // Row 3 and row 1 break and are fixed again; the panel's rows and the count follow each refresh.
+    void alertedRowsFollowTheAlerts()
+    {
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape, Kind::Shape});
+        AlertedObjectsModel* alerted = fixture.model.alertedObjects();
+        QVERIFY(alerted->dynamicSortFilter());
+        QCOMPARE(alerted->sourceModel(), &fixture.model);
+        QCOMPARE(alerted->roleNames(), fixture.model.roleNames());
+        QSignalSpy count(&fixture.model, &Model::alertedCountChanged);
+        QCOMPARE(fixture.model.alertedCount(), 0);
+        QCOMPARE(alerted->rowCount(), 0);
+        QCOMPARE(alerted->sourceRow(0), -1);
+
+        const auto refresh = [&] {
+            fixture.manager.render();
+            fixture.model.refreshAlerts();
+        };
+        fixture.objects[0]->setX(195);
+        fixture.objects[2]->setX(-5);
+        refresh();
+        QCOMPARE(fixture.model.alertedCount(), 2);
+        QCOMPARE(count.count(), 1);
+        QCOMPARE(alerted->rowCount(), 2);
+        QCOMPARE(alerted->sourceRow(0), 1);
+        QCOMPARE(alerted->sourceRow(1), 3);
+        QCOMPARE(alerted->sourceRow(2), -1);
+        QCOMPARE(alerted->sourceRow(-1), -1);
+        QCOMPARE(alerted->index(1, 0).data(Model::nameRole).toString(), fixture.objects[0]->name());
+
+        // A refresh that changes no alert leaves the count alone.
+        refresh();
+        QCOMPARE(count.count(), 1);
+
+        fixture.objects[2]->setX(20);
+        refresh();
+        QCOMPARE(fixture.model.alertedCount(), 1);
+        QCOMPARE(count.count(), 2);
+        QCOMPARE(alerted->rowCount(), 1);
+        QCOMPARE(alerted->sourceRow(0), 3);
+
+        // An object that comes with an alert counts as its row comes in.
+        ObjectInterface* added = fixture.manager.addObject(Kind::Shape, Variable::None);
+        added->setX(199);
+        fixture.manager.render();
+        fixture.model.prependObject(added);
+        QCOMPARE(fixture.model.alertedCount(), 2);
+        QCOMPARE(count.count(), 3);
+        QCOMPARE(alerted->sourceRow(0), 0);
+        QCOMPARE(alerted->sourceRow(1), 4);
+
+        // A reset with other rows recounts; none left counts none.
+        fixture.objects[0]->setX(10);
+        fixture.manager.deleteObject(added->uid());
+        fixture.manager.render();
+        fixture.reset();
+        QCOMPARE(fixture.model.alertedCount(), 0);
+        QCOMPARE(alerted->rowCount(), 0);
+        fixture.model.resetObjects({});
+        QCOMPARE(fixture.model.alertedCount(), 0);
+        QCOMPARE(count.count(), 4);
+    }
+
+    // The library's history hands back fresh objects; the same uids in the same order keep their
+    // rows and only change their data, anything else resets.
+    void historyKeepsTheRowsOfTheSameObjects_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("reset");
+
+        QTest::newRow("undo of a move") << "move undo" << false;
+        QTest::newRow("redo of a move") << "move undo redo" << false;
+        QTest::newRow("undo of a move out of the print area") << "out undo" << false;
+        QTest::newRow("redo of a move out of the print area") << "out undo redo" << false;
+        QTest::newRow("undo of a rename") << "rename undo" << false;
+        QTest::newRow("the same objects again") << "" << false;
+        QTest::newRow("undo of a delete") << "delete undo" << true;
+        QTest::newRow("redo of a delete") << "delete undo redo" << true;
+        QTest::newRow("undo of a new object") << "add undo" << true;
+        QTest::newRow("undo of a reorder") << "reorder undo" << true;
+    }
+
+    void historyKeepsTheRowsOfTheSameObjects()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, reset);
+        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape});
+        const int middle = fixture.objects[1]->uid();
+        const QStringList steps = road.split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype at = 0; at < steps.size(); ++at) {
+            const QString& step = steps[at];
+            // Each step ends as the editor ends it: a render, then the rows from the project.
+            if (step == u"undo") {
+                QVERIFY(fixture.manager.undo());
+            } else if (step == u"redo") {
+                QVERIFY(fixture.manager.redo());
+            } else {
+                fixture.manager.snapshot();
+                ObjectInterface* object = fixture.manager.object(middle);
+                if (step == u"move") {
+                    object->setX(object->x() + 7);
+                } else if (step == u"out") {
+                    object->setX(195);
+                } else if (step == u"rename") {
+                    object->setName(QStringLiteral("Renamed"));
+                } else if (step == u"delete") {
+                    fixture.manager.deleteObject(middle);
+                } else if (step == u"add") {
+                    fixture.manager.addObject(Kind::Shape, Variable::None);
+                } else if (step == u"reorder") {
+                    fixture.model.onItemMoved(1, 0);
+                }
+            }
+            fixture.manager.render();
+            // Only the last step is watched.
+            if (at + 1 < steps.size())
+                fixture.reset();
+        }
+        QSignalSpy resets(&fixture.model, &Model::modelReset);
+        QSignalSpy changed(&fixture.model, &Model::dataChanged);
+
+        fixture.reset();
+        fixture.model.refreshAlerts();
+
+        QCOMPARE(resets.count(), reset ? 1 : 0);
+        if (!reset) {
+            QVERIFY(changed.count() >= 1);
+            const QList<QVariant> first = changed.at(0);
+            QCOMPARE(first.at(0).toModelIndex().row(), 0);
+            QCOMPARE(first.at(1).toModelIndex().row(), fixture.model.rowCount() - 1);
+            QVERIFY(first.at(2).value<QList<int>>().isEmpty());
+        }
+        fixture.verifyRowsMatchTheProject();
     }
 
     void selectingARowMakesItTheOnlyOne()

@@ -6,6 +6,7 @@
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QMap>
 #include <QSet>
@@ -474,6 +475,121 @@ private slots:
         // Restored objects stand at their layers at once, though the library keeps them at the end of its list.
         QCOMPARE(rowUids(*renderer.objectsListModel()), QList<int>({13, 12, 11}));
         QVERIFY(renderer.selectedObjects().isEmpty());
+    }
+
+    // What the history brings back keeps the rows of the same objects (views keep their delegates)
+    // and resets them otherwise; either way the rows read the project's objects as they are now.
+    void historyKeepsTheRowsOfTheSameObjects_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("alerted");
+
+        QTest::newRow("undo of a move") << "move undo" << false << 0;
+        QTest::newRow("redo of a move") << "move undo redo" << false << 1;
+        QTest::newRow("undo of a rename") << "rename undo" << false << 0;
+        QTest::newRow("undo of a delete") << "delete undo" << true << 0;
+        QTest::newRow("redo of a delete") << "delete undo redo" << true << 0;
+        QTest::newRow("undo of a paste") << "paste undo" << true << 0;
+    }
+
+    void historyKeepsTheRowsOfTheSameObjects()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, reset);
+        QFETCH(int, alerted);
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        Model& model = *renderer.objectsListModel();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester alertedTester(model.alertedObjects(),
+                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList steps = road.split(u' ');
+        std::unique_ptr<QSignalSpy> resets;
+        std::unique_ptr<QSignalSpy> changed;
+        for (qsizetype at = 0; at < steps.size(); ++at) {
+            if (at + 1 == steps.size()) {
+                resets = std::make_unique<QSignalSpy>(&model, &Model::modelReset);
+                changed = std::make_unique<QSignalSpy>(&model, &Model::dataChanged);
+            }
+            const QString& step = steps[at];
+            if (step == u"move") {
+                // Out of the print area, so the move shows in the alerts.
+                renderer.selectObjectsByUid({13});
+                renderer.onObjectsMoved(95, 0);
+            } else if (step == u"rename") {
+                renderer.objectWrapper(12)->name()->setValue(QStringLiteral("Renamed"), true);
+            } else if (step == u"delete") {
+                renderer.selectObjectsByUid({12});
+                renderer.onDeleteClicked();
+            } else if (step == u"paste") {
+                renderer.selectObjectsByUid({11});
+                renderer.onCopyClicked();
+                renderer.onPasteClicked();
+            } else if (step == u"undo") {
+                renderer.onUndoClicked();
+            } else if (step == u"redo") {
+                renderer.onRedoClicked();
+            }
+        }
+
+        QCOMPARE(resets->count(), reset ? 1 : 0);
+        if (!reset) {
+            bool allRolesOfAllRows = false;
+            for (const QList<QVariant>& change : *changed) {
+                allRolesOfAllRows |= change.at(0).toModelIndex().row() == 0
+                                     && change.at(1).toModelIndex().row() == model.rowCount() - 1
+                                     && change.at(2).value<QList<int>>().isEmpty();
+            }
+            QVERIFY(allRolesOfAllRows);
+        }
+        QCOMPARE(rowUids(model), drawingOrder(renderer));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            ObjectInterfaceWrapper* wrapper = renderer.objectWrapper(index.data(Model::idRole).toInt());
+            QCOMPARE(index.data(Model::nameRole).toString(), wrapper->name()->value());
+            QCOMPARE(index.data(Model::alertTypeRole).value<Model::AllertType>() != Model::AllertType::None,
+                     wrapper->object()->status() != ObjectInterface::ObjectStatus::Ok);
+        }
+        QCOMPARE(model.alertedCount(), alerted);
+        QCOMPARE(model.alertedObjects()->rowCount(), alerted);
+    }
+
+    // The count of objects with an alert follows each edit, a paste and a closed project.
+    void alertedCountFollowsTheEdits()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        Model& model = *renderer.objectsListModel();
+        QAbstractItemModelTester alertedTester(model.alertedObjects(),
+                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy count(&model, &Model::alertedCountChanged);
+        QCOMPARE(model.alertedCount(), 0);
+
+        renderer.objectWrapper(13)->x()->setValue(195, true);
+        QCOMPARE(model.alertedCount(), 1);
+        QCOMPARE(model.alertedObjects()->sourceRow(0), 0);
+        renderer.objectWrapper(13)->x()->setValue(100, true);
+        QCOMPARE(model.alertedCount(), 0);
+        renderer.objectWrapper(11)->x()->setValue(190, true);
+        QCOMPARE(model.alertedCount(), 1);
+        QCOMPARE(model.alertedObjects()->sourceRow(0), 2);
+
+        // The copy of an object with an alert brings its own; the selected copy still counts.
+        renderer.selectObjectsByUid({11});
+        renderer.onCopyClicked();
+        renderer.onPasteClicked();
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.alertedCount(), 2);
+        QCOMPARE(model.alertedObjects()->rowCount(), 2);
+        // The canvas's picture leaves the selected copy out; the count stays.
+        renderer.projectPreview();
+        QCOMPARE(model.alertedCount(), 2);
+
+        renderer.setIsProjectOpened(true);
+        renderer.setIsProjectOpened(false);
+        QCOMPARE(model.alertedCount(), 0);
+        QCOMPARE(count.count(), 5);
     }
 
     // Four shapes on layers 1 to 4 (uids 21 to 24); every road ends with the rows in the order the

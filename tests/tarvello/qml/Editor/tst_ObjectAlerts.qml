@@ -84,20 +84,40 @@ TestCase {
         return rendererWrapper.selectedObjects[0]
     }
 
-    // Every row the panel holds, in model order, shown or not.
-    function allRows() {
-        const column = findChild(objectAlerts, "alertRows")
+    function delegatesOf(list) {
         const rows = []
-        for (let i = 0; i < column.children.length; ++i) {
-            if (column.children[i].nameRole !== undefined)
-                rows.push(column.children[i])
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            const child = list.contentItem.children[i]
+            if (child.nameRole !== undefined)
+                rows.push(child)
         }
-        rows.sort((a, b) => a.index - b.index)
-        return rows
+        return rows.sort((a, b) => a.index - b.index)
     }
 
+    // Every row the list has a delegate for, in list order, in view or not.
+    function allRows() {
+        const list = findChild(objectAlerts, "alertsList")
+        // The list takes in model changes once a frame, and a new row takes its height once its
+        // lines and its layout are placed; the rows are looked at when all that is done.
+        list.forceLayout()
+        tryVerify(() => delegatesOf(list).every(row => {
+            const messages = findChild(row, "messages")
+            return !isPolishScheduled(messages) && !isPolishScheduled(messages.parent)
+        }))
+        list.forceLayout()
+        return delegatesOf(list)
+    }
+
+    // The rows in the list's view.
     function shownRows() {
-        return allRows().filter(row => row.visible)
+        const list = findChild(objectAlerts, "alertsList")
+        return allRows().filter(row => row.visible && row.y + row.height > list.contentY
+                                       && row.y < list.contentY + list.height)
+    }
+
+    // The row of the objects list that a row of the panel stands for.
+    function sourceRowOf(row) {
+        return rendererWrapper.objectsListModel.alertedObjects.sourceRow(row.index)
     }
 
     function linesOf(row) {
@@ -181,18 +201,21 @@ TestCase {
         invalid.lineWidth.value = 99
         addShape(90, 0)
         tryCompare(objectAlerts, "amountOfDisplayedMessages", 2)
-        compare(allRows().length, 4)
+        compare(rendererWrapper.objectsListModel.rowCount(), 4)
+        compare(allRows().length, 2)
+        compare(findChild(objectAlerts, "alertsList").count, 2)
 
         const rows = shownRows()
         compare(rows.length, 2)
-        // Model order: the latest object first; hidden rows take no room.
-        compare(rows[0].index, 1)
+        // Model order: the latest object first; objects without alerts take no room.
+        compare(rows[0].index, 0)
+        compare(sourceRowOf(rows[0]), 1)
         compare(rows[0].nameRole, "")
         compare(linesOf(rows[0]), ["Validation error - invalid property: \"Object name.\"",
                                    "Validation error - invalid property: \"Width.\"",
                                    "Validation error - invalid property: \"Line width.\""])
         compare(iconOf(rows[0]).source, "qrc:///images/Icons/allert_red_ico.svg")
-        compare(rows[1].index, 2)
+        compare(sourceRowOf(rows[1]), 2)
         compare(linesOf(rows[1]), ["Object outside printing area"])
         compare(iconOf(rows[1]).source, "qrc:///images/Icons/allert_yello_ico.svg")
         tryCompare(rows[0], "y", 0)
@@ -208,8 +231,9 @@ TestCase {
         const icon = iconOf(row)
         tryCompare(row, "width", 500 - 15 - 10)
         compare(frame.width, row.width - 10)
+        // The layout places its items late.
+        tryCompare(messages, "height", 30)
         compare(frame.height, messages.height + 2)
-        compare(messages.height, 30)
         compare(icon.width, 32)
         compare(icon.scale, 0.7)
         const name = messages.parent.children[1]
@@ -229,7 +253,7 @@ TestCase {
         const line = findChild(row, "messages").children[0]
         tryVerify(() => line.lineCount > 1)
         compare(line.height, line.implicitHeight)
-        compare(frameOf(row).height, line.height + 2)
+        tryCompare(frameOf(row), "height", line.height + 2)
     }
 
     function test_clickSelectsByModelIndex() {
@@ -240,7 +264,7 @@ TestCase {
         addShape(90, 0)
         tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
         const row = shownRows()[0]
-        compare(row.index, 3)
+        compare(sourceRowOf(row), 3)
         verify(!row.isAlertSelectedRole)
         compare(frameOf(row).color, "#00000000")
 
@@ -279,7 +303,38 @@ TestCase {
         shape.x.value = 20
         tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
         compare(shownRows().length, 1)
-        compare(shownRows()[0].index, 0)
+        compare(sourceRowOf(shownRows()[0]), 0)
+
+        shape.x.value = 196
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 2)
+        compare(shownRows().length, 2)
+        compare(sourceRowOf(shownRows()[1]), 1)
+    }
+
+    // The same objects back from the history keep their rows: nothing is built again, and the
+    // rows show the restored objects.
+    function test_undoAndRedoKeepTheRows() {
+        const shape = addShape(195, 0)
+        addShape(-5, 0)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 2)
+        const before = shownRows()
+        compare(before.length, 2)
+        const name = before[1].nameRole
+        shape.name.value = "Renamed"
+        compare(before[1].nameRole, "Renamed")
+
+        rendererWrapper.onUndoClicked()
+        const undone = shownRows()
+        compare(undone.length, 2)
+        verify(undone[0] === before[0])
+        verify(undone[1] === before[1])
+        compare(undone[1].nameRole, name)
+
+        rendererWrapper.onRedoClicked()
+        const redone = shownRows()
+        verify(redone[1] === before[1])
+        compare(redone[1].nameRole, "Renamed")
+        compare(linesOf(redone[1]), ["Object outside printing area"])
     }
 
     function test_dragTopEdge_data() {
@@ -356,13 +411,37 @@ TestCase {
             addShape(190 + x, 2)
         tryCompare(objectAlerts, "amountOfDisplayedMessages", 8)
         const list = findChild(objectAlerts, "alertsList")
-        const column = findChild(objectAlerts, "alertRows")
-        tryVerify(() => column.implicitHeight > list.height)
-        compare(list.contentHeight, column.implicitHeight)
+        const rows = allRows()
+        compare(rows.length, 8)
+        tryVerify(() => list.contentHeight > list.height)
+        compare(list.contentHeight, rows.reduce((height, row) => height + row.height, 0))
         for (let i = 0; i < 20; ++i)
             mouseWheel(list, 100, 50, 0, -120)
-        tryCompare(list, "contentY", list.contentHeight - list.height)
+        tryCompare(list, "contentY", list.originY + list.contentHeight - list.height)
         verify(list.atYEnd)
+    }
+
+    // Many alerted objects: delegates stand only near the view, and each still selects its own object.
+    function test_onlyRowsNearTheViewHaveDelegates() {
+        const objects = 60
+        const uids = []
+        for (let i = 0; i < objects; ++i)
+            uids.unshift(addShape(190 + i % 10, 2).uid)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", objects)
+        const list = findChild(objectAlerts, "alertsList")
+        compare(list.count, objects)
+        const rows = allRows()
+        verify(rows.length < objects / 2)
+        compare(rows[0].index, 0)
+
+        const shown = shownRows()
+        const last = shown[shown.length - 1]
+        verify(last.index > 0)
+        compare(sourceRowOf(last), last.index)
+        mouseClick(last, 100, 10)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        compare(rendererWrapper.selectedObjects[0].uid, uids[last.index])
+        verify(last.isAlertSelectedRole)
     }
 
     function test_messageText_data() {

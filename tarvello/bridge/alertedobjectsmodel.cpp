@@ -1,0 +1,22 @@
+#include "alertedobjectsmodel.h"
+
+#include "objectslistmodel.h"
+
+AlertedObjectsModel::AlertedObjectsModel(QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+    // Rows come and go as alerts are refreshed, without a reset of the panel.
+    setDynamicSortFilter(true);
+    setFilterRole(ObjectsListModel::alertTypeRole);
+}
+
+int AlertedObjectsModel::sourceRow(int row) const
+{
+    return mapToSource(index(row, 0)).row();
+}
+
+bool AlertedObjectsModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QModelIndex source = sourceModel()->index(sourceRow, 0, sourceParent);
+    return source.data(filterRole()).value<ObjectsListModel::AllertType>() != ObjectsListModel::AllertType::None;
+}
