@@ -214,6 +214,8 @@ private:
     static ObjectPosition findIn(Objects& objects, int uid);
     // A transparent picture of buffer 0's size; null when there are no buffers.
     QImage blankBufferImage() const;
+    // The kept drawing surface at buffer 0's size, transparent.
+    QImage& editorScratch();
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     void composeIntoBuffer(Object* object, const QImage& scratch);
@@ -236,6 +238,9 @@ private:
     void markBuffersUndrawn();
 
     QList<QImage> m_imageBuffers;
+    // The editor render's drawing surface, kept between renders and left transparent by each:
+    // a fresh picture of the print area's size costs more than most renders.
+    QImage m_editorScratch;
     // Per buffer: whether it holds a printout drawn by the printer face.
     std::vector<bool> m_printedBuffers;
     std::unique_ptr<ProjectParameters> m_parameters;

@@ -78,6 +78,16 @@ QImage ProjectManager::blankBufferImage() const
     return image;
 }
 
+QImage& ProjectManager::editorScratch()
+{
+    const QSize size = m_imageBuffers.first().size();
+    if (m_editorScratch.size() != size) {
+        m_editorScratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_editorScratch.fill(Qt::transparent);
+    }
+    return m_editorScratch;
+}
+
 QImage ProjectManager::render()
 {
     checkObjectsLayer();
@@ -97,7 +107,7 @@ QImage ProjectManager::render()
     }
 
     buffer.fill(Qt::transparent);
-    QImage scratch = blankBufferImage();
+    QImage& scratch = editorScratch();
     // Objects draw only inside their frames, so clearing what the last object drew is enough.
     QRect drawn;
     for (const auto& object : m_objects) {
@@ -122,6 +132,7 @@ QImage ProjectManager::render()
         object->restoreTransparency(transparent);
         composeIntoBuffer(object.get(), scratch);
     }
+    PartialRedraw::clearRegion(scratch, drawn);
 
     QImage picture(buffer.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);

@@ -248,6 +248,46 @@ private slots:
         QCOMPARE(manager.render(), first);
     }
 
+    // The render keeps its drawing surface between calls: what one render drew there must never show
+    // in the next, which draws what a manager that never rendered draws of the same project.
+    void keptSurfaceLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QJsonArray>("objects");
+        QTest::addColumn<int>("moved");
+
+        QTest::newRow("filled rectangle moved") << QJsonArray{shape({1, QRect(2, 3, 10, 6)})} << 1;
+        QTest::newRow("inverted shape moved off a lower one")
+            << QJsonArray{shape({1, QRect(20, 2, 30, 20)}), shape({2, QRect(25, 5, 10, 10), "Rectangle", true, true, true, 2})}
+            << 2;
+        QTest::newRow("lower shape moved from under an inverted one")
+            << QJsonArray{shape({1, QRect(20, 2, 30, 20)}), shape({2, QRect(25, 5, 10, 10), "Rectangle", true, true, true, 2})}
+            << 1;
+        QTest::newRow("opaque ellipse moved")
+            << QJsonArray{shape({1, QRect(20, 2, 30, 20), "Line"}), shape({2, QRect(25, 5, 10, 10), "Ellipse", false, false, false, 2})}
+            << 2;
+    }
+
+    void keptSurfaceLeavesNothingBehind()
+    {
+        QFETCH(QJsonArray, objects);
+        QFETCH(int, moved);
+
+        ProjectManager kept;
+        kept.loadProject(project(objects), {});
+        kept.render();
+        kept.object(moved)->setX(70);
+        const QImage picture = kept.render();
+
+        ProjectManager fresh;
+        fresh.loadProject(kept.toJson(), {});
+        const QImage expected = fresh.render();
+        if (picture != expected) {
+            keepForInspection(picture, "keptSurface-kept");
+            keepForInspection(expected, "keptSurface-fresh");
+        }
+        QCOMPARE(picture, expected);
+    }
+
     void previewOfObjects_data()
     {
         QTest::addColumn<std::list<int>>("uids");
