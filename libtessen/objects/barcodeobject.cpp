@@ -223,9 +223,9 @@ bool BarcodeObject::setProperties(QJsonObject json)
     return accepted;
 }
 
-QJsonObject BarcodeObject::toJson()
+QJsonObject BarcodeObject::writeJson()
 {
-    QJsonObject json = Object::toJson();
+    QJsonObject json = Object::writeJson();
     QJsonObject barcode{
         {keyScale, m_scale},
         {keyType, m_type.toString()},
@@ -243,6 +243,7 @@ QJsonObject BarcodeObject::toJson()
 
 void BarcodeObject::updateProperties()
 {
+    propertiesChanged();
     switch (status()) {
     case Status::BarcodeInvalidOption:
     case Status::BarcodeDataInvalidCheck:
@@ -584,7 +585,7 @@ QString BarcodeObject::content()
 void BarcodeObject::setContent(QString content)
 {
     clearContentDependentStatus();
-    m_text = std::move(content);
+    assign(m_text, std::move(content));
 }
 
 std::unique_ptr<QRegularExpressionValidator> BarcodeObject::contentValidator()
@@ -612,7 +613,10 @@ BarcodeObjectInterface::BorderType BarcodeObject::borderType()
 
 void BarcodeObject::setBorderType(BorderType type)
 {
-    m_border = type;
+    if (m_border.type() != type) {
+        m_border = type;
+        propertiesChanged();
+    }
 }
 
 int BarcodeObject::borderSize()
@@ -622,7 +626,7 @@ int BarcodeObject::borderSize()
 
 void BarcodeObject::setBorderSize(int size)
 {
-    m_borderSize = size;
+    assign(m_borderSize, size);
 }
 
 std::unique_ptr<QIntValidator> BarcodeObject::borderSizeValidator()

@@ -56,7 +56,7 @@ public:
     ~BarcodeObject() override;
 
     bool setProperties(QJsonObject json) override;
-    QJsonObject toJson() override;
+    QJsonObject writeJson() override;
     void render(QImage& target) override;
     QList<ObjectParameters> validate() override;
     void clearContentDependentStatus() override;

@@ -183,12 +183,17 @@ bool ImageObject::setProperties(QJsonObject json)
     return accepted;
 }
 
-QJsonObject ImageObject::toJson()
+QJsonObject ImageObject::writeJson()
 {
-    QJsonObject json = Object::toJson();
+    QJsonObject json = Object::writeJson();
     json.insert(ObjectType(type()).toString(),
                 QJsonObject{{keyContent, m_imageFile.isEmpty() ? m_content : m_imageFile}});
     return json;
+}
+
+bool ImageObject::drawsOutsideState() const
+{
+    return owningProject()->mode() == 0;
 }
 
 void ImageObject::render(QImage& target)
@@ -226,6 +231,7 @@ QString ImageObject::imageFile()
 
 void ImageObject::setImageFile(QString fileName)
 {
+    propertiesChanged();
     m_imageFile = std::move(fileName);
     m_resolvedPath = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
 
@@ -248,7 +254,7 @@ void ImageObject::setImageFile(QString fileName)
 
 void ImageObject::setContent(QString base64Png)
 {
-    m_content = std::move(base64Png);
+    assign(m_content, std::move(base64Png));
 }
 
 void ImageObject::loadImage(QImage& source)

@@ -18,7 +18,9 @@ public:
     // Content naming an image file loads that file; any other content is taken as Base64 PNG data.
     bool setProperties(QJsonObject json) override;
     // The file name when one is set, else the Base64 content.
-    QJsonObject toJson() override;
+    QJsonObject writeJson() override;
+    // The editor reads the picture's file at every drawing.
+    bool drawsOutsideState() const override;
     void render(QImage& target) override;
     QList<ObjectParameters> validate() override;
 

@@ -99,6 +99,7 @@ QString Object::name()
 
 bool Object::setProperties(QJsonObject json)
 {
+    propertiesChanged();
     m_status = ObjectStatus::Ok;
 
     bool accepted = true;
@@ -134,6 +135,21 @@ bool Object::setProperties(QJsonObject json)
 
 QJsonObject Object::toJson()
 {
+    if (!keepsJson())
+        return writeJson();
+    if (!m_keptJson)
+        m_keptJson = writeJson();
+    return *m_keptJson;
+}
+
+void Object::propertiesChanged()
+{
+    m_keptJson.reset();
+    m_drawingChanged = true;
+}
+
+QJsonObject Object::writeJson()
+{
     return QJsonObject{
         {keyUid, m_uid},
         {keyX, m_x},
@@ -161,7 +177,7 @@ bool Object::setName(QString name)
 {
     if (!m_project->checkIfObjectNameIsUnique(name))
         return false;
-    m_name = std::move(name);
+    assign(m_name, std::move(name));
     return true;
 }
 
@@ -195,7 +211,7 @@ int Object::x()
 
 void Object::setX(int x)
 {
-    m_x = x;
+    assign(m_x, x);
 }
 
 std::unique_ptr<QIntValidator> Object::xValidator()
@@ -213,7 +229,7 @@ int Object::y()
 
 void Object::setY(int y)
 {
-    m_y = y;
+    assign(m_y, y);
 }
 
 std::unique_ptr<QIntValidator> Object::yValidator()
@@ -255,7 +271,7 @@ int Object::width()
 
 void Object::setWidth(int width)
 {
-    m_width = width;
+    assign(m_width, width);
     clearOutsidePrintingAreaStatus();
 }
 
@@ -271,7 +287,7 @@ int Object::height()
 
 void Object::setHeight(int height)
 {
-    m_height = height;
+    assign(m_height, height);
     clearOutsidePrintingAreaStatus();
 }
 
@@ -287,7 +303,10 @@ ObjectInterface::AutosizeOption Object::autosizeOption()
 
 void Object::setAutosizeOption(AutosizeOption option)
 {
-    m_autosize = Autosize(option);
+    if (m_autosize.option() != option) {
+        m_autosize = Autosize(option);
+        propertiesChanged();
+    }
 }
 
 bool Object::transparency()
@@ -297,7 +316,7 @@ bool Object::transparency()
 
 void Object::setTransparency(bool transparent)
 {
-    m_transparency = transparent;
+    assign(m_transparency, transparent);
 }
 
 int Object::rotationAngle()
@@ -307,7 +326,7 @@ int Object::rotationAngle()
 
 void Object::setRotationAngle(int degrees)
 {
-    m_rotationAngle = degrees;
+    assign(m_rotationAngle, degrees);
 }
 
 bool Object::isEditableByAll()
@@ -317,7 +336,7 @@ bool Object::isEditableByAll()
 
 void Object::setEditableByAll(bool editable)
 {
-    m_editableByAll = editable;
+    assign(m_editableByAll, editable);
 }
 
 bool Object::editBeforeStartPrinting()
@@ -327,7 +346,7 @@ bool Object::editBeforeStartPrinting()
 
 void Object::setEditBeforeStartPrinting(bool edit)
 {
-    m_editBeforeStartPrinting = edit;
+    assign(m_editBeforeStartPrinting, edit);
 }
 
 QJsonObject Object::editableProperties()
@@ -454,7 +473,7 @@ void Object::adjustPosition()
 {
     const int top = xValidator()->top();
     if (m_x > top)
-        m_x = top;
+        assign(m_x, top);
 }
 
 void Object::setValidationDependingStatus(bool valid)

@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
+#include <utility>
 
 class ObjectToProjectInterface;
 
@@ -35,7 +37,20 @@ public:
 
     // Applies the common keys; false, and the status DataCorruption, when any was missing or mistyped.
     virtual bool setProperties(QJsonObject json);
-    virtual QJsonObject toJson();
+    // The object's JSON, kept between calls until something it holds changes: a snapshot of a
+    // large project then costs in proportion to what changed since the last one.
+    QJsonObject toJson();
+    // The JSON written anew from the object's values.
+    virtual QJsonObject writeJson();
+    // Every change of a value the JSON holds passes here: the kept JSON and drawing are dropped.
+    void propertiesChanged();
+    // What the object draws changed while its JSON did not (refreshed content).
+    void drawingChanged() { m_drawingChanged = true; }
+    // Whether the object changed what it draws since the ink count last drew it.
+    bool hasDrawingChanged() const { return m_drawingChanged; }
+    void clearDrawingChanged() { m_drawingChanged = false; }
+    // Whether what the object draws may change with something outside it, such as a file.
+    virtual bool drawsOutsideState() const { return false; }
 
     PrintoutsObject type() override;
     // Renames only when the project reports the name unique.
@@ -87,9 +102,9 @@ public:
 
     void setDefaultSize();
     int defaultSize() const { return m_defaultSize; }
-    void setUID(int uid) { m_uid = uid; }
+    void setUID(int uid) { assign(m_uid, uid); }
     // Stores the layer; the project calls it when it reorders its objects.
-    void changeLayer(int layer) { m_layer = layer; }
+    void changeLayer(int layer) { assign(m_layer, layer); }
     void setNeedsToBeRenderedFlag() { m_needsToBeRendered = true; }
     void clearNeedsToBeRenderedFlag() { m_needsToBeRendered = false; }
     void clearOutsidePrintingAreaStatus();
@@ -101,10 +116,26 @@ public:
     void setValidationDependingStatus(bool valid);
     // Puts a remembered flag back without what an override of setTransparency does besides,
     // so drawing an object never changes it.
-    void restoreTransparency(bool transparent) { m_transparency = transparent; }
+    void restoreTransparency(bool transparent) { assign(m_transparency, transparent); }
+    // Switches the flag for one drawing and back, leaving the kept JSON alone: the caller puts
+    // the value back before anything reads the JSON.
+    void setTransparencyForDrawing(bool transparent) { m_transparency = transparent; }
 
 protected:
     Object(ObjectToProjectInterface* project, PrintoutsObject type);
+
+    // Whether the JSON may be kept: an object whose JSON holds more than its own values says no.
+    virtual bool keepsJson() const { return true; }
+    // Stores a value the JSON holds; true when it differed.
+    template<typename T>
+    bool assign(T& member, T value)
+    {
+        if (member == value)
+            return false;
+        member = std::move(value);
+        propertiesChanged();
+        return true;
+    }
 
 private:
     QString m_name = QStringLiteral("Object");
@@ -129,4 +160,6 @@ private:
     std::atomic<ObjectStatus> m_reportedStatus{ObjectStatus::Ok};
     bool m_needsToBeRendered = true;
     ObjectToProjectInterface* m_project;
+    std::optional<QJsonObject> m_keptJson;
+    bool m_drawingChanged = true;
 };

@@ -102,9 +102,9 @@ bool ShapeObject::setProperties(QJsonObject json)
     return accepted;
 }
 
-QJsonObject ShapeObject::toJson()
+QJsonObject ShapeObject::writeJson()
 {
-    QJsonObject json = Object::toJson();
+    QJsonObject json = Object::writeJson();
     json.insert(json.value(keyType).toString(),
                 QJsonObject{
                     {keyType, m_shapeType.toString()},
@@ -120,7 +120,7 @@ void ShapeObject::setTransparency(bool transparent)
     Object::setTransparency(transparent);
     // An opaque frame would invert as a whole block.
     if (!transparent)
-        m_inverted = false;
+        assign(m_inverted, false);
 }
 
 void ShapeObject::render(QImage& target)
@@ -174,7 +174,10 @@ ShapeObjectInterface::ShapeType ShapeObject::shapeType()
 
 void ShapeObject::setShapeType(ShapeType type)
 {
-    m_shapeType = type;
+    if (m_shapeType.type() != type) {
+        m_shapeType = type;
+        propertiesChanged();
+    }
     createShapeImage();
 }
 
@@ -185,7 +188,7 @@ int ShapeObject::lineWidth()
 
 void ShapeObject::setLineWidth(int width)
 {
-    m_lineWidth = width;
+    assign(m_lineWidth, width);
 }
 
 std::unique_ptr<QIntValidator> ShapeObject::lineWidthValidator()
@@ -200,7 +203,7 @@ bool ShapeObject::isFilled()
 
 void ShapeObject::setFilled(bool filled)
 {
-    m_filled = filled;
+    assign(m_filled, filled);
 }
 
 bool ShapeObject::isInverted()
@@ -210,12 +213,12 @@ bool ShapeObject::isInverted()
 
 void ShapeObject::setInverted(bool inverted)
 {
-    m_inverted = inverted;
+    assign(m_inverted, inverted);
 }
 
 void ShapeObject::setInversion(bool inverted)
 {
-    m_inverted = inverted;
+    assign(m_inverted, inverted);
 }
 
 void ShapeObject::createShapeImage()

@@ -37,7 +37,7 @@ public:
     ~ShapeObject() override;
 
     bool setProperties(QJsonObject json) override;
-    QJsonObject toJson() override;
+    QJsonObject writeJson() override;
     // Switching transparency off also switches the inversion off.
     void setTransparency(bool transparent) override;
     void render(QImage& target) override;

@@ -39,9 +39,9 @@ bool SpecialObject::setProperties(QJsonObject json)
     return accepted;
 }
 
-QJsonObject SpecialObject::toJson()
+QJsonObject SpecialObject::writeJson()
 {
-    QJsonObject json = Object::toJson();
+    QJsonObject json = Object::writeJson();
     json.insert(keySpecial, QJsonObject{{keyType, int(m_specialType)}, {keyContent, m_content}});
     return json;
 }

@@ -13,7 +13,7 @@ public:
     ~SpecialObject() override;
 
     bool setProperties(QJsonObject json) override;
-    QJsonObject toJson() override;
+    QJsonObject writeJson() override;
     void render(QImage& target) override;
 
 private:

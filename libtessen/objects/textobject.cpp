@@ -68,9 +68,9 @@ bool TextObject::setProperties(QJsonObject json)
     return accepted;
 }
 
-QJsonObject TextObject::toJson()
+QJsonObject TextObject::writeJson()
 {
-    QJsonObject json = Object::toJson();
+    QJsonObject json = Object::writeJson();
     QJsonObject text{
         {keyContent, m_text},
         {keyFontName, m_fontFile},
@@ -128,7 +128,7 @@ QString TextObject::content()
 void TextObject::setContent(QString content)
 {
     clearContentDependentStatus();
-    m_text = std::move(content);
+    assign(m_text, std::move(content));
 }
 
 std::unique_ptr<QRegularExpressionValidator> TextObject::contentValidator()
@@ -144,6 +144,8 @@ QString TextObject::fontFile()
 
 void TextObject::setFontFile(QString fontFile)
 {
+    // The font found may set the size too.
+    propertiesChanged();
     m_fontFile = std::move(fontFile);
     if (status() == ObjectStatus::DamagedFont || status() == ObjectStatus::NoFont)
         setStatus(ObjectStatus::Ok);
@@ -179,7 +181,7 @@ bool TextObject::setFontSize(int size)
 {
     if (FontDataBase::instance()->isMatrix(m_fontId))
         return false;
-    m_fontSize = size;
+    assign(m_fontSize, size);
     return true;
 }
 
@@ -197,7 +199,7 @@ int TextObject::fontStretch()
 
 void TextObject::setFontStretch(int percent)
 {
-    m_stretch = float(percent) / 100.0f;
+    assign(m_stretch, float(percent) / 100.0f);
 }
 
 std::unique_ptr<QIntValidator> TextObject::fontStretchValidator()
@@ -212,7 +214,7 @@ bool TextObject::isFontBold()
 
 void TextObject::setFontBold(bool bold)
 {
-    m_bold = bold;
+    assign(m_bold, bold);
 }
 
 int TextObject::lineSpacing()
@@ -222,7 +224,7 @@ int TextObject::lineSpacing()
 
 void TextObject::setLineSpacing(int spacing)
 {
-    m_lineSpacing = spacing;
+    assign(m_lineSpacing, spacing);
 }
 
 std::unique_ptr<QIntValidator> TextObject::lineSpacingValidator()
@@ -246,7 +248,7 @@ int TextObject::letterSpacing()
 
 void TextObject::setLetterSpacing(int spacing)
 {
-    m_letterSpacing = spacing;
+    assign(m_letterSpacing, spacing);
 }
 
 std::unique_ptr<QIntValidator> TextObject::letterSpacingValidator()
@@ -261,7 +263,7 @@ int TextObject::rowMultiply()
 
 void TextObject::setRowMultiply(int multiply)
 {
-    m_rowMultiply = multiply;
+    assign(m_rowMultiply, multiply);
 }
 
 std::unique_ptr<QIntValidator> TextObject::rowMultiplyValidator()
@@ -286,7 +288,7 @@ int TextObject::linkedTo()
 
 void TextObject::setLinkedTo(int uid)
 {
-    m_linkedTo = uid;
+    assign(m_linkedTo, uid);
 }
 
 ObjectInterface::PrintoutsObjectVariableType TextObject::variableType()

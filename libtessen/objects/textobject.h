@@ -14,7 +14,7 @@ public:
     ~TextObject() override;
 
     bool setProperties(QJsonObject json) override;
-    QJsonObject toJson() override;
+    QJsonObject writeJson() override;
     void render(QImage& target) override;
     QList<ObjectParameters> validate() override;
     void clearContentDependentStatus() override;

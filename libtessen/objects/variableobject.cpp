@@ -27,8 +27,10 @@ VariableObject::~VariableObject() = default;
 
 void VariableObject::createVariableEngine(PrintoutsObjectVariableType type)
 {
-    if (std::unique_ptr<VariableContent> engine = makeVariableEngine(type, this))
+    if (std::unique_ptr<VariableContent> engine = makeVariableEngine(type, this)) {
         m_engine = std::move(engine);
+        propertiesChanged();
+    }
 }
 
 ObjectInterface::PrintoutsObjectVariableType VariableObject::variableType()
@@ -49,6 +51,7 @@ QString VariableObject::variableTypeToString()
 void VariableObject::setScript(QString name)
 {
     m_script.setName(std::move(name));
+    propertiesChanged();
 }
 
 QString VariableObject::script()
@@ -66,12 +69,22 @@ bool VariableObject::addTag(QString tag)
     if (m_tags.contains(tag))
         return false;
     m_tags.append(std::move(tag));
+    propertiesChanged();
     return true;
 }
 
 bool VariableObject::removeTag(QString tag)
 {
-    return m_tags.removeOne(tag);
+    if (!m_tags.removeOne(tag))
+        return false;
+    propertiesChanged();
+    return true;
+}
+
+bool VariableObject::keepsJson() const
+{
+    // The engine's settings change through its own interface, which the object never sees.
+    return !m_engine;
 }
 
 bool VariableObject::drawsRefreshedContent()
@@ -104,6 +117,7 @@ bool VariableObject::refreshContent()
 
 void VariableObject::setContentChanged()
 {
+    drawingChanged();
     if (project()->mode() == 0) {
         clearContentDependentStatus();
         return;

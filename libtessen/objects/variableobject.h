@@ -67,6 +67,7 @@ protected:
     // object reads it only when it is one.
     bool setVariableProperties(const QJsonObject& typeObject, bool scriptRequired);
     void writeVariableProperties(QJsonObject& typeObject);
+    bool keepsJson() const override;
 
 private:
     variableValues* currentRecord();

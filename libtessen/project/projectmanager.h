@@ -8,6 +8,7 @@
 #include "interfaces/projectparameterstoprojectinterface.h"
 #include "interfaces/tessenexport.h"
 #include "objects/object.h"
+#include "inkcount.h"
 #include "projectexport.h"
 #include "projectparameters.h"
 #include "snapshothistory.h"
@@ -247,6 +248,7 @@ private:
     std::map<int, Object*> m_objectIndex;
     ProjectErrors m_loadErrors;
     unsigned int m_dropsCount = 0;
+    InkCount m_inkCount;
     QJsonArray m_objectsState;
     Objects m_objects;
     Objects m_stash;

@@ -119,7 +119,7 @@ QImage ProjectManager::render()
             drawn |= drawLowerLayersUnder(shape, scratch);
 
         const bool transparent = object->transparency();
-        object->setTransparency(true);
+        object->setTransparencyForDrawing(true);
         object->render(scratch);
         drawn |= object->area();
         if (object->commonArea(scratch.rect()).isEmpty()) {
@@ -129,7 +129,7 @@ QImage ProjectManager::render()
             if (object->y() < 0)
                 object->setHeight(-object->y() + object->defaultSize());
         }
-        object->restoreTransparency(transparent);
+        object->setTransparencyForDrawing(transparent);
         composeIntoBuffer(object.get(), scratch);
     }
     PartialRedraw::clearRegion(scratch, drawn);
@@ -241,19 +241,11 @@ QImage ProjectManager::preview(std::list<int> uids)
 
 unsigned int ProjectManager::countPrintingDrops()
 {
-    m_dropsCount = 0;
-    QImage picture = blankBufferImage();
-    if (picture.isNull())
-        return 0;
+    std::vector<Object*> objects;
+    objects.reserve(m_objects.size());
     for (const auto& object : m_objects)
-        object->render(picture);
-
-    unsigned int count = 0;
-    for (int row = 0; row < picture.height(); ++row) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        for (int column = 0; column < picture.width(); ++column)
-            count += pixels[column] == ink ? 1 : 0;
-    }
-    m_dropsCount = count;
-    return count;
+        objects.push_back(object.get());
+    const QSize size = m_imageBuffers.isEmpty() ? QSize() : m_imageBuffers.first().size();
+    m_dropsCount = m_inkCount.count(objects, size);
+    return m_dropsCount;
 }

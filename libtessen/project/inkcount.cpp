@@ -1,0 +1,142 @@
+#include "inkcount.h"
+
+#include "objects/object.h"
+#include "partialredraw.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+namespace {
+
+constexpr QRgb ink = 0xff000000;
+constexpr int stripWidth = 64;
+
+// Drawing an object changes only its flag of things changed since; the count clears it first.
+void draw(Object* object, QImage& picture)
+{
+    object->clearDrawingChanged();
+    object->render(picture);
+}
+
+bool hasChanged(Object* object)
+{
+    return object->hasDrawingChanged() || object->drawsOutsideState();
+}
+
+}
+
+unsigned int InkCount::count(const std::vector<Object*>& objects, QSize size)
+{
+    if (size.isEmpty()) {
+        m_picture = QImage();
+        m_drawn.clear();
+        return 0;
+    }
+    if (m_picture.size() != size) {
+        m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        redrawWhole(objects);
+    } else if (!redrawChanged(objects)) {
+        redrawWhole(objects);
+    }
+    return std::accumulate(m_stripCounts.begin(), m_stripCounts.end(), 0U);
+}
+
+void InkCount::redrawWhole(const std::vector<Object*>& objects)
+{
+    m_picture.fill(Qt::transparent);
+    m_drawn.clear();
+    for (Object* object : objects) {
+        draw(object, m_picture);
+        m_drawn.push_back({object, object->area()});
+    }
+    m_stripCounts.assign(std::size_t((m_picture.width() + stripWidth - 1) / stripWidth), 0U);
+    recount(m_picture.rect());
+}
+
+bool InkCount::redrawChanged(const std::vector<Object*>& objects)
+{
+    // Objects that stay keep their order; the gone ones take part with nothing to draw.
+    std::unordered_map<Object*, std::size_t> before;
+    for (std::size_t index = 0; index < m_drawn.size(); ++index)
+        before.emplace(m_drawn[index].object, index);
+
+    std::vector<QRect> rectangles;
+    std::vector<int> changed;
+    std::vector<char> staying(m_drawn.size(), 0);
+    std::size_t lastKept = 0;
+    bool first = true;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        Object* object = objects[index];
+        const auto found = before.find(object);
+        if (found == before.end()) {
+            rectangles.push_back(QRect());
+            changed.push_back(int(index));
+            continue;
+        }
+        if (!first && found->second <= lastKept)
+            return false;
+        first = false;
+        lastKept = found->second;
+        staying[found->second] = 1;
+        rectangles.push_back(m_drawn[found->second].area);
+        if (hasChanged(object))
+            changed.push_back(int(index));
+    }
+    std::vector<QRect> gone;
+    for (std::size_t index = 0; index < m_drawn.size(); ++index) {
+        if (!staying[index]) {
+            changed.push_back(int(rectangles.size()));
+            rectangles.push_back(m_drawn[index].area);
+            gone.push_back(m_drawn[index].area);
+        }
+    }
+    if (changed.empty())
+        return true;
+
+    QRect touched;
+    const std::size_t present = objects.size();
+    PartialRedraw redraw(
+        m_picture, rectangles,
+        [&](int index) { return std::size_t(index) < present ? objects[std::size_t(index)]->area() : QRect(); },
+        [&](int index) {
+            if (std::size_t(index) >= present)
+                return;
+            Object* object = objects[std::size_t(index)];
+            touched |= rectangles[std::size_t(index)] | object->area();
+            draw(object, m_picture);
+            touched |= object->area();
+        });
+    if (!redraw.run(changed))
+        return false;
+
+    for (const QRect& area : gone)
+        touched |= area;
+    m_drawn.clear();
+    for (Object* object : objects)
+        m_drawn.push_back({object, object->area()});
+    recount(touched);
+    return true;
+}
+
+void InkCount::recount(const QRect& region)
+{
+    const QRect inside = region.intersected(m_picture.rect());
+    if (inside.isEmpty())
+        return;
+    const int firstStrip = inside.left() / stripWidth;
+    const int lastStrip = inside.right() / stripWidth;
+    for (int strip = firstStrip; strip <= lastStrip; ++strip) {
+        const int left = strip * stripWidth;
+        const int right = std::min(left + stripWidth, m_picture.width());
+        unsigned int count = 0;
+        for (int row = 0; row < m_picture.height(); ++row) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(m_picture.constScanLine(row));
+            for (int column = left; column < right; ++column)
+                count += pixels[column] == ink ? 1 : 0;
+        }
+        m_stripCounts[std::size_t(strip)] = count;
+    }
+}

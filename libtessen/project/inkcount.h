@@ -1,0 +1,37 @@
+#pragma once
+// The number of ink pixels with every object drawn in order into one picture, kept between
+// counts: a count redraws only where objects changed since the last one.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class Object;
+
+class InkCount
+{
+public:
+    // The ink pixels of the objects drawn in order, on transparent, into a picture of the size;
+    // 0 for an empty size.
+    unsigned int count(const std::vector<Object*>& objects, QSize size);
+
+private:
+    struct Drawn
+    {
+        Object* object;
+        QRect area;
+    };
+
+    void redrawWhole(const std::vector<Object*>& objects);
+    // False when the changes are better met by a whole redraw.
+    bool redrawChanged(const std::vector<Object*>& objects);
+    void recount(const QRect& region);
+
+    QImage m_picture;
+    // Where each object stood when last drawn, in drawing order.
+    std::vector<Drawn> m_drawn;
+    // Ink pixels per strip of columns, so that a change recounts only the strips it touched.
+    std::vector<unsigned int> m_stripCounts;
+};
