@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 const QString builtInBitmapFonts = QStringLiteral(":/fonts/pcf/fonts/");
@@ -35,6 +37,12 @@ QString writeFile(const QString& path, const QByteArray& content)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return {};
     return path;
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Qt numbers application fonts from 0 and never reuses a slot that holds a font.
@@ -430,6 +438,15 @@ private slots:
         const QString own = copyFont(builtIn, folder, name);
         QVERIFY(!own.isEmpty());
         QCOMPARE(FontDataBase::findFontFile(folder, name), own);
+
+        // Replaced the careful way, written beside and renamed over: the name still leads to
+        // the library's file, which now holds the other font.
+        const QString other = builtInBitmapFonts + QStringLiteral("Font_7x5.pcf");
+        const QString beside = copyFont(other, folder, QStringLiteral("Font_5x5.part"));
+        QVERIFY(!beside.isEmpty());
+        QCOMPARE(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(own).constData()), 0);
+        QCOMPARE(FontDataBase::findFontFile(folder, name), own);
+        QCOMPARE(fileContent(own), fileContent(other));
 
         QVERIFY(QDir(folder).mkdir(QStringLiteral("a")));
         const QString deeper = copyFont(builtIn, folder + QStringLiteral("/a"), name);
