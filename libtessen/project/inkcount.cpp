@@ -4,6 +4,7 @@
 #include "partialredraw.h"
 
 #include <QColor>
+#include <cstdio>
 
 #include <algorithm>
 #include <numeric>
@@ -40,6 +41,16 @@ unsigned int InkCount::count(const std::vector<Object*>& objects, QSize size)
         redrawWhole(objects);
     } else if (!redrawChanged(objects)) {
         redrawWhole(objects);
+    } else if (qEnvironmentVariableIsSet("INKDEBUG")) {
+        QImage check(size, QImage::Format_ARGB32_Premultiplied);
+        check.fill(Qt::transparent);
+        for (Object* o : objects) { bool f = o->hasDrawingChanged(); o->render(check); if (!f) o->clearDrawingChanged(); }
+        for (int y = 0; y < size.height(); ++y) for (int x = 0; x < size.width(); ++x)
+            if (check.pixel(x, y) != m_picture.pixel(x, y)) {
+                fprintf(stderr, "DIFF at %d,%d: full %08x part %08x\n", x, y, check.pixel(x,y), m_picture.pixel(x,y));
+                for (Object* o : objects) if (o->area().contains(x, y)) fprintf(stderr, "  covered by uid %d type %d area %d,%d %dx%d\n", o->uid(), int(o->type()), o->area().x(), o->area().y(), o->area().width(), o->area().height());
+                y = size.height(); break;
+            }
     }
     return std::accumulate(m_stripCounts.begin(), m_stripCounts.end(), 0U);
 }
@@ -58,6 +69,22 @@ void InkCount::redrawWhole(const std::vector<Object*>& objects)
 
 bool InkCount::redrawChanged(const std::vector<Object*>& objects)
 {
+    const bool sameObjects = objects.size() == m_drawn.size()
+        && std::equal(objects.begin(), objects.end(), m_drawn.begin(),
+                      [](Object* object, const Drawn& drawn) { return object == drawn.object; });
+    if (sameObjects) {
+        std::vector<int> changed;
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            if (hasChanged(objects[index]))
+                changed.push_back(int(index));
+        }
+        std::vector<QRect> rectangles;
+        rectangles.reserve(m_drawn.size());
+        for (const Drawn& drawn : m_drawn)
+            rectangles.push_back(drawn.area);
+        return changed.empty() || redraw(objects, std::move(rectangles), changed);
+    }
+
     // Objects that stay keep their order; the gone ones take part with nothing to draw.
     std::unordered_map<Object*, std::size_t> before;
     for (std::size_t index = 0; index < m_drawn.size(); ++index)
@@ -95,7 +122,17 @@ bool InkCount::redrawChanged(const std::vector<Object*>& objects)
     }
     if (changed.empty())
         return true;
+    if (!redraw(objects, std::move(rectangles), changed))
+        return false;
+    // A gone object drew nothing this time, so its old frame was not yet recounted.
+    for (const QRect& area : gone)
+        recount(area);
+    return true;
+}
 
+bool InkCount::redraw(const std::vector<Object*>& objects, std::vector<QRect> rectangles,
+                      const std::vector<int>& changed)
+{
     QRect touched;
     const std::size_t present = objects.size();
     PartialRedraw redraw(
@@ -112,8 +149,6 @@ bool InkCount::redrawChanged(const std::vector<Object*>& objects)
     if (!redraw.run(changed))
         return false;
 
-    for (const QRect& area : gone)
-        touched |= area;
     m_drawn.clear();
     for (Object* object : objects)
         m_drawn.push_back({object, object->area()});

@@ -27,6 +27,8 @@ private:
     void redrawWhole(const std::vector<Object*>& objects);
     // False when the changes are better met by a whole redraw.
     bool redrawChanged(const std::vector<Object*>& objects);
+    // Redraws the changed objects and their neighbours; rectangles: where each stood when last drawn.
+    bool redraw(const std::vector<Object*>& objects, std::vector<QRect> rectangles, const std::vector<int>& changed);
     void recount(const QRect& region);
 
     QImage m_picture;
