@@ -167,7 +167,11 @@ bool ImageObject::setProperties(QJsonObject json)
         accepted = false;
     } else {
         const QString text = content.toString();
-        if (text.size() > SupportedImageFormats::instance().minLengthOfFormatExtension()) {
+        if (text.isEmpty()) {
+            // What an object without a picture writes: applied to one that has a picture, as
+            // undo does, it must take the picture away again.
+            clearPicture();
+        } else if (text.size() > SupportedImageFormats::instance().minLengthOfFormatExtension()) {
             if (endsWithFormatName(text)) {
                 setImageFile(text);
             } else {
@@ -250,6 +254,17 @@ void ImageObject::setImageFile(QString fileName)
     }
     QImage picture = readBounded(reader);
     loadImage(picture);
+}
+
+void ImageObject::clearPicture()
+{
+    propertiesChanged();
+    m_imageFile.clear();
+    m_resolvedPath.clear();
+    m_content.clear();
+    m_image = QImage();
+    m_imageOffset = QPoint();
+    m_outside = false;
 }
 
 void ImageObject::setContent(QString base64Png)

@@ -38,6 +38,9 @@ public:
     static bool imageFileValidation(const QString& path);
 
 private:
+    // Back to no picture at all, as a new object has.
+    void clearPicture();
+
     QString m_imageFile;
     QString m_resolvedPath;
     // The prepared picture, or only its part inside the print area when the whole would be too big.

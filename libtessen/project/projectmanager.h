@@ -186,6 +186,7 @@ public:
 
     // Brings a snapshot back by difference: objects present before and in it keep their identity.
     void loadSnapshot(SnapShotData& snapshot);
+    static void restoreObject(Object* object, const QJsonObject& json);
     QJsonObject trashObjectsToJson();
     void setTrashObjects(QJsonObject trash);
     static bool areDifferencesInObject(QJsonObject first, QJsonObject second);
@@ -217,6 +218,8 @@ private:
     QImage blankBufferImage() const;
     // The kept drawing surface at buffer 0's size, transparent.
     QImage& editorScratch();
+    // Stretches a frame lying wholly before the left or top edge of the area back into it.
+    static void stretchIntoArea(Object* object, const QRect& area);
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     void composeIntoBuffer(Object* object, const QImage& scratch);

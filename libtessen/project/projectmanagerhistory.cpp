@@ -119,13 +119,13 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
             seen.insert(uid);
             if (Object* existing = dynamic_cast<Object*>(object(uid))) {
                 if (areDifferencesInObject(existing->toJson(), element))
-                    existing->setProperties(element);
+                    restoreObject(existing, element);
                 continue;
             }
             std::unique_ptr<Object> created = objectFor(element, this);
             if (!created)
                 continue;
-            created->setProperties(element);
+            restoreObject(created.get(), element);
             ObjectFactory& factory = ObjectFactory::instance();
             if (created->uid() > factory.highestObjectUID())
                 factory.setHighestObjectUID(created->uid());
@@ -141,6 +141,14 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
     }
 
     setTrashObjects(snapshot.trash);
+}
+
+void ProjectManager::restoreObject(Object* object, const QJsonObject& json)
+{
+    object->setProperties(json);
+    // Applying JSON clears the status; the validation gives back the one a load of the same
+    // JSON ends with.
+    object->validate();
 }
 
 QJsonObject ProjectManager::trashObjectsToJson()

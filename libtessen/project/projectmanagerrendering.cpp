@@ -113,6 +113,9 @@ QImage ProjectManager::render()
     for (const auto& object : m_objects) {
         if (!object->isVisible())
             continue;
+        // Stretched before drawing as well, so this picture already shows the frame that the
+        // project now holds and prints; a frame that only its drawing moved out shows next time.
+        stretchIntoArea(object.get(), scratch.rect());
         PartialRedraw::clearRegion(scratch, drawn);
         drawn = object->area();
         if (ShapeObject* shape = asShape(object.get()); shape && shape->isInverted())
@@ -122,13 +125,7 @@ QImage ProjectManager::render()
         object->setTransparencyForDrawing(true);
         object->render(scratch);
         drawn |= object->area();
-        if (object->commonArea(scratch.rect()).isEmpty()) {
-            // Stretch a frame lying wholly before the left or top edge back into the area.
-            if (object->x() < 0)
-                object->setWidth(-object->x() + object->defaultSize());
-            if (object->y() < 0)
-                object->setHeight(-object->y() + object->defaultSize());
-        }
+        stretchIntoArea(object.get(), scratch.rect());
         object->setTransparencyForDrawing(transparent);
         composeIntoBuffer(object.get(), scratch);
     }
@@ -139,6 +136,17 @@ QImage ProjectManager::render()
     QPainter painter(&picture);
     painter.drawImage(0, 0, buffer);
     return picture;
+}
+
+void ProjectManager::stretchIntoArea(Object* object, const QRect& area)
+{
+    if (!object->commonArea(area).isEmpty())
+        return;
+    // A frame lying wholly before the left or top edge reaches back into the area by the default size.
+    if (object->x() < 0)
+        object->setWidth(-object->x() + object->defaultSize());
+    if (object->y() < 0)
+        object->setHeight(-object->y() + object->defaultSize());
 }
 
 QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)

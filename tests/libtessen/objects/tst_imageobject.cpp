@@ -346,7 +346,8 @@ private slots:
         QTest::newRow("logo.jpeg2 is data") << "logo.jpeg2" << "" << "logo.jpeg2" << Status::Ok;
         QTest::newRow("no dot is data") << "abcdef" << "" << "abcdef" << Status::Ok;
         QTest::newRow("3 characters change nothing") << "a.b" << "" << earlier << Status::Ok;
-        QTest::newRow("empty changes nothing") << "" << "" << earlier << Status::Ok;
+        // What an object without a picture writes, so undo can take a chosen picture away again.
+        QTest::newRow("empty takes the picture away") << "" << "" << "" << Status::Ok;
     }
 
     void fileNameOrData()

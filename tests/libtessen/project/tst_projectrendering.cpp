@@ -238,6 +238,29 @@ private slots:
         QCOMPARE(manager.object(6)->height(), 48);
     }
 
+    // The render that stretches such a frame already shows it at the edge, as the project now
+    // holds it, prints it and shows it after saving and loading.
+    void stretchedFrameShowsAtOnce_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("before the left edge") << QRect(-20, 4, 6, 6);
+        QTest::newRow("before the top edge") << QRect(30, -15, 6, 6);
+    }
+
+    void stretchedFrameShowsAtOnce()
+    {
+        QFETCH(QRect, frame);
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, frame})}), {});
+        const QImage first = manager.render();
+        QCOMPARE(countColour(first, first.rect(), black), 8 * 6);
+
+        ProjectManager reloaded;
+        reloaded.loadProject(manager.toJson(), {});
+        QCOMPARE(reloaded.render(), first);
+        QCOMPARE(manager.render(), first);
+    }
+
     void renderingTwiceGivesTheSamePicture()
     {
         ProjectManager manager;

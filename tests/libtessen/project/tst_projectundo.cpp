@@ -1,7 +1,11 @@
+#include "interfaces/imageobjectinterface.h"
+#include "interfaces/shapeobjectinterface.h"
 #include "objects/object.h"
 #include "project/projectmanager.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Kind = ObjectInterface::PrintoutsObject;
@@ -335,6 +339,63 @@ private slots:
         QVERIFY(pasted);
         QCOMPARE(pasted->x(), 10);
         QCOMPARE(pasted->name(), QStringLiteral("Shape 1"));
+    }
+
+    // Applying JSON clears an object's status; what undo and redo bring back must end with the
+    // status a load of the same JSON gives.
+    void restoredObjectsGetTheStatusOfALoad()
+    {
+        ProjectManager manager;
+        manager.loadProject(project(), {});
+        ObjectInterface* edited = manager.object(2);
+        auto* shape = dynamic_cast<ShapeObjectInterface*>(edited);
+        shape->setLineWidth(40);
+        edited->validate();
+        QCOMPARE(edited->status(), Status::ValidationError);
+        manager.snapshot();
+        shape->setLineWidth(2);
+        edited->validate();
+        QCOMPARE(edited->status(), Status::Ok);
+
+        QVERIFY(manager.undo());
+        QCOMPARE(manager.object(2), edited);
+        QCOMPARE(shape->lineWidth(), 40);
+        ProjectManager loaded;
+        loaded.loadProject(manager.toJson(), {});
+        QCOMPARE(loaded.object(2)->status(), Status::ValidationError);
+        QCOMPARE(edited->status(), Status::ValidationError);
+
+        QVERIFY(manager.redo());
+        QCOMPARE(edited->status(), Status::Ok);
+    }
+
+    void undoTakesAChosenPictureAway()
+    {
+        QTemporaryDir images;
+        QImage logo(6, 4, QImage::Format_ARGB32_Premultiplied);
+        logo.fill(Qt::black);
+        QVERIFY(logo.save(images.filePath(QStringLiteral("logo.png"))));
+
+        ProjectManager manager;
+        manager.setImagesDirectoryPath(images.path());
+        manager.loadProject(project(), {});
+        ObjectInterface* added = manager.addObject(Kind::Image, Variable::None);
+        QVERIFY(added);
+        // As the program does with every object it adds.
+        added->validate();
+        const int uid = added->uid();
+        const QJsonObject before = dynamic_cast<Object*>(added)->toJson();
+        const QImage pictureBefore = manager.render();
+        manager.snapshot();
+        dynamic_cast<ImageObjectInterface*>(added)->setImageFile(QStringLiteral("logo.png"));
+        QVERIFY(manager.render() != pictureBefore);
+
+        QVERIFY(manager.undo());
+        auto* restored = dynamic_cast<ImageObjectInterface*>(manager.object(uid));
+        QVERIFY(restored);
+        QCOMPARE(restored->imageFile(), QString());
+        QCOMPARE(dynamic_cast<Object*>(manager.object(uid))->toJson(), before);
+        QCOMPARE(manager.render(), pictureBefore);
     }
 };
 
