@@ -64,7 +64,11 @@ Object::~Object() = default;
 
 void Object::setStatus(ObjectStatus status)
 {
-    m_status = status;
+    // Drawing may depend on the status: a barcode in error draws nothing.
+    if (m_status != status) {
+        m_status = status;
+        drawingChanged();
+    }
 }
 
 ObjectInterface::ObjectStatus Object::status()
@@ -84,7 +88,7 @@ void Object::applyReportedStatus()
         return;
     const ObjectStatus reported = m_reportedStatus.exchange(ObjectStatus::Ok);
     if (reported != ObjectStatus::Ok)
-        m_status = reported;
+        setStatus(reported);
 }
 
 ObjectToProjectInterface* Object::project()
@@ -100,7 +104,7 @@ QString Object::name()
 bool Object::setProperties(QJsonObject json)
 {
     propertiesChanged();
-    m_status = ObjectStatus::Ok;
+    setStatus(ObjectStatus::Ok);
 
     bool accepted = true;
     for (const QString& key : {keyUid, keyX, keyY, keyZ, keyHeight, keyWidth, keyRotationAngle})
@@ -129,7 +133,7 @@ bool Object::setProperties(QJsonObject json)
     m_autosize = Autosize(json.value(keyAutoSize).toString(m_autosize.toString()));
 
     if (!accepted)
-        m_status = ObjectStatus::DataCorruption;
+        setStatus(ObjectStatus::DataCorruption);
     return accepted;
 }
 
@@ -375,7 +379,7 @@ bool Object::needsToBeRendered()
 
 void Object::resetStatus()
 {
-    m_status = ObjectStatus::Ok;
+    setStatus(ObjectStatus::Ok);
 }
 
 QRect Object::commonArea(QRect area)
@@ -423,7 +427,7 @@ void Object::setDefaultSize()
 void Object::clearOutsidePrintingAreaStatus()
 {
     if (m_status == ObjectStatus::OutsidePrintingArea)
-        m_status = ObjectStatus::Ok;
+        setStatus(ObjectStatus::Ok);
 }
 
 void Object::renderPreview(QImage& target)
@@ -479,7 +483,7 @@ void Object::adjustPosition()
 void Object::setValidationDependingStatus(bool valid)
 {
     if (!valid)
-        m_status = ObjectStatus::ValidationError;
+        setStatus(ObjectStatus::ValidationError);
     else if (m_status == ObjectStatus::ValidationError)
-        m_status = ObjectStatus::Ok;
+        setStatus(ObjectStatus::Ok);
 }

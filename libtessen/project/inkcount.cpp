@@ -4,7 +4,6 @@
 #include "partialredraw.h"
 
 #include <QColor>
-#include <cstdio>
 
 #include <algorithm>
 #include <numeric>
@@ -15,11 +14,14 @@ namespace {
 constexpr QRgb ink = 0xff000000;
 constexpr int stripWidth = 64;
 
-// Drawing an object changes only its flag of things changed since; the count clears it first.
-void draw(Object* object, QImage& picture)
+// Where the object drew: drawing may fit its frame to the content, after drawing in the old frame.
+// The flag of things changed since is cleared first.
+QRect draw(Object* object, QImage& picture)
 {
     object->clearDrawingChanged();
+    const QRect before = object->area();
     object->render(picture);
+    return before | object->area();
 }
 
 bool hasChanged(Object* object)
@@ -41,16 +43,6 @@ unsigned int InkCount::count(const std::vector<Object*>& objects, QSize size)
         redrawWhole(objects);
     } else if (!redrawChanged(objects)) {
         redrawWhole(objects);
-    } else if (qEnvironmentVariableIsSet("INKDEBUG")) {
-        QImage check(size, QImage::Format_ARGB32_Premultiplied);
-        check.fill(Qt::transparent);
-        for (Object* o : objects) { bool f = o->hasDrawingChanged(); o->render(check); if (!f) o->clearDrawingChanged(); }
-        for (int y = 0; y < size.height(); ++y) for (int x = 0; x < size.width(); ++x)
-            if (check.pixel(x, y) != m_picture.pixel(x, y)) {
-                fprintf(stderr, "DIFF at %d,%d: full %08x part %08x\n", x, y, check.pixel(x,y), m_picture.pixel(x,y));
-                for (Object* o : objects) if (o->area().contains(x, y)) fprintf(stderr, "  covered by uid %d type %d area %d,%d %dx%d\n", o->uid(), int(o->type()), o->area().x(), o->area().y(), o->area().width(), o->area().height());
-                y = size.height(); break;
-            }
     }
     return std::accumulate(m_stripCounts.begin(), m_stripCounts.end(), 0U);
 }
@@ -59,10 +51,8 @@ void InkCount::redrawWhole(const std::vector<Object*>& objects)
 {
     m_picture.fill(Qt::transparent);
     m_drawn.clear();
-    for (Object* object : objects) {
-        draw(object, m_picture);
-        m_drawn.push_back({object, object->area()});
-    }
+    for (Object* object : objects)
+        m_drawn.push_back({object, draw(object, m_picture)});
     m_stripCounts.assign(std::size_t((m_picture.width() + stripWidth - 1) / stripWidth), 0U);
     recount(m_picture.rect());
 }
@@ -135,23 +125,24 @@ bool InkCount::redraw(const std::vector<Object*>& objects, std::vector<QRect> re
 {
     QRect touched;
     const std::size_t present = objects.size();
+    // Where each object drew this time; the others stand where they were.
+    std::vector<QRect> drawnNow(rectangles.begin(), rectangles.begin() + qsizetype(present));
     PartialRedraw redraw(
         m_picture, rectangles,
-        [&](int index) { return std::size_t(index) < present ? objects[std::size_t(index)]->area() : QRect(); },
+        [&](int index) { return std::size_t(index) < present ? drawnNow[std::size_t(index)] : QRect(); },
         [&](int index) {
             if (std::size_t(index) >= present)
                 return;
-            Object* object = objects[std::size_t(index)];
-            touched |= rectangles[std::size_t(index)] | object->area();
-            draw(object, m_picture);
-            touched |= object->area();
+            const QRect drawn = draw(objects[std::size_t(index)], m_picture);
+            drawnNow[std::size_t(index)] = drawn;
+            touched |= rectangles[std::size_t(index)] | drawn;
         });
     if (!redraw.run(changed))
         return false;
 
     m_drawn.clear();
-    for (Object* object : objects)
-        m_drawn.push_back({object, object->area()});
+    for (std::size_t index = 0; index < present; ++index)
+        m_drawn.push_back({objects[index], drawnNow[index]});
     recount(touched);
     return true;
 }
