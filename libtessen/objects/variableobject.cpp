@@ -183,6 +183,11 @@ bool VariableObject::setVariableProperties(const QJsonObject& typeObject, bool s
     if (!tags.isArray()) {
         accepted = false;
     } else {
+        // The tags are those of the JSON: applying a snapshot must also take tags away.
+        if (!m_tags.isEmpty()) {
+            m_tags.clear();
+            propertiesChanged();
+        }
         for (const QJsonValue& tag : tags.toArray()) {
             if (tag.isString() && !tag.toString().isEmpty())
                 addTag(tag.toString());

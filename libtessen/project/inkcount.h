@@ -2,6 +2,8 @@
 // The number of ink pixels with every object drawn in order into one picture, kept between
 // counts: a count redraws only where objects changed since the last one.
 
+#include "interfaces/tessenexport.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -10,7 +12,7 @@
 
 class Object;
 
-class InkCount
+class TESSEN_EXPORT InkCount
 {
 public:
     // The ink pixels of the objects drawn in order, on transparent, into a picture of the size;

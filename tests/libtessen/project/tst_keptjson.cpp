@@ -1,0 +1,364 @@
+// What objects keep between calls, their JSON and the counted ink, must always equal what a fresh
+// computation gives: after each kind of edit the kept JSON is compared with one written anew and the
+// kept ink count with a count that draws every object again.
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/counterinterface.h"
+#include "interfaces/countersectioninterface.h"
+#include "interfaces/imageobjectinterface.h"
+#include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
+#include "interfaces/variablecontentinterface.h"
+#include "objects/object.h"
+#include "objects/variableobject.h"
+#include "project/inkcount.h"
+#include "project/projectmanager.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QTest>
+
+#include <functional>
+#include <random>
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+using Shape = ShapeObjectInterface::ShapeType;
+
+namespace {
+
+// The objects every row may edit, one of each kind the edits need.
+struct Fixture
+{
+    ProjectManager manager;
+    ObjectInterface* text = nullptr;
+    ObjectInterface* counterText = nullptr;
+    ObjectInterface* barcode = nullptr;
+    ObjectInterface* shape = nullptr;
+    ObjectInterface* image = nullptr;
+
+    Fixture()
+    {
+        manager.createProject(PrinterTypes::Halvar, 200, 32);
+        text = manager.addObject(Kind::Text, Variable::None);
+        dynamic_cast<TextObjectInterface*>(text)->setContent(QStringLiteral("Text"));
+        counterText = manager.addObject(Kind::Text, Variable::Counter);
+        barcode = manager.addObject(Kind::Barcode, Variable::None);
+        dynamic_cast<BarcodeObjectInterface*>(barcode)->setContent(QStringLiteral("12345"));
+        shape = manager.addObject(Kind::Shape, Variable::None);
+        image = manager.addObject(Kind::Image, Variable::None);
+        int x = 2;
+        for (ObjectInterface* object : manager.objects()) {
+            object->setPosition(x, 2);
+            x += 36;
+        }
+        manager.refreshObjectsContent();
+        manager.render();
+    }
+
+    ObjectInterface* pick(const QString& name) const
+    {
+        if (name == u"text")
+            return text;
+        if (name == u"counter")
+            return counterText;
+        if (name == u"barcode")
+            return barcode;
+        if (name == u"shape")
+            return shape;
+        return image;
+    }
+};
+
+QJsonObject withoutClock(QJsonObject project)
+{
+    project.remove(QStringLiteral("ModificationDate"));
+    return project;
+}
+
+// Every object whose kept JSON differs from its JSON written anew, by uid.
+QList<int> staleObjects(ProjectManager& manager)
+{
+    QList<int> stale;
+    std::list<ObjectInterface*> all = manager.objects();
+    all.splice(all.end(), manager.objectsInTrash());
+    for (ObjectInterface* object : all) {
+        auto* kept = dynamic_cast<Object*>(object);
+        if (kept->toJson() != kept->writeJson())
+            stale.append(object->uid());
+    }
+    return stale;
+}
+
+// The ink of every object drawn anew; what the objects note about their changes stays as it was.
+unsigned int freshInk(ProjectManager& manager)
+{
+    std::vector<Object*> objects;
+    std::vector<bool> changed;
+    for (ObjectInterface* object : manager.objects()) {
+        objects.push_back(dynamic_cast<Object*>(object));
+        changed.push_back(objects.back()->hasDrawingChanged());
+    }
+    InkCount fresh;
+    const unsigned int count = fresh.count(objects, QSize(manager.width(), manager.height()));
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        if (changed[index])
+            objects[index]->drawingChanged();
+        else
+            objects[index]->clearDrawingChanged();
+    }
+    return count;
+}
+
+QString pngBase64(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    for (int i = 0; i < std::min(size.width(), size.height()); ++i)
+        picture.setPixel(i, i, qRgb(0, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+using Edit = std::function<void(Fixture&, ObjectInterface*)>;
+
+template<typename Interface>
+Interface* as(ObjectInterface* object)
+{
+    return dynamic_cast<Interface*>(object);
+}
+
+CounterSectionInterface* firstSection(ObjectInterface* object)
+{
+    auto* engine = dynamic_cast<CounterInterface*>(as<TextObjectInterface>(object)->variableEngine());
+    return engine->section(0);
+}
+
+}
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestKeptJson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keptJsonAndInkFollowEveryEdit_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Edit>("edit");
+        // False for edits of what a snapshot does not hold or of what a redo makes anew.
+        QTest::addColumn<bool>("undoable");
+
+        const auto row = [](const char* name, const char* target, Edit edit, bool undoable = true) {
+            QTest::newRow(name) << QString::fromLatin1(target) << edit << undoable;
+        };
+        // Fills the kept JSON halfway through an edit of several steps.
+        const auto keep = [](ObjectInterface* o) { dynamic_cast<Object*>(o)->toJson(); };
+        row("name", "shape", [](Fixture&, ObjectInterface* o) { o->setName(QStringLiteral("Renamed")); });
+        row("x", "shape", [](Fixture&, ObjectInterface* o) { o->setX(o->x() + 3); });
+        row("y", "text", [](Fixture&, ObjectInterface* o) { o->setY(o->y() + 3); });
+        row("position", "barcode", [](Fixture&, ObjectInterface* o) { o->setPosition(o->x() + 1, 5); });
+        row("position and layer", "shape", [](Fixture&, ObjectInterface* o) { o->setPosition(o->x(), 4, 1); });
+        row("layer", "image", [](Fixture&, ObjectInterface* o) { o->setLayer(1); });
+        row("width", "shape", [](Fixture&, ObjectInterface* o) { o->setWidth(o->width() + 5); });
+        row("height", "shape", [](Fixture&, ObjectInterface* o) { o->setHeight(o->height() - 2); });
+        row("autosize", "text", [](Fixture&, ObjectInterface* o) {
+            o->setAutosizeOption(ObjectInterface::AutosizeOption::FitContentToFrame);
+        });
+        row("transparency", "shape", [](Fixture&, ObjectInterface* o) { o->setTransparency(false); });
+        row("rotation", "shape", [](Fixture&, ObjectInterface* o) { o->setRotationAngle(90); });
+        row("editable by all", "text", [](Fixture&, ObjectInterface* o) { o->setEditableByAll(true); });
+        row("edit before printing", "text", [](Fixture&, ObjectInterface* o) { o->setEditBeforeStartPrinting(true); });
+        row("properties", "shape", [](Fixture&, ObjectInterface* o) {
+            QJsonObject json = dynamic_cast<Object*>(o)->toJson();
+            json.insert(QStringLiteral("X"), 120);
+            dynamic_cast<Object*>(o)->setProperties(json);
+        });
+        row("project width moves an object back", "image", [](Fixture& f, ObjectInterface* o) {
+            o->setX(190);
+            f.manager.setWidth(100);
+        });
+        row("shape type", "shape", [](Fixture&, ObjectInterface* o) { as<ShapeObjectInterface>(o)->setShapeType(Shape::Ellipse); });
+        row("line width", "shape", [](Fixture&, ObjectInterface* o) { as<ShapeObjectInterface>(o)->setLineWidth(4); });
+        row("filled", "shape", [](Fixture&, ObjectInterface* o) { as<ShapeObjectInterface>(o)->setFilled(true); });
+        row("inverted", "shape", [](Fixture&, ObjectInterface* o) { as<ShapeObjectInterface>(o)->setInverted(true); });
+        row("opaque shape drops its inversion", "shape", [keep](Fixture&, ObjectInterface* o) {
+            as<ShapeObjectInterface>(o)->setInverted(true);
+            keep(o);
+            o->setTransparency(false);
+        });
+        row("text content", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setContent("Other"); });
+        row("font size", "text", [keep](Fixture&, ObjectInterface* o) {
+            as<TextObjectInterface>(o)->setFontFile(QStringLiteral("DejaVuSans.ttf"));
+            keep(o);
+            QVERIFY(as<TextObjectInterface>(o)->setFontSize(20));
+        });
+        row("font stretch", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setFontStretch(110); });
+        row("bold", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setFontBold(true); });
+        row("line spacing", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setLineSpacing(3); });
+        row("letter spacing", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setLetterSpacing(2); });
+        row("row multiply", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setRowMultiply(2); });
+        row("linked to", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setLinkedTo(7); });
+        row("script", "text", [](Fixture&, ObjectInterface* o) { as<TextObjectInterface>(o)->setScript("upper.php"); });
+        row("tag added", "text", [](Fixture&, ObjectInterface* o) { dynamic_cast<VariableObject*>(o)->addTag("Lot"); });
+        row("tag removed", "text", [keep](Fixture&, ObjectInterface* o) {
+            dynamic_cast<VariableObject*>(o)->addTag("Lot");
+            keep(o);
+            dynamic_cast<VariableObject*>(o)->removeTag("Lot");
+            dynamic_cast<VariableObject*>(o)->addTag("Batch");
+        });
+        row("counter section", "counter", [](Fixture& f, ObjectInterface* o) {
+            firstSection(o)->setStartValue(7);
+            f.manager.refreshObjectsContent();
+        });
+        row("counter sections", "counter", [](Fixture& f, ObjectInterface* o) {
+            dynamic_cast<CounterInterface*>(as<TextObjectInterface>(o)->variableEngine())->setNumberOfSections(2);
+            f.manager.refreshObjectsContent();
+        });
+        row("barcode scale", "barcode", [](Fixture&, ObjectInterface* o) { as<BarcodeObjectInterface>(o)->setScale(2); });
+        row("barcode type", "barcode", [](Fixture&, ObjectInterface* o) {
+            as<BarcodeObjectInterface>(o)->setBarcodeID(BarcodeObjectInterface::BarcodeType::QRCode);
+        });
+        row("barcode height", "barcode", [](Fixture&, ObjectInterface* o) { as<BarcodeObjectInterface>(o)->setBarcodeHeight(12); });
+        row("barcode content", "barcode", [](Fixture&, ObjectInterface* o) { as<BarcodeObjectInterface>(o)->setContent("987"); });
+        row("barcode inverted", "barcode", [](Fixture&, ObjectInterface* o) { as<BarcodeObjectInterface>(o)->setInverted(true); });
+        row("barcode border", "barcode", [](Fixture&, ObjectInterface* o) {
+            as<BarcodeObjectInterface>(o)->setBorderType(BarcodeObjectInterface::BorderType::Box);
+        });
+        row("barcode border size", "barcode", [](Fixture&, ObjectInterface* o) { as<BarcodeObjectInterface>(o)->setBorderSize(3); });
+        // The picture set shows only once the JSON is applied again, as a redo does.
+        row("picture", "image", [](Fixture&, ObjectInterface* o) { as<ImageObjectInterface>(o)->setContent(pngBase64({20, 20})); },
+            false);
+        row("status", "barcode", [](Fixture&, ObjectInterface* o) {
+            dynamic_cast<Object*>(o)->setStatus(ObjectInterface::ObjectStatus::BarcodeDataInvalid);
+        }, false);
+        row("deleted", "shape", [](Fixture& f, ObjectInterface* o) { f.manager.deleteObject(o->uid()); });
+        row("pasted", "text", [](Fixture& f, ObjectInterface* o) {
+            f.manager.stashObject(o->uid());
+            f.manager.pasteLastStashObject()->setPosition(150, 10);
+        });
+    }
+
+    void keptJsonAndInkFollowEveryEdit()
+    {
+        QFETCH(QString, target);
+        QFETCH(Edit, edit);
+        Fixture fixture;
+        ProjectManager& manager = fixture.manager;
+        ObjectInterface* object = fixture.pick(target);
+        const QJsonObject before = withoutClock(manager.toJson());
+        QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
+
+        edit(fixture, object);
+        // As the program follows an edit: the object's validation and the editor's picture.
+        object->validate();
+        manager.render();
+
+        QCOMPARE(staleObjects(manager), QList<int>());
+        const QJsonObject after = withoutClock(manager.toJson());
+        QVERIFY2(after != before, "the edit must change the project's JSON");
+        QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
+    }
+
+    void undoAndRedoBringBackTheJsonThatStood_data()
+    {
+        keptJsonAndInkFollowEveryEdit_data();
+    }
+
+    void undoAndRedoBringBackTheJsonThatStood()
+    {
+        QFETCH(QString, target);
+        QFETCH(Edit, edit);
+        QFETCH(bool, undoable);
+        if (!undoable)
+            QSKIP("not an edit that a snapshot holds");
+        Fixture fixture;
+        ProjectManager& manager = fixture.manager;
+        const QJsonObject before = withoutClock(manager.toJson());
+
+        manager.snapshot();
+        edit(fixture, fixture.pick(target));
+        manager.render();
+        const QJsonObject edited = withoutClock(manager.toJson());
+
+        QVERIFY(manager.undo());
+        manager.render();
+        QCOMPARE(staleObjects(manager), QList<int>());
+        QCOMPARE(withoutClock(manager.toJson()), before);
+        QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
+
+        QVERIFY(manager.redo());
+        manager.render();
+        QCOMPARE(staleObjects(manager), QList<int>());
+        QCOMPARE(withoutClock(manager.toJson()), edited);
+        QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
+    }
+
+    // Overlapping shapes, some inverted or opaque, moved, resized, restacked, added and deleted at
+    // random: the kept count must always be the count of everything drawn anew.
+    void keptInkCountEqualsAWholeRedraw_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("seed 1") << 1u;
+        QTest::newRow("seed 42") << 42u;
+        QTest::newRow("seed 20261214") << 20261214u;
+    }
+
+    void keptInkCountEqualsAWholeRedraw()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        ProjectManager manager;
+        QVERIFY(manager.createProject(PrinterTypes::Halvar, 160, 32));
+        const auto addShape = [&] {
+            auto* added = as<ShapeObjectInterface>(manager.addObject(Kind::Shape, Variable::None));
+            added->setShapeType(std::vector<Shape>{Shape::Rectangle, Shape::Ellipse, Shape::Line}[number(0, 2)]);
+            added->setFilled(number(0, 1) == 1);
+            added->setInverted(number(0, 3) == 0);
+        };
+        for (int i = 0; i < 12; ++i)
+            addShape();
+
+        for (int step = 0; step < 150; ++step) {
+            std::vector<ObjectInterface*> objects;
+            for (ObjectInterface* object : manager.objects())
+                objects.push_back(object);
+            ObjectInterface* object = objects[std::size_t(number(0, int(objects.size()) - 1))];
+            switch (number(0, 6)) {
+            case 0:
+                object->setPosition(number(-20, 150), number(-10, 30));
+                break;
+            case 1:
+                object->setWidth(number(1, 60));
+                break;
+            case 2:
+                object->setLayer(number(1, int(objects.size())));
+                break;
+            case 3:
+                object->setTransparency(number(0, 1) == 1);
+                break;
+            case 4:
+                if (objects.size() > 3)
+                    manager.deleteObject(object->uid());
+                break;
+            case 5:
+                addShape();
+                break;
+            default:
+                as<ShapeObjectInterface>(object)->setInverted(number(0, 1) == 1);
+                break;
+            }
+            if (number(0, 2) == 0)
+                manager.render();
+            QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
+        }
+    }
+};
+
+QTEST_MAIN(TestKeptJson)
+#include "tst_keptjson.moc"
