@@ -50,4 +50,23 @@ void snapshotAndUndo(benchmark::State& state)
 }
 BENCHMARK(snapshotAndUndo)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The same with texts that each count: their JSON holds their engine's settings as well.
+void snapshotAndUndoCounters(benchmark::State& state)
+{
+    std::unique_ptr<EditorInterface> editor(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
+    editor->createProject(PrinterTypes::Halvar, benchmarkAreaWidth, benchmarkAreaHeight);
+    for (int index = 0; index < int(state.range(0)); ++index) {
+        ObjectInterface* text = editor->addObject(ObjectInterface::PrintoutsObject::Text,
+                                                  ObjectInterface::PrintoutsObjectVariableType::Counter);
+        text->setPosition((index * 39) % (benchmarkAreaWidth - 40), (index * 7) % 32);
+    }
+    editor->render();
+    for (auto _ : state) {
+        editor->snapshot();
+        editor->objects().front()->setY(1);
+        editor->undo();
+    }
+}
+BENCHMARK(snapshotAndUndoCounters)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }

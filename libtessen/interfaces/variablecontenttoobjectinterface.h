@@ -18,6 +18,8 @@ public:
     // For a thread that feeds the engine while another renders: safe at any time; the status
     // shows from the owner's next printer-face render on.
     virtual void reportStatus(ObjectInterface::ObjectStatus status) = 0;
+    // The engine's settings, which the owner's JSON holds, changed.
+    virtual void engineSettingsChanged() {}
 
 protected:
     ~VariableContentToObjectInterface() = default;

@@ -139,7 +139,8 @@ bool Object::setProperties(QJsonObject json)
 
 QJsonObject Object::toJson()
 {
-    if (!keepsJson())
+    // The printer face's engines change from other threads; only the editor keeps the JSON.
+    if (!keepsJson() || m_project->mode() != 0)
         return writeJson();
     if (!m_keptJson)
         m_keptJson = writeJson();

@@ -30,6 +30,7 @@ public:
     ObjectToProjectInterface* owningProject() const { return m_project; }
     QString name() override;
     void reportStatus(ObjectStatus status) override;
+    void engineSettingsChanged() override { propertiesChanged(); }
     // Takes over the status reported since the last call, if any; called by the thread that renders.
     void applyReportedStatus();
 

@@ -83,8 +83,9 @@ bool VariableObject::removeTag(QString tag)
 
 bool VariableObject::keepsJson() const
 {
-    // The engine's settings change through its own interface, which the object never sees.
-    return !m_engine;
+    // The engine's settings change through its own interface, which the object never sees
+    // unless the engine reports each change.
+    return !m_engine || m_engine->reportsEverySettingsChange();
 }
 
 bool VariableObject::drawsRefreshedContent()

@@ -201,6 +201,7 @@ QList<ObjectInterface::ObjectParameters> Calendar::validate()
 
 bool Calendar::setProperties(QJsonObject json)
 {
+    settingsChanged();
     clearOwnerStatus(Status::NoExternalCalendar);
     const QString name = json.value(globalObjectNameKey).toString();
 
@@ -265,6 +266,7 @@ QString Calendar::refreshContent()
 
 void Calendar::setGlobalObjectName(QString name)
 {
+    settingsChanged();
     clearOwnerStatus(Status::NoExternalCalendar);
     setGlobalObject(std::move(name));
 }
@@ -276,6 +278,7 @@ QString Calendar::dateFormat()
 
 void Calendar::setDateFormat(QString format)
 {
+    settingsChanged();
     m_dateFormat = std::move(format);
     updateProperties();
 }
@@ -287,6 +290,7 @@ QChar Calendar::dateSeparator()
 
 void Calendar::setDateSeparator(QChar separator)
 {
+    settingsChanged();
     m_dateSeparator = separator;
     updateProperties();
 }
@@ -298,6 +302,7 @@ int Calendar::daysOffset()
 
 void Calendar::setDaysOffset(int days)
 {
+    settingsChanged();
     m_daysOffset = days;
     updateProperties();
 }
@@ -314,6 +319,7 @@ int Calendar::monthsOffset()
 
 void Calendar::setMonthsOffset(int months)
 {
+    settingsChanged();
     m_monthsOffset = months;
     updateProperties();
 }
@@ -330,6 +336,7 @@ int Calendar::yearsOffset()
 
 void Calendar::setYearsOffset(int years)
 {
+    settingsChanged();
     m_yearsOffset = years;
     updateProperties();
 }
@@ -346,6 +353,7 @@ CalendarInterface::DateChangeFrequency Calendar::dateChangeFrequency()
 
 void Calendar::setDateChangeFrequency(DateChangeFrequency frequency)
 {
+    settingsChanged();
     m_dateChangeFrequency = frequency;
     updateProperties();
 }
@@ -357,6 +365,7 @@ CalendarInterface::DayOfWeek Calendar::roundDateWeekDay()
 
 void Calendar::setRoundDateWeekDay(DayOfWeek day)
 {
+    settingsChanged();
     m_roundDateWeekDay = day;
     updateProperties();
 }
@@ -368,6 +377,7 @@ int Calendar::changeDateOffset()
 
 void Calendar::setChangeDateOffset(int offset)
 {
+    settingsChanged();
     m_changeDateOffset = offset;
     updateProperties();
 }
@@ -385,6 +395,7 @@ CalendarInterface::DateRound Calendar::dateRound()
 
 void Calendar::setDateRound(DateRound round)
 {
+    settingsChanged();
     m_dateRound = round;
     updateProperties();
 }
@@ -406,6 +417,7 @@ QStringList Calendar::dataPreview(int month, int year)
 
 void Calendar::setGlobalObject(QString name)
 {
+    settingsChanged();
     if (!isGlobal() && ownerIsInEditorMode())
         m_ownProperties = jsonWithoutGlobalName();
     setGlobalName(name);
@@ -427,6 +439,7 @@ void Calendar::setGlobalObject(QString name)
 
 void Calendar::updateProperties()
 {
+    settingsChanged();
     m_displayFormat = m_dateFormat;
     for (QChar& character : m_displayFormat) {
         if (!character.isLetterOrNumber())

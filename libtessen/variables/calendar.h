@@ -82,6 +82,7 @@ public:
     QList<ObjectInterface::ObjectParameters> validate() override;
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;
+    bool reportsEverySettingsChange() const override { return true; }
     QString refreshContent() override;
 
     void setGlobalObjectName(QString name) override;

@@ -125,9 +125,16 @@ bool Counter::Section::FillIn::isStringValid(const QString& text)
     return isEnumText(fillInTexts, text);
 }
 
-Counter::Section::Section()
+Counter::Section::Section(VariableContent* counter)
+    : m_counter(counter)
 {
     updateProperties();
+}
+
+void Counter::Section::changed()
+{
+    if (m_counter)
+        m_counter->settingsChanged();
 }
 
 int Counter::Section::min()
@@ -137,6 +144,7 @@ int Counter::Section::min()
 
 void Counter::Section::setMin(int min)
 {
+    changed();
     m_min = min;
     updateProperties();
 }
@@ -153,6 +161,7 @@ int Counter::Section::max()
 
 void Counter::Section::setMax(int max)
 {
+    changed();
     m_max = max;
     updateProperties();
 }
@@ -169,6 +178,7 @@ int Counter::Section::startValue()
 
 void Counter::Section::setStartValue(int value)
 {
+    changed();
     m_startValue = value;
     if (!m_lastValueLoaded)
         m_lastValue = value;
@@ -187,6 +197,7 @@ int Counter::Section::step()
 
 void Counter::Section::setStep(int step)
 {
+    changed();
     m_step = step;
 }
 
@@ -202,6 +213,7 @@ CounterSectionInterface::CountingDirection Counter::Section::countingDirection()
 
 void Counter::Section::setCountingDirection(CountingDirection direction)
 {
+    changed();
     m_countingDirection = direction;
 }
 
@@ -212,6 +224,7 @@ CounterSectionInterface::CounterStartOption Counter::Section::counterStartOption
 
 void Counter::Section::setCounterStartOption(CounterStartOption option)
 {
+    changed();
     m_counterStartOption = option;
     updateProperties();
 }
@@ -223,6 +236,7 @@ CounterSectionInterface::CounterFillIn Counter::Section::counterFillIn()
 
 void Counter::Section::setCounterFillIn(CounterFillIn fillIn)
 {
+    changed();
     m_counterFillIn = fillIn;
 }
 
@@ -233,6 +247,7 @@ bool Counter::Section::visible()
 
 void Counter::Section::setVisible(bool visible)
 {
+    changed();
     m_visible = visible;
 }
 
@@ -243,6 +258,7 @@ QString Counter::Section::suffix()
 
 void Counter::Section::setSuffix(QString suffix)
 {
+    changed();
     m_suffix = std::move(suffix);
 }
 
@@ -286,6 +302,7 @@ const QList<ObjectInterface::ObjectParameters>& Counter::Section::getInvalidPara
 
 bool Counter::Section::setProperties(QJsonObject json)
 {
+    changed();
     const QJsonValue min = json.value(keyMin);
     const QJsonValue max = json.value(keyMax);
     const QJsonValue startValue = json.value(keyStartValue);
@@ -457,7 +474,7 @@ Counter::Counter(VariableContentToObjectInterface* owner)
     setVariableType(ObjectInterface::PrintoutsObjectVariableType::Counter);
     // In printer mode the JSON brings the sections.
     if (!owner || ownerIsInEditorMode())
-        m_sections.push_back(std::make_unique<Section>());
+        m_sections.push_back(std::make_unique<Section>(this));
 }
 
 Counter::~Counter() = default;
@@ -484,6 +501,7 @@ QList<ObjectInterface::ObjectParameters> Counter::validate()
 
 bool Counter::setProperties(QJsonObject json)
 {
+    settingsChanged();
     clearOwnerStatus(Status::NoExternalCounter);
     m_sections.clear();
     bool accepted = true;
@@ -496,7 +514,7 @@ bool Counter::setProperties(QJsonObject json)
         const QJsonValue sections = json.value(keySections);
         if (sections.isArray()) {
             for (const QJsonValue& element : sections.toArray()) {
-                auto section = std::make_unique<Section>();
+                auto section = std::make_unique<Section>(this);
                 // An element that is not an object fails every key and leaves a default section.
                 if (!section->setProperties(element.toObject()))
                     accepted = false;
@@ -585,11 +603,12 @@ QString Counter::refreshContent()
 
 void Counter::setNumberOfSections(int count)
 {
+    settingsChanged();
     if (count <= 0)
         return;
     const std::size_t wanted = std::size_t(count);
     while (m_sections.size() < wanted)
-        m_sections.push_back(std::make_unique<Section>());
+        m_sections.push_back(std::make_unique<Section>(this));
     while (m_sections.size() > wanted)
         m_sections.pop_back();
 }
@@ -608,6 +627,7 @@ CounterSectionInterface* Counter::section(int index)
 
 void Counter::setGlobalObjectName(QString name)
 {
+    settingsChanged();
     clearOwnerStatus(Status::NoExternalCounter);
     setGlobalObject(std::move(name));
 }
@@ -619,6 +639,7 @@ bool Counter::reversedSectionSequence()
 
 void Counter::setReversedSectionSequence(bool reversed)
 {
+    settingsChanged();
     m_reversedSectionSequence = reversed;
 }
 
@@ -630,6 +651,7 @@ void Counter::reset()
 
 void Counter::setGlobalObject(QString name)
 {
+    settingsChanged();
     if (!isGlobal() && ownerIsInEditorMode()) {
         m_ownProperties = toJson();
         m_ownProperties.remove(keyGlobalObjectName);

@@ -65,7 +65,8 @@ public:
             CounterFillIn m_fillIn;
         };
 
-        Section();
+        // The counter is told of every change of the section's settings; may be null.
+        explicit Section(VariableContent* counter = nullptr);
         ~Section() = default;
 
         Section(const Section&) = delete;
@@ -120,6 +121,9 @@ public:
         FillIn m_counterFillIn{CounterFillIn::Without};
         bool m_visible = true;
         QString m_suffix;
+        void changed();
+
+        VariableContent* m_counter;
         QList<ObjectInterface::ObjectParameters> m_invalidParameters;
         int m_value = 0;
         int m_lastValue = 0;
@@ -137,6 +141,7 @@ public:
     QList<ObjectInterface::ObjectParameters> validate() override;
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;
+    bool reportsEverySettingsChange() const override { return true; }
     void onNextPrintout() override;
     void onPrintStop() override;
     void setState(QJsonObject state) override;

@@ -159,6 +159,7 @@ QList<ObjectInterface::ObjectParameters> DateTime::validate()
 
 bool DateTime::setProperties(QJsonObject json)
 {
+    settingsChanged();
     const QJsonValue timeOffset = json.value(keyTimeOffset);
     const QJsonValue dateOffset = json.value(keyDateOffset);
     const QJsonValue formattingString = json.value(keyDataFormattingString);
@@ -250,6 +251,7 @@ DateTimeInterface::CalendarTypes DateTime::calendarType()
 
 void DateTime::setCalendarType(CalendarTypes type)
 {
+    settingsChanged();
     m_calendarType = type;
     updateProperties();
 }
@@ -261,6 +263,7 @@ DateTimeInterface::DataFormatting DateTime::dataFormatting()
 
 void DateTime::setDataFormatting(DataFormatting formatting)
 {
+    settingsChanged();
     m_dataFormatting = formatting;
     updateProperties();
 }
@@ -272,6 +275,7 @@ QString DateTime::formattingString()
 
 void DateTime::setFormattingString(QString formattingString)
 {
+    settingsChanged();
     m_formattingString = std::move(formattingString);
     updateProperties();
 }
@@ -288,6 +292,7 @@ DateTimeInterface::DateTimeFormatting DateTime::dateFormatting()
 
 void DateTime::setDateFormatting(DateTimeFormatting formatting)
 {
+    settingsChanged();
     m_dateFormatting = formatting;
     updateProperties();
 }
@@ -304,6 +309,7 @@ QString DateTime::dateFormattingString()
 
 void DateTime::setDateFormattingString(QString pattern)
 {
+    settingsChanged();
     m_dateFormattingString = std::move(pattern);
     updateProperties();
 }
@@ -315,6 +321,7 @@ QChar DateTime::dateSeparator()
 
 void DateTime::setDateSeparator(QChar separator)
 {
+    settingsChanged();
     m_dateSeparator = separator;
     updateProperties();
 }
@@ -326,6 +333,7 @@ DateTimeInterface::DateTimeFormatting DateTime::timeFormatting()
 
 void DateTime::setTimeFormatting(DateTimeFormatting formatting)
 {
+    settingsChanged();
     m_timeFormatting = formatting;
     updateProperties();
 }
@@ -342,6 +350,7 @@ QString DateTime::timeFormattingString()
 
 void DateTime::setTimeFormattingString(QString pattern)
 {
+    settingsChanged();
     m_timeFormattingString = std::move(pattern);
     updateProperties();
 }
@@ -353,6 +362,7 @@ QChar DateTime::timeSeparator()
 
 void DateTime::setTimeSeparator(QChar separator)
 {
+    settingsChanged();
     m_timeSeparator = separator;
     updateProperties();
 }
@@ -364,6 +374,7 @@ QString DateTime::locale()
 
 void DateTime::setLocale(QString locale)
 {
+    settingsChanged();
     m_locale = std::move(locale);
     updateProperties();
 }
@@ -375,6 +386,7 @@ int DateTime::timeOffset()
 
 void DateTime::setTimeOffset(int hours)
 {
+    settingsChanged();
     m_timeOffset = hours;
     updateProperties();
 }
@@ -391,6 +403,7 @@ int DateTime::dateOffset()
 
 void DateTime::setDateOffset(int days)
 {
+    settingsChanged();
     m_dateOffset = days;
     updateProperties();
 }
@@ -402,6 +415,7 @@ std::unique_ptr<QIntValidator> DateTime::dateOffsetValidator()
 
 void DateTime::updateProperties()
 {
+    settingsChanged();
     m_locale.remove(QLatin1String(".utf8"));
     m_localeInvalid = !localeValidation();
     // An invalid code keeps the previous locale's names and forms.

@@ -72,6 +72,7 @@ public:
     // False, and the owner's status DataCorruption, for a missing or mistyped key or an invalid locale.
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;
+    bool reportsEverySettingsChange() const override { return true; }
     // Empty while the locale is invalid.
     QString refreshContent() override;
 

@@ -49,6 +49,7 @@ QTime ShiftCode::ShiftCodeEntry::startTime()
 
 bool ShiftCode::ShiftCodeEntry::setStartTime(QTime startTime)
 {
+    m_shiftCode->settingsChanged();
     if (!m_shiftCode->checkStartTime(startTime))
         return false;
     m_startTime = startTime;
@@ -79,11 +80,13 @@ QString ShiftCode::ShiftCodeEntry::content()
 
 void ShiftCode::ShiftCodeEntry::setContent(QString content)
 {
+    m_shiftCode->settingsChanged();
     m_content = std::move(content);
 }
 
 void ShiftCode::ShiftCodeEntry::setEndTime(QTime endTime)
 {
+    m_shiftCode->settingsChanged();
     m_endTime = endTime;
 }
 
@@ -114,6 +117,7 @@ QList<ObjectInterface::ObjectParameters> ShiftCode::validate()
 
 bool ShiftCode::setProperties(QJsonObject json)
 {
+    settingsChanged();
     clearOwnerStatus(Status::NoExternalShiftCode);
     bool result = true;
 
@@ -190,12 +194,14 @@ QString ShiftCode::refreshContent()
 
 void ShiftCode::setGlobalObjectName(QString name)
 {
+    settingsChanged();
     clearOwnerStatus(Status::NoExternalShiftCode);
     setGlobalObject(std::move(name));
 }
 
 ShiftCodeEntryInterface* ShiftCode::addEntry(QTime startTime, QString content)
 {
+    settingsChanged();
     if (!checkStartTime(startTime))
         return nullptr;
     auto entry = std::make_unique<ShiftCodeEntry>(this);
@@ -209,6 +215,7 @@ ShiftCodeEntryInterface* ShiftCode::addEntry(QTime startTime, QString content)
 
 void ShiftCode::removeEntry(ShiftCodeEntryInterface* entry)
 {
+    settingsChanged();
     const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                     [entry](const std::unique_ptr<ShiftCodeEntry>& own) { return own.get() == entry; });
     if (found != m_entries.end())
@@ -226,6 +233,7 @@ std::list<ShiftCodeEntryInterface*> ShiftCode::entries()
 
 void ShiftCode::setGlobalObject(QString name)
 {
+    settingsChanged();
     if (!isGlobal() && ownerIsInEditorMode())
         m_ownProperties = jsonWithoutGlobalName();
     setGlobalName(name);
@@ -253,6 +261,7 @@ bool ShiftCode::checkStartTime(QTime startTime)
 
 void ShiftCode::updateProperties()
 {
+    settingsChanged();
     m_currentEntry = -1;
     if (m_entries.empty())
         return;
@@ -289,6 +298,7 @@ int ShiftCode::entryRunningAt(QTime time) const
 
 bool ShiftCode::readEntries(const QJsonObject& json)
 {
+    settingsChanged();
     m_entries.clear();
     bool result = true;
 

@@ -57,6 +57,7 @@ public:
     QList<ObjectInterface::ObjectParameters> validate() override;
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;
+    bool reportsEverySettingsChange() const override { return true; }
     QString refreshContent() override;
 
     // An empty name restores the own entries; a name copies the global shift code's entries.

@@ -44,6 +44,13 @@ QList<ObjectInterface::ObjectParameters> VariableContent::validate()
 void VariableContent::setIsGlobalObjectDefinition(bool definition)
 {
     m_isGlobalObjectDefinition = definition;
+    settingsChanged();
+}
+
+void VariableContent::settingsChanged()
+{
+    if (m_owner)
+        m_owner->engineSettingsChanged();
 }
 
 void VariableContent::onPrintStart()
@@ -74,11 +81,13 @@ QJsonObject VariableContent::getState()
 void VariableContent::setVariableType(ObjectInterface::PrintoutsObjectVariableType type)
 {
     m_variableType = VariableType(type);
+    settingsChanged();
 }
 
 void VariableContent::setGlobalName(QString name)
 {
     m_globalName = std::move(name);
+    settingsChanged();
 }
 
 bool VariableContent::ownerIsInEditorMode() const

@@ -43,6 +43,11 @@ public:
     virtual QJsonObject getState();
     virtual QString refreshContent() = 0;
 
+    // Every change of a setting that toJson writes passes here, so the owner drops its kept JSON.
+    void settingsChanged();
+    // Whether every such change passes through settingsChanged, so the owner may keep its JSON.
+    virtual bool reportsEverySettingsChange() const { return false; }
+
 protected:
     VariableContentToObjectInterface* owner() const { return m_owner; }
     void setVariableType(ObjectInterface::PrintoutsObjectVariableType type);

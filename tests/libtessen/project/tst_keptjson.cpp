@@ -2,10 +2,14 @@
 // computation gives: after each kind of edit the kept JSON is compared with one written anew and the
 // kept ink count with a count that draws every object again.
 #include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/calendarinterface.h"
 #include "interfaces/counterinterface.h"
 #include "interfaces/countersectioninterface.h"
+#include "interfaces/datetimeinterface.h"
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
+#include "interfaces/shiftcodeentryinterface.h"
+#include "interfaces/shiftcodeinterface.h"
 #include "interfaces/textobjectinterface.h"
 #include "interfaces/variablecontentinterface.h"
 #include "objects/object.h"
@@ -27,22 +31,35 @@ using Shape = ShapeObjectInterface::ShapeType;
 
 namespace {
 
+template<typename Engine>
+Engine* engine(ObjectInterface* object)
+{
+    return dynamic_cast<Engine*>(dynamic_cast<TextObjectInterface*>(object)->variableEngine());
+}
+
 // The objects every row may edit, one of each kind the edits need.
 struct Fixture
 {
     ProjectManager manager;
     ObjectInterface* text = nullptr;
     ObjectInterface* counterText = nullptr;
+    ObjectInterface* dateTimeText = nullptr;
+    ObjectInterface* calendarText = nullptr;
+    ObjectInterface* shiftCodeText = nullptr;
     ObjectInterface* barcode = nullptr;
     ObjectInterface* shape = nullptr;
     ObjectInterface* image = nullptr;
 
     Fixture()
     {
-        manager.createProject(PrinterTypes::Halvar, 200, 32);
+        manager.createProject(PrinterTypes::Halvar, 320, 32);
         text = manager.addObject(Kind::Text, Variable::None);
         dynamic_cast<TextObjectInterface*>(text)->setContent(QStringLiteral("Text"));
         counterText = manager.addObject(Kind::Text, Variable::Counter);
+        dateTimeText = manager.addObject(Kind::Text, Variable::DateTime);
+        calendarText = manager.addObject(Kind::Text, Variable::Calendar);
+        shiftCodeText = manager.addObject(Kind::Text, Variable::ShiftCode);
+        engine<ShiftCodeInterface>(shiftCodeText)->addEntry(QTime(6, 0), QStringLiteral("Day"));
         barcode = manager.addObject(Kind::Barcode, Variable::None);
         dynamic_cast<BarcodeObjectInterface*>(barcode)->setContent(QStringLiteral("12345"));
         shape = manager.addObject(Kind::Shape, Variable::None);
@@ -62,6 +79,12 @@ struct Fixture
             return text;
         if (name == u"counter")
             return counterText;
+        if (name == u"datetime")
+            return dateTimeText;
+        if (name == u"calendar")
+            return calendarText;
+        if (name == u"shiftcode")
+            return shiftCodeText;
         if (name == u"barcode")
             return barcode;
         if (name == u"shape")
@@ -217,6 +240,25 @@ private slots:
         });
         row("counter sections", "counter", [](Fixture& f, ObjectInterface* o) {
             dynamic_cast<CounterInterface*>(as<TextObjectInterface>(o)->variableEngine())->setNumberOfSections(2);
+            f.manager.refreshObjectsContent();
+        });
+        row("date-time offset", "datetime", [](Fixture& f, ObjectInterface* o) {
+            engine<DateTimeInterface>(o)->setDateOffset(3);
+            f.manager.refreshObjectsContent();
+        });
+        row("date-time separator", "datetime", [](Fixture&, ObjectInterface* o) {
+            engine<DateTimeInterface>(o)->setDateSeparator(u'/');
+        });
+        row("calendar offset", "calendar", [](Fixture& f, ObjectInterface* o) {
+            engine<CalendarInterface>(o)->setDaysOffset(40);
+            f.manager.refreshObjectsContent();
+        });
+        row("shift code entry added", "shiftcode", [](Fixture& f, ObjectInterface* o) {
+            engine<ShiftCodeInterface>(o)->addEntry(QTime(14, 0), QStringLiteral("Late"));
+            f.manager.refreshObjectsContent();
+        });
+        row("shift code entry content", "shiftcode", [](Fixture& f, ObjectInterface* o) {
+            engine<ShiftCodeInterface>(o)->entries().front()->setContent(QStringLiteral("Early"));
             f.manager.refreshObjectsContent();
         });
         row("barcode scale", "barcode", [](Fixture&, ObjectInterface* o) { as<BarcodeObjectInterface>(o)->setScale(2); });
