@@ -18,6 +18,7 @@
 #include "project/projectmanager.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QTest>
@@ -75,21 +76,13 @@ struct Fixture
 
     ObjectInterface* pick(const QString& name) const
     {
-        if (name == u"text")
-            return text;
-        if (name == u"counter")
-            return counterText;
-        if (name == u"datetime")
-            return dateTimeText;
-        if (name == u"calendar")
-            return calendarText;
-        if (name == u"shiftcode")
-            return shiftCodeText;
-        if (name == u"barcode")
-            return barcode;
-        if (name == u"shape")
-            return shape;
-        return image;
+        const QHash<QString, ObjectInterface*> byName{
+            {QStringLiteral("text"), text},         {QStringLiteral("counter"), counterText},
+            {QStringLiteral("datetime"), dateTimeText}, {QStringLiteral("calendar"), calendarText},
+            {QStringLiteral("shiftcode"), shiftCodeText}, {QStringLiteral("barcode"), barcode},
+            {QStringLiteral("shape"), shape},       {QStringLiteral("image"), image},
+        };
+        return byName.value(name);
     }
 };
 
