@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -112,11 +113,21 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
         for (const auto& object : m_objects)
             previousUids.push_back(object->uid());
 
-        std::set<int> seen;
-        for (const QJsonValue& value : objects.toArray()) {
-            const QJsonObject element = value.toObject();
+        std::vector<int> seen;
+        const QJsonArray elements = objects.toArray();
+        for (qsizetype index = 0; index < elements.size(); ++index) {
+            const QJsonObject element = elements.at(index).toObject();
+            // Mostly the object at the same place holds that JSON still: the kept JSON and the
+            // snapshot's element then share their data and compare at once.
+            if (std::size_t(index) < previousUids.size()) {
+                Object* inPlace = m_objects[std::size_t(index)].get();
+                if (inPlace->toJson() == element) {
+                    seen.push_back(inPlace->uid());
+                    continue;
+                }
+            }
             const int uid = element.value(keyUid).toInt(-1);
-            seen.insert(uid);
+            seen.push_back(uid);
             if (Object* existing = dynamic_cast<Object*>(object(uid))) {
                 if (areDifferencesInObject(existing->toJson(), element))
                     restoreObject(existing, element);
@@ -131,8 +142,9 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
                 factory.setHighestObjectUID(created->uid());
             addObjectToProject(std::move(created));
         }
+        std::sort(seen.begin(), seen.end());
         for (int uid : previousUids) {
-            if (seen.count(uid))
+            if (std::binary_search(seen.begin(), seen.end(), uid))
                 continue;
             const auto position = findIn(m_objects, uid);
             if (position != m_objects.end())
