@@ -27,6 +27,19 @@ QString ownStyle(const QString& path, const QStringList& familyStyles)
     return familyStyles.isEmpty() ? QString() : familyStyles.last();
 }
 
+// Qt reads a font added by its file name again whenever it draws with it afresh, so a library
+// file replaced or removed later would change what the registered font draws. Its bytes are
+// handed over instead; built-in fonts never change and are read where they lie.
+int addToPlatform(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return QFontDatabase::addApplicationFont(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return QFontDatabase::addApplicationFontFromData(file.readAll());
+}
+
 } // namespace
 
 FontDataBase* FontDataBase::instance()
@@ -41,13 +54,18 @@ int FontDataBase::setupFont(QString path)
     if (!path.startsWith(QLatin1Char(':')) && QFileInfo(path).isSymLink())
         path = QFile::symLinkTarget(path);
 
-    // Ids follow registration order, so the first match in the map is the oldest record.
-    for (const auto& [id, definition] : m_fonts) {
-        if (definition.path == path)
-            return id;
+    // The newest record of the path answers while the file is the one it registered; a file
+    // replaced since is another font, registered anew.
+    const QByteArray stamp = FileLookup::fileStamp(path);
+    for (auto record = m_fonts.rbegin(); record != m_fonts.rend(); ++record) {
+        if (record->second.path != path)
+            continue;
+        if (record->second.stamp == stamp)
+            return record->first;
+        break;
     }
 
-    const int applicationFontId = QFontDatabase::addApplicationFont(path);
+    const int applicationFontId = addToPlatform(path);
     if (applicationFontId < 0)
         return -1;
     const QString family = QFontDatabase::applicationFontFamilies(applicationFontId).value(0);
@@ -57,6 +75,7 @@ int FontDataBase::setupFont(QString path)
 
     FontDefinition definition;
     definition.path = path;
+    definition.stamp = stamp;
     definition.applicationFontId = applicationFontId;
     definition.styleName = ownStyle(path, styles);
     definition.font = QFont(family, -1, -1, false);

@@ -4,6 +4,7 @@
 #include "interfaces/tessenexport.h"
 #include "project/filelookup.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
@@ -20,12 +21,14 @@ public:
         QFont font;
         int spaceWidth = -1;
         bool matrix = false;
+        // Size and time of change of the file when it was registered; empty for built-in fonts.
+        QByteArray stamp;
     };
 
     static FontDataBase* instance();
 
-    // The id of the file (1 or more), registering it on first use; -1 when Qt cannot load it.
-    // Needs a QGuiApplication.
+    // The id of the file (1 or more), registering it on first use and again once the file was
+    // replaced; -1 when Qt cannot load it. Needs a QGuiApplication.
     int setupFont(QString path);
     QFont getFont(int fontId) const;
     int spaceWidth(int fontId) const;

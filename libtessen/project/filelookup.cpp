@@ -115,6 +115,30 @@ void FileLookup::walk(const QString& folder, const std::function<void(const QStr
     }
 }
 
+std::filesystem::path FileLookup::fileSystemPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QByteArray FileLookup::fileStamp(const QString& path)
+{
+    if (isResourcePath(path))
+        return {};
+    const std::filesystem::path file = fileSystemPath(path);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        return {};
+    const auto changed = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {};
+    return QByteArray::number(quint64(size)) + ':' + QByteArray::number(qint64(changed.time_since_epoch().count()));
+}
+
 QString FileLookup::find(const QString& folder, const QString& fileName)
 {
     if (!isPlainFileName(fileName))
@@ -136,13 +160,8 @@ using ChangeTime = std::optional<std::filesystem::file_time_type>;
 // Straight from the file system: Qt's times are local and cost a time-zone look-up each.
 ChangeTime changeTime(const QString& folder)
 {
-#ifdef Q_OS_WIN
-    const std::filesystem::path path(folder.toStdWString());
-#else
-    const std::filesystem::path path(QFile::encodeName(folder).toStdString());
-#endif
     std::error_code error;
-    const auto time = std::filesystem::last_write_time(path, error);
+    const auto time = std::filesystem::last_write_time(FileLookup::fileSystemPath(folder), error);
     return error ? ChangeTime() : ChangeTime(time);
 }
 

@@ -3,9 +3,11 @@
 
 #include "interfaces/tessenexport.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +19,14 @@ public:
     // The absolute path of the first match, or "" when there is none. Letter case is ignored;
     // the walk is breadth-first and sorted, so shallower files win and the result is repeatable.
     static QString find(const QString& folder, const QString& fileName);
+
+    // The path as the standard library's file system functions take it.
+    static std::filesystem::path fileSystemPath(const QString& path);
+
+    // The size and time of change of a file, read straight from the file system: what tells a
+    // file replaced under the same name from the earlier one. Empty for built-in resources,
+    // which never change, and for a file that cannot be read.
+    static QByteArray fileStamp(const QString& path);
 
     // A bare file name: no folder part, no "." or "..", no wildcard character.
     static bool isPlainFileName(const QString& fileName);

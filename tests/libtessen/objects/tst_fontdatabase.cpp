@@ -283,6 +283,62 @@ private slots:
         QCOMPARE(applicationFontCount(), before + 1);
     }
 
+    // A file replaced under its name is another font: it gets an id of its own, which draws the
+    // new file's glyphs, and that id answers from then on. What was registered before keeps
+    // drawing the file as it was, also once the file is gone.
+    void changedFileKeepsItsRegistration_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("written beside and renamed over") << "rename";
+        QTest::newRow("overwritten in place") << "overwrite";
+        QTest::newRow("removed") << "remove";
+    }
+
+    void changedFileKeepsItsRegistration()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const QString first = builtInBitmapFonts + QStringLiteral("Font_5x5.pcf");
+        const QString second = builtInBitmapFonts + QStringLiteral("Font_12x7.pcf");
+        const QString path = copyFont(first, dir.path(), QStringLiteral("Mine.pcf"));
+        const QString reference = copyFont(second, dir.path(), QStringLiteral("Reference.pcf"));
+        QVERIFY(!path.isEmpty() && !reference.isEmpty());
+        FontDataBase* fonts = FontDataBase::instance();
+        const auto height = [fonts](int id) { return QFontMetrics(fonts->getFont(id)).height(); };
+
+        const int before = fonts->setupFont(path);
+        QVERIFY(before >= 1);
+        const int heightBefore = height(before);
+        QVERIFY(heightBefore != height(fonts->setupFont(reference)));
+
+        if (change == QLatin1String("rename")) {
+            const QString beside = copyFont(second, dir.path(), QStringLiteral("Mine.part"));
+            QCOMPARE(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()), 0);
+        } else if (change == QLatin1String("overwrite")) {
+            QFile file(path);
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.write(fileContent(second)) > 0);
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+
+        const int after = fonts->setupFont(path);
+        if (change == QLatin1String("remove")) {
+            QCOMPARE(after, -1);
+        } else {
+            QVERIFY(after >= 1);
+            QVERIFY(after != before);
+            QCOMPARE(height(after), height(fonts->setupFont(reference)));
+            QCOMPARE(fonts->setupFont(path), after);
+        }
+        // Another registration makes Qt forget the fonts it has opened.
+        QVERIFY(fonts->setupFont(copyFont(builtInBitmapFonts + QStringLiteral("Font_7x5.pcf"), dir.path(),
+                                          QStringLiteral("Other.pcf")))
+                >= 1);
+        QCOMPARE(height(before), heightBefore);
+    }
+
     void linkFindsTheTargetAndACopyIsAnotherFont()
     {
         QTemporaryDir dir;
@@ -438,15 +494,20 @@ private slots:
         const QString own = copyFont(builtIn, folder, name);
         QVERIFY(!own.isEmpty());
         QCOMPARE(FontDataBase::findFontFile(folder, name), own);
+        FontDataBase* fonts = FontDataBase::instance();
+        const int ownId = fonts->setupFont(own);
 
         // Replaced the careful way, written beside and renamed over: the name still leads to
-        // the library's file, which now holds the other font.
+        // the library's file, and that now gives the other font.
         const QString other = builtInBitmapFonts + QStringLiteral("Font_7x5.pcf");
         const QString beside = copyFont(other, folder, QStringLiteral("Font_5x5.part"));
         QVERIFY(!beside.isEmpty());
         QCOMPARE(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(own).constData()), 0);
         QCOMPARE(FontDataBase::findFontFile(folder, name), own);
-        QCOMPARE(fileContent(own), fileContent(other));
+        const int replacedId = fonts->setupFont(FontDataBase::findFontFile(folder, name));
+        QVERIFY(replacedId != ownId);
+        QCOMPARE(QFontMetrics(fonts->getFont(replacedId)).height(),
+                 QFontMetrics(fonts->getFont(fonts->setupFont(other))).height());
 
         QVERIFY(QDir(folder).mkdir(QStringLiteral("a")));
         const QString deeper = copyFont(builtIn, folder + QStringLiteral("/a"), name);

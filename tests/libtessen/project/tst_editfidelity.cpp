@@ -3,6 +3,7 @@
 // project freshly loaded from that JSON gives, and undo and redo must bring back exactly the JSON
 // that stood before.
 #include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/calendarinterface.h"
 #include "interfaces/communicationportinterface.h"
 #include "interfaces/counterinterface.h"
 #include "interfaces/countersectioninterface.h"
@@ -30,6 +31,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 #include <chrono>
 #include <deque>
@@ -169,6 +172,41 @@ public:
         QImage bar(20, 3, QImage::Format_ARGB32_Premultiplied);
         bar.fill(Qt::black);
         bar.save(root.filePath(QStringLiteral("images/bar.png")));
+        QFile codes(root.filePath(QStringLiteral("texts/codes.txt")));
+        if (codes.open(QIODevice::WriteOnly))
+            codes.write("A1\nB22\nC333\n");
+        copyBuiltInFont(QStringLiteral("Font_9x7.pcf"), QStringLiteral("Library_9x7.pcf"));
+    }
+
+    // Changes the library's fonts as a user copying files would: a font added over a built-in one
+    // of the same name, that one removed again, a font replaced by another under its name, a
+    // font added in a folder further down. Returns what was done.
+    QString changeFonts(int choice)
+    {
+        const QDir fonts(QDir(m_root.path()).filePath(QStringLiteral("fonts")));
+        switch (choice) {
+        case 0:
+            QFile::remove(fonts.filePath(QStringLiteral("Font_12x7.pcf")));
+            copyBuiltInFont(QStringLiteral("Font_16x10.pcf"), QStringLiteral("Font_12x7.pcf"));
+            return QStringLiteral("Font_12x7.pcf added to the library over the built-in one");
+        case 1:
+            QFile::remove(fonts.filePath(QStringLiteral("Font_12x7.pcf")));
+            return QStringLiteral("Font_12x7.pcf removed from the library");
+        case 2: {
+            const QString target = fonts.filePath(QStringLiteral("Library_9x7.pcf"));
+            const QString beside = copyBuiltInFont(m_replacedOnce ? QStringLiteral("Font_9x7.pcf")
+                                                                   : QStringLiteral("Font_11x8.pcf"),
+                                                    QStringLiteral("Library_9x7.part"));
+            m_replacedOnce = !m_replacedOnce;
+            std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(target).constData());
+            return QStringLiteral("Library_9x7.pcf replaced by another font");
+        }
+        default:
+            fonts.mkpath(QStringLiteral("more"));
+            QFile::remove(fonts.filePath(QStringLiteral("more/Font_7x5.pcf")));
+            QFile::copy(QStringLiteral(":/fonts/pcf/fonts/Font_5x5.pcf"), fonts.filePath(QStringLiteral("more/Font_7x5.pcf")));
+            return QStringLiteral("Font_7x5.pcf added in a folder of the library");
+        }
     }
 
     void apply(ProjectManager& manager) const
@@ -182,14 +220,25 @@ public:
     }
 
 private:
+    QString copyBuiltInFont(const QString& builtIn, const QString& name) const
+    {
+        const QString path = QDir(m_root.path()).filePath(QStringLiteral("fonts/") + name);
+        QFile::remove(path);
+        QFile::copy(QStringLiteral(":/fonts/pcf/fonts/") + builtIn, path);
+        // Resource files are read-only, and so are their copies.
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
     QTemporaryDir m_root;
+    bool m_replacedOnce = false;
 };
 
 const QStringList fontNames{
     QStringLiteral("Font_7x5.pcf"),       QStringLiteral("Font_12x7.pcf"), QStringLiteral("Font_16x10.pcf"),
     QStringLiteral("Font_32x24.pcf"),     QStringLiteral("Font_9x8_Bold.pcf"),
     QStringLiteral("DejaVuSans.ttf"),     QStringLiteral("NotoSans-Regular.ttf"),
-    QStringLiteral("DejaVuSans-Bold.ttf"),
+    QStringLiteral("DejaVuSans-Bold.ttf"), QStringLiteral("Library_9x7.pcf"),
 };
 
 // The series of edits of one seed, each made as the program makes it: a snapshot, the change,
@@ -364,7 +413,13 @@ QString commonEdit(EditSeries& series, ObjectInterface* object)
 
 QString textEdit(EditSeries& series, TextObjectInterface* text)
 {
-    switch (series.number(0, 7)) {
+    switch (series.number(0, 8)) {
+    case 8: {
+        ObjectInterface* other = series.randomObject();
+        const int uid = other && series.coin() ? other->uid() : -1;
+        text->setLinkedTo(uid);
+        return QStringLiteral("setLinkedTo(%1)").arg(uid);
+    }
     case 0: {
         const QString content = series.pickText({QStringLiteral("AB12"), QStringLiteral("Lot 7"), QStringLiteral("x"),
                                                  QStringLiteral("Two\nlines"), QStringLiteral("")});
@@ -497,114 +552,306 @@ QString imageEdit(EditSeries& series, ImageObjectInterface* image)
     return QStringLiteral("setImageFile(%1)").arg(file);
 }
 
-// An edit of the object's variable, where it has one; empty when it has none to edit.
-QString variableEdit(EditSeries& series, ObjectInterface* object)
+QString counterEdit(EditSeries& series, CounterInterface* counter)
 {
-    if (auto* counter = engineOf<CounterInterface>(object)) {
-        using Direction = CounterSectionInterface::CountingDirection;
-        using Fill = CounterSectionInterface::CounterFillIn;
-        switch (series.number(0, 5)) {
-        case 0: {
-            const int sections = series.number(1, 3);
-            counter->setNumberOfSections(sections);
-            return QStringLiteral("counter setNumberOfSections(%1)").arg(sections);
-        }
-        case 1: {
-            const bool reversed = series.coin();
-            counter->setReversedSectionSequence(reversed);
-            return QStringLiteral("counter setReversedSectionSequence(%1)").arg(reversed);
-        }
-        case 2: {
-            const int start = series.number(0, 99);
-            counter->section(0)->setStartValue(start);
-            return QStringLiteral("counter section 0 setStartValue(%1)").arg(start);
-        }
-        case 3: {
-            const int max = series.number(9, 9999);
-            counter->section(0)->setMax(max);
-            return QStringLiteral("counter section 0 setMax(%1)").arg(max);
-        }
-        case 4: {
-            const auto fill = Fill(series.number(0, 2));
-            counter->section(0)->setCounterFillIn(fill);
-            return QStringLiteral("counter section 0 setCounterFillIn(%1)").arg(int(fill));
-        }
-        default: {
-            const auto direction = Direction(series.number(0, 1));
-            counter->section(0)->setCountingDirection(direction);
-            return QStringLiteral("counter section 0 setCountingDirection(%1)").arg(int(direction));
-        }
-        }
+    using Direction = CounterSectionInterface::CountingDirection;
+    using Start = CounterSectionInterface::CounterStartOption;
+    using Fill = CounterSectionInterface::CounterFillIn;
+    const int index = series.number(0, counter->numberOfSections() - 1);
+    CounterSectionInterface* section = counter->section(index);
+    const QString where = QStringLiteral("counter section %1 ").arg(index);
+    switch (series.number(0, 10)) {
+    case 0: {
+        const int sections = series.number(1, 3);
+        counter->setNumberOfSections(sections);
+        return QStringLiteral("counter setNumberOfSections(%1)").arg(sections);
     }
-    if (auto* dateTime = engineOf<DateTimeInterface>(object)) {
-        using Formatting = DateTimeInterface::DataFormatting;
-        switch (series.number(0, 3)) {
-        case 0: {
-            const auto formatting = Formatting(series.number(0, 3));
-            dateTime->setDataFormatting(formatting);
-            return QStringLiteral("date-time setDataFormatting(%1)").arg(int(formatting));
-        }
-        case 1: {
-            const int days = series.number(-40, 400);
-            dateTime->setDateOffset(days);
-            return QStringLiteral("date-time setDateOffset(%1)").arg(days);
-        }
-        case 2: {
-            const int hours = series.number(-30, 30);
-            dateTime->setTimeOffset(hours);
-            return QStringLiteral("date-time setTimeOffset(%1)").arg(hours);
-        }
-        default: {
-            const QChar separator = series.coin() ? u'.' : u'/';
-            dateTime->setDateSeparator(separator);
-            return QStringLiteral("date-time setDateSeparator(%1)").arg(separator);
-        }
-        }
+    case 1: {
+        const bool reversed = series.coin();
+        counter->setReversedSectionSequence(reversed);
+        return QStringLiteral("counter setReversedSectionSequence(%1)").arg(reversed);
     }
-    if (auto* textFile = engineOf<TextFileInterface>(object)) {
-        switch (series.number(0, 3)) {
-        case 0: {
-            const int line = series.number(1, 5);
-            textFile->setStartLine(line);
-            return QStringLiteral("text file setStartLine(%1)").arg(line);
-        }
-        case 1: {
-            const int lines = series.number(1, 3);
-            textFile->setNumberOfLinesPerPrintout(lines);
-            return QStringLiteral("text file setNumberOfLinesPerPrintout(%1)").arg(lines);
-        }
-        case 2: {
-            const auto mode = TextFileInterface::StartMode(series.number(0, 1));
-            textFile->setStartOption(mode);
-            return QStringLiteral("text file setStartOption(%1)").arg(int(mode));
-        }
-        default: {
-            const int step = series.number(1, 3);
-            textFile->setLineStep(step);
-            return QStringLiteral("text file setLineStep(%1)").arg(step);
-        }
-        }
+    case 2: {
+        const int start = series.number(0, 99);
+        section->setStartValue(start);
+        return where + QStringLiteral("setStartValue(%1)").arg(start);
     }
-    if (auto* shiftCode = engineOf<ShiftCodeInterface>(object)) {
+    case 3: {
+        const int max = series.number(9, 9999);
+        section->setMax(max);
+        return where + QStringLiteral("setMax(%1)").arg(max);
+    }
+    case 4: {
+        const int min = series.number(0, 20);
+        section->setMin(min);
+        return where + QStringLiteral("setMin(%1)").arg(min);
+    }
+    case 5: {
+        const int step = series.number(1, 5);
+        section->setStep(step);
+        return where + QStringLiteral("setStep(%1)").arg(step);
+    }
+    case 6: {
+        const auto fill = Fill(series.number(0, 2));
+        section->setCounterFillIn(fill);
+        return where + QStringLiteral("setCounterFillIn(%1)").arg(int(fill));
+    }
+    case 7: {
+        const auto start = Start(series.number(0, 3));
+        section->setCounterStartOption(start);
+        return where + QStringLiteral("setCounterStartOption(%1)").arg(int(start));
+    }
+    case 8: {
+        const bool visible = series.number(0, 3) != 0;
+        section->setVisible(visible);
+        return where + QStringLiteral("setVisible(%1)").arg(visible);
+    }
+    case 9: {
+        const QString suffix = series.pickText({QString(), QStringLiteral("-"), QStringLiteral("/B")});
+        section->setSuffix(suffix);
+        return where + QStringLiteral("setSuffix(%1)").arg(suffix);
+    }
+    default: {
+        const auto direction = Direction(series.number(0, 1));
+        section->setCountingDirection(direction);
+        return where + QStringLiteral("setCountingDirection(%1)").arg(int(direction));
+    }
+    }
+}
+
+QString dateTimeEdit(EditSeries& series, DateTimeInterface* dateTime)
+{
+    using Output = DateTimeInterface::DataFormatting;
+    using Formatting = DateTimeInterface::DateTimeFormatting;
+    switch (series.number(0, 11)) {
+    case 0: {
+        const auto output = Output(series.number(0, 4));
+        dateTime->setDataFormatting(output);
+        return QStringLiteral("date-time setDataFormatting(%1)").arg(int(output));
+    }
+    case 1: {
+        const int days = series.number(-40, 400);
+        dateTime->setDateOffset(days);
+        return QStringLiteral("date-time setDateOffset(%1)").arg(days);
+    }
+    case 2: {
+        const int hours = series.number(-30, 30);
+        dateTime->setTimeOffset(hours);
+        return QStringLiteral("date-time setTimeOffset(%1)").arg(hours);
+    }
+    case 3: {
+        const QChar separator = series.coin() ? u'.' : u'/';
+        dateTime->setDateSeparator(separator);
+        return QStringLiteral("date-time setDateSeparator(%1)").arg(separator);
+    }
+    case 4: {
+        const QChar separator = series.coin() ? u':' : u'-';
+        dateTime->setTimeSeparator(separator);
+        return QStringLiteral("date-time setTimeSeparator(%1)").arg(separator);
+    }
+    case 5: {
+        const auto formatting = Formatting(series.number(0, 3));
+        dateTime->setDateFormatting(formatting);
+        return QStringLiteral("date-time setDateFormatting(%1)").arg(int(formatting));
+    }
+    case 6: {
+        const auto formatting = Formatting(series.number(0, 3));
+        dateTime->setTimeFormatting(formatting);
+        return QStringLiteral("date-time setTimeFormatting(%1)").arg(int(formatting));
+    }
+    case 7: {
+        const QString pattern = series.pickText({QStringLiteral("yy MM dd"), QStringLiteral("dd MMM yyyy")});
+        dateTime->setFormattingString(pattern);
+        return QStringLiteral("date-time setFormattingString(%1)").arg(pattern);
+    }
+    case 8: {
+        const QList<QString> formats = dateTime->supportedDateFormats();
+        if (formats.isEmpty())
+            return dateTimeEdit(series, dateTime);
+        const QString pattern = formats.at(series.number(0, int(formats.size()) - 1));
+        dateTime->setDateFormattingString(pattern);
+        return QStringLiteral("date-time setDateFormattingString(%1)").arg(pattern);
+    }
+    case 9: {
+        const QList<QString> formats = dateTime->supportedTimeFormats();
+        if (formats.isEmpty())
+            return dateTimeEdit(series, dateTime);
+        const QString pattern = formats.at(series.number(0, int(formats.size()) - 1));
+        dateTime->setTimeFormattingString(pattern);
+        return QStringLiteral("date-time setTimeFormattingString(%1)").arg(pattern);
+    }
+    case 10: {
+        const QString locale = series.pickText({QStringLiteral("en_GB"), QStringLiteral("de_DE"), QStringLiteral("pl_PL")});
+        dateTime->setLocale(locale);
+        return QStringLiteral("date-time setLocale(%1)").arg(locale);
+    }
+    default: {
+        const auto calendar = DateTimeInterface::CalendarTypes(series.number(0, 2));
+        dateTime->setCalendarType(calendar);
+        return QStringLiteral("date-time setCalendarType(%1)").arg(int(calendar));
+    }
+    }
+}
+
+QString calendarEdit(EditSeries& series, CalendarInterface* calendar)
+{
+    switch (series.number(0, 6)) {
+    case 0: {
+        const int days = series.number(-10, 40);
+        calendar->setDaysOffset(days);
+        return QStringLiteral("calendar setDaysOffset(%1)").arg(days);
+    }
+    case 1: {
+        const int months = series.number(-2, 14);
+        calendar->setMonthsOffset(months);
+        return QStringLiteral("calendar setMonthsOffset(%1)").arg(months);
+    }
+    case 2: {
+        const int years = series.number(0, 3);
+        calendar->setYearsOffset(years);
+        return QStringLiteral("calendar setYearsOffset(%1)").arg(years);
+    }
+    case 3: {
+        const auto frequency = CalendarInterface::DateChangeFrequency(series.number(0, 3));
+        calendar->setDateChangeFrequency(frequency);
+        return QStringLiteral("calendar setDateChangeFrequency(%1)").arg(int(frequency));
+    }
+    case 4: {
+        const auto round = CalendarInterface::DateRound(series.number(0, 3));
+        calendar->setDateRound(round);
+        return QStringLiteral("calendar setDateRound(%1)").arg(int(round));
+    }
+    case 5: {
+        const auto day = CalendarInterface::DayOfWeek(series.number(1, 7));
+        calendar->setRoundDateWeekDay(day);
+        return QStringLiteral("calendar setRoundDateWeekDay(%1)").arg(int(day));
+    }
+    default: {
+        const QChar separator = series.coin() ? u'.' : u'-';
+        calendar->setDateSeparator(separator);
+        return QStringLiteral("calendar setDateSeparator(%1)").arg(separator);
+    }
+    }
+}
+
+QString textFileEdit(EditSeries& series, TextFileInterface* textFile)
+{
+    switch (series.number(0, 6)) {
+    case 0: {
+        const int line = series.number(1, 5);
+        textFile->setStartLine(line);
+        return QStringLiteral("text file setStartLine(%1)").arg(line);
+    }
+    case 1: {
+        const int lines = series.number(1, 3);
+        textFile->setNumberOfLinesPerPrintout(lines);
+        return QStringLiteral("text file setNumberOfLinesPerPrintout(%1)").arg(lines);
+    }
+    case 2: {
+        const auto mode = TextFileInterface::StartMode(series.number(0, 1));
+        textFile->setStartOption(mode);
+        return QStringLiteral("text file setStartOption(%1)").arg(int(mode));
+    }
+    case 3: {
+        const int line = series.number(1, 6);
+        textFile->setLastLine(line);
+        return QStringLiteral("text file setLastLine(%1)").arg(line);
+    }
+    case 4: {
+        const bool entire = series.coin();
+        textFile->setPrintEntireFile(entire);
+        return QStringLiteral("text file setPrintEntireFile(%1)").arg(entire);
+    }
+    case 5: {
+        const QString name = series.pickText({QStringLiteral("lines.txt"), QStringLiteral("codes.txt")});
+        textFile->setFilename(name);
+        return QStringLiteral("text file setFilename(%1)").arg(name);
+    }
+    default: {
+        const int step = series.number(1, 3);
+        textFile->setLineStep(step);
+        return QStringLiteral("text file setLineStep(%1)").arg(step);
+    }
+    }
+}
+
+QString shiftCodeEdit(EditSeries& series, ShiftCodeInterface* shiftCode)
+{
+    const std::list<ShiftCodeEntryInterface*> entries = shiftCode->entries();
+    const QString content = series.pickText({QStringLiteral("A"), QStringLiteral("B2"), QStringLiteral("Night")});
+    const int choice = entries.empty() ? 0 : series.number(0, 3);
+    if (choice == 0) {
         const QTime start(series.number(0, 23), 0);
-        const QString content = series.pickText({QStringLiteral("A"), QStringLiteral("B2"), QStringLiteral("Night")});
         shiftCode->addEntry(start, content);
         return QStringLiteral("shift code addEntry(%1, %2)").arg(start.toString(), content);
     }
-    if (auto* port = engineOf<CommunicationPortInterface>(object)) {
-        const QString text = series.pickText({QStringLiteral("42"), QStringLiteral("PORT"), QStringLiteral("")});
-        switch (series.number(0, 2)) {
-        case 0:
-            port->setSampleContent(text);
-            return QStringLiteral("port setSampleContent(%1)").arg(text);
-        case 1:
-            port->setPrefix(text);
-            return QStringLiteral("port setPrefix(%1)").arg(text);
-        default:
-            port->setSuffix(text);
-            return QStringLiteral("port setSuffix(%1)").arg(text);
-        }
+    auto entry = entries.begin();
+    std::advance(entry, series.number(0, int(entries.size()) - 1));
+    if (choice == 1 && entries.size() > 1) {
+        shiftCode->removeEntry(*entry);
+        return QStringLiteral("shift code removeEntry");
     }
+    if (choice == 2) {
+        const QTime start(series.number(0, 23), series.number(0, 1) * 30);
+        (*entry)->setStartTime(start);
+        return QStringLiteral("shift code entry setStartTime(%1)").arg(start.toString());
+    }
+    (*entry)->setContent(content);
+    return QStringLiteral("shift code entry setContent(%1)").arg(content);
+}
+
+QString portEdit(EditSeries& series, CommunicationPortInterface* port)
+{
+    using Port = CommunicationPortInterface;
+    const QString text = series.pickText({QStringLiteral("42"), QStringLiteral("PORT"), QStringLiteral("")});
+    switch (series.number(0, 6)) {
+    case 0:
+        port->setSampleContent(text);
+        return QStringLiteral("port setSampleContent(%1)").arg(text);
+    case 1:
+        port->setPrefix(text);
+        return QStringLiteral("port setPrefix(%1)").arg(text);
+    case 2:
+        port->setSuffix(text);
+        return QStringLiteral("port setSuffix(%1)").arg(text);
+    case 3: {
+        const auto type = Port::CommunicationTypes(series.number(0, 1));
+        port->setCommunicationType(type);
+        return QStringLiteral("port setCommunicationType(%1)").arg(int(type));
+    }
+    case 4: {
+        const auto action = Port::NoDataActions(series.number(0, 2));
+        port->setNoDataAction(action);
+        return QStringLiteral("port setNoDataAction(%1)").arg(int(action));
+    }
+    case 5: {
+        const auto event = Port::EventsOfDataReceivingEnd(series.number(0, 4));
+        port->setEventOfDataReceivingEnd(event);
+        return QStringLiteral("port setEventOfDataReceivingEnd(%1)").arg(int(event));
+    }
+    default: {
+        const auto format = Port::DataFormats(series.number(0, 1));
+        port->setDataFormat(format);
+        return QStringLiteral("port setDataFormat(%1)").arg(int(format));
+    }
+    }
+}
+
+// An edit of the object's variable, where it has one; empty when it has none to edit.
+QString variableEdit(EditSeries& series, ObjectInterface* object)
+{
+    if (auto* counter = engineOf<CounterInterface>(object))
+        return counterEdit(series, counter);
+    if (auto* dateTime = engineOf<DateTimeInterface>(object))
+        return dateTimeEdit(series, dateTime);
+    if (auto* calendar = engineOf<CalendarInterface>(object))
+        return calendarEdit(series, calendar);
+    if (auto* textFile = engineOf<TextFileInterface>(object))
+        return textFileEdit(series, textFile);
+    if (auto* shiftCode = engineOf<ShiftCodeInterface>(object))
+        return shiftCodeEdit(series, shiftCode);
+    if (auto* port = engineOf<CommunicationPortInterface>(object))
+        return portEdit(series, port);
     return {};
 }
 
@@ -742,6 +989,8 @@ private slots:
         QTest::newRow("seed 90210") << 90210u << 120;
         QTest::newRow("seed 108, undo of a picture chosen") << 108u << 150;
         QTest::newRow("seed 115, undo of a picture chosen") << 115u << 40;
+        QTest::newRow("seed 207, a library font added deeper") << 207u << 110;
+        QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80;
     }
 
     void seededEditsAgreeWithAFreshProject()
@@ -749,6 +998,7 @@ private slots:
         QFETCH(unsigned, seed);
         QFETCH(int, steps);
         Workspace workspace;
+        m_workspace = &workspace;
         EditSeries series(seed, workspace);
         QVERIFY(series.createProject(160, 32));
         ProjectManager& live = series.live();
@@ -900,15 +1150,60 @@ private:
             live.deleteObject(object->uid());
             return QStringLiteral("delete %1").arg(what);
         }
+        ObjectInterface* another = series.randomObject();
         if (choice < 25) {
-            const QString what = describe(object);
+            // Copy the selection, then paste all that was copied.
+            const QString what = describe(object) + QStringLiteral(" and ") + describe(another);
+            live.emptyStash();
             live.stashObject(object->uid());
+            if (another != object)
+                live.stashObject(another->uid());
             live.snapshot();
             series.rememberSnapshot();
-            ObjectInterface* pasted = live.pasteLastStashObject();
-            if (pasted)
-                pasted->validate();
+            for (int i = 0; i < live.stashSize(); ++i) {
+                if (ObjectInterface* pasted = live.pasteStashObject(i))
+                    pasted->validate();
+            }
             return QStringLiteral("copy and paste %1").arg(what);
+        }
+        if (choice < 28) {
+            // Dragging a selection of two.
+            const int dx = series.number(-12, 12);
+            const int dy = series.number(-6, 6);
+            const QString what = describe(object) + QStringLiteral(" and ") + describe(another);
+            live.snapshot();
+            series.rememberSnapshot();
+            for (ObjectInterface* moved : {object, another}) {
+                moved->setX(moved->x() + dx);
+                moved->setY(moved->y() + dy);
+                moved->validate();
+                if (another == object)
+                    break;
+            }
+            return QStringLiteral("move by %1,%2 of %3").arg(dx).arg(dy).arg(what);
+        }
+        if (choice < 31) {
+            // Selecting shows the objects' own pictures; showing is no edit.
+            const QString what = describe(object) + QStringLiteral(" and ") + describe(another);
+            live.preview({object->uid(), another->uid()});
+            object->preview();
+            another->preview();
+            return QStringLiteral("pictures of %1").arg(what);
+        }
+        if (choice < 33) {
+            const QString change = m_workspace->changeFonts(series.number(0, 3));
+            // The texts look their fonts up again, as opening the project again would; that also
+            // starts a new history, whose snapshots were made with other fonts.
+            live.clearUndoRedoHistory();
+            series.m_undo.clear();
+            series.m_redo.clear();
+            for (ObjectInterface* each : live.objects()) {
+                if (auto* text = dynamic_cast<TextObjectInterface*>(each)) {
+                    text->setFontFile(text->fontFile());
+                    each->validate();
+                }
+            }
+            return change;
         }
         if (choice < 55)
             return series.editObject(object, [&](ObjectInterface* edited) { return commonEdit(series, edited); });
@@ -916,6 +1211,7 @@ private:
     }
 
     QJsonObject m_expectedAfterStep;
+    Workspace* m_workspace = nullptr;
 };
 
 QTEST_MAIN(TestEditFidelity)
