@@ -261,6 +261,7 @@ QList<ObjectInterface::ObjectParameters> TextFile::validate()
 
 bool TextFile::setProperties(QJsonObject json)
 {
+    settingsChanged();
     clearOwnerStatus(Status::NoTextFile);
     clearOwnerStatus(Status::CannotOpenFile);
 
@@ -338,6 +339,7 @@ TextFileInterface::StartMode TextFile::startOption()
 
 void TextFile::setStartOption(StartMode mode)
 {
+    settingsChanged();
     m_startOption = StartOption(mode);
     updateProperties();
 }
@@ -349,6 +351,7 @@ int TextFile::lineStep()
 
 void TextFile::setLineStep(int step)
 {
+    settingsChanged();
     m_lineStep = step;
     updateProperties();
 }
@@ -366,6 +369,7 @@ int TextFile::startLine()
 
 void TextFile::setStartLine(int line)
 {
+    settingsChanged();
     m_startLine = line;
     updateProperties();
 }
@@ -382,6 +386,7 @@ int TextFile::lastLine()
 
 void TextFile::setLastLine(int line)
 {
+    settingsChanged();
     m_lastLine = line;
     updateProperties();
 }
@@ -398,6 +403,7 @@ int TextFile::numberOfLinesPerPrintout()
 
 void TextFile::setNumberOfLinesPerPrintout(int lines)
 {
+    settingsChanged();
     m_numberOfLinesPerPrintout = lines;
     updateProperties();
 }
@@ -415,6 +421,7 @@ QString TextFile::filename()
 
 void TextFile::setFilename(QString fileName)
 {
+    settingsChanged();
     m_fileName = std::move(fileName);
     m_filePath = lookUp(m_fileName);
 
@@ -443,6 +450,7 @@ bool TextFile::printEntireFile()
 
 void TextFile::setPrintEntireFile(bool entireFile)
 {
+    settingsChanged();
     m_printEntireFile = entireFile;
     m_lineStep = 1;
     m_numberOfLinesPerPrintout = 1;
@@ -472,6 +480,7 @@ QString TextFile::lookUp(const QString& fileName) const
 
 void TextFile::updateProperties()
 {
+    settingsChanged();
     QFile file(m_filePath);
     if (!openRegularFile(file)) {
         setOwnerStatus(Status::NoTextFile);

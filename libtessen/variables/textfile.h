@@ -38,6 +38,7 @@ public:
     // Every key is applied; false when one was missing or of the wrong type.
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;
+    bool reportsEverySettingsChange() const override { return true; }
     void onNextPrintout() override;
     void onPrintStop() override;
     void setState(QJsonObject state) override;

@@ -10,19 +10,25 @@
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/shiftcodeentryinterface.h"
 #include "interfaces/shiftcodeinterface.h"
+#include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
 #include "interfaces/variablecontentinterface.h"
 #include "objects/object.h"
 #include "objects/variableobject.h"
 #include "project/inkcount.h"
 #include "project/projectmanager.h"
+#include "project/projectmanagertimeengine.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QHash>
 #include <QImage>
+#include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <random>
 
@@ -31,6 +37,16 @@ using Variable = ObjectInterface::PrintoutsObjectVariableType;
 using Shape = ShapeObjectInterface::ShapeType;
 
 namespace {
+
+// The content refresh of the program, at one fixed clock so that date-time texts never depend on
+// when a step ran.
+void refreshContent(ProjectManager& manager)
+{
+    using namespace std::chrono;
+    ProjectManagerTimeEngine::instance().setTime(
+        ProjectManagerTimeEngine::TimePoint(sys_days(year(2026) / 3 / 14) + hours(10) + minutes(20)));
+    manager.refreshObjectsContent({PrinterInterface::RenderMode::Full});
+}
 
 template<typename Engine>
 Engine* engine(ObjectInterface* object)
@@ -41,19 +57,26 @@ Engine* engine(ObjectInterface* object)
 // The objects every row may edit, one of each kind the edits need.
 struct Fixture
 {
+    QTemporaryDir folder;
     ProjectManager manager;
     ObjectInterface* text = nullptr;
     ObjectInterface* counterText = nullptr;
     ObjectInterface* dateTimeText = nullptr;
     ObjectInterface* calendarText = nullptr;
     ObjectInterface* shiftCodeText = nullptr;
+    ObjectInterface* textFileText = nullptr;
     ObjectInterface* barcode = nullptr;
     ObjectInterface* shape = nullptr;
     ObjectInterface* image = nullptr;
 
     Fixture()
     {
-        manager.createProject(PrinterTypes::Halvar, 320, 32);
+        QFile lines(folder.filePath(QStringLiteral("lines.txt")));
+        lines.open(QIODevice::WriteOnly);
+        lines.write("one\ntwo\nthree\nfour\n");
+        lines.close();
+        manager.setTextFilesDirectoryPath(folder.path());
+        manager.createProject(PrinterTypes::Halvar, 360, 32);
         text = manager.addObject(Kind::Text, Variable::None);
         dynamic_cast<TextObjectInterface*>(text)->setContent(QStringLiteral("Text"));
         counterText = manager.addObject(Kind::Text, Variable::Counter);
@@ -61,6 +84,8 @@ struct Fixture
         calendarText = manager.addObject(Kind::Text, Variable::Calendar);
         shiftCodeText = manager.addObject(Kind::Text, Variable::ShiftCode);
         engine<ShiftCodeInterface>(shiftCodeText)->addEntry(QTime(6, 0), QStringLiteral("Day"));
+        textFileText = manager.addObject(Kind::Text, Variable::TextFile);
+        engine<TextFileInterface>(textFileText)->setFilename(QStringLiteral("lines.txt"));
         barcode = manager.addObject(Kind::Barcode, Variable::None);
         dynamic_cast<BarcodeObjectInterface*>(barcode)->setContent(QStringLiteral("12345"));
         shape = manager.addObject(Kind::Shape, Variable::None);
@@ -70,7 +95,7 @@ struct Fixture
             object->setPosition(x, 2);
             x += 36;
         }
-        manager.refreshObjectsContent();
+        refreshContent(manager);
         manager.render();
     }
 
@@ -79,7 +104,8 @@ struct Fixture
         const QHash<QString, ObjectInterface*> byName{
             {QStringLiteral("text"), text},         {QStringLiteral("counter"), counterText},
             {QStringLiteral("datetime"), dateTimeText}, {QStringLiteral("calendar"), calendarText},
-            {QStringLiteral("shiftcode"), shiftCodeText}, {QStringLiteral("barcode"), barcode},
+            {QStringLiteral("shiftcode"), shiftCodeText}, {QStringLiteral("textfile"), textFileText},
+            {QStringLiteral("barcode"), barcode},
             {QStringLiteral("shape"), shape},       {QStringLiteral("image"), image},
         };
         return byName.value(name);
@@ -229,30 +255,37 @@ private slots:
         });
         row("counter section", "counter", [](Fixture& f, ObjectInterface* o) {
             firstSection(o)->setStartValue(7);
-            f.manager.refreshObjectsContent();
+            refreshContent(f.manager);
         });
         row("counter sections", "counter", [](Fixture& f, ObjectInterface* o) {
             dynamic_cast<CounterInterface*>(as<TextObjectInterface>(o)->variableEngine())->setNumberOfSections(2);
-            f.manager.refreshObjectsContent();
+            refreshContent(f.manager);
         });
         row("date-time offset", "datetime", [](Fixture& f, ObjectInterface* o) {
             engine<DateTimeInterface>(o)->setDateOffset(3);
-            f.manager.refreshObjectsContent();
+            refreshContent(f.manager);
         });
         row("date-time separator", "datetime", [](Fixture&, ObjectInterface* o) {
             engine<DateTimeInterface>(o)->setDateSeparator(u'/');
         });
         row("calendar offset", "calendar", [](Fixture& f, ObjectInterface* o) {
             engine<CalendarInterface>(o)->setDaysOffset(40);
-            f.manager.refreshObjectsContent();
+            refreshContent(f.manager);
         });
         row("shift code entry added", "shiftcode", [](Fixture& f, ObjectInterface* o) {
             engine<ShiftCodeInterface>(o)->addEntry(QTime(14, 0), QStringLiteral("Late"));
-            f.manager.refreshObjectsContent();
+            refreshContent(f.manager);
         });
         row("shift code entry content", "shiftcode", [](Fixture& f, ObjectInterface* o) {
             engine<ShiftCodeInterface>(o)->entries().front()->setContent(QStringLiteral("Early"));
-            f.manager.refreshObjectsContent();
+            refreshContent(f.manager);
+        });
+        // Without a content refresh, so that no new frame size drops the kept JSON instead.
+        row("text file start line", "textfile", [](Fixture&, ObjectInterface* o) {
+            engine<TextFileInterface>(o)->setStartLine(2);
+        });
+        row("text file entire file", "textfile", [](Fixture&, ObjectInterface* o) {
+            engine<TextFileInterface>(o)->setPrintEntireFile(true);
         });
         row("barcode scale", "barcode", [](Fixture&, ObjectInterface* o) { as<BarcodeObjectInterface>(o)->setScale(2); });
         row("barcode type", "barcode", [](Fixture&, ObjectInterface* o) {
@@ -315,19 +348,24 @@ private slots:
         ProjectManager& manager = fixture.manager;
         const QJsonObject before = withoutClock(manager.toJson());
 
+        // As the program shows each state: its content refreshed, then its picture.
+        const auto refreshed = [](ProjectManager& project) {
+            refreshContent(project);
+            project.render();
+        };
         manager.snapshot();
         edit(fixture, fixture.pick(target));
-        manager.render();
+        refreshed(manager);
         const QJsonObject edited = withoutClock(manager.toJson());
 
         QVERIFY(manager.undo());
-        manager.render();
+        refreshed(manager);
         QCOMPARE(staleObjects(manager), QList<int>());
         QCOMPARE(withoutClock(manager.toJson()), before);
         QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
 
         QVERIFY(manager.redo());
-        manager.render();
+        refreshed(manager);
         QCOMPARE(staleObjects(manager), QList<int>());
         QCOMPARE(withoutClock(manager.toJson()), edited);
         QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
