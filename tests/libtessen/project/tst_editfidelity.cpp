@@ -900,6 +900,7 @@ private slots:
         QTest::newRow("seed 115, undo of a picture chosen") << 115u << 40;
         QTest::newRow("seed 207, a library font added deeper") << 207u << 110;
         QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80;
+        QTest::newRow("seed 358, a line grown by its width") << 358u << 140;
     }
 
     void seededEditsAgreeWithAFreshProject()
