@@ -232,12 +232,13 @@ void ShapeObject::createShapeImage()
         m_drawnRotation = rotationAngle();
     }
 
-    // The picture keeps this size even when a thick line grows the frame below; the grown
-    // frame shows from the next rebuild on.
-    const int frameWidth = width();
-    const int frameHeight = height();
+    // A thick line grows its frame first, so the picture of this rebuild already fills the frame
+    // that the project now holds: the same in the editor and in the printer, before and after a
+    // save and load.
     if (m_shapeType.type() == Shape::Line && (width() < m_lineWidth || height() < m_lineWidth))
         resizeKeepingStatus(std::max(width(), m_lineWidth), std::max(height(), m_lineWidth));
+    const int frameWidth = width();
+    const int frameHeight = height();
 
     m_shapeImageFrame = QSize(frameWidth, frameHeight);
     const QRect part

@@ -292,12 +292,12 @@ private slots:
         QCOMPARE(shape.area().size(), grown);
         QCOMPARE(shape.status(), Status::Ok);
 
-        // The printer shows the picture of that same rebuild: still of the earlier size.
+        // The printer shows the picture of that same rebuild, which already fills the grown frame.
         project.setMode(1);
         QImage target = blank(120, 32);
         shape.render(target);
-        QCOMPARE(inkCount(target), frame.width() * frame.height());
-        QCOMPARE(inkCount(target.copy(QRect(QPoint(0, 0), frame))), frame.width() * frame.height());
+        QCOMPARE(inkCount(target), grown.width() * grown.height());
+        QCOMPARE(inkCount(target.copy(QRect(QPoint(0, 0), grown))), grown.width() * grown.height());
 
         project.setMode(0);
         target = blank(120, 32);

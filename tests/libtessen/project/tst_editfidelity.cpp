@@ -38,6 +38,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 using Kind = ObjectInterface::PrintoutsObject;
@@ -151,6 +152,27 @@ Typed* engineOf(ObjectInterface* object)
     return dynamic_cast<Typed*>(engine);
 }
 
+template<typename Value>
+QString textOf(const Value& value)
+{
+    if constexpr (std::is_same_v<Value, char16_t>)
+        return QString(QChar(value));
+    else if constexpr (std::is_enum_v<Value>)
+        return QString::number(int(value));
+    else if constexpr (std::is_arithmetic_v<Value>)
+        return QString::number(value);
+    else
+        return QString(value);
+}
+
+// Calls the setter with the value; returns what was done, for the failure message.
+template<typename Target, typename Result, typename Argument, typename Value>
+QString applySetter(Target* target, Result (Target::*setter)(Argument), const QString& name, const Value& value)
+{
+    (target->*setter)(value);
+    return QStringLiteral("%1(%2)").arg(name, textOf(value));
+}
+
 // The folders a project reads from: a text file, an image, and the fonts folder (built-in fonts
 // come from the program's resources).
 class Workspace
@@ -204,7 +226,8 @@ public:
         default:
             fonts.mkpath(QStringLiteral("more"));
             QFile::remove(fonts.filePath(QStringLiteral("more/Font_7x5.pcf")));
-            QFile::copy(QStringLiteral(":/fonts/pcf/fonts/Font_5x5.pcf"), fonts.filePath(QStringLiteral("more/Font_7x5.pcf")));
+            QFile::copy(QStringLiteral(":/fonts/pcf/fonts/Font_5x5.pcf"),
+                        fonts.filePath(QStringLiteral("more/Font_7x5.pcf")));
             return QStringLiteral("Font_7x5.pcf added in a folder of the library");
         }
     }
@@ -341,67 +364,42 @@ QString commonEdit(EditSeries& series, ObjectInterface* object)
     if (!isOffered(property, object))
         property = series.number(0, 2);
     switch (property) {
-    case 0: {
-        const int x = series.number(-width / 4, width);
-        object->setX(x);
-        return QStringLiteral("setX(%1)").arg(x);
-    }
-    case 1: {
-        const int y = series.number(-height / 2, height);
-        object->setY(y);
-        return QStringLiteral("setY(%1)").arg(y);
-    }
+    case 0:
+        return applySetter(object, &ObjectInterface::setX, QStringLiteral("setX"), series.number(-width / 4, width));
+    case 1:
+        return applySetter(object, &ObjectInterface::setY, QStringLiteral("setY"), series.number(-height / 2, height));
     case 2: {
         const int x = series.number(-10, width - 5);
         const int y = series.number(-8, height - 2);
         object->setPosition(x, y);
         return QStringLiteral("setPosition(%1, %2)").arg(x).arg(y);
     }
-    case 3: {
-        const int w = series.number(1, width / 2);
-        object->setWidth(w);
-        return QStringLiteral("setWidth(%1)").arg(w);
-    }
-    case 4: {
-        const int h = series.number(1, height + 4);
-        object->setHeight(h);
-        return QStringLiteral("setHeight(%1)").arg(h);
-    }
-    case 5: {
-        const auto option = ObjectInterface::AutosizeOption(series.number(0, 2));
-        object->setAutosizeOption(option);
-        return QStringLiteral("setAutosizeOption(%1)").arg(int(option));
-    }
-    case 6: {
-        const bool transparent = series.coin();
-        object->setTransparency(transparent);
-        return QStringLiteral("setTransparency(%1)").arg(transparent);
-    }
-    case 7: {
-        const int angle = series.number(0, 3) * 90;
-        object->setRotationAngle(angle);
-        return QStringLiteral("setRotationAngle(%1)").arg(angle);
-    }
-    case 8: {
-        const bool editable = series.coin();
-        object->setEditableByAll(editable);
-        return QStringLiteral("setEditableByAll(%1)").arg(editable);
-    }
-    case 9: {
-        const bool edit = series.coin();
-        object->setEditBeforeStartPrinting(edit);
-        return QStringLiteral("setEditBeforeStartPrinting(%1)").arg(edit);
-    }
-    case 10: {
-        const QString name = QStringLiteral("Renamed %1").arg(series.number(1, 50));
-        object->setName(name);
-        return QStringLiteral("setName(%1)").arg(name);
-    }
-    case 11: {
-        const int layer = series.number(1, int(series.live().objects().size()));
-        object->setLayer(layer);
-        return QStringLiteral("setLayer(%1)").arg(layer);
-    }
+    case 3:
+        return applySetter(object, &ObjectInterface::setWidth, QStringLiteral("setWidth"), series.number(1, width / 2));
+    case 4:
+        return applySetter(object, &ObjectInterface::setHeight, QStringLiteral("setHeight"),
+                           series.number(1, height + 4));
+    case 5:
+        return applySetter(object, &ObjectInterface::setAutosizeOption, QStringLiteral("setAutosizeOption"),
+                           ObjectInterface::AutosizeOption(series.number(0, 2)));
+    case 6:
+        return applySetter(object, &ObjectInterface::setTransparency, QStringLiteral("setTransparency"), series.coin());
+    case 7:
+        return applySetter(object, &ObjectInterface::setRotationAngle, QStringLiteral("setRotationAngle"),
+                           series.number(0, 3) * 90);
+    case 8:
+        return applySetter(object, &ObjectInterface::setEditableByAll, QStringLiteral("setEditableByAll"),
+                           series.coin());
+    case 9:
+        return applySetter(object, &ObjectInterface::setEditBeforeStartPrinting,
+                           QStringLiteral("setEditBeforeStartPrinting"),
+                           series.coin());
+    case 10:
+        return applySetter(object, &ObjectInterface::setName, QStringLiteral("setName"),
+                           QStringLiteral("Renamed %1").arg(series.number(1, 50)));
+    case 11:
+        return applySetter(object, &ObjectInterface::setLayer, QStringLiteral("setLayer"),
+                           series.number(1, int(series.live().objects().size())));
     default: {
         // The program hides the selected objects from the project's picture.
         const bool visible = series.number(0, 3) != 0;
@@ -420,17 +418,14 @@ QString textEdit(EditSeries& series, TextObjectInterface* text)
         text->setLinkedTo(uid);
         return QStringLiteral("setLinkedTo(%1)").arg(uid);
     }
-    case 0: {
-        const QString content = series.pickText({QStringLiteral("AB12"), QStringLiteral("Lot 7"), QStringLiteral("x"),
-                                                 QStringLiteral("Two\nlines"), QStringLiteral("")});
-        text->setContent(content);
-        return QStringLiteral("setContent(%1)").arg(content);
-    }
-    case 1: {
-        const QString font = series.pickText(fontNames);
-        text->setFontFile(font);
-        return QStringLiteral("setFontFile(%1)").arg(font);
-    }
+    case 0:
+        return applySetter(text, &TextObjectInterface::setContent,
+                           QStringLiteral("setContent"),
+                           series.pickText({QStringLiteral("AB12"), QStringLiteral("Lot 7"), QStringLiteral("x"),
+                                            QStringLiteral("Two\nlines"), QStringLiteral("")}));
+    case 1:
+        return applySetter(text, &TextObjectInterface::setFontFile, QStringLiteral("setFontFile"),
+                           series.pickText(fontNames));
     case 2: {
         if (FontDataBase::instance()->isMatrix(dynamic_cast<TextObject*>(text)->fontId()))
             return textEdit(series, text);
@@ -438,31 +433,20 @@ QString textEdit(EditSeries& series, TextObjectInterface* text)
         text->setFontSize(size);
         return QStringLiteral("setFontSize(%1)").arg(size);
     }
-    case 3: {
-        const int stretch = series.number(50, 200);
-        text->setFontStretch(stretch);
-        return QStringLiteral("setFontStretch(%1)").arg(stretch);
-    }
-    case 4: {
-        const bool bold = series.coin();
-        text->setFontBold(bold);
-        return QStringLiteral("setFontBold(%1)").arg(bold);
-    }
-    case 5: {
-        const int spacing = series.number(-3, 6);
-        text->setLineSpacing(spacing);
-        return QStringLiteral("setLineSpacing(%1)").arg(spacing);
-    }
-    case 6: {
-        const int spacing = series.number(-1, 5);
-        text->setLetterSpacing(spacing);
-        return QStringLiteral("setLetterSpacing(%1)").arg(spacing);
-    }
-    default: {
-        const int multiply = series.number(1, 4);
-        text->setRowMultiply(multiply);
-        return QStringLiteral("setRowMultiply(%1)").arg(multiply);
-    }
+    case 3:
+        return applySetter(text, &TextObjectInterface::setFontStretch, QStringLiteral("setFontStretch"),
+                           series.number(50, 200));
+    case 4:
+        return applySetter(text, &TextObjectInterface::setFontBold, QStringLiteral("setFontBold"), series.coin());
+    case 5:
+        return applySetter(text, &TextObjectInterface::setLineSpacing, QStringLiteral("setLineSpacing"),
+                           series.number(-3, 6));
+    case 6:
+        return applySetter(text, &TextObjectInterface::setLetterSpacing, QStringLiteral("setLetterSpacing"),
+                           series.number(-1, 5));
+    default:
+        return applySetter(text, &TextObjectInterface::setRowMultiply, QStringLiteral("setRowMultiply"),
+                           series.number(1, 4));
     }
 }
 
@@ -470,17 +454,13 @@ QString barcodeEdit(EditSeries& series, BarcodeObjectInterface* barcode)
 {
     using Type = BarcodeObjectInterface::BarcodeType;
     switch (series.number(0, 6)) {
-    case 0: {
-        const int scale = series.number(1, 4);
-        barcode->setScale(scale);
-        return QStringLiteral("setScale(%1)").arg(scale);
-    }
-    case 1: {
-        const Type type = series.pick(std::vector<Type>{Type::QRCode, Type::DataMatrixECC200, Type::GS1DataBar14,
-                                                        Type::GS1DataBarLimited, Type::GS1DataBarExpanded});
-        barcode->setBarcodeID(type);
-        return QStringLiteral("setBarcodeID(%1)").arg(int(type));
-    }
+    case 0:
+        return applySetter(barcode, &BarcodeObjectInterface::setScale, QStringLiteral("setScale"), series.number(1, 4));
+    case 1:
+        return applySetter(barcode, &BarcodeObjectInterface::setBarcodeID,
+                           QStringLiteral("setBarcodeID"),
+                           series.pick(std::vector<Type>{Type::QRCode, Type::DataMatrixECC200, Type::GS1DataBar14,
+                                                         Type::GS1DataBarLimited, Type::GS1DataBarExpanded}));
     case 2: {
         if (barcode->codeType() != 0)
             return barcodeEdit(series, barcode);
@@ -488,22 +468,16 @@ QString barcodeEdit(EditSeries& series, BarcodeObjectInterface* barcode)
         barcode->setBarcodeHeight(height);
         return QStringLiteral("setBarcodeHeight(%1)").arg(height);
     }
-    case 3: {
-        const QString content = series.pickText({QStringLiteral("1234567"), QStringLiteral("HELLO"),
-                                                 QStringLiteral("(01)12345678901231"), QStringLiteral("0")});
-        barcode->setContent(content);
-        return QStringLiteral("setContent(%1)").arg(content);
-    }
-    case 4: {
-        const bool inverted = series.coin();
-        barcode->setInverted(inverted);
-        return QStringLiteral("setInverted(%1)").arg(inverted);
-    }
-    case 5: {
-        const auto border = BarcodeObjectInterface::BorderType(series.number(0, 3));
-        barcode->setBorderType(border);
-        return QStringLiteral("setBorderType(%1)").arg(int(border));
-    }
+    case 3:
+        return applySetter(barcode, &BarcodeObjectInterface::setContent,
+                           QStringLiteral("setContent"),
+                           series.pickText({QStringLiteral("1234567"), QStringLiteral("HELLO"),
+                                            QStringLiteral("(01)12345678901231"), QStringLiteral("0")}));
+    case 4:
+        return applySetter(barcode, &BarcodeObjectInterface::setInverted, QStringLiteral("setInverted"), series.coin());
+    case 5:
+        return applySetter(barcode, &BarcodeObjectInterface::setBorderType, QStringLiteral("setBorderType"),
+                           BarcodeObjectInterface::BorderType(series.number(0, 3)));
     default: {
         if (barcode->borderType() == BarcodeObjectInterface::BorderType::None)
             return barcodeEdit(series, barcode);
@@ -518,16 +492,12 @@ QString shapeEdit(EditSeries& series, ShapeObjectInterface* shape)
 {
     using Type = ShapeObjectInterface::ShapeType;
     switch (series.number(0, 3)) {
-    case 0: {
-        const Type type = series.pick(std::vector<Type>{Type::Rectangle, Type::Ellipse, Type::Line});
-        shape->setShapeType(type);
-        return QStringLiteral("setShapeType(%1)").arg(int(type));
-    }
-    case 1: {
-        const int width = series.number(1, 6);
-        shape->setLineWidth(width);
-        return QStringLiteral("setLineWidth(%1)").arg(width);
-    }
+    case 0:
+        return applySetter(shape, &ShapeObjectInterface::setShapeType, QStringLiteral("setShapeType"),
+                           series.pick(std::vector<Type>{Type::Rectangle, Type::Ellipse, Type::Line}));
+    case 1:
+        return applySetter(shape, &ShapeObjectInterface::setLineWidth, QStringLiteral("setLineWidth"),
+                           series.number(1, 6));
     case 2: {
         if (shape->shapeType() == Type::Line)
             return shapeEdit(series, shape);
@@ -561,61 +531,44 @@ QString counterEdit(EditSeries& series, CounterInterface* counter)
     CounterSectionInterface* section = counter->section(index);
     const QString where = QStringLiteral("counter section %1 ").arg(index);
     switch (series.number(0, 10)) {
-    case 0: {
-        const int sections = series.number(1, 3);
-        counter->setNumberOfSections(sections);
-        return QStringLiteral("counter setNumberOfSections(%1)").arg(sections);
-    }
-    case 1: {
-        const bool reversed = series.coin();
-        counter->setReversedSectionSequence(reversed);
-        return QStringLiteral("counter setReversedSectionSequence(%1)").arg(reversed);
-    }
-    case 2: {
-        const int start = series.number(0, 99);
-        section->setStartValue(start);
-        return where + QStringLiteral("setStartValue(%1)").arg(start);
-    }
-    case 3: {
-        const int max = series.number(9, 9999);
-        section->setMax(max);
-        return where + QStringLiteral("setMax(%1)").arg(max);
-    }
-    case 4: {
-        const int min = series.number(0, 20);
-        section->setMin(min);
-        return where + QStringLiteral("setMin(%1)").arg(min);
-    }
-    case 5: {
-        const int step = series.number(1, 5);
-        section->setStep(step);
-        return where + QStringLiteral("setStep(%1)").arg(step);
-    }
-    case 6: {
-        const auto fill = Fill(series.number(0, 2));
-        section->setCounterFillIn(fill);
-        return where + QStringLiteral("setCounterFillIn(%1)").arg(int(fill));
-    }
-    case 7: {
-        const auto start = Start(series.number(0, 3));
-        section->setCounterStartOption(start);
-        return where + QStringLiteral("setCounterStartOption(%1)").arg(int(start));
-    }
-    case 8: {
-        const bool visible = series.number(0, 3) != 0;
-        section->setVisible(visible);
-        return where + QStringLiteral("setVisible(%1)").arg(visible);
-    }
-    case 9: {
-        const QString suffix = series.pickText({QString(), QStringLiteral("-"), QStringLiteral("/B")});
-        section->setSuffix(suffix);
-        return where + QStringLiteral("setSuffix(%1)").arg(suffix);
-    }
-    default: {
-        const auto direction = Direction(series.number(0, 1));
-        section->setCountingDirection(direction);
-        return where + QStringLiteral("setCountingDirection(%1)").arg(int(direction));
-    }
+    case 0:
+        return applySetter(counter, &CounterInterface::setNumberOfSections,
+                           QStringLiteral("counter setNumberOfSections"),
+                           series.number(1, 3));
+    case 1:
+        return applySetter(counter, &CounterInterface::setReversedSectionSequence,
+                           QStringLiteral("counter setReversedSectionSequence"),
+                           series.coin());
+    case 2:
+        return applySetter(section, &CounterSectionInterface::setStartValue, where + QStringLiteral("setStartValue"),
+                           series.number(0, 99));
+    case 3:
+        return applySetter(section, &CounterSectionInterface::setMax, where + QStringLiteral("setMax"),
+                           series.number(9, 9999));
+    case 4:
+        return applySetter(section, &CounterSectionInterface::setMin, where + QStringLiteral("setMin"),
+                           series.number(0, 20));
+    case 5:
+        return applySetter(section, &CounterSectionInterface::setStep, where + QStringLiteral("setStep"),
+                           series.number(1, 5));
+    case 6:
+        return applySetter(section, &CounterSectionInterface::setCounterFillIn,
+                           where + QStringLiteral("setCounterFillIn"),
+                           Fill(series.number(0, 2)));
+    case 7:
+        return applySetter(section, &CounterSectionInterface::setCounterStartOption,
+                           where + QStringLiteral("setCounterStartOption"),
+                           Start(series.number(0, 3)));
+    case 8:
+        return applySetter(section, &CounterSectionInterface::setVisible, where + QStringLiteral("setVisible"),
+                           series.number(0, 3) != 0);
+    case 9:
+        return applySetter(section, &CounterSectionInterface::setSuffix, where + QStringLiteral("setSuffix"),
+                           series.pickText({QString(), QStringLiteral("-"), QStringLiteral("/B")}));
+    default:
+        return applySetter(section, &CounterSectionInterface::setCountingDirection,
+                           where + QStringLiteral("setCountingDirection"),
+                           Direction(series.number(0, 1)));
     }
 }
 
@@ -624,46 +577,34 @@ QString dateTimeEdit(EditSeries& series, DateTimeInterface* dateTime)
     using Output = DateTimeInterface::DataFormatting;
     using Formatting = DateTimeInterface::DateTimeFormatting;
     switch (series.number(0, 11)) {
-    case 0: {
-        const auto output = Output(series.number(0, 4));
-        dateTime->setDataFormatting(output);
-        return QStringLiteral("date-time setDataFormatting(%1)").arg(int(output));
-    }
-    case 1: {
-        const int days = series.number(-40, 400);
-        dateTime->setDateOffset(days);
-        return QStringLiteral("date-time setDateOffset(%1)").arg(days);
-    }
-    case 2: {
-        const int hours = series.number(-30, 30);
-        dateTime->setTimeOffset(hours);
-        return QStringLiteral("date-time setTimeOffset(%1)").arg(hours);
-    }
-    case 3: {
-        const QChar separator = series.coin() ? u'.' : u'/';
-        dateTime->setDateSeparator(separator);
-        return QStringLiteral("date-time setDateSeparator(%1)").arg(separator);
-    }
-    case 4: {
-        const QChar separator = series.coin() ? u':' : u'-';
-        dateTime->setTimeSeparator(separator);
-        return QStringLiteral("date-time setTimeSeparator(%1)").arg(separator);
-    }
-    case 5: {
-        const auto formatting = Formatting(series.number(0, 3));
-        dateTime->setDateFormatting(formatting);
-        return QStringLiteral("date-time setDateFormatting(%1)").arg(int(formatting));
-    }
-    case 6: {
-        const auto formatting = Formatting(series.number(0, 3));
-        dateTime->setTimeFormatting(formatting);
-        return QStringLiteral("date-time setTimeFormatting(%1)").arg(int(formatting));
-    }
-    case 7: {
-        const QString pattern = series.pickText({QStringLiteral("yy MM dd"), QStringLiteral("dd MMM yyyy")});
-        dateTime->setFormattingString(pattern);
-        return QStringLiteral("date-time setFormattingString(%1)").arg(pattern);
-    }
+    case 0:
+        return applySetter(dateTime, &DateTimeInterface::setDataFormatting,
+                           QStringLiteral("date-time setDataFormatting"),
+                           Output(series.number(0, 4)));
+    case 1:
+        return applySetter(dateTime, &DateTimeInterface::setDateOffset, QStringLiteral("date-time setDateOffset"),
+                           series.number(-40, 400));
+    case 2:
+        return applySetter(dateTime, &DateTimeInterface::setTimeOffset, QStringLiteral("date-time setTimeOffset"),
+                           series.number(-30, 30));
+    case 3:
+        return applySetter(dateTime, &DateTimeInterface::setDateSeparator, QStringLiteral("date-time setDateSeparator"),
+                           series.coin() ? u'.' : u'/');
+    case 4:
+        return applySetter(dateTime, &DateTimeInterface::setTimeSeparator, QStringLiteral("date-time setTimeSeparator"),
+                           series.coin() ? u':' : u'-');
+    case 5:
+        return applySetter(dateTime, &DateTimeInterface::setDateFormatting,
+                           QStringLiteral("date-time setDateFormatting"),
+                           Formatting(series.number(0, 3)));
+    case 6:
+        return applySetter(dateTime, &DateTimeInterface::setTimeFormatting,
+                           QStringLiteral("date-time setTimeFormatting"),
+                           Formatting(series.number(0, 3)));
+    case 7:
+        return applySetter(dateTime, &DateTimeInterface::setFormattingString,
+                           QStringLiteral("date-time setFormattingString"),
+                           series.pickText({QStringLiteral("yy MM dd"), QStringLiteral("dd MMM yyyy")}));
     case 8: {
         const QList<QString> formats = dateTime->supportedDateFormats();
         if (formats.isEmpty())
@@ -680,98 +621,72 @@ QString dateTimeEdit(EditSeries& series, DateTimeInterface* dateTime)
         dateTime->setTimeFormattingString(pattern);
         return QStringLiteral("date-time setTimeFormattingString(%1)").arg(pattern);
     }
-    case 10: {
-        const QString locale = series.pickText({QStringLiteral("en_GB"), QStringLiteral("de_DE"), QStringLiteral("pl_PL")});
-        dateTime->setLocale(locale);
-        return QStringLiteral("date-time setLocale(%1)").arg(locale);
-    }
-    default: {
-        const auto calendar = DateTimeInterface::CalendarTypes(series.number(0, 2));
-        dateTime->setCalendarType(calendar);
-        return QStringLiteral("date-time setCalendarType(%1)").arg(int(calendar));
-    }
+    case 10:
+        return applySetter(dateTime, &DateTimeInterface::setLocale,
+                           QStringLiteral("date-time setLocale"),
+                           series.pickText(
+                               {QStringLiteral("en_GB"), QStringLiteral("de_DE"), QStringLiteral("pl_PL")}));
+    default:
+        return applySetter(dateTime, &DateTimeInterface::setCalendarType, QStringLiteral("date-time setCalendarType"),
+                           DateTimeInterface::CalendarTypes(series.number(0, 2)));
     }
 }
 
 QString calendarEdit(EditSeries& series, CalendarInterface* calendar)
 {
     switch (series.number(0, 6)) {
-    case 0: {
-        const int days = series.number(-10, 40);
-        calendar->setDaysOffset(days);
-        return QStringLiteral("calendar setDaysOffset(%1)").arg(days);
-    }
-    case 1: {
-        const int months = series.number(-2, 14);
-        calendar->setMonthsOffset(months);
-        return QStringLiteral("calendar setMonthsOffset(%1)").arg(months);
-    }
-    case 2: {
-        const int years = series.number(0, 3);
-        calendar->setYearsOffset(years);
-        return QStringLiteral("calendar setYearsOffset(%1)").arg(years);
-    }
-    case 3: {
-        const auto frequency = CalendarInterface::DateChangeFrequency(series.number(0, 3));
-        calendar->setDateChangeFrequency(frequency);
-        return QStringLiteral("calendar setDateChangeFrequency(%1)").arg(int(frequency));
-    }
-    case 4: {
-        const auto round = CalendarInterface::DateRound(series.number(0, 3));
-        calendar->setDateRound(round);
-        return QStringLiteral("calendar setDateRound(%1)").arg(int(round));
-    }
-    case 5: {
-        const auto day = CalendarInterface::DayOfWeek(series.number(1, 7));
-        calendar->setRoundDateWeekDay(day);
-        return QStringLiteral("calendar setRoundDateWeekDay(%1)").arg(int(day));
-    }
-    default: {
-        const QChar separator = series.coin() ? u'.' : u'-';
-        calendar->setDateSeparator(separator);
-        return QStringLiteral("calendar setDateSeparator(%1)").arg(separator);
-    }
+    case 0:
+        return applySetter(calendar, &CalendarInterface::setDaysOffset, QStringLiteral("calendar setDaysOffset"),
+                           series.number(-10, 40));
+    case 1:
+        return applySetter(calendar, &CalendarInterface::setMonthsOffset, QStringLiteral("calendar setMonthsOffset"),
+                           series.number(-2, 14));
+    case 2:
+        return applySetter(calendar, &CalendarInterface::setYearsOffset, QStringLiteral("calendar setYearsOffset"),
+                           series.number(0, 3));
+    case 3:
+        return applySetter(calendar, &CalendarInterface::setDateChangeFrequency,
+                           QStringLiteral("calendar setDateChangeFrequency"),
+                           CalendarInterface::DateChangeFrequency(series.number(0, 3)));
+    case 4:
+        return applySetter(calendar, &CalendarInterface::setDateRound, QStringLiteral("calendar setDateRound"),
+                           CalendarInterface::DateRound(series.number(0, 3)));
+    case 5:
+        return applySetter(calendar, &CalendarInterface::setRoundDateWeekDay,
+                           QStringLiteral("calendar setRoundDateWeekDay"),
+                           CalendarInterface::DayOfWeek(series.number(1, 7)));
+    default:
+        return applySetter(calendar, &CalendarInterface::setDateSeparator, QStringLiteral("calendar setDateSeparator"),
+                           series.coin() ? u'.' : u'-');
     }
 }
 
 QString textFileEdit(EditSeries& series, TextFileInterface* textFile)
 {
     switch (series.number(0, 6)) {
-    case 0: {
-        const int line = series.number(1, 5);
-        textFile->setStartLine(line);
-        return QStringLiteral("text file setStartLine(%1)").arg(line);
-    }
-    case 1: {
-        const int lines = series.number(1, 3);
-        textFile->setNumberOfLinesPerPrintout(lines);
-        return QStringLiteral("text file setNumberOfLinesPerPrintout(%1)").arg(lines);
-    }
-    case 2: {
-        const auto mode = TextFileInterface::StartMode(series.number(0, 1));
-        textFile->setStartOption(mode);
-        return QStringLiteral("text file setStartOption(%1)").arg(int(mode));
-    }
-    case 3: {
-        const int line = series.number(1, 6);
-        textFile->setLastLine(line);
-        return QStringLiteral("text file setLastLine(%1)").arg(line);
-    }
-    case 4: {
-        const bool entire = series.coin();
-        textFile->setPrintEntireFile(entire);
-        return QStringLiteral("text file setPrintEntireFile(%1)").arg(entire);
-    }
-    case 5: {
-        const QString name = series.pickText({QStringLiteral("lines.txt"), QStringLiteral("codes.txt")});
-        textFile->setFilename(name);
-        return QStringLiteral("text file setFilename(%1)").arg(name);
-    }
-    default: {
-        const int step = series.number(1, 3);
-        textFile->setLineStep(step);
-        return QStringLiteral("text file setLineStep(%1)").arg(step);
-    }
+    case 0:
+        return applySetter(textFile, &TextFileInterface::setStartLine, QStringLiteral("text file setStartLine"),
+                           series.number(1, 5));
+    case 1:
+        return applySetter(textFile, &TextFileInterface::setNumberOfLinesPerPrintout,
+                           QStringLiteral("text file setNumberOfLinesPerPrintout"),
+                           series.number(1, 3));
+    case 2:
+        return applySetter(textFile, &TextFileInterface::setStartOption, QStringLiteral("text file setStartOption"),
+                           TextFileInterface::StartMode(series.number(0, 1)));
+    case 3:
+        return applySetter(textFile, &TextFileInterface::setLastLine, QStringLiteral("text file setLastLine"),
+                           series.number(1, 6));
+    case 4:
+        return applySetter(textFile, &TextFileInterface::setPrintEntireFile,
+                           QStringLiteral("text file setPrintEntireFile"),
+                           series.coin());
+    case 5:
+        return applySetter(textFile, &TextFileInterface::setFilename, QStringLiteral("text file setFilename"),
+                           series.pickText({QStringLiteral("lines.txt"), QStringLiteral("codes.txt")}));
+    default:
+        return applySetter(textFile, &TextFileInterface::setLineStep, QStringLiteral("text file setLineStep"),
+                           series.number(1, 3));
     }
 }
 
@@ -814,26 +729,20 @@ QString portEdit(EditSeries& series, CommunicationPortInterface* port)
     case 2:
         port->setSuffix(text);
         return QStringLiteral("port setSuffix(%1)").arg(text);
-    case 3: {
-        const auto type = Port::CommunicationTypes(series.number(0, 1));
-        port->setCommunicationType(type);
-        return QStringLiteral("port setCommunicationType(%1)").arg(int(type));
-    }
-    case 4: {
-        const auto action = Port::NoDataActions(series.number(0, 2));
-        port->setNoDataAction(action);
-        return QStringLiteral("port setNoDataAction(%1)").arg(int(action));
-    }
-    case 5: {
-        const auto event = Port::EventsOfDataReceivingEnd(series.number(0, 4));
-        port->setEventOfDataReceivingEnd(event);
-        return QStringLiteral("port setEventOfDataReceivingEnd(%1)").arg(int(event));
-    }
-    default: {
-        const auto format = Port::DataFormats(series.number(0, 1));
-        port->setDataFormat(format);
-        return QStringLiteral("port setDataFormat(%1)").arg(int(format));
-    }
+    case 3:
+        return applySetter(port, &CommunicationPortInterface::setCommunicationType,
+                           QStringLiteral("port setCommunicationType"),
+                           Port::CommunicationTypes(series.number(0, 1)));
+    case 4:
+        return applySetter(port, &CommunicationPortInterface::setNoDataAction, QStringLiteral("port setNoDataAction"),
+                           Port::NoDataActions(series.number(0, 2)));
+    case 5:
+        return applySetter(port, &CommunicationPortInterface::setEventOfDataReceivingEnd,
+                           QStringLiteral("port setEventOfDataReceivingEnd"),
+                           Port::EventsOfDataReceivingEnd(series.number(0, 4)));
+    default:
+        return applySetter(port, &CommunicationPortInterface::setDataFormat, QStringLiteral("port setDataFormat"),
+                           Port::DataFormats(series.number(0, 1)));
     }
 }
 
@@ -991,6 +900,7 @@ private slots:
         QTest::newRow("seed 115, undo of a picture chosen") << 115u << 40;
         QTest::newRow("seed 207, a library font added deeper") << 207u << 110;
         QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80;
+        QTest::newRow("seed 358, a line grown by its width") << 358u << 140;
     }
 
     void seededEditsAgreeWithAFreshProject()
