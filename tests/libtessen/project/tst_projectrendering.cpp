@@ -343,6 +343,20 @@ private slots:
         QCOMPARE(manager.render(), first);
     }
 
+    // The render keeps its result picture too: a picture a caller still holds never changes.
+    void heldPictureStaysAsItWas()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6)})}), {});
+        const QImage held = manager.render();
+        const QImage copy = held.copy();
+        manager.object(1)->setX(40);
+        const QImage next = manager.render();
+        QCOMPARE(held, copy);
+        QVERIFY(next != held);
+        QCOMPARE(next.pixel(45, 5), black);
+    }
+
     // The render keeps its drawing surface between calls: what one render drew there must never show
     // in the next, which draws what a manager that never rendered draws of the same project.
     void keptSurfaceLeavesNothingBehind_data()
