@@ -1,4 +1,5 @@
-// Drawing one text object of a few words in a bitmap font, against drawing the same text with QPainter.
+// Drawing one text object of a few words, in a bitmap font and large in an outline font, against
+// drawing the same text with QPainter.
 #include "benchmarkproject.h"
 #include "interfaces/objecttoprojectinterface.h"
 #include "objects/fontdatabase.h"
@@ -16,15 +17,21 @@ const QString words = QStringLiteral("LOT 4711 BEST BEFORE 2025-06");
 class TextBenchmarkProject : public ObjectToProjectInterface
 {
 public:
+    TextBenchmarkProject() = default;
+    TextBenchmarkProject(QSize area, PrinterTypes printer)
+        : m_area(area)
+        , m_printer(printer)
+    {
+    }
     virtual ~TextBenchmarkProject() = default;
 
-    int width() override { return benchmarkAreaWidth; }
-    int height() override { return benchmarkAreaHeight; }
+    int width() override { return m_area.width(); }
+    int height() override { return m_area.height(); }
     bool checkIfObjectNameIsUnique(QString) override { return true; }
     QString generateUniqueName(QString name) override { return name; }
     int mode() override { return 0; }
     void changeObjectLayer(int, int) override {}
-    PrinterTypes printerType() override { return PrinterTypes::Halvar; }
+    PrinterTypes printerType() override { return m_printer; }
     QList<QString> objectNames() const override { return {}; }
     QString fontsDirectoryPath() override { return {}; }
     QString imagesDirectoryPath() override { return {}; }
@@ -34,6 +41,10 @@ public:
     QString phpInterpreterPath() override { return {}; }
     QString filenameForProcessingReceivedData() override { return {}; }
     QString filenameForProcessingDataBeforePrinting() override { return {}; }
+
+private:
+    QSize m_area{benchmarkAreaWidth, benchmarkAreaHeight};
+    PrinterTypes m_printer = PrinterTypes::Halvar;
 };
 
 void textObjectRender(benchmark::State& state)
@@ -90,5 +101,55 @@ void painterTextBaseline(benchmark::State& state)
     }
 }
 BENCHMARK(painterTextBaseline)->Unit(benchmark::kMicrosecond);
+
+// Large text in an outline font, on a printer type whose sizes reach it.
+const QString largeFont = QStringLiteral("DejaVuSans.ttf");
+const QString largeWords = QStringLiteral("LOT 4711");
+constexpr int largeSize = 144;
+const QSize largeArea{1000, 260};
+
+void textObjectRenderLarge(benchmark::State& state)
+{
+    TextBenchmarkProject project(largeArea, PrinterTypes::Merrin);
+    TextObject object(&project);
+    object.setFontFile(largeFont);
+    object.setFontSize(largeSize);
+    object.setContent(largeWords);
+    object.setPosition(10, 20);
+    QImage picture(largeArea, QImage::Format_ARGB32_Premultiplied);
+    object.render(picture);
+    if (object.status() != ObjectInterface::ObjectStatus::Ok) {
+        state.SkipWithError("the outline font is not drawn as it should be");
+        return;
+    }
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        object.render(picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(textObjectRenderLarge)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same words in the same font and size painted straight into the picture.
+void painterTextLargeBaseline(benchmark::State& state)
+{
+    TextBenchmarkProject project(largeArea, PrinterTypes::Merrin);
+    TextObject object(&project);
+    object.setFontFile(largeFont);
+    QFont font = FontDataBase::instance()->getFont(object.fontId());
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPointSize(largeSize);
+    QImage picture(largeArea, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.drawText(QRect(10, 20, largeArea.width(), largeArea.height()), Qt::AlignLeft | Qt::AlignTop,
+                         largeWords);
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(painterTextLargeBaseline)->Unit(benchmark::kMicrosecond);
 
 }

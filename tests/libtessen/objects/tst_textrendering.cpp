@@ -341,6 +341,36 @@ private slots:
         COMPARE_GOLDEN_PNG(drawn.picture, QStringLiteral(TESSEN_TEST_DATA_DIR "/textrendering/%1.png").arg(golden));
     }
 
+    // The drawing surface is kept between drawings: each of a series of varied texts draws after
+    // the one before it exactly what it draws after itself, where nothing left over could show.
+    void keptSurfaceNeverShowsAnEarlierText()
+    {
+        const QString sans = QStringLiteral("DejaVuSans.ttf");
+        const QSize area{320, 240};
+        const PrinterTypes merrin = PrinterTypes::Merrin;
+        const QList<Scene> series{
+            {.text = "Ag", .font = sans, .fontSize = 144, .frame = {6, 4, 5, 5}, .area = area, .printer = merrin},
+            {.text = "i", .font = sans, .fontSize = 40, .frame = {2, 2, 5, 5}, .area = area, .printer = merrin},
+            {.text = "Ag", .font = sans, .fontSize = 144, .transparent = false, .frame = {6, 4, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = "W\nW", .font = sans, .fontSize = 60, .bold = true, .frame = {0, 0, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = ".", .font = sans, .fontSize = 20, .transparent = false, .frame = {30, 30, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = "Lot 4711", .font = "Font_16x10.pcf", .rowMultiply = 3, .frame = {1, 1, 5, 5}, .area = area},
+            {.text = "  x  ", .font = sans, .fontSize = 100, .angle = 90, .frame = {3, 3, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = QString(120, u'M'), .font = sans, .fontSize = 192, .frame = {0, 0, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = "q", .font = sans, .fontSize = 48, .frame = {9, 9, 5, 5}, .area = area, .printer = merrin},
+        };
+        for (const Scene& scene : series) {
+            const QImage afterTheOther = draw(scene).picture;
+            const QImage afterItself = draw(scene).picture;
+            COMPARE_PICTURE(afterTheOther, afterItself);
+        }
+    }
+
     // Every built-in bitmap font prints at the dot height and width its name states: the
     // tallest glyphs fill the height, the widest the width, and no glyph leaves that cell.
     void bitmapFontPrintsAtItsStatedSize_data()
