@@ -47,19 +47,53 @@ private:
     PrinterTypes m_printer = PrinterTypes::Halvar;
 };
 
-void textObjectRender(benchmark::State& state)
+// Draws the object again and again into a white picture of the project's size.
+void renderRepeatedly(benchmark::State& state, TextObject& object, QSize area)
 {
-    TextBenchmarkProject project;
-    TextObject object(&project);
-    object.setFontFile(QStringLiteral("Font_16x10.pcf"));
-    object.setContent(words);
-    object.setPosition(10, 20);
-    QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(area, QImage::Format_ARGB32_Premultiplied);
+    object.render(picture);
+    if (int(object.status()) < 0) {
+        state.SkipWithError("the font is not drawn as it should be");
+        return;
+    }
     for (auto _ : state) {
         picture.fill(Qt::white);
         object.render(picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
+}
+
+// The floor: the same words in the font of the file at the size painted straight into such a picture.
+void paintRepeatedly(benchmark::State& state, TextBenchmarkProject& project, const QString& fontFile, int size,
+                     const QString& text, QSize area)
+{
+    TextObject object(&project);
+    object.setFontFile(fontFile);
+    QFont font = FontDataBase::instance()->getFont(object.fontId());
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPointSize(size > 0 ? size : object.fontSize());
+    QImage picture(area, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.drawText(QRect(10, 20, area.width(), area.height()), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+const QString bitmapFont = QStringLiteral("Font_16x10.pcf");
+const QSize area{benchmarkAreaWidth, benchmarkAreaHeight};
+
+void textObjectRender(benchmark::State& state)
+{
+    TextBenchmarkProject project;
+    TextObject object(&project);
+    object.setFontFile(bitmapFont);
+    object.setContent(words);
+    object.setPosition(10, 20);
+    renderRepeatedly(state, object, area);
 }
 BENCHMARK(textObjectRender)->Unit(benchmark::kMicrosecond);
 
@@ -69,36 +103,17 @@ void textObjectRenderRowMultiply(benchmark::State& state)
 {
     TextBenchmarkProject project;
     TextObject object(&project);
-    object.setFontFile(QStringLiteral("Font_16x10.pcf"));
+    object.setFontFile(bitmapFont);
     object.setContent(words);
     object.setRowMultiply(int(state.range(0)));
-    QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        object.render(picture);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    renderRepeatedly(state, object, area);
 }
 BENCHMARK(textObjectRenderRowMultiply)->Arg(10)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same words painted straight into the picture.
 void painterTextBaseline(benchmark::State& state)
 {
     TextBenchmarkProject project;
-    TextObject object(&project);
-    object.setFontFile(QStringLiteral("Font_16x10.pcf"));
-    QFont font = FontDataBase::instance()->getFont(object.fontId());
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPointSize(object.fontSize());
-    QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setFont(font);
-        painter.drawText(QRect(10, 20, benchmarkAreaWidth, benchmarkAreaHeight), Qt::AlignLeft | Qt::AlignTop, words);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    paintRepeatedly(state, project, bitmapFont, 0, words, area);
 }
 BENCHMARK(painterTextBaseline)->Unit(benchmark::kMicrosecond);
 
@@ -116,39 +131,14 @@ void textObjectRenderLarge(benchmark::State& state)
     object.setFontSize(largeSize);
     object.setContent(largeWords);
     object.setPosition(10, 20);
-    QImage picture(largeArea, QImage::Format_ARGB32_Premultiplied);
-    object.render(picture);
-    if (object.status() != ObjectInterface::ObjectStatus::Ok) {
-        state.SkipWithError("the outline font is not drawn as it should be");
-        return;
-    }
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        object.render(picture);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    renderRepeatedly(state, object, largeArea);
 }
 BENCHMARK(textObjectRenderLarge)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same words in the same font and size painted straight into the picture.
 void painterTextLargeBaseline(benchmark::State& state)
 {
     TextBenchmarkProject project(largeArea, PrinterTypes::Merrin);
-    TextObject object(&project);
-    object.setFontFile(largeFont);
-    QFont font = FontDataBase::instance()->getFont(object.fontId());
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPointSize(largeSize);
-    QImage picture(largeArea, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setFont(font);
-        painter.drawText(QRect(10, 20, largeArea.width(), largeArea.height()), Qt::AlignLeft | Qt::AlignTop,
-                         largeWords);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    paintRepeatedly(state, project, largeFont, largeSize, largeWords, largeArea);
 }
 BENCHMARK(painterTextLargeBaseline)->Unit(benchmark::kMicrosecond);
 

@@ -524,6 +524,11 @@ void TextObject::render(QImage& target)
     } else {
         picture = crop(drawing, box, int(multiply), background);
     }
+    // A copied crop no longer needs the drawing; a large one that is not kept is let go at once.
+    const bool inPlace = !drawing.isNull() && picture.constBits() >= drawing.constBits()
+        && picture.constBits() < drawing.constBits() + drawing.sizeInBytes();
+    if (!inPlace)
+        drawing = QImage();
 
     adjustAndCopy(picture, target);
     drawingSurface(background).clean();
