@@ -1,6 +1,8 @@
-// Rendering a project of 50 shapes through the editor face, against drawing the same shapes with QPainter.
+// Rendering a project of 50 shapes through the editor face, unchanged and with every shape changed,
+// against drawing the same shapes with QPainter.
 #include "benchmarkproject.h"
 #include "interfaces/editorinterface.h"
+#include "interfaces/shapeobjectinterface.h"
 #include "project/projectmanagerfactory.h"
 
 #include <QPainter>
@@ -21,6 +23,21 @@ void editorRender(benchmark::State& state)
         benchmark::DoNotOptimize(editor->render());
 }
 BENCHMARK(editorRender)->Unit(benchmark::kMicrosecond);
+
+// Every shape changed since the last render, so none of their kept pictures serves.
+void editorRenderEveryShapeChanged(benchmark::State& state)
+{
+    std::unique_ptr<EditorInterface> editor(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
+    editor->loadProject(projectJson(mixedShapes(shapeCount)), {});
+    int lineWidth = 2;
+    for (auto _ : state) {
+        lineWidth = lineWidth == 2 ? 3 : 2;
+        for (ObjectInterface* object : editor->objects())
+            dynamic_cast<ShapeObjectInterface*>(object)->setLineWidth(lineWidth);
+        benchmark::DoNotOptimize(editor->render());
+    }
+}
+BENCHMARK(editorRenderEveryShapeChanged)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same shapes painted straight into one picture.
 void painterBaseline(benchmark::State& state)

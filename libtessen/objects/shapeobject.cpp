@@ -244,11 +244,21 @@ void ShapeObject::createShapeImage()
     const QRect part
         = visiblePart(x(), y(), frameWidth, frameHeight, project()->width(), project()->height());
     m_shapeImageOffset = part.topLeft();
-    m_shapeImage = paintPicture(part);
+    // The editor asks for the picture at every render; most shapes have not changed since.
+    const PictureInputs inputs = pictureInputs(part);
+    if (m_shapeImageInputs != inputs) {
+        m_shapeImage = paintPicture(part);
+        m_shapeImageInputs = inputs;
+    }
 
     const qint64 left = x();
     const qint64 top = y();
     m_outside = left + width() > project()->width() || top + height() > project()->height() || left < 0 || top < 0;
+}
+
+ShapeObject::PictureInputs ShapeObject::pictureInputs(const QRect& part)
+{
+    return {m_shapeType.type(), m_lineWidth, m_filled, transparency(), rotationAngle(), QSize(width(), height()), part};
 }
 
 void ShapeObject::resizeKeepingStatus(int newWidth, int newHeight)

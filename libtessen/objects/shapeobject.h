@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 
 class TESSEN_EXPORT ShapeObject : public Object, public ShapeObjectInterface
@@ -65,6 +67,20 @@ private:
     void drawPicture(QImage& target, const QImage& picture, QPoint offset);
     void paintShape(QPainter& painter, int w, int h);
 
+    // Everything the shape's picture depends on: while it stays the same the picture is kept.
+    struct PictureInputs
+    {
+        ShapeType type = ShapeType::None;
+        int lineWidth = 0;
+        bool filled = false;
+        bool transparent = false;
+        int rotation = 0;
+        QSize size;
+        QRect part;
+        bool operator==(const PictureInputs&) const = default;
+    };
+    PictureInputs pictureInputs(const QRect& part);
+
     ObjectType m_shapeType{ShapeType::Line};
     int m_lineWidth = 1;
     bool m_filled = false;
@@ -76,5 +92,6 @@ private:
     // grows the frame after drawing.
     QPoint m_shapeImageOffset;
     QSize m_shapeImageFrame;
+    std::optional<PictureInputs> m_shapeImageInputs;
     bool m_outside = false;
 };

@@ -9,7 +9,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPixmap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -185,16 +185,100 @@ QSize cappedSize(qint64 width, qint64 height)
     return QSize(int(squareSide), int(squareSide));
 }
 
-QImage drawLines(const TextLayout& layout, const QFont& font, const QFontMetrics& metrics, QSize surface,
-                 float stretch, qint64 lineSpacing, bool transparent)
+struct Box
 {
-    QPixmap pixmap(surface);
-    if (pixmap.isNull())
-        return {};
-    pixmap.fill(transparent ? Qt::transparent : Qt::white);
+    qint64 left = 0;
+    qint64 top = 0;
+    qint64 right = -1;
+    qint64 bottom = -1;
+
+    qint64 width() const { return right - left + 1; }
+    qint64 height() const { return bottom - top + 1; }
+    bool isEmpty() const { return width() <= 0 || height() <= 0; }
+};
+
+// A drawing surface, kept per drawing thread and background so that a text drawn again reuses its
+// memory and clears only what the last drawing inked: a fresh picture of this size, once the
+// allocator has handed its memory back, costs more than the drawing. A surface larger than
+// keptSurfacePixels is made for the one drawing only.
+constexpr qint64 keptSurfacePixels = qint64(1) << 20;
+
+class DrawingSurface
+{
+public:
+    explicit DrawingSurface(quint32 background)
+        : m_background(background)
+    {
+    }
+
+    // A picture of the size holding only the background; its rows hold exactly its width.
+    QImage make(QSize size)
+    {
+        const qint64 pixels = qint64(size.width()) * size.height();
+        m_lent = pixels <= keptSurfacePixels;
+        if (!m_lent) {
+            QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+            if (!picture.isNull())
+                picture.fill(m_background);
+            return picture;
+        }
+        if (pixels > m_capacity) {
+            m_pixels = std::make_unique<quint32[]>(std::size_t(pixels));
+            m_capacity = pixels;
+            std::fill(m_pixels.get(), m_pixels.get() + pixels, m_background);
+        } else {
+            clean();
+        }
+        // Until told otherwise, the whole picture may be inked.
+        m_width = size.width();
+        m_inked = {0, 0, size.width() - 1, size.height() - 1};
+        return QImage(reinterpret_cast<uchar*>(m_pixels.get()), size.width(), size.height(),
+                      qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // After drawing into the last picture made: every pixel that is not background lies in the box.
+    void inkedWithin(const Box& box)
+    {
+        if (m_lent)
+            m_inked = box;
+    }
+
+    // Puts the background back where the last picture made was inked; best done while those
+    // pixels are still in the cache.
+    void clean()
+    {
+        if (!m_lent)
+            return;
+        for (qint64 y = m_inked.top; y <= m_inked.bottom; ++y) {
+            quint32* row = m_pixels.get() + y * m_width;
+            std::fill(row + m_inked.left, row + m_inked.right + 1, m_background);
+        }
+        m_inked = {};
+    }
+
+private:
+    const quint32 m_background;
+    std::unique_ptr<quint32[]> m_pixels;
+    qint64 m_capacity = 0;
+    qint64 m_width = 0;
+    Box m_inked;
+    bool m_lent = false;
+};
+
+DrawingSurface& drawingSurface(quint32 background)
+{
+    thread_local DrawingSurface transparent(transparentPixel);
+    thread_local DrawingSurface white(whitePixel);
+    return background == transparentPixel ? transparent : white;
+}
+
+void drawLines(QImage& picture, const TextLayout& layout, const QFont& font, const QFontMetrics& metrics,
+               float stretch, qint64 lineSpacing)
+{
+    const QSize surface = picture.size();
     // A factor of 0 or below puts no ink inside the surface.
     if (stretch > 0.0f) {
-        QPainter painter(&pixmap);
+        QPainter painter(&picture);
         painter.scale(stretch, 1.0);
         painter.setFont(font);
         // Qt clips to the rectangle; past the surface nothing shows, so it need not reach further.
@@ -216,11 +300,6 @@ QImage drawLines(const TextLayout& layout, const QFont& font, const QFontMetrics
             }
         }
     }
-    QImage picture = pixmap.toImage();
-    pixmap = QPixmap();
-    if (picture.depth() != 32)
-        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return picture;
 }
 
 // Overprints the picture with itself moved one pixel to the right.
@@ -235,48 +314,63 @@ void embolden(QImage& picture, quint32 background)
     }
 }
 
-struct Box
+// Whether any pixel from `from` up to `to` differs from the background; no early exit, so the
+// compiler reads many pixels at once.
+bool anyInk(const quint32* from, const quint32* to, quint32 background)
 {
-    qint64 left = 0;
-    qint64 top = 0;
-    qint64 right = -1;
-    qint64 bottom = -1;
+    quint32 difference = 0;
+    for (; from < to; ++from)
+        difference |= *from ^ background;
+    return difference != 0;
+}
 
-    qint64 width() const { return right - left + 1; }
-    qint64 height() const { return bottom - top + 1; }
-    bool isEmpty() const { return width() <= 0 || height() <= 0; }
-};
-
+// The rows above the first ink and below the last are read whole; between them only the columns
+// outside the box found so far, since ink inside it cannot move its edges.
 Box inkBox(const QImage& picture, quint32 background)
 {
+    const int width = picture.width();
+    const int height = picture.height();
+    const auto row = [&picture](qint64 y) { return reinterpret_cast<const quint32*>(picture.constScanLine(int(y))); };
+
     Box box;
-    box.left = picture.width();
-    box.top = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
-        int first = 0;
-        while (first < picture.width() && row[first] == background)
-            ++first;
-        if (first == picture.width())
-            continue;
-        int last = picture.width() - 1;
-        while (row[last] == background)
-            --last;
-        if (box.top < 0)
-            box.top = y;
-        box.bottom = y;
-        box.left = std::min<qint64>(box.left, first);
-        box.right = std::max<qint64>(box.right, last);
-    }
-    if (box.top < 0)
+    box.top = 0;
+    while (box.top < height && !anyInk(row(box.top), row(box.top) + width, background))
+        ++box.top;
+    if (box.top == height)
         return {};
+    box.bottom = height - 1;
+    while (!anyInk(row(box.bottom), row(box.bottom) + width, background))
+        --box.bottom;
+
+    box.left = width;
+    box.right = -1;
+    for (qint64 y = box.top; y <= box.bottom; ++y) {
+        const quint32* pixels = row(y);
+        if (anyInk(pixels, pixels + box.left, background)) {
+            box.left = 0;
+            while (pixels[box.left] == background)
+                ++box.left;
+        }
+        if (anyInk(pixels + box.right + 1, pixels + width, background)) {
+            box.right = width - 1;
+            while (pixels[box.right] == background)
+                --box.right;
+        }
+    }
     return box;
 }
 
 // The box's part of the drawing, whose columns are each repeated `multiply` times; what lies
-// outside the drawing stays background. Only as many rows as the cap allows.
+// outside the drawing stays background. Only as many rows as the cap allows. A box inside the
+// drawing without repeated columns is shown in place, sharing the drawing's pixels.
 QImage crop(const QImage& drawing, const Box& box, int multiply, quint32 background)
 {
+    if (multiply == 1 && box.left >= 0 && box.top >= 0 && box.right < drawing.width()
+        && box.bottom < drawing.height()) {
+        return QImage(drawing.constScanLine(int(box.top)) + box.left * 4, int(box.width()), int(box.height()),
+                      drawing.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    }
+
     const qint64 width = box.width();
     const qint64 height = std::min(box.height(), pictureCap / width);
     QImage cropped(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
@@ -396,11 +490,15 @@ void TextObject::render(QImage& target)
     if (!kept.isEmpty()) {
         // Only the columns that the repeated columns of the kept part come from are drawn.
         const qint64 drawnWidth = std::min(layout.width, (qint64(kept.width()) + multiply - 1) / multiply);
-        drawing = drawLines(layout, font, metrics, QSize(int(drawnWidth), kept.height()), stretch, lineSpacing,
-                            transparency());
-        if (m_bold)
-            embolden(drawing, background);
-        box = inkBox(drawing, background);
+        DrawingSurface& surface = drawingSurface(background);
+        drawing = surface.make(QSize(int(drawnWidth), kept.height()));
+        if (!drawing.isNull()) {
+            drawLines(drawing, layout, font, metrics, stretch, lineSpacing);
+            if (m_bold)
+                embolden(drawing, background);
+            box = inkBox(drawing, background);
+            surface.inkedWithin(box);
+        }
     }
 
     if (!box.isEmpty()) {
@@ -426,9 +524,14 @@ void TextObject::render(QImage& target)
     } else {
         picture = crop(drawing, box, int(multiply), background);
     }
-    drawing = QImage();
+    // A copied crop no longer needs the drawing; a large one that is not kept is let go at once.
+    const bool inPlace = !drawing.isNull() && picture.constBits() >= drawing.constBits()
+        && picture.constBits() < drawing.constBits() + drawing.sizeInBytes();
+    if (!inPlace)
+        drawing = QImage();
 
     adjustAndCopy(picture, target);
+    drawingSurface(background).clean();
     setObjectSize({width(), height()});
 }
 

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 class VariableObject;
 
 class TESSEN_EXPORT ProjectManager : public PrinterInterface,
@@ -220,9 +222,12 @@ private:
     QImage& editorScratch();
     // Stretches a frame lying wholly before the left or top edge of the area back into it.
     static void stretchIntoArea(Object* object, const QRect& area);
+    // The kept picture render() returns, at buffer 0's size; a fresh one while a caller holds the last.
+    QImage& editorPicture();
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
-    void composeIntoBuffer(Object* object, const QImage& scratch);
+    // Turns the object's frame on the scratch picture into its tinted tile and composes that into buffer 0.
+    void composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer);
     // An object as the printer face walks it: a text or barcode object also as VariableObject.
     struct PrintItem
     {
@@ -245,6 +250,7 @@ private:
     // The editor render's drawing surface, kept between renders and left transparent by each:
     // a fresh picture of the print area's size costs more than most renders.
     QImage m_editorScratch;
+    QImage m_editorPicture;
     // Per buffer: whether it holds a printout drawn by the printer face.
     std::vector<bool> m_printedBuffers;
     std::unique_ptr<ProjectParameters> m_parameters;

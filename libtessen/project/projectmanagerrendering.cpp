@@ -37,17 +37,22 @@ bool isTinted(Object* object)
     return object->status() != ObjectInterface::ObjectStatus::Ok || object->isEditableByAll();
 }
 
-// Only the ink of a region of the scratch picture, on transparent.
-QImage inkOnly(const QImage& scratch, const QRect& region)
+// The tint as the premultiplied pixel a picture filled with it holds.
+QRgb tintPixel(const QColor& tint)
 {
-    QImage result(region.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int row = 0; row < region.height(); ++row) {
-        const auto* source = reinterpret_cast<const QRgb*>(scratch.constScanLine(region.top() + row)) + region.left();
-        auto* target = reinterpret_cast<QRgb*>(result.scanLine(row));
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(tint);
+    return reinterpret_cast<const QRgb*>(pixel.constBits())[0];
+}
+
+// Turns a region of the scratch picture into the object's tile: ink stays, all else takes the tint.
+void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
+{
+    for (int row = region.top(); row <= region.bottom(); ++row) {
+        auto* pixels = reinterpret_cast<QRgb*>(scratch.scanLine(row)) + region.left();
         for (int column = 0; column < region.width(); ++column)
-            target[column] = source[column] == ink ? ink : 0;
+            pixels[column] = pixels[column] == ink ? ink : tint;
     }
-    return result;
 }
 
 QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
@@ -88,6 +93,15 @@ QImage& ProjectManager::editorScratch()
     return m_editorScratch;
 }
 
+QImage& ProjectManager::editorPicture()
+{
+    // A caller still holding the last picture keeps it; writing into it would copy it first.
+    const QSize size = m_imageBuffers.first().size();
+    if (m_editorPicture.size() != size || !m_editorPicture.isDetached())
+        m_editorPicture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    return m_editorPicture;
+}
+
 QImage ProjectManager::render()
 {
     checkObjectsLayer();
@@ -108,33 +122,38 @@ QImage ProjectManager::render()
 
     buffer.fill(Qt::transparent);
     QImage& scratch = editorScratch();
-    // Objects draw only inside their frames, so clearing what the last object drew is enough.
-    QRect drawn;
-    for (const auto& object : m_objects) {
-        if (!object->isVisible())
-            continue;
-        // Stretched before drawing as well, so this picture already shows the frame that the
-        // project now holds and prints; a frame that only its drawing moved out shows next time.
-        stretchIntoArea(object.get(), scratch.rect());
+    {
+        QPainter composer(&buffer);
+        // Objects draw only inside their frames, so clearing what the last object drew is enough.
+        QRect drawn;
+        for (const auto& object : m_objects) {
+            if (!object->isVisible())
+                continue;
+            // Stretched before drawing as well, so this picture already shows the frame that the
+            // project now holds and prints; a frame that only its drawing moved out shows next time.
+            stretchIntoArea(object.get(), scratch.rect());
+            PartialRedraw::clearRegion(scratch, drawn);
+            drawn = object->area();
+            if (ShapeObject* shape = asShape(object.get()); shape && shape->isInverted())
+                drawn |= drawLowerLayersUnder(shape, scratch);
+
+            const bool transparent = object->transparency();
+            object->setTransparencyForDrawing(true);
+            object->render(scratch);
+            drawn |= object->area();
+            stretchIntoArea(object.get(), scratch.rect());
+            object->setTransparencyForDrawing(transparent);
+            composeIntoBuffer(object.get(), scratch, composer);
+            drawn |= object->area();
+        }
         PartialRedraw::clearRegion(scratch, drawn);
-        drawn = object->area();
-        if (ShapeObject* shape = asShape(object.get()); shape && shape->isInverted())
-            drawn |= drawLowerLayersUnder(shape, scratch);
-
-        const bool transparent = object->transparency();
-        object->setTransparencyForDrawing(true);
-        object->render(scratch);
-        drawn |= object->area();
-        stretchIntoArea(object.get(), scratch.rect());
-        object->setTransparencyForDrawing(transparent);
-        composeIntoBuffer(object.get(), scratch);
     }
-    PartialRedraw::clearRegion(scratch, drawn);
 
-    QImage picture(buffer.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage& picture = editorPicture();
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.drawImage(0, 0, buffer);
+    painter.end();
     return picture;
 }
 
@@ -164,11 +183,10 @@ QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
     return drawn;
 }
 
-void ProjectManager::composeIntoBuffer(Object* object, const QImage& scratch)
+void ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer)
 {
-    QImage& buffer = m_imageBuffers.first();
     // Only the part of the frame inside the picture is ever visible.
-    const QRect region = object->area().intersected(buffer.rect());
+    const QRect region = object->area().intersected(scratch.rect());
     if (region.isEmpty())
         return;
 
@@ -180,16 +198,10 @@ void ProjectManager::composeIntoBuffer(Object* object, const QImage& scratch)
     else
         tint.setAlpha(opaqueShape ? 255 : 0);
 
-    QImage tile(region.size(), QImage::Format_ARGB32_Premultiplied);
-    tile.fill(tint);
-    {
-        QPainter painter(&tile);
-        painter.drawImage(0, 0, inkOnly(scratch, region));
-    }
-
-    QPainter painter(&buffer);
-    painter.setCompositionMode(compositionFor(object, shape));
-    painter.drawImage(region.topLeft(), tile);
+    // The scratch picture becomes the tile where the object drew; the next object clears it.
+    tintAroundInk(scratch, region, tintPixel(tint));
+    composer.setCompositionMode(compositionFor(object, shape));
+    composer.drawImage(region.topLeft(), scratch, region);
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objectsStatus()

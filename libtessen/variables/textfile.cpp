@@ -66,6 +66,7 @@ public:
     explicit LineReader(QFile& file)
         : m_file(file)
     {
+        m_buffer.swap(keptBuffer());
         const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(file.peek(4));
         m_encoding = encoding.value_or(QStringConverter::Utf8);
         switch (m_encoding) {
@@ -88,11 +89,19 @@ public:
         seek(0);
     }
 
+    ~LineReader()
+    {
+        m_buffer.resize(0);
+        m_buffer.swap(keptBuffer());
+    }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
     // An offset inside the byte-order mark means the first line.
     void seek(qint64 position)
     {
         position = std::max<qint64>(position, m_bomLength);
-        m_buffer.clear();
+        m_buffer.resize(0);
         m_offset = 0;
         m_bufferPosition = position;
         m_ended = !m_file.seek(position);
@@ -112,7 +121,7 @@ public:
             const qsizetype found = findLineFeed(searched);
             if (found >= 0) {
                 if (line)
-                    *line = decode(QByteArrayView(m_buffer).sliced(m_offset, found - m_offset));
+                    decode(QByteArrayView(m_buffer).sliced(m_offset, found - m_offset), *line);
                 m_offset = found + m_unit;
                 return Read::Line;
             }
@@ -123,7 +132,7 @@ public:
             const qsizetype searchedAhead = searched - m_offset;
             if (!fill()) {
                 if (line)
-                    *line = decode(QByteArrayView(m_buffer).sliced(m_offset));
+                    decode(QByteArrayView(m_buffer).sliced(m_offset), *line);
                 m_offset = m_buffer.size();
                 return Read::LastLine;
             }
@@ -146,6 +155,14 @@ public:
 private:
     static constexpr qsizetype chunkSize = 64 * 1024;
 
+    // The readers of a thread hand their buffer on, so reading a file does not ask the allocator
+    // for up to maximumTextFileSize bytes anew each time.
+    static QByteArray& keptBuffer()
+    {
+        thread_local QByteArray buffer;
+        return buffer;
+    }
+
     QByteArray codeUnit(char ascii) const
     {
         QByteArray unit(m_unit, '\0');
@@ -167,12 +184,17 @@ private:
             m_ended = true;
             return false;
         }
-        const QByteArray chunk = m_file.read(std::min<qint64>(chunkSize, room));
-        if (chunk.isEmpty()) {
+        // Read straight into the buffer, which keeps its memory between chunks, and no more than the
+        // file still holds: a temporary chunk of full size per read costs more than reading a short file.
+        const qint64 left = std::max<qint64>(m_file.size() - m_file.pos(), 1);
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + qsizetype(std::min({qint64(chunkSize), room, left})));
+        const qint64 read = m_file.read(m_buffer.data() + kept, m_buffer.size() - kept);
+        m_buffer.resize(kept + qsizetype(std::max<qint64>(read, 0)));
+        if (read <= 0) {
             m_ended = true;
             return false;
         }
-        m_buffer.append(chunk);
         return true;
     }
 
@@ -187,13 +209,16 @@ private:
         return -1;
     }
 
-    QString decode(QByteArrayView bytes) const
+    // Into the line's own memory when nothing else shares it.
+    void decode(QByteArrayView bytes, QString& line) const
     {
         if (bytes.endsWith(m_carriageReturn))
             bytes.chop(m_unit);
         // The file's own byte-order mark was skipped; one inside a line is text.
         QStringDecoder decoder(m_encoding, QStringConverter::Flag::ConvertInitialBom);
-        return decoder.decode(bytes);
+        line.resize(decoder.requiredSpace(bytes.size()));
+        const QChar* end = decoder.appendToBuffer(line.data(), bytes);
+        line.truncate(end - line.constData());
     }
 
     QFile& m_file;
@@ -517,7 +542,8 @@ void TextFile::readData()
     }
     LineReader reader(file);
     QStringList lines;
-    QString line;
+    // Kept by the thread: once the content that shared it is dropped, a long line reuses its memory.
+    thread_local QString line;
 
     if (m_printEntireFile) {
         reader.seek(m_startPosition);
@@ -565,7 +591,8 @@ void TextFile::readData()
             ++sinceStartOver;
     }
     m_readPosition = reader.position();
-    m_content = lines.join(QLatin1Char('\n'));
+    // One line is shared as it is: a joined copy of a long line costs a fresh allocation of its size.
+    m_content = lines.size() == 1 ? lines.first() : lines.join(QLatin1Char('\n'));
 }
 
 int TextFile::startIndex() const

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStringList>
@@ -74,6 +75,18 @@ inline bool samePicture(const QImage& actual, const QImage& expected)
     return false;
 }
 
+// A picture kept as a PNG beside the test, drawn once by a build known to be right. With
+// TESSEN_UPDATE_GOLDEN_PICTURES set the file is written anew instead of compared.
+inline bool matchesGoldenPng(const QImage& actual, const QString& path)
+{
+    if (qEnvironmentVariableIsSet("TESSEN_UPDATE_GOLDEN_PICTURES")) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return actual.save(path);
+    }
+    const QImage expected(path);
+    return !expected.isNull() && samePicture(actual, expected);
+}
+
 inline QByteArray describe(const QImage& actual, const QImage& expected)
 {
     if (actual.width() > 120 || expected.width() > 120)
@@ -83,6 +96,10 @@ inline QByteArray describe(const QImage& actual, const QImage& expected)
 }
 
 }
+
+#define COMPARE_GOLDEN_PNG(actual, path) \
+    QVERIFY2(pictures::matchesGoldenPng((actual), (path)), \
+             qPrintable(QStringLiteral("differs from %1 (PNGs written beside the test)").arg(path)))
 
 #define COMPARE_PICTURE(actual, expected) \
     QVERIFY2(pictures::samePicture((actual), (expected)), pictures::describe((actual), (expected)).constData())

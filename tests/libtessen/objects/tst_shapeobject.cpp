@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 using Status = ObjectInterface::ObjectStatus;
 using Parameter = ObjectInterface::ObjectParameters;
 using ShapeType = ShapeObjectInterface::ShapeType;
@@ -80,7 +82,10 @@ QImage stripes(QSize size, QPoint origin)
 
 }
 
+using Change = std::function<void(ShapeObject&)>;
+
 Q_DECLARE_METATYPE(Look)
+Q_DECLARE_METATYPE(Change)
 
 class TestShapeObject : public QObject
 {
@@ -867,6 +872,52 @@ private slots:
         COMPARE_PICTURE(shape.preview(true), expected);
         QVERIFY(shape.isInverted());
         QVERIFY(!shape.transparency());
+    }
+
+    // The editor keeps a shape's picture while nothing it depends on changes: after any change
+    // the next render draws what a shape loaded with the changed values draws.
+    void keptPictureFollowsEveryChange_data()
+    {
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<Change>("change");
+
+        const Look outline{"Rectangle", QRect(10, 5, 30, 14), 2};
+        const Look inverted{"Ellipse", QRect(10, 5, 30, 14), 1, true, true};
+        const Look line{"Line", QRect(10, 5, 30, 14), 3};
+        QTest::newRow("type") << outline << Change([](ShapeObject& s) { s.setShapeType(ShapeType::Ellipse); });
+        QTest::newRow("line width") << outline << Change([](ShapeObject& s) { s.setLineWidth(4); });
+        QTest::newRow("filled") << outline << Change([](ShapeObject& s) { s.setFilled(true); });
+        QTest::newRow("opaque") << outline << Change([](ShapeObject& s) { s.setTransparency(false); });
+        QTest::newRow("opaque, inversion dropped") << inverted << Change([](ShapeObject& s) { s.setTransparency(false); });
+        QTest::newRow("inverted") << outline << Change([](ShapeObject& s) { s.setInverted(true); });
+        QTest::newRow("width") << outline << Change([](ShapeObject& s) { s.setWidth(23); });
+        QTest::newRow("height") << inverted << Change([](ShapeObject& s) { s.setHeight(9); });
+        QTest::newRow("rotation of a line") << line << Change([](ShapeObject& s) { s.setRotationAngle(90); });
+        QTest::newRow("rotation of a rectangle") << outline << Change([](ShapeObject& s) { s.setRotationAngle(270); });
+        QTest::newRow("moved inside") << inverted << Change([](ShapeObject& s) { s.setPosition(40, 12); });
+        QTest::newRow("moved partly past the left edge") << outline << Change([](ShapeObject& s) { s.setX(-7); });
+        QTest::newRow("moved partly past the bottom") << line << Change([](ShapeObject& s) { s.setY(24); });
+    }
+
+    void keptPictureFollowsEveryChange()
+    {
+        QFETCH(Look, look);
+        QFETCH(Change, change);
+
+        FakeProject project(80, 32);
+        ShapeObject kept(&project);
+        QVERIFY(kept.setProperties(shapeJson(look)));
+        QImage target = stripes(QSize(80, 32), QPoint(0, 0));
+        kept.render(target);
+        change(kept);
+        target = stripes(QSize(80, 32), QPoint(0, 0));
+        kept.render(target);
+
+        ShapeObject fresh(&project);
+        fresh.setProperties(kept.toJson());
+        QImage expected = stripes(QSize(80, 32), QPoint(0, 0));
+        fresh.render(expected);
+        COMPARE_PICTURE(target, expected);
     }
 
     void frameWhollyOutsideDrawsNothing()

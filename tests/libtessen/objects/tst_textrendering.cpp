@@ -5,6 +5,7 @@
 #include "objects/textobject.h"
 #include "project/projectmanager.h"
 #include "support/fakeproject.h"
+#include "support/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,6 +81,8 @@ struct Scene
 {
     QString text = QStringLiteral("AB");
     QString font = QStringLiteral("Font_7x5.pcf");
+    // 0 keeps the font's own size.
+    int fontSize = 0;
     bool transparent = true;
     bool bold = false;
     int letterSpacing = 0;
@@ -91,6 +94,7 @@ struct Scene
     QRect frame{1, 1, 5, 5};
     int mode = 0;
     QSize area{30, 10};
+    PrinterTypes printer = PrinterTypes::Halvar;
 };
 
 struct Drawn
@@ -105,8 +109,11 @@ Drawn draw(const Scene& scene, Status before = Status::Ok)
 {
     FakeProject project(scene.area.width(), scene.area.height());
     project.setMode(scene.mode);
+    project.setPrinterType(scene.printer);
     TextObject object(&project);
     object.setFontFile(scene.font);
+    if (scene.fontSize > 0)
+        object.setFontSize(scene.fontSize);
     object.setContent(scene.text);
     object.setTransparency(scene.transparent);
     object.setFontBold(scene.bold);
@@ -272,6 +279,96 @@ private slots:
         QCOMPARE(drawn.frame, frame);
         QCOMPARE(drawn.status, status);
         QCOMPARE(drawn.recorded, (std::pair{frame.width(), frame.height()}));
+    }
+
+    // Large outline text, as a build known to be right drew it, on grey so that white and
+    // untouched pixels differ.
+    void largeOutlineTextKeepsItsPicture_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("golden");
+
+        const QString sans = QStringLiteral("DejaVuSans.ttf");
+        // The printer type whose font sizes reach 192 points.
+        const Scene large{.text = "Ag", .font = sans, .fontSize = 144, .frame = {6, 4, 5, 5}, .area = {480, 320},
+                          .printer = PrinterTypes::Merrin};
+        const auto with = [&large](auto change) {
+            Scene scene = large;
+            change(scene);
+            return scene;
+        };
+        QTest::newRow("144 pt") << large << "outline-144";
+        QTest::newRow("144 pt, opaque") << with([](Scene& s) { s.transparent = false; }) << "outline-144-opaque";
+        QTest::newRow("180 pt, bold") << with([](Scene& s) { s.fontSize = 180; s.bold = true; }) << "outline-180-bold";
+        QTest::newRow("280 pt drawn at the largest size, serif, opaque")
+            << with([](Scene& s) { s.text = "W"; s.font = "DejaVuSerif-Bold.ttf"; s.fontSize = 280; s.transparent = false; })
+            << "outline-280-serif";
+        QTest::newRow("144 pt, rotation 90") << with([](Scene& s) { s.angle = 90; }) << "outline-144-rotate-90";
+        QTest::newRow("144 pt, rotation 180, opaque")
+            << with([](Scene& s) { s.angle = 180; s.transparent = false; }) << "outline-144-rotate-180";
+        QTest::newRow("144 pt, stretch 130") << with([](Scene& s) { s.stretch = 130; }) << "outline-144-stretch-130";
+        QTest::newRow("144 pt, stretch 70") << with([](Scene& s) { s.stretch = 70; }) << "outline-144-stretch-70";
+        QTest::newRow("144 pt, row multiplicity 2") << with([](Scene& s) { s.rowMultiply = 2; s.text = "g"; })
+                                                    << "outline-144-row-multiply";
+        QTest::newRow("144 pt, edge spaces, opaque")
+            << with([](Scene& s) { s.text = " A "; s.transparent = false; }) << "outline-144-edge-spaces";
+        QTest::newRow("72 pt, blank line above, two lines")
+            << with([](Scene& s) { s.text = "\nA\nj"; s.fontSize = 72; s.lineSpacing = 6; }) << "outline-72-lines";
+        QTest::newRow("144 pt, letter spacing 9") << with([](Scene& s) { s.letterSpacing = 9; }) << "outline-144-letter-spacing";
+        QTest::newRow("144 pt, fit content into a smaller frame")
+            << with([](Scene& s) { s.autosize = Fit::FitContentToFrame; s.frame = {20, 30, 150, 90}; })
+            << "outline-144-fit-content";
+        QTest::newRow("144 pt, without scaling, opaque, frame larger")
+            << with([](Scene& s) { s.autosize = Fit::WithoutScaling; s.transparent = false; s.frame = {10, 10, 440, 300}; })
+            << "outline-144-without-scaling-larger";
+        QTest::newRow("144 pt, without scaling, frame narrower")
+            << with([](Scene& s) { s.autosize = Fit::WithoutScaling; s.frame = {10, 10, 90, 120}; })
+            << "outline-144-without-scaling-narrower";
+        QTest::newRow("144 pt, past the bottom right corner")
+            << with([](Scene& s) { s.frame = {330, 200, 5, 5}; s.transparent = false; }) << "outline-144-past-corner";
+        QTest::newRow("144 pt, printer mode") << with([](Scene& s) { s.mode = 1; s.bold = true; })
+                                              << "outline-144-printer";
+        QTest::newRow("20 pt, other face") << with([](Scene& s) { s.text = "Lot 4711"; s.font = "NotoSans-Regular.ttf"; s.fontSize = 20; })
+                                           << "outline-20";
+    }
+
+    void largeOutlineTextKeepsItsPicture()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, golden);
+
+        const Drawn drawn = draw(scene);
+        COMPARE_GOLDEN_PNG(drawn.picture, QStringLiteral(TESSEN_TEST_DATA_DIR "/textrendering/%1.png").arg(golden));
+    }
+
+    // The drawing surface is kept between drawings: each of a series of varied texts draws after
+    // the one before it exactly what it draws after itself, where nothing left over could show.
+    void keptSurfaceNeverShowsAnEarlierText()
+    {
+        const QString sans = QStringLiteral("DejaVuSans.ttf");
+        const QSize area{320, 240};
+        const PrinterTypes merrin = PrinterTypes::Merrin;
+        const QList<Scene> series{
+            {.text = "Ag", .font = sans, .fontSize = 144, .frame = {6, 4, 5, 5}, .area = area, .printer = merrin},
+            {.text = "i", .font = sans, .fontSize = 40, .frame = {2, 2, 5, 5}, .area = area, .printer = merrin},
+            {.text = "Ag", .font = sans, .fontSize = 144, .transparent = false, .frame = {6, 4, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = "W\nW", .font = sans, .fontSize = 60, .bold = true, .frame = {0, 0, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = ".", .font = sans, .fontSize = 20, .transparent = false, .frame = {30, 30, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = "Lot 4711", .font = "Font_16x10.pcf", .rowMultiply = 3, .frame = {1, 1, 5, 5}, .area = area},
+            {.text = "  x  ", .font = sans, .fontSize = 100, .angle = 90, .frame = {3, 3, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = QString(120, u'M'), .font = sans, .fontSize = 192, .frame = {0, 0, 5, 5}, .area = area,
+             .printer = merrin},
+            {.text = "q", .font = sans, .fontSize = 48, .frame = {9, 9, 5, 5}, .area = area, .printer = merrin},
+        };
+        for (const Scene& scene : series) {
+            const QImage afterTheOther = draw(scene).picture;
+            const QImage afterItself = draw(scene).picture;
+            COMPARE_PICTURE(afterTheOther, afterItself);
+        }
     }
 
     // Every built-in bitmap font prints at the dot height and width its name states: the

@@ -1,7 +1,10 @@
 #include "interfaces/textobjectinterface.h"
 #include "project/projectmanager.h"
+#include "support/pictures.h"
 
+#include <QBuffer>
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QTest>
 
 using Status = ObjectInterface::ObjectStatus;
@@ -77,6 +80,98 @@ void keepForInspection(const QImage& image, const char* name)
 
 constexpr QRgb black = 0xff000000;
 constexpr QRgb white = 0xffffffff;
+
+QString smallPngBase64()
+{
+    QImage image(13, 9, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((x + 2 * y) % 5 < 2 || x == 0 || y == image.height() - 1)
+                image.setPixel(x, y, black);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+// A project of every kind of object in varied looks over four layers, all drawn from the seed:
+// shapes filled, outlined, inverted, opaque; texts in bitmap and outline fonts from a few dots to
+// 144 points, bold, stretched, rotated; barcodes; pictures; tints for errors, warnings and objects
+// every user may edit; objects partly outside the area (never wholly before its left or top edge,
+// which a render stretches back) and hidden ones.
+QJsonObject variedProject(quint32 seed, const QSize& area, const QString& printer)
+{
+    QRandomGenerator random(seed);
+    const auto pick = [&random](const QStringList& texts) { return texts.at(random.bounded(int(texts.size()))); };
+    const QStringList autoSizes{"FitContentToFrame", "FitFrameToContent", "WithoutScaling"};
+    const QString picture = smallPngBase64();
+    QJsonArray objects;
+    const int count = random.bounded(10, 22);
+    for (int uid = 1; uid <= count; ++uid) {
+        const QRect frame(random.bounded(-2, area.width() - 8), random.bounded(-2, area.height() - 4),
+                          random.bounded(4, area.width() / 3), random.bounded(4, area.height()));
+        const int kind = random.bounded(100);
+        const int layer = random.bounded(1, 5);
+        QJsonObject json;
+        if (kind < 40) {
+            const bool transparent = random.bounded(3) != 0;
+            json = commonKeys(uid, frame, QStringLiteral("Shape"), layer, transparent);
+            json[QStringLiteral("Shape")] = QJsonObject{{"Type", pick({"Rectangle", "Ellipse", "Line"})},
+                                                        {"LineWidth", random.bounded(1, 4)},
+                                                        {"IsFilled", random.bounded(2) == 0},
+                                                        {"IsInvert", random.bounded(3) == 0}};
+        } else if (kind < 72) {
+            const QString font = pick({"Font_7x5.pcf", "Font_16x10.pcf", "Font_12x8_Bold.pcf", "NotoSans-Regular.ttf",
+                                       "DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "Missing.ttf"});
+            const bool outline = font.endsWith(QLatin1String(".ttf"));
+            json = commonKeys(uid, frame, QStringLiteral("Text"), layer, random.bounded(3) != 0);
+            json[QStringLiteral("AutoSize")] = pick(autoSizes);
+            json[QStringLiteral("Text")] = QJsonObject{
+                {"Content", pick({"AB 12", "Lot 4711", "  Hg\nqy ", "Wide text", QStringLiteral("\u00e9\u20ac\u00df"),
+                                  "\n\nX\n"})},
+                {"FontName", font},
+                {"FontSize", outline ? QList<int>{8, 14, 24, 40, 144}.at(random.bounded(5)) : -1},
+                {"FontStretch", QList<int>{100, 100, 80, 130}.at(random.bounded(4))},
+                {"IsFontBold", random.bounded(3) == 0},
+                {"IsLinked", -1},
+                {"LetterSpacing", random.bounded(3) == 0 ? 1 : 0},
+                {"LineSpacing", random.bounded(2) == 0 ? 1 : 3},
+                {"RowMultiply", random.bounded(4) == 0 ? 2 : 1},
+                {"Script", ""},
+                {"Tags", QJsonArray{}}};
+        } else if (kind < 84) {
+            json = commonKeys(uid, frame, QStringLiteral("Barcode"), layer, random.bounded(2) == 0);
+            json[QStringLiteral("AutoSize")] = pick(autoSizes);
+            json[QStringLiteral("Barcode")] = QJsonObject{
+                {"BorderSize", 1}, {"BorderType", "None"}, {"Content", pick({"4711", "LOT 2025-06 A"})},
+                {"Height", 16}, {"IsInvert", random.bounded(4) == 0}, {"IsLinked", -1}, {"Scale", random.bounded(1, 3)},
+                {"Script", ""}, {"Tags", QJsonArray{}}, {"Type", pick({"DataMatrixECC200", "QRCode"})}};
+        } else if (kind < 94) {
+            json = commonKeys(uid, frame, QStringLiteral("Image"), layer, random.bounded(2) == 0);
+            json[QStringLiteral("AutoSize")] = pick(autoSizes);
+            json[QStringLiteral("Image")] = QJsonObject{{"Content", picture}};
+        } else {
+            json = special(uid, frame);
+            json[QStringLiteral("Z")] = layer;
+        }
+        if (random.bounded(4) == 0)
+            json[QStringLiteral("RotationAngle")] = 90 * random.bounded(1, 4);
+        json[QStringLiteral("IsEditableByAll")] = random.bounded(6) == 0;
+        objects.append(json);
+    }
+    QJsonObject json = project(objects, area.width(), area.height());
+    json[QStringLiteral("PrinterType")] = printer;
+    return json;
+}
+
+QString goldenPath(const QString& name)
+{
+    return QStringLiteral(TESSEN_TEST_DATA_DIR "/editorpictures/%1.png").arg(name);
+}
 
 }
 
@@ -271,6 +366,20 @@ private slots:
         QCOMPARE(manager.render(), first);
     }
 
+    // The render keeps its result picture too: a picture a caller still holds never changes.
+    void heldPictureStaysAsItWas()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6)})}), {});
+        const QImage held = manager.render();
+        const QImage copy = held.copy();
+        manager.object(1)->setX(40);
+        const QImage next = manager.render();
+        QCOMPARE(held, copy);
+        QVERIFY(next != held);
+        QCOMPARE(next.pixel(45, 5), black);
+    }
+
     // The render keeps its drawing surface between calls: what one render drew there must never show
     // in the next, which draws what a manager that never rendered draws of the same project.
     void keptSurfaceLeavesNothingBehind_data()
@@ -336,6 +445,40 @@ private slots:
         QCOMPARE(manager.object(1)->y(), 10);
         if (uids.front() == 1)
             QCOMPARE(preview.pixel(0, 0), black);
+    }
+
+    // The composed pictures of varied projects stay what a build known to be right drew, on the
+    // first render and on the next, which draws over what the first left behind.
+    void variedProjectsKeepTheirPictures_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QString>("printer");
+
+        for (quint32 seed = 1; seed <= 6; ++seed)
+            QTest::addRow("seed %u, 240 x 64", seed) << seed << QSize(240, 64) << "Halvar";
+        // A printer type whose texts reach 144 points.
+        for (quint32 seed = 7; seed <= 8; ++seed)
+            QTest::addRow("seed %u, 640 x 200", seed) << seed << QSize(640, 200) << "Merrin";
+    }
+
+    void variedProjectsKeepTheirPictures()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QSize, area);
+        QFETCH(QString, printer);
+
+        ProjectManager manager;
+        manager.loadProject(variedProject(seed, area, printer), {});
+        // Some objects are hidden: they must neither show nor act under an inverted shape.
+        QRandomGenerator random(seed);
+        for (ObjectInterface* object : manager.objects()) {
+            if (random.bounded(8) == 0)
+                object->setVisibility(false);
+        }
+        const QString path = goldenPath(QStringLiteral("seed-%1").arg(seed));
+        COMPARE_GOLDEN_PNG(manager.render(), path);
+        COMPARE_GOLDEN_PNG(manager.render(), path);
     }
 
     void layersAreRenumberedByRendering()

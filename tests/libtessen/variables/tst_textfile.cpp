@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -354,6 +356,38 @@ private slots:
         QCOMPARE(engine.refreshContent().size(), limit - 4);
         engine.setPrintEntireFile(true);
         QCOMPARE(engine.refreshContent().size(), limit - 4);
+    }
+
+    // Reading reuses memory between engines and reads: engines reading in turn give each what it
+    // gives alone, and a content already handed out never changes.
+    void enginesReadingInTurnKeepTheirOwnLines()
+    {
+        const QStringList files{"big.txt", "utf16le.txt", "crlf.txt", "sparse.txt", "utf8.txt"};
+        constexpr int count = 5;
+        QList<QStringList> alone;
+        for (const QString& file : files) {
+            FakeOwner owner(&m_project);
+            TextFile engine(&owner);
+            engine.setFilename(file);
+            alone.append(printouts(engine, count));
+        }
+
+        std::vector<std::unique_ptr<FakeOwner>> owners;
+        std::vector<std::unique_ptr<TextFile>> engines;
+        QList<QStringList> inTurn(files.size());
+        for (const QString& file : files) {
+            owners.push_back(std::make_unique<FakeOwner>(&m_project));
+            engines.push_back(std::make_unique<TextFile>(owners.back().get()));
+            engines.back()->setFilename(file);
+        }
+        for (int printout = 0; printout < count; ++printout) {
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                if (printout > 0)
+                    engines[std::size_t(i)]->onNextPrintout();
+                inTurn[i].append(engines[std::size_t(i)]->refreshContent());
+            }
+        }
+        QCOMPARE(inTurn, alone);
     }
 
     void fileThatDoesNotOpen_data()
