@@ -1,0 +1,69 @@
+#include "editorprogram.h"
+
+#include "coreqmltypes.h"
+#include "messageengine.h"
+#include "rendererwrapper.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZemkPlugin)
+Q_IMPORT_QML_PLUGIN(ContentPlugin)
+Q_IMPORT_QML_PLUGIN(EditorPlugin)
+Q_IMPORT_QML_PLUGIN(CustomComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(CustomControlsPlugin)
+Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
+Q_IMPORT_QML_PLUGIN(CommonPlugin)
+Q_IMPORT_QML_PLUGIN(RendererWrapperPlugin)
+
+EditorProgram::EditorProgram()
+{
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    RendererWrapper::setSnapshotsSuppressed(0);
+    RendererWrapper::setQmlEngine(&m_engine);
+    m_fileSystemManager.applicationSettings()->languageManager()->setEngine(&m_engine);
+    m_engine.setInitialProperties({
+        { QStringLiteral("fileSystemManager"), QVariant::fromValue(&m_fileSystemManager) },
+        { QStringLiteral("versionInfo"), QVariant::fromValue(&m_versionInfo) },
+        { QStringLiteral("legalInfo"), QVariant::fromValue(&m_legalInfo) },
+        { QStringLiteral("messageEngine"), QVariant::fromValue(&MessageEngine::instance()) },
+    });
+    registerCoreQmlTypes();
+    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zemk/Main.qml")));
+    if (m_engine.rootObjects().isEmpty())
+        return;
+    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    m_renderer = m_window ? m_window->findChild<RendererWrapper*>() : nullptr;
+    settle();
+}
+
+void EditorProgram::openProject(const QString& path)
+{
+    m_fileSystemManager.onOpenProjectClicked(m_renderer, QUrl::fromLocalFile(path));
+    if (QObject* issues = m_window->findChild<QObject*>(QStringLiteral("errorsButton")))
+        issues->setProperty("checked", true);
+}
+
+void EditorProgram::closeProject()
+{
+    m_renderer->setIsProjectOpened(false);
+}
+
+void EditorProgram::settle()
+{
+    // A frame, or a while without one when nothing on screen changed.
+    QEventLoop frame;
+    QObject::connect(m_window, &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(1000, &frame, &QEventLoop::quit);
+    m_window->update();
+    frame.exec();
+    // Objects the frame's bindings let go of are deleted on the way back to the event loop.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
