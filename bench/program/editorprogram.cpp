@@ -1,7 +1,6 @@
 #include "editorprogram.h"
 
-#include "coreqmltypes.h"
-#include "messageengine.h"
+#include "mainwindowloader.h"
 #include "rendererwrapper.h"
 
 #include <QCoreApplication>
@@ -9,31 +8,10 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZemkPlugin)
-Q_IMPORT_QML_PLUGIN(ContentPlugin)
-Q_IMPORT_QML_PLUGIN(EditorPlugin)
-Q_IMPORT_QML_PLUGIN(CustomComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(CustomControlsPlugin)
-Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
-Q_IMPORT_QML_PLUGIN(CommonPlugin)
-Q_IMPORT_QML_PLUGIN(RendererWrapperPlugin)
 
 EditorProgram::EditorProgram()
 {
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    RendererWrapper::setSnapshotsSuppressed(0);
-    RendererWrapper::setQmlEngine(&m_engine);
-    m_fileSystemManager.applicationSettings()->languageManager()->setEngine(&m_engine);
-    m_engine.setInitialProperties({
-        { QStringLiteral("fileSystemManager"), QVariant::fromValue(&m_fileSystemManager) },
-        { QStringLiteral("versionInfo"), QVariant::fromValue(&m_versionInfo) },
-        { QStringLiteral("legalInfo"), QVariant::fromValue(&m_legalInfo) },
-        { QStringLiteral("messageEngine"), QVariant::fromValue(&MessageEngine::instance()) },
-    });
-    registerCoreQmlTypes();
-    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zemk/Main.qml")));
+    loadMainWindow(m_engine, m_fileSystemManager, m_versionInfo, m_legalInfo);
     if (m_engine.rootObjects().isEmpty())
         return;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
