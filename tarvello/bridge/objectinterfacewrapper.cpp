@@ -100,11 +100,16 @@ QList<ObjectInterface::ObjectParameters> ObjectInterfaceWrapper::applyValidation
 QImage ObjectInterfaceWrapper::preview()
 {
     QImage picture = m_object->preview();
+    reloadAfterDrawing();
+    return picture;
+}
+
+void ObjectInterfaceWrapper::reloadAfterDrawing()
+{
     // Showing is no edit: what drawing changed (a fitted frame, a corrected value) reaches the
     // pages, but neither refreshes nor marks the project modified.
     const QSignalBlocker quiet(this);
     reloadProperties();
-    return picture;
 }
 
 void ObjectInterfaceWrapper::moveBy(int dx, int dy)

@@ -68,6 +68,8 @@ public:
 
     // The library's picture, then a reload, so what rendering changed reaches QML with it.
     QImage preview();
+    // After the object was drawn elsewhere: the pages see what drawing changed, as after preview.
+    void reloadAfterDrawing();
     // A move of several objects at once: not the user's edit of one value, so no snapshot of its own.
     void moveBy(int dx, int dy);
 

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class EditorInterface;
 class QQmlEngine;
@@ -132,6 +133,7 @@ private:
     void takeEditSnapshot();
     void stepThroughHistory(bool (EditorInterface::*step)());
     void setSelectionVisible(bool visible);
+    bool isSelectionDrawnOnItsOwn() const;
     void onSelectionChanged();
 
     ObjectInterface* addObjectAt(int x, int y);
@@ -154,6 +156,13 @@ private:
     bool m_isPasteEnabled = false;
     bool m_refreshSuspended = false;
     bool m_isProjectModified = false;
+    // The pictures of the last refresh, held only while the scene fetches them.
+    struct ScenePictures
+    {
+        QImage project;
+        std::map<int, QImage> objects;
+    };
+    std::optional<ScenePictures> m_scenePictures;
     // Script results of this run go here, never into the working folder.
     QTemporaryDir m_tmpDir;
 
@@ -170,6 +179,10 @@ public:
     QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
+    // What the last refresh drew, while the scene fetches it; null for any other request.
+    QPixmap scenePicture(const QString& id);
+    // The uid an "objects" id names; 0 for digits out of range, -1 for an id that names none.
+    static int objectUid(const QString& id);
     QPixmap fontPreview(const QString& id);
     QPixmap objectPicture(const QString& id);
 

@@ -11,6 +11,8 @@
 #include "interfaces/editorinterface.h"
 #include "interfaces/variablecontentinterface.h"
 
+#include <algorithm>
+
 using Kind = ObjectInterface::PrintoutsObject;
 
 namespace {
@@ -63,13 +65,39 @@ void RendererWrapper::refresh()
     }
     if (m_refreshSuspended)
         return;
-    // Rendering re-evaluates every object's status, the selected ones included.
-    setSelectionVisible(true);
-    m_projectManager->render();
-    m_objectsListModel->refreshAlerts();
-    // The scene draws selected objects from their own pictures, over a project picture without them.
+    if (!isSelectionDrawnOnItsOwn()) {
+        // Rendering re-evaluates every object's status, the selected ones included.
+        setSelectionVisible(true);
+        m_projectManager->render();
+        m_objectsListModel->refreshAlerts();
+        // The scene draws selected objects from their own pictures, over a project picture without them.
+        setSelectionVisible(false);
+        emit refreshProjectPreview();
+        return;
+    }
+    // One render serves the statuses and the scene: the project without the selection, whose objects
+    // settle their statuses as their own pictures are drawn. The scene fetches the pictures while it
+    // hears of the refresh, and gets these, made from the content of this moment; the pages see
+    // what drawing changed in an object when the scene fetches its picture, as before.
+    m_projectManager->refreshObjectsContent();
     setSelectionVisible(false);
+    ScenePictures pictures{m_projectManager->render(), {}};
+    for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
+        pictures.objects.emplace(wrapper->uid(), wrapper->object()->preview());
+    m_objectsListModel->refreshAlerts();
+    m_scenePictures = std::move(pictures);
     emit refreshProjectPreview();
+    m_scenePictures.reset();
+}
+
+bool RendererWrapper::isSelectionDrawnOnItsOwn() const
+{
+    // The full render stretches an object lying wholly before the left or top edge back into the
+    // area; only objects that cannot lie there take their statuses from their own pictures.
+    return std::all_of(m_selectedObjects.cbegin(), m_selectedObjects.cend(), [](ObjectInterfaceWrapper* wrapper) {
+        ObjectInterface* object = wrapper->object();
+        return object->x() >= 0 && object->y() >= 0;
+    });
 }
 
 void RendererWrapper::setSelectionVisible(bool visible)
@@ -153,6 +181,8 @@ void RendererWrapper::onRedoClicked()
 void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
 {
     const QList<int> selected = selectedUids();
+    // One render at the end: the selection goes and comes back on the way.
+    m_refreshSuspended = true;
     setSelectedObjects({});
     const bool stepped = (m_projectManager.get()->*step)();
     // The library restored other objects; the rows and every wrapper point at ones that are gone.
@@ -166,6 +196,7 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     updateUndoEnabled();
     rebuildParametersWrapper();
     m_width.reload();
+    m_refreshSuspended = false;
     refresh();
 }
 

@@ -18,8 +18,13 @@ RendererWrapper::ImageProvider::ImageProvider(RendererWrapper* renderer)
 
 QPixmap RendererWrapper::ImageProvider::requestPixmap(const QString& id, QSize* size, const QSize& /*requestedSize*/)
 {
+    QPixmap answer = scenePicture(id);
+    if (!answer.isNull()) {
+        if (size)
+            *size = answer.size();
+        return answer;
+    }
     m_renderer->m_projectManager->refreshObjectsContent();
-    QPixmap answer;
     // "projectPreview" contains "project", so the order of the tests matters.
     if (id.contains(QLatin1String("fontPreview")))
         answer = fontPreview(id);
@@ -32,6 +37,23 @@ QPixmap RendererWrapper::ImageProvider::requestPixmap(const QString& id, QSize* 
     if (size)
         *size = answer.size();
     return answer;
+}
+
+QPixmap RendererWrapper::ImageProvider::scenePicture(const QString& id)
+{
+    const std::optional<ScenePictures>& pictures = m_renderer->m_scenePictures;
+    if (!pictures)
+        return {};
+    if (id.contains(QLatin1String("fontPreview")) || id.contains(QLatin1String("projectPreview")))
+        return {};
+    if (id.contains(QLatin1String("project")))
+        return QPixmap::fromImage(pictures->project);
+    const auto found = pictures->objects.find(objectUid(id));
+    if (found == pictures->objects.end())
+        return {};
+    if (ObjectInterfaceWrapper* wrapper = m_renderer->objectWrapper(found->first))
+        wrapper->reloadAfterDrawing();
+    return QPixmap::fromImage(found->second);
 }
 
 QPixmap RendererWrapper::ImageProvider::fontPreview(const QString& id)
@@ -47,16 +69,22 @@ QPixmap RendererWrapper::ImageProvider::fontPreview(const QString& id)
     return QPixmap::fromImage(object->fontPreview(match.captured(1)));
 }
 
-QPixmap RendererWrapper::ImageProvider::objectPicture(const QString& id)
+int RendererWrapper::ImageProvider::objectUid(const QString& id)
 {
     static const QRegularExpression objectExpression(QStringLiteral("objects\\?id=(\\d+)\\?(false|true)"));
     const QRegularExpressionMatch match = objectExpression.match(id);
     if (!match.hasMatch())
-        return {};
+        return -1;
     bool ok = false;
-    int uid = match.captured(1).toInt(&ok, 10);
-    if (!ok)
-        uid = 0;
+    const int uid = match.captured(1).toInt(&ok, 10);
+    return ok ? uid : 0;
+}
+
+QPixmap RendererWrapper::ImageProvider::objectPicture(const QString& id)
+{
+    const int uid = objectUid(id);
+    if (uid == -1)
+        return {};
     ObjectInterfaceWrapper* wrapper = m_renderer->objectWrapper(uid);
     return wrapper ? QPixmap::fromImage(wrapper->preview()) : QPixmap();
 }

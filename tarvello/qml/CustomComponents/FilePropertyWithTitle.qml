@@ -12,9 +12,38 @@ Item {
     property alias resetButton: resetButton
     property alias isValid: fileProperty.isValid
     property bool showResetButton: false
-    property FileSelectorDialog fileSelector: FileSelectorDialog {}
+    // The chooser behind the magnifier, null until it is first opened or asked for: a page has one
+    // per file property, and most are never opened. It gets the state and the global variables
+    // named here.
+    readonly property FileSelectorDialog fileSelector: internal.chooser
+    property string chooserState: ""
+    property var globalVariablesModel
+
+    // The chooser, made on first use.
+    function chooser() {
+        if (!internal.chooser) {
+            // The state before completion: the chooser reads its folder once, as it completes.
+            const chooser = chooserComponent.createObject(root, { state: root.chooserState })
+            chooser.state = Qt.binding(() => root.chooserState)
+            chooser.globalVariablesModel = Qt.binding(() => root.globalVariablesModel)
+            internal.chooser = chooser
+        }
+        return internal.chooser
+    }
 
     implicitHeight: label.height + fileProperty.height
+
+    QtObject {
+        id: internal
+
+        property FileSelectorDialog chooser: null
+    }
+
+    Component {
+        id: chooserComponent
+
+        FileSelectorDialog {}
+    }
 
     Text {
         id: label
@@ -91,7 +120,7 @@ Item {
 
                     height: toolBox.height
                     icon.source: "qrc:///images/Icons/Calendar/magnifying-glass.png"
-                    onClicked: root.fileSelector.show()
+                    onClicked: root.chooser().show()
                 }
             }
         }

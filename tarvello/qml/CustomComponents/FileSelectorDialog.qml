@@ -15,9 +15,16 @@ CustomDialog {
     property string selectedFile: ""
     property alias state: statesManager.state
     property var globalVariablesModel
+    // The cells are made at the first showing and kept from then on: every file property of a
+    // page has its chooser, and most are never opened.
+    property bool hasBeenShown: false
 
     title: qsTrId(Translations.open)
     minimumWidth: 800
+    onVisibleChanged: {
+        if (visible)
+            hasBeenShown = true
+    }
 
     Item {
         id: statesManager
@@ -210,7 +217,7 @@ CustomDialog {
 
                         // Counted, not the list itself: a re-read list of names then refills
                         // its cells without rebuilding the sections and their selection.
-                        model: statesManager.sections.length
+                        model: root.hasBeenShown ? statesManager.sections.length : 0
 
                         delegate: Column {
                             id: section

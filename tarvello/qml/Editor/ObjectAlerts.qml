@@ -187,7 +187,9 @@ Rectangle {
                                                                    : root.palette.text
 
             width: list.width
-            height: frame.height
+            // The lines are laid out only before the next frame; until then the row claims the least
+            // room they will take, so the view makes rows for what it shows, not for every alert.
+            height: Math.max(frame.height, 30 * alertMessagesRole.length + 2 * frame.border.width)
 
             Rectangle {
                 id: frame

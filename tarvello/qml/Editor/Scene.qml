@@ -242,5 +242,12 @@ Rectangle {
             selectedObjectRepeater.model = []
             selectedObjectRepeater.model = rendererWrapper.selectedObjects
         }
+
+        // An emptied selection may be followed by the end of its wrappers before the next picture
+        // (undo and redo refresh once, at their end): no frame outlives the wrapper it shows.
+        function onSelectedObjectsChanged() {
+            if (rendererWrapper.selectedObjects.length === 0)
+                selectedObjectRepeater.model = []
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +110,16 @@ QList<int> rowUids(const Model& model)
     for (int row = 0; row < model.rowCount(); ++row)
         uids.append(model.data(model.index(row), Model::idRole).toInt());
     return uids;
+}
+
+QMap<int, Model::AllertType> alertsByUid(const Model& model)
+{
+    QMap<int, Model::AllertType> alerts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        alerts.insert(index.data(Model::idRole).toInt(), index.data(Model::alertTypeRole).value<Model::AllertType>());
+    }
+    return alerts;
 }
 
 int undoSteps(RendererWrapper& renderer)
@@ -770,6 +781,122 @@ private slots:
         QVERIFY(without != before);
         QCOMPARE(whole, before);
         QCOMPARE(again, without);
+    }
+
+    void historyStepRefreshesOnce_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QList<int>>("selected");
+
+        QTest::newRow("undo with two objects selected") << "undo" << QList<int>({13, 12});
+        QTest::newRow("redo with one object selected") << "redo" << QList<int>({13});
+        QTest::newRow("undo with nothing selected") << "undo" << QList<int>();
+    }
+
+    // The selection goes and comes back on the way, but the scene hears of one refresh.
+    void historyStepRefreshesOnce()
+    {
+        QFETCH(QString, step);
+        QFETCH(QList<int>, selected);
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.selectObjectsByUid({13, 12});
+        renderer.onObjectsMoved(3, 1);
+        if (step == u"redo")
+            renderer.onUndoClicked();
+        renderer.selectObjectsByUid(selected);
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+        QSignalSpy selection(&renderer, &RendererWrapper::selectedObjectsChanged);
+
+        if (step == u"undo")
+            renderer.onUndoClicked();
+        else
+            renderer.onRedoClicked();
+
+        QCOMPARE(preview.count(), 1);
+        QCOMPARE(renderer.selectedUids(), selected);
+        QCOMPARE(renderer.objectWrapper(13)->x()->value(), step == u"undo" ? 100 : 103);
+        // The selection was emptied before the library stepped, so no page kept a wrapper it dropped.
+        if (!selected.isEmpty()) {
+            QCOMPARE(selection.count(), 2);
+            QVERIFY(selection.first().first().value<QList<ObjectInterfaceWrapper*>>().isEmpty());
+        }
+    }
+
+    // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself;
+    // they must be those the provider draws afresh, and the alerts those of the project drawn whole,
+    // across a seeded series of selections, moves (some beyond the edges), edits, undo and redo.
+    void scenePicturesOfARefreshAreFreshOnes()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        RendererWrapper::ImageProvider provider(&renderer);
+        QImage servedProject;
+        QMap<int, QImage> servedObjects;
+        // Gone before the locals the fetch uses: the renderer refreshes as it goes.
+        const QObject fetching;
+        connect(&renderer, &RendererWrapper::refreshProjectPreview, &fetching, [&] {
+            servedProject = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {}).toImage();
+            servedObjects.clear();
+            for (int uid : renderer.selectedUids())
+                servedObjects.insert(uid, provider.requestPixmap(QStringLiteral("objects?id=%1?false").arg(uid),
+                                                                 nullptr, {}).toImage());
+        });
+        QRandomGenerator random(36);
+        const QList<int> uids{11, 12, 13};
+        for (int round = 0; round < 40; ++round) {
+            servedProject = {};
+            switch (random.bounded(6)) {
+            case 0: {
+                QList<int> chosen;
+                for (int uid : uids) {
+                    if (random.bounded(2) == 1)
+                        chosen.append(uid);
+                }
+                renderer.selectObjectsByUid(chosen);
+                break;
+            }
+            case 1:
+                renderer.onObjectsMoved(random.bounded(-40, 60), random.bounded(-30, 30));
+                break;
+            case 2:
+                renderer.objectWrapper(uids[random.bounded(3)])->width()->setValue(random.bounded(5, 40), true);
+                break;
+            case 3:
+                renderer.onUndoClicked();
+                break;
+            case 4:
+                renderer.onRedoClicked();
+                break;
+            default:
+                renderer.onOutsideSceneClicked();
+                break;
+            }
+            if (servedProject.isNull())
+                continue;
+            const QString at = QStringLiteral("round %1").arg(round);
+            QVERIFY2(servedProject == provider.requestPixmap(QStringLiteral("project?false"), nullptr, {}).toImage(),
+                     qPrintable(at));
+            for (auto served = servedObjects.cbegin(); served != servedObjects.cend(); ++served) {
+                const QImage fresh =
+                    provider.requestPixmap(QStringLiteral("objects?id=%1?false").arg(served.key()), nullptr, {}).toImage();
+                QVERIFY2(served.value() == fresh, qPrintable(at));
+            }
+            // Rendered with every object in the picture, the statuses come out the same. Not checked
+            // while an object lies before the top or left edge: the library stretches it back into
+            // the area as it draws, and its status settles only at the render after that.
+            const bool beforeAnEdge = std::any_of(uids.cbegin(), uids.cend(), [&renderer](int uid) {
+                ObjectInterface* object = renderer.objectWrapper(uid)->object();
+                return object->x() < 0 || object->y() < 0;
+            });
+            if (beforeAnEdge)
+                continue;
+            const QMap<int, Model::AllertType> alerts = alertsByUid(*renderer.objectsListModel());
+            const QList<int> selection = renderer.selectedUids();
+            renderer.onOutsideSceneClicked();
+            QVERIFY2(alertsByUid(*renderer.objectsListModel()) == alerts, qPrintable(at));
+            renderer.selectObjectsByUid(selection);
+        }
     }
 
     void fontPreviewOfTheSelectedText()

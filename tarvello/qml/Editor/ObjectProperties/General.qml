@@ -73,7 +73,7 @@ Item {
             textField.text: textOrBarcodeObjectInterface ? textOrBarcodeObjectInterface.script.value : textField.text
             isValid: textOrBarcodeObjectInterface ? textOrBarcodeObjectInterface.script.isValid
                                                   : (applies ? isValid : true)
-            fileSelector.state: "scripts"
+            chooserState: "scripts"
 
             Connections {
                 target: scriptProperty.resetButton
@@ -85,7 +85,7 @@ Item {
             }
 
             Connections {
-                target: scriptProperty.fileSelector.dialog
+                target: scriptProperty.fileSelector ? scriptProperty.fileSelector.dialog : null
 
                 function onAccepted() {
                     if (scriptProperty.textOrBarcodeObjectInterface)

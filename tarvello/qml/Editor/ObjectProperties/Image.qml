@@ -33,10 +33,10 @@ Item {
         content: qsTrId(Translations.fileName)
         textField.text: root.objectInterface ? root.objectInterface.imageFile.value : textField.text
         isValid: root.objectInterface ? root.objectInterface.imageFile.isValid : isValid
-        fileSelector.state: "images"
+        chooserState: "images"
 
         Connections {
-            target: imageProperty.fileSelector.dialog
+            target: imageProperty.fileSelector ? imageProperty.fileSelector.dialog : null
 
             function onAccepted() {
                 if (root.objectInterface)

@@ -43,10 +43,10 @@ Item {
             content: qsTrId(Translations.fontName)
             textField.text: root.objectInterface ? root.objectInterface.fontFile.value : textField.text
             isValid: root.objectInterface ? root.objectInterface.fontFile.isValid : isValid
-            fileSelector.state: "fonts"
+            chooserState: "fonts"
 
             Connections {
-                target: fontNameProperty.fileSelector.dialog
+                target: fontNameProperty.fileSelector ? fontNameProperty.fileSelector.dialog : null
 
                 function onAccepted() {
                     if (root.objectInterface)

@@ -37,8 +37,8 @@ Item {
         content: qsTrId(Translations.globalVariable)
         showResetButton: true
         isValid: root.objectInterface ? root.objectInterface.globalObjectName.isValid : true
-        fileSelector.state: "globalVariables"
-        fileSelector.globalVariablesModel: fileSystemManager.globalsManager.globalCalendars
+        chooserState: "globalVariables"
+        globalVariablesModel: fileSystemManager.globalsManager.globalCalendars
 
         Binding {
             target: globalProperty.textField
@@ -49,7 +49,7 @@ Item {
         }
 
         Connections {
-            target: globalProperty.fileSelector.dialog
+            target: globalProperty.fileSelector ? globalProperty.fileSelector.dialog : null
 
             function onAccepted() {
                 if (root.objectInterface)

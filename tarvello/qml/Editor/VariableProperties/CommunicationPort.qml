@@ -194,7 +194,7 @@ Item {
             showResetButton: true
             textField.text: root.objectInterface ? root.objectInterface.script.value : textField.text
             isValid: root.objectInterface ? root.objectInterface.script.isValid : isValid
-            fileSelector.state: "scripts"
+            chooserState: "scripts"
 
             Connections {
                 target: scriptProperty.resetButton
@@ -206,7 +206,7 @@ Item {
             }
 
             Connections {
-                target: scriptProperty.fileSelector.dialog
+                target: scriptProperty.fileSelector ? scriptProperty.fileSelector.dialog : null
 
                 function onAccepted() {
                     if (root.objectInterface)

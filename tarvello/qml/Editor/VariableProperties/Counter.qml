@@ -35,8 +35,8 @@ Item {
         showResetButton: true
         textField.text: root.objectInterface ? root.objectInterface.globalObjectName.value : textField.text
         isValid: root.objectInterface ? root.objectInterface.globalObjectName.isValid : true
-        fileSelector.state: "globalVariables"
-        fileSelector.globalVariablesModel: fileSystemManager.globalsManager.globalCounters
+        chooserState: "globalVariables"
+        globalVariablesModel: fileSystemManager.globalsManager.globalCounters
 
         Connections {
             target: globalProperty.resetButton
@@ -48,7 +48,7 @@ Item {
         }
 
         Connections {
-            target: globalProperty.fileSelector.dialog
+            target: globalProperty.fileSelector ? globalProperty.fileSelector.dialog : null
 
             function onAccepted() {
                 if (root.objectInterface)

@@ -45,10 +45,10 @@ Item {
             textField.text: root.objectInterface ? root.objectInterface.filename.value : textField.text
             isValid: root.objectInterface ? root.objectInterface.filename.isValid : true
             // The chooser lists the library's text-file folder only, so a name never leaves it.
-            fileSelector.state: "textFiles"
+            chooserState: "textFiles"
 
             Connections {
-                target: fileRow.fileSelector.dialog
+                target: fileRow.fileSelector ? fileRow.fileSelector.dialog : null
 
                 function onAccepted() {
                     if (root.objectInterface)

@@ -284,6 +284,30 @@ TestCase {
         compare(all[0].height, column.implicitHeight + 20)
     }
 
+    // A chooser that was never shown has no cells yet; shown, it has them, and keeps them and
+    // their highlight when it is hidden and shown again.
+    function test_cellsAreMadeAtTheFirstShowing() {
+        const chooser = createTemporaryObject(chooserComponent, testCase, { state: "fonts" })
+        verify(chooser)
+        compare(sections(chooser).length, 0)
+
+        chooser.show()
+        tryCompare(chooser, "visible", true)
+        tryVerify(() => sections(chooser).length === 3)
+        tryVerify(() => cells(sections(chooser)[1]).length > 0)
+        const bitmapFonts = names(sections(chooser)[1])
+        mouseClick(cells(sections(chooser)[1])[0])
+        chooser.dialog.reject()
+        tryCompare(chooser, "visible", false)
+        compare(sections(chooser).length, 3)
+        compare(names(sections(chooser)[1]), bitmapFonts)
+
+        chooser.show()
+        tryCompare(chooser, "visible", true)
+        compare(highlighted(chooser), [[1, 0]])
+        chooser.dialog.reject()
+    }
+
     function test_openIsEnabledOnceACellWasClicked() {
         const chooser = createChooser({ state: "scripts" })
         waitForScripts(chooser)

@@ -231,15 +231,25 @@ TestCase {
         compare(property.textField.text, "ToUpper.php")
     }
 
+    // The chooser is made when it is first opened, with what the property names for it, and kept.
     function test_magnifierOpensTheChooser() {
-        const property = createTemporaryObject(filePropertyComponent, host)
+        const property = createTemporaryObject(filePropertyComponent, host,
+                                                { chooserState: "globalVariables", globalVariablesModel: ["Yearly"] })
         verify(property)
-        verify(property.fileSelector)
-        verify(!property.fileSelector.visible)
+        compare(property.fileSelector, null)
         mouseClick(fileParts(property).magnifier)
+        verify(property.fileSelector)
         tryCompare(property.fileSelector, "visible", true)
+        compare(property.fileSelector.state, "globalVariables")
+        compare(property.fileSelector.globalVariablesModel, ["Yearly"])
+        const chooser = property.fileSelector
         property.fileSelector.dialog.reject()
         tryCompare(property.fileSelector, "visible", false)
+        mouseClick(fileParts(property).magnifier)
+        compare(property.fileSelector, chooser)
+        tryCompare(chooser, "visible", true)
+        chooser.dialog.reject()
+        tryCompare(chooser, "visible", false)
     }
 
     function test_disabledPropertyFadesAndCannotOpenTheChooser() {
@@ -253,7 +263,7 @@ TestCase {
         verify(!parts.magnifier.enabled)
         verify(!property.resetButton.enabled)
         mouseClick(parts.magnifier)
-        verify(!property.fileSelector.visible)
+        compare(property.fileSelector, null)
         property.enabled = true
         compare(parts.label.opacity, 1.0)
         compare(property.textField.opacity, 1.0)
@@ -268,6 +278,6 @@ TestCase {
                                              { target: property.resetButton, signalName: "clicked" })
         mouseClick(property.resetButton)
         compare(clicks.count, 1)
-        verify(!property.fileSelector.visible)
+        compare(property.fileSelector, null)
     }
 }

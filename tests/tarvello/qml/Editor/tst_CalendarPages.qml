@@ -156,7 +156,7 @@ TestCase {
         verify(part(page, "column").enabled)
         verify(page.isValid)
         compare(part(page, "globalProperty").textField.text, "")
-        compare(part(page, "globalProperty").fileSelector.globalVariablesModel, ["Yearly"])
+        compare(part(page, "globalProperty").chooser().globalVariablesModel, ["Yearly"])
         tryVerify(() => page.implicitHeight > 40 + 54 + 10 + 10 + 40 + 320)
         compare(page.implicitHeight, 40 + part(page, "globalProperty").height + 10 + part(page, "column").height
                 + 10 + 40 + 320)
@@ -306,8 +306,8 @@ TestCase {
         const page = createPage(calendar())
         const global = part(page, "globalProperty")
         const preview = part(page, "container")
-        global.fileSelector.selectedFile = "Yearly"
-        global.fileSelector.dialog.accepted()
+        global.chooser().selectedFile = "Yearly"
+        global.chooser().dialog.accepted()
         compare(calendar().globalObjectName.value, "Yearly")
         // The preview takes the global's settings at once.
         compare(part(preview, "listview").currentIndex, 0)

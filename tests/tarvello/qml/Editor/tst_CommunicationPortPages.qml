@@ -163,7 +163,7 @@ TestCase {
         compare(part(page, "dataReceiveEndAfterLength").content, "The amount of expected data [characters]")
         compare(part(page, "isDataBufferingOn").checked, false)
         compare(visibleRows(page), ["port"])
-        compare(part(page, "script").fileSelector.state, "scripts")
+        compare(part(page, "script").chooser().state, "scripts")
         verify(page.isValid)
     }
 

@@ -536,7 +536,7 @@ TestCase {
         const sectionsPageItem = createPage(sectionsPage)
         tryVerify(() => sectionColumns(sectionsPageItem).length === 1)
         const global = part(page, "globalProperty")
-        const selector = global.fileSelector
+        const selector = global.chooser()
         compare(selector.state, "globalVariables")
         compare(selector.globalVariablesModel, ["Lot"])
 

@@ -444,6 +444,28 @@ TestCase {
         verify(last.isAlertSelectedRole)
     }
 
+    // Opening a project with many alerted objects: the rows are not laid out yet when the list
+    // first fills its view, and still the list makes delegates only for what it shows.
+    function test_openingMakesRowsOnlyForTheView() {
+        const objects = 60
+        for (let i = 0; i < objects; ++i)
+            addShape(190 + i % 10, 2)
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        const path = rendererWrapper.openedProject
+        const list = findChild(objectAlerts, "alertsList")
+        let most = 0
+        const count = () => { most = Math.max(most, delegatesOf(list).length) }
+        list.contentItem.childrenChanged.connect(count)
+
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, "file://" + path)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", objects)
+        const rows = allRows()
+        list.contentItem.childrenChanged.disconnect(count)
+
+        verify(rows.length > 0)
+        verify(most < objects / 2, "delegates made: " + most)
+    }
+
     function test_messageText_data() {
         const validation = ObjectsListModel.AllertType.ValidationError
         const parameters = ObjectsListModel.ObjectParameters

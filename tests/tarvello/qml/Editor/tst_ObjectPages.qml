@@ -184,8 +184,8 @@ TestCase {
     }
 
     function chooseFile(row, name) {
-        row.fileSelector.selectedFile = name
-        row.fileSelector.dialog.accepted()
+        row.chooser().selectedFile = name
+        row.chooser().dialog.accepted()
     }
 
     function writeImage(name) {

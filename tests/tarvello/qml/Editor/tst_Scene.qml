@@ -400,6 +400,41 @@ TestCase {
         compare(objectWithUid(a).y.value, 8)
     }
 
+    function test_historyStepRebuildsTheFramesOnce_data() {
+        return [
+            { tag: "undo", step: "undo", x: 40 },
+            { tag: "redo", step: "redo", x: 46 }
+        ]
+    }
+
+    // Undo and redo drop every wrapper on the way and hand the scene one new picture at their end:
+    // the frames then show the new wrappers, and none was left reading a dropped one.
+    function test_historyStepRebuildsTheFramesOnce(data) {
+        const a = place(40, 8, 20, 10)
+        const b = place(100, 12, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, true)
+        rendererWrapper.onSceneClicked(105, 15, true)
+        rendererWrapper.onObjectsMoved(6, 0)
+        if (data.step === "redo")
+            rendererWrapper.onUndoClicked()
+        tryCompare(frames(), "length", 2)
+        refreshSpy.clear()
+        failOnWarning(/TypeError/)
+
+        if (data.step === "undo")
+            rendererWrapper.onUndoClicked()
+        else
+            rendererWrapper.onRedoClicked()
+
+        compare(refreshSpy.count, 1)
+        compare(selectedUids(), [a, b])
+        tryCompare(frames(), "length", 2)
+        const border = frameOf(a).selectedObjectborderWidth
+        compare(frameOf(a).x, data.x - border)
+        compare(frameOf(b).x, data.x + 60 - border)
+        verify(frames().every(frame => frame.modelData !== null))
+    }
+
     // Where the view can scroll, a quick drag of a frame still moves the objects and does not pan.
     function test_fastDragMovesRatherThanPans() {
         Editor.Zoom.zoomValueIndex = 6

@@ -403,7 +403,7 @@ TestCase {
         const page = createPage()
         tryCompare(part(page, "entryList"), "count", 1)
         const global = part(page, "globalProperty")
-        const selector = global.fileSelector
+        const selector = global.chooser()
         compare(selector.state, "globalVariables")
         compare(selector.globalVariablesModel, ["Shifts"])
 

@@ -88,8 +88,8 @@ TestCase {
     // The chooser's result as the user gives it: a name chosen, then "OPEN".
     function chooseFile(page, name) {
         const fileRow = row(page, "filename")
-        fileRow.fileSelector.selectedFile = name
-        fileRow.fileSelector.dialog.accept()
+        fileRow.chooser().selectedFile = name
+        fileRow.chooser().dialog.accept()
     }
 
     function test_newVariableIsInvalid() {
@@ -114,7 +114,7 @@ TestCase {
     function test_chosenFileWritesBareName() {
         const page = createPage()
         const fileRow = row(page, "filename")
-        compare(fileRow.fileSelector.state, "textFiles")
+        compare(fileRow.chooser().state, "textFiles")
         const spy = createTemporaryObject(spyComponent, testCase,
                                           { target: textFile(), signalName: "propertyAboutToBeModified" })
         chooseFile(page, "lines.txt")
@@ -135,7 +135,7 @@ TestCase {
     // on one stores its name without any folder.
     function test_chooserListsLibraryTextFiles() {
         const page = createPage()
-        const selector = row(page, "filename").fileSelector
+        const selector = row(page, "filename").chooser()
         selector.show()
         tryVerify(() => selector.visible)
         const listing = findChild(selector.contentItem, "fileSystemModel") || findChild(selector, "fileSystemModel")

@@ -1,0 +1,47 @@
+#include "editorprogram.h"
+
+#include "mainwindowloader.h"
+#include "rendererwrapper.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QUrl>
+
+EditorProgram::EditorProgram()
+{
+    loadMainWindow(m_engine, m_fileSystemManager, m_versionInfo, m_legalInfo);
+    if (m_engine.rootObjects().isEmpty())
+        return;
+    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    m_renderer = m_window ? m_window->findChild<RendererWrapper*>() : nullptr;
+    settle();
+}
+
+void EditorProgram::openProject(const QString& path)
+{
+    m_fileSystemManager.onOpenProjectClicked(m_renderer, QUrl::fromLocalFile(path));
+    if (QObject* issues = m_window->findChild<QObject*>(QStringLiteral("errorsButton")))
+        issues->setProperty("checked", true);
+}
+
+void EditorProgram::closeProject()
+{
+    m_renderer->setIsProjectOpened(false);
+}
+
+void EditorProgram::settle()
+{
+    // A frame, or a while without one when nothing on screen changed.
+    QEventLoop frame;
+    QObject::connect(m_window, &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(1000, &frame, &QEventLoop::quit);
+    m_window->update();
+    frame.exec();
+    // Objects the frame's bindings let go of are deleted on the way back to the event loop.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}

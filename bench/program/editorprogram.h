@@ -1,0 +1,37 @@
+#pragma once
+// The program's main window with its core objects, made as the program's main function makes them,
+// offscreen; the benchmarks act on it through the bridge and the core as its QML does.
+
+#include "filesystemmanager.h"
+#include "legalinfo.h"
+#include "versioninfoprovider.h"
+
+#include <QQmlApplicationEngine>
+
+class QQuickWindow;
+class RendererWrapper;
+
+class EditorProgram
+{
+public:
+    EditorProgram();
+
+    bool isReady() const { return m_window && m_renderer; }
+    QQuickWindow* window() const { return m_window; }
+    RendererWrapper* renderer() const { return m_renderer; }
+    FileSystemManager& fileSystemManager() { return m_fileSystemManager; }
+
+    // Opens the project as the library explorer does and shows the issues panel, as users keep it.
+    void openProject(const QString& path);
+    void closeProject();
+    // Runs the event loop until the window has drawn a frame and what the action posted is done.
+    void settle();
+
+private:
+    VersionInfoProvider m_versionInfo;
+    LegalInfo m_legalInfo;
+    FileSystemManager m_fileSystemManager;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+    RendererWrapper* m_renderer = nullptr;
+};

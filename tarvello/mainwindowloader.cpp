@@ -1,0 +1,40 @@
+#include "mainwindowloader.h"
+
+#include "coreqmltypes.h"
+#include "filesystemmanager.h"
+#include "legalinfo.h"
+#include "messageengine.h"
+#include "rendererwrapper.h"
+#include "versioninfoprovider.h"
+
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZemkPlugin)
+Q_IMPORT_QML_PLUGIN(ContentPlugin)
+Q_IMPORT_QML_PLUGIN(EditorPlugin)
+Q_IMPORT_QML_PLUGIN(CustomComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(CustomControlsPlugin)
+Q_IMPORT_QML_PLUGIN(CustomStylePlugin)
+Q_IMPORT_QML_PLUGIN(CommonPlugin)
+Q_IMPORT_QML_PLUGIN(RendererWrapperPlugin)
+
+void loadMainWindow(QQmlApplicationEngine& engine, FileSystemManager& fileSystemManager,
+                    VersionInfoProvider& versionInfo, LegalInfo& legalInfo)
+{
+    // The program's modules are compiled in, below the resource root.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    RendererWrapper::setSnapshotsSuppressed(0);
+    RendererWrapper::setQmlEngine(&engine);
+    fileSystemManager.applicationSettings()->languageManager()->setEngine(&engine);
+
+    engine.setInitialProperties({
+        { QStringLiteral("fileSystemManager"), QVariant::fromValue(&fileSystemManager) },
+        { QStringLiteral("versionInfo"), QVariant::fromValue(&versionInfo) },
+        { QStringLiteral("legalInfo"), QVariant::fromValue(&legalInfo) },
+        { QStringLiteral("messageEngine"), QVariant::fromValue(&MessageEngine::instance()) },
+    });
+    registerCoreQmlTypes();
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zemk/Main.qml")));
+}
