@@ -1,6 +1,7 @@
 #include "textobject.h"
 
 #include "fontdatabase.h"
+#include "inkbox.h"
 #include "interfaces/counterinterface.h"
 #include "interfaces/countersectioninterface.h"
 #include "interfaces/libraryconstants.h"
@@ -185,17 +186,7 @@ QSize cappedSize(qint64 width, qint64 height)
     return QSize(int(squareSide), int(squareSide));
 }
 
-struct Box
-{
-    qint64 left = 0;
-    qint64 top = 0;
-    qint64 right = -1;
-    qint64 bottom = -1;
-
-    qint64 width() const { return right - left + 1; }
-    qint64 height() const { return bottom - top + 1; }
-    bool isEmpty() const { return width() <= 0 || height() <= 0; }
-};
+using Box = InkBox;
 
 // A drawing surface, kept per drawing thread and background so that a text drawn again reuses its
 // memory and clears only what the last drawing inked: a fresh picture of this size, once the
@@ -249,10 +240,7 @@ public:
     {
         if (!m_lent)
             return;
-        for (qint64 y = m_inked.top; y <= m_inked.bottom; ++y) {
-            quint32* row = m_pixels.get() + y * m_width;
-            std::fill(row + m_inked.left, row + m_inked.right + 1, m_background);
-        }
+        fillBox(m_pixels.get(), m_width, m_inked, m_background);
         m_inked = {};
     }
 
@@ -312,52 +300,6 @@ void embolden(QImage& picture, quint32 background)
                 row[x] = row[x - 1];
         }
     }
-}
-
-// Whether any pixel from `from` up to `to` differs from the background; no early exit, so the
-// compiler reads many pixels at once.
-bool anyInk(const quint32* from, const quint32* to, quint32 background)
-{
-    quint32 difference = 0;
-    for (; from < to; ++from)
-        difference |= *from ^ background;
-    return difference != 0;
-}
-
-// The rows above the first ink and below the last are read whole; between them only the columns
-// outside the box found so far, since ink inside it cannot move its edges.
-Box inkBox(const QImage& picture, quint32 background)
-{
-    const int width = picture.width();
-    const int height = picture.height();
-    const auto row = [&picture](qint64 y) { return reinterpret_cast<const quint32*>(picture.constScanLine(int(y))); };
-
-    Box box;
-    box.top = 0;
-    while (box.top < height && !anyInk(row(box.top), row(box.top) + width, background))
-        ++box.top;
-    if (box.top == height)
-        return {};
-    box.bottom = height - 1;
-    while (!anyInk(row(box.bottom), row(box.bottom) + width, background))
-        --box.bottom;
-
-    box.left = width;
-    box.right = -1;
-    for (qint64 y = box.top; y <= box.bottom; ++y) {
-        const quint32* pixels = row(y);
-        if (anyInk(pixels, pixels + box.left, background)) {
-            box.left = 0;
-            while (pixels[box.left] == background)
-                ++box.left;
-        }
-        if (anyInk(pixels + box.right + 1, pixels + width, background)) {
-            box.right = width - 1;
-            while (pixels[box.right] == background)
-                --box.right;
-        }
-    }
-    return box;
 }
 
 // The box's part of the drawing, whose columns are each repeated `multiply` times; what lies
@@ -496,7 +438,7 @@ void TextObject::render(QImage& target)
             drawLines(drawing, layout, font, metrics, stretch, lineSpacing);
             if (m_bold)
                 embolden(drawing, background);
-            box = inkBox(drawing, background);
+            box = findInkBox(drawing, background);
             surface.inkedWithin(box);
         }
     }
