@@ -4,6 +4,7 @@
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
+#include "objects/namespattern.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -177,9 +178,7 @@ std::unique_ptr<QRegularExpressionValidator> Object::extendedNameValidator()
     if (others.isEmpty())
         return nameValidator();
 
-    for (QString& other : others)
-        other = QRegularExpression::escape(other);
-    const QString pattern = QStringLiteral("^(?!%1$)%2$").arg(others.join(QStringLiteral("$|")), objectNameRegex);
+    const QString pattern = QStringLiteral("^(?!%1)%2$").arg(NamesPattern::matchingAny(others), objectNameRegex);
     return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
 }
 
