@@ -16,6 +16,17 @@
 
 namespace {
 
+// The print area's picture for previews, kept between them and cleared for each: a fresh one costs an
+// allocation and a first touch of every page, more than the object's own drawing.
+QImage& previewScratch(int width, int height)
+{
+    thread_local QImage scratch;
+    if (scratch.size() != QSize(width, height) || scratch.format() != QImage::Format_ARGB32_Premultiplied)
+        scratch = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    return scratch;
+}
+
 const QString keyUid = QStringLiteral("UID");
 const QString keyX = QStringLiteral("X");
 const QString keyY = QStringLiteral("Y");
@@ -414,14 +425,12 @@ void Object::renderPreview(QImage& target)
 
 QImage Object::preview(bool plain)
 {
-    {
-        // Drawn once into the print area only to settle the size and status it depends on.
-        QImage scratch;
-        if (isDrawablePrintArea(m_project->width(), m_project->height())) {
-            scratch = QImage(m_project->width(), m_project->height(), QImage::Format_ARGB32_Premultiplied);
-            scratch.fill(Qt::transparent);
-        }
-        renderPreview(scratch);
+    // Drawn once into the print area only to settle the size and status it depends on.
+    if (isDrawablePrintArea(m_project->width(), m_project->height())) {
+        renderPreview(previewScratch(m_project->width(), m_project->height()));
+    } else {
+        QImage none;
+        renderPreview(none);
     }
 
     QImage result(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
