@@ -7,6 +7,7 @@
 #include "rendererwrapper.h"
 #include "versioninfoprovider.h"
 
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
@@ -37,4 +38,9 @@ void loadMainWindow(QQmlApplicationEngine& engine, FileSystemManager& fileSystem
     });
     registerCoreQmlTypes();
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zemk/Main.qml")));
+    // The engine adds a file selector as it loads. The program has no variants of its files, and a
+    // user's file is shown as named, not a "+linux" file beside it; without the selector's lookups
+    // every page and picture made later is also made faster.
+    for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
+        engine.removeUrlInterceptor(interceptor);
 }

@@ -4,6 +4,7 @@
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
+#include "objects/namespattern.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -14,6 +15,17 @@
 #include <utility>
 
 namespace {
+
+// The print area's picture for previews, kept between them and cleared for each: a fresh one costs an
+// allocation and a first touch of every page, more than the object's own drawing.
+QImage& previewScratch(int width, int height)
+{
+    thread_local QImage scratch;
+    if (scratch.size() != QSize(width, height) || scratch.format() != QImage::Format_ARGB32_Premultiplied)
+        scratch = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    return scratch;
+}
 
 const QString keyUid = QStringLiteral("UID");
 const QString keyX = QStringLiteral("X");
@@ -198,9 +210,7 @@ std::unique_ptr<QRegularExpressionValidator> Object::extendedNameValidator()
     if (others.isEmpty())
         return nameValidator();
 
-    for (QString& other : others)
-        other = QRegularExpression::escape(other);
-    const QString pattern = QStringLiteral("^(?!%1$)%2$").arg(others.join(QStringLiteral("$|")), objectNameRegex);
+    const QString pattern = QStringLiteral("^(?!%1)%2$").arg(NamesPattern::matchingAny(others), objectNameRegex);
     return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
 }
 
@@ -439,14 +449,12 @@ void Object::renderPreview(QImage& target)
 
 QImage Object::preview(bool plain)
 {
-    {
-        // Drawn once into the print area only to settle the size and status it depends on.
-        QImage scratch;
-        if (isDrawablePrintArea(m_project->width(), m_project->height())) {
-            scratch = QImage(m_project->width(), m_project->height(), QImage::Format_ARGB32_Premultiplied);
-            scratch.fill(Qt::transparent);
-        }
-        renderPreview(scratch);
+    // Drawn once into the print area only to settle the size and status it depends on.
+    if (isDrawablePrintArea(m_project->width(), m_project->height())) {
+        renderPreview(previewScratch(m_project->width(), m_project->height()));
+    } else {
+        QImage none;
+        renderPreview(none);
     }
 
     QImage result(m_width, m_height, QImage::Format_ARGB32_Premultiplied);

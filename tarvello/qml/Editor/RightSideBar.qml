@@ -25,6 +25,11 @@ Rectangle {
     property var communicationPortCallbacksComponent:
         Qt.createComponent("VariableProperties/CommunicationPortCallbacks.qml")
 
+    // Pages whose validity is fixed, so that their tabs are never marked: each is made when its tab is
+    // first shown. The others are made with the tab set, as their marks must show at once.
+    readonly property var pagesMadeWhenShown: ["ObjectProperties/Style.qml", "ObjectProperties/Code.qml",
+                                               "ObjectProperties/Shape.qml", "VariableProperties/CounterSections.qml"]
+
     // The tabs after "COMMON" for one wrapper, in tab order: {textId, component, objectInterface, calendar}.
     function pageDescriptors(wrapper) {
         const pages = []
@@ -104,7 +109,10 @@ Rectangle {
             const properties = { objectInterface: descriptor.objectInterface }
             if (descriptor.calendar)
                 properties.rightTabBar = tabSet
-            const page = descriptor.component.createObject(tabSet.stackLayout, properties)
+            const page = internal.isMadeWhenShown(descriptor.component)
+                    ? pagePlaceholderComponent.createObject(tabSet.stackLayout, { pageComponent: descriptor.component,
+                                                                                  pageProperties: properties })
+                    : descriptor.component.createObject(tabSet.stackLayout, properties)
             if (!page)
                 continue
             page.width = Qt.binding(() => tabSet.stackLayout.width)
@@ -114,6 +122,7 @@ Rectangle {
             const page = entry.page
             internal.createButton(tabSet, entry.textId, () => page.isValid)
         }
+        tabSet.stackLayout.currentIndexChanged.connect(() => internal.makeShownPage(tabSet))
 
         internal.widenTo(tabSet.tabBar.implicitWidth)
         // The bar lays its buttons out later; widen again once it knows its width.
@@ -147,6 +156,17 @@ Rectangle {
             return false
         }
 
+        function isMadeWhenShown(component) {
+            const url = component.url.toString()
+            return root.pagesMadeWhenShown.some(path => url.endsWith("/" + path))
+        }
+
+        function makeShownPage(tabSet) {
+            const shown = tabSet.stackLayout.children[tabSet.stackLayout.currentIndex]
+            if (shown && shown.pageComponent !== undefined)
+                shown.make()
+        }
+
         function createButton(tabSet, textId, isValid) {
             const button = tabButtonComponent.createObject(tabSet.tabBar)
             button.text = Qt.binding(() => qsTrId(textId))
@@ -159,8 +179,11 @@ Rectangle {
             tabSet.visible = false
             if (tabSet.stackLayout) {
                 const stackChildren = tabSet.stackLayout.children
-                for (let i = stackChildren.length - 1; i >= 1; --i)
+                for (let i = stackChildren.length - 1; i >= 1; --i) {
+                    if (stackChildren[i].page)
+                        stackChildren[i].page.destroy()
                     stackChildren[i].destroy()
+                }
                 const columnChildren = stackChildren.length > 0 ? stackChildren[0].children : []
                 for (let i = columnChildren.length - 1; i >= 0; --i)
                     columnChildren[i].destroy()
@@ -222,6 +245,32 @@ Rectangle {
 
         // Only the width changes: the page's right anchor keeps the panel at the window's edge.
         onPositionChanged: mouse => root.width = Math.max(root.minWidth, root.width - mouse.x)
+    }
+
+    // The place of a page made when its tab is first shown; until then valid and of no height.
+    Component {
+        id: pagePlaceholderComponent
+
+        Item {
+            id: placeholder
+
+            property var pageComponent: null
+            property var pageProperties: ({})
+            property Item page: null
+            readonly property bool isValid: page ? page.isValid : true
+
+            function make() {
+                if (page)
+                    return page
+                const properties = Object.assign({}, pageProperties)
+                properties.width = Qt.binding(() => placeholder.width)
+                properties.height = Qt.binding(() => placeholder.height)
+                page = pageComponent.createObject(placeholder, properties)
+                return page
+            }
+
+            implicitHeight: page ? page.implicitHeight : 0
+        }
     }
 
     Component {

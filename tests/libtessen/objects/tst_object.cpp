@@ -33,6 +33,32 @@ public:
     int renders = 0;
 };
 
+// Inks its frame and reports whether the print-area picture it was handed to settle its size was a
+// fresh one: all transparent, of the area's size.
+class ScratchReader : public InkBox
+{
+public:
+    using InkBox::InkBox;
+
+    void render(QImage& target) override
+    {
+        if (!target.isNull() && target.size() != area().size()) {
+            bool clean = target.format() == QImage::Format_ARGB32_Premultiplied;
+            for (int row = 0; clean && row < target.height(); ++row) {
+                for (int column = 0; clean && column < target.width(); ++column)
+                    clean = target.pixel(column, row) == 0;
+            }
+            scratchSizes.append(target.size());
+            scratchesClean = scratchesClean && clean;
+            target.fill(Qt::blue);
+        }
+        InkBox::render(target);
+    }
+
+    QList<QSize> scratchSizes;
+    bool scratchesClean = true;
+};
+
 QJsonObject validJson()
 {
     return QJsonObject{
@@ -443,6 +469,34 @@ private slots:
         QCOMPARE(object.renders, 2);
         QCOMPARE(object.area(), QRect(20, 10, 6, 3));
         QVERIFY(!object.transparency());
+    }
+
+    // Previews one after another, of objects in projects of different sizes: each object draws into
+    // a fresh print area and its preview is the same as the first time.
+    void previewScratchIsFreshEachTime()
+    {
+        FakeProject wide(100, 32);
+        FakeProject narrow(40, 16);
+        ScratchReader first(&wide);
+        ScratchReader second(&wide);
+        ScratchReader third(&narrow);
+        for (ScratchReader* object : {&first, &second, &third}) {
+            object->setPosition(3, 2);
+            object->setWidth(6);
+            object->setHeight(3);
+        }
+        const QImage firstPreview = first.preview(true);
+        second.preview(true);
+        third.preview(true);
+        QCOMPARE(first.preview(true), firstPreview);
+        second.preview(true);
+
+        QCOMPARE(first.scratchSizes, (QList<QSize>{QSize(100, 32), QSize(100, 32)}));
+        QCOMPARE(second.scratchSizes, (QList<QSize>{QSize(100, 32), QSize(100, 32)}));
+        QCOMPARE(third.scratchSizes, QList<QSize>{QSize(40, 16)});
+        QVERIFY(first.scratchesClean);
+        QVERIFY(second.scratchesClean);
+        QVERIFY(third.scratchesClean);
     }
 
     // A file can hold edges past the ends of int; the rectangle stops there instead of wrapping.

@@ -178,7 +178,9 @@ TestCase {
             if (tabSet.tabBar.itemAt(i).text === tabText) {
                 tabSet.tabBar.currentIndex = i
                 compare(tabSet.stackLayout.currentIndex, i)
-                return tabSet.stackLayout.children[i]
+                // A page made when its tab is first shown stands in a place of its own.
+                const shown = tabSet.stackLayout.children[i]
+                return shown.pageComponent !== undefined ? shown.page : shown
             }
         }
         fail("no tab " + tabText)

@@ -91,11 +91,22 @@ TestCase {
         return texts
     }
 
-    // The pages after the built-in column, in stack order.
+    // The pages after the built-in column, in stack order; a page made when its tab is first shown is
+    // shown for it, and the tab shown before is shown again.
     function createdPages(set) {
         const pages = []
-        for (let i = 1; i < set.stackLayout.children.length; ++i)
-            pages.push(set.stackLayout.children[i])
+        const current = set.tabBar.currentIndex
+        for (let i = 1; i < set.stackLayout.children.length; ++i) {
+            const child = set.stackLayout.children[i]
+            if (child.pageComponent !== undefined) {
+                set.tabBar.currentIndex = i
+                verify(child.page, "page made when shown")
+                pages.push(child.page)
+            } else {
+                pages.push(child)
+            }
+        }
+        set.tabBar.currentIndex = current
         return pages
     }
 
@@ -180,6 +191,54 @@ TestCase {
         }
         compare(set.tabBar.currentIndex, 0)
         compare(set.stackLayout.currentIndex, 0)
+    }
+
+    function test_pagesWithoutMarksAreMadeWhenFirstShown_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "text style", type: O.Text, variable: V.None, tab: "Style", ofVariable: false, atOnce: ["Content"] },
+            { tag: "barcode code", type: O.Barcode, variable: V.None, tab: "1D/2D code", ofVariable: false,
+              atOnce: ["Content"] },
+            { tag: "shape", type: O.Shape, variable: V.None, tab: "Shape", ofVariable: false, atOnce: [] },
+            { tag: "counter sections", type: O.Text, variable: V.Counter, tab: "Sections", ofVariable: true,
+              atOnce: ["Counter"] }
+        ]
+    }
+
+    // Their tabs are never marked, so they are made once, when first shown; pages that can mark their
+    // tabs are made with the tab set.
+    function test_pagesWithoutMarksAreMadeWhenFirstShown(data) {
+        const wrapper = addObject(data.type, data.variable)
+        const set = tabSet()
+        const texts = buttonTexts(set)
+        const at = texts.indexOf(data.tab)
+        verify(at > 0)
+        const place = set.stackLayout.children[at]
+        compare(place.page, null)
+        compare(place.implicitHeight, 0)
+        compare(set.tabBar.itemAt(at).display, AbstractButton.TextOnly)
+        for (const text of data.atOnce) {
+            const page = set.stackLayout.children[texts.indexOf(text)]
+            verify(page.pageComponent === undefined, text)
+            verify(page.objectInterface, text)
+        }
+
+        set.tabBar.currentIndex = at
+        const page = place.page
+        verify(page)
+        compare(page.objectInterface, data.ofVariable ? wrapper.variableContentInterfaceWrapper : wrapper)
+        tryCompare(page, "width", set.stackLayout.width)
+        verify(page.implicitHeight > 0)
+        tryCompare(set.scrollView, "contentHeight", page.implicitHeight)
+        compare(set.tabBar.itemAt(at).display, AbstractButton.TextOnly)
+
+        set.tabBar.currentIndex = 0
+        set.tabBar.currentIndex = at
+        compare(place.page, page)
+        // Dropped with the rest when the selection goes.
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(findChild(panel, "tabBarItem").children, "length", 0)
     }
 
     function test_counterShowsBothRealPages() {
