@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QPainter>
 #include <QPen>
-#include <QPixmap>
 #include <QRect>
 
 #include <algorithm>
@@ -41,6 +40,49 @@ QPen linePen(int lineWidth)
     QPen pen;
     pen.setWidth(std::clamp(lineWidth, 0, (1 << 15) - 1));
     return pen;
+}
+
+// Pictures up to this many pixels are drawn on one board per thread: its paint engine, with the
+// buffers that stroking grows, stays ready from one picture to the next. Larger pictures are drawn
+// on a picture of their own.
+constexpr qint64 boardPixels = qint64(1) << 20;
+
+// A surface for a picture of the size, its top-left part of that size to be drawn on; what lies
+// beyond that part is left over from earlier pictures.
+QImage& drawingBoard(QSize size, QImage& own)
+{
+    thread_local QImage board;
+    const auto pixels = [](qint64 width, qint64 height) { return width * height; };
+    if (pixels(size.width(), size.height()) > boardPixels) {
+        own = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        return own;
+    }
+    if (board.width() < size.width() || board.height() < size.height()) {
+        QSize grown = size.expandedTo(board.size());
+        if (pixels(grown.width(), grown.height()) > boardPixels)
+            grown = size;
+        board = QImage(grown, QImage::Format_ARGB32_Premultiplied);
+    }
+    return board;
+}
+
+// A shape's picture holds only clear and opaque pixels (no antialiasing), so drawing it over a
+// premultiplied target only copies its opaque pixels.
+void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
+{
+    const QRect covered = QRect(position, picture.size()).intersected(target.rect());
+    if (covered.isEmpty())
+        return;
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    const int width = covered.width();
+    for (int row = covered.top(); row <= covered.bottom(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - position.y()))
+            + (covered.left() - position.x());
+        auto* to = reinterpret_cast<QRgb*>(targetBits + row * targetStride) + covered.left();
+        for (int column = 0; column < width; ++column)
+            to[column] = qAlpha(from[column]) != 0 ? from[column] : to[column];
+    }
 }
 }
 
@@ -274,14 +316,25 @@ QImage ShapeObject::paintPicture(QRect part)
 {
     if (part.isEmpty())
         return {};
-    QPixmap pixmap(part.size());
-    pixmap.fill(transparency() ? Qt::transparent : Qt::white);
-    QPainter painter(&pixmap);
-    // Drawn in frame coordinates; only the part lands in the pixmap.
+    QImage own;
+    QImage& board = drawingBoard(part.size(), own);
+    if (board.isNull())
+        return {};
+    const QRect picture(QPoint(0, 0), part.size());
+    QPainter painter(&board);
+    // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge
+    // for the same pixels as on a picture of exactly that size.
+    painter.setClipRect(picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(picture, transparency() ? Qt::transparent : Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Drawn in frame coordinates; only the part is kept.
     painter.translate(-part.topLeft());
     paintShape(painter, width(), height());
     painter.end();
-    return pixmap.toImage();
+    if (&board == &own)
+        return own;
+    return board.copy(picture);
 }
 
 void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offset)
@@ -295,6 +348,11 @@ void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offs
     const QPoint position{int(left), int(top)};
 
     if (!m_inverted) {
+        if (target.format() == QImage::Format_ARGB32_Premultiplied
+            && picture.format() == QImage::Format_ARGB32_Premultiplied) {
+            copyOpaquePixels(target, picture, position);
+            return;
+        }
         QPainter painter(&target);
         painter.drawImage(position, picture);
         return;

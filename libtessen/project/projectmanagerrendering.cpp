@@ -48,10 +48,29 @@ QRgb tintPixel(const QColor& tint)
 // Turns a region of the scratch picture into the object's tile: ink stays, all else takes the tint.
 void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
 {
+    uchar* const bits = scratch.bits();
+    const qsizetype stride = scratch.bytesPerLine();
+    const int width = region.width();
     for (int row = region.top(); row <= region.bottom(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(scratch.scanLine(row)) + region.left();
-        for (int column = 0; column < region.width(); ++column)
+        auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride) + region.left();
+        for (int column = 0; column < width; ++column)
             pixels[column] = pixels[column] == ink ? ink : tint;
+    }
+}
+
+// The premultiplied picture over opaque white, as QPainter draws it: every channel gains what the
+// alpha leaves uncovered.
+void overWhite(const QImage& picture, QImage& result)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    uchar* const bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    for (int row = 0; row < height; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(bits + row * stride);
+        for (int column = 0; column < width; ++column)
+            to[column] = from[column] + (255 - qAlpha(from[column])) * 0x01010101u;
     }
 }
 
@@ -150,10 +169,7 @@ QImage ProjectManager::render()
     }
 
     QImage& picture = editorPicture();
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, buffer);
-    painter.end();
+    overWhite(buffer, picture);
     return picture;
 }
 

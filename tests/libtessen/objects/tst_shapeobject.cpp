@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 using Status = ObjectInterface::ObjectStatus;
 using Parameter = ObjectInterface::ObjectParameters;
@@ -55,15 +57,20 @@ QJsonObject shapeJson(const Look& look)
     };
 }
 
+// Rendered alone, in the editor, over the background.
+QImage renderOver(const Look& look, QImage background)
+{
+    FakeProject project(background.width(), background.height());
+    ShapeObject shape(&project);
+    shape.setProperties(shapeJson(look));
+    shape.render(background);
+    return background;
+}
+
 // Rendered alone, in the editor, into a transparent print area.
 QImage renderAlone(const Look& look, QSize area)
 {
-    FakeProject project(area.width(), area.height());
-    ShapeObject shape(&project);
-    shape.setProperties(shapeJson(look));
-    QImage target = blank(area.width(), area.height());
-    shape.render(target);
-    return target;
+    return renderOver(look, blank(area.width(), area.height()));
 }
 
 // Sparse ink for shapes to invert, laid out from origin so that pictures showing the same
@@ -918,6 +925,31 @@ private slots:
         QImage expected = stripes(QSize(80, 32), QPoint(0, 0));
         fresh.render(expected);
         COMPARE_PICTURE(target, expected);
+    }
+
+    // Shapes are drawn on surfaces kept from one picture to the next: whatever was drawn before
+    // must not show in the next picture. Each picture is compared with the same shape drawn first
+    // on a thread of its own, where nothing was drawn before.
+    void pictureIgnoresEarlierPictures()
+    {
+        const QSize area(90, 40);
+        const std::vector<Look> series{
+            {"Rectangle", QRect(0, 0, 90, 40), 1, true, false, false},
+            {"Ellipse", QRect(5, 3, 30, 20), 2},
+            {"Line", QRect(-10, 2, 120, 50), 5},
+            {"Rectangle", QRect(2, 2, 12, 8), 2, false, false, false},
+            {"Ellipse", QRect(40, 10, 60, 35), 4, true},
+            {"Line", QRect(3, 4, 40, 3), 3, false, false, false, 90},
+            {"Rectangle", QRect(20, 5, 30, 20), 3, false, true},
+            {"Polygon", QRect(0, 0, 50, 30), 1, false, false, false},
+            {"Ellipse", QRect(-5, -5, 20, 20), 1},
+        };
+        for (const Look& look : series) {
+            QImage fresh;
+            std::thread alone([&] { fresh = renderOver(look, stripes(area, QPoint(0, 0))); });
+            alone.join();
+            COMPARE_PICTURE(renderOver(look, stripes(area, QPoint(0, 0))), fresh);
+        }
     }
 
     void frameWhollyOutsideDrawsNothing()
