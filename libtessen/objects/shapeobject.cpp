@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 using Shape = ShapeObjectInterface::ShapeType;
@@ -195,7 +196,9 @@ void ShapeObject::render(QImage& target)
     for (int top = shown.top(); top <= shown.bottom(); top += pieceHeight) {
         for (int left = shown.left(); left <= shown.right(); left += pieceWidth) {
             const QRect piece = QRect(left, top, pieceWidth, pieceHeight).intersected(shown);
-            drawPicture(target, paintPicture(piece), piece.topLeft());
+            QImage picture;
+            paintPicture(piece, picture);
+            drawPicture(target, picture, piece.topLeft());
         }
     }
 }
@@ -289,7 +292,7 @@ void ShapeObject::createShapeImage()
     // The editor asks for the picture at every render; most shapes have not changed since.
     const PictureInputs inputs = pictureInputs(part);
     if (m_shapeImageInputs != inputs) {
-        m_shapeImage = paintPicture(part);
+        paintPicture(part, m_shapeImage);
         m_shapeImageInputs = inputs;
     }
 
@@ -312,29 +315,46 @@ void ShapeObject::resizeKeepingStatus(int newWidth, int newHeight)
     setStatus(kept);
 }
 
-QImage ShapeObject::paintPicture(QRect part)
+void ShapeObject::paintPicture(QRect part, QImage& result)
 {
-    if (part.isEmpty())
-        return {};
+    if (part.isEmpty()) {
+        result = QImage();
+        return;
+    }
     QImage own;
     QImage& board = drawingBoard(part.size(), own);
-    if (board.isNull())
-        return {};
+    if (board.isNull()) {
+        result = QImage();
+        return;
+    }
     const QRect picture(QPoint(0, 0), part.size());
+    const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
+    uchar* const boardBits = board.bits();
+    const qsizetype boardStride = board.bytesPerLine();
+    for (int row = 0; row < part.height(); ++row) {
+        auto* pixels = reinterpret_cast<QRgb*>(boardBits + row * boardStride);
+        std::fill(pixels, pixels + part.width(), background);
+    }
     QPainter painter(&board);
     // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge
     // for the same pixels as on a picture of exactly that size.
     painter.setClipRect(picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(picture, transparency() ? Qt::transparent : Qt::white);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Drawn in frame coordinates; only the part is kept.
     painter.translate(-part.topLeft());
     paintShape(painter, width(), height());
     painter.end();
-    if (&board == &own)
-        return own;
-    return board.copy(picture);
+    if (&board == &own) {
+        result = own;
+    } else if (result.size() == part.size() && result.format() == board.format() && result.isDetached()) {
+        // Redrawn at the same size: the earlier picture's memory takes the new one.
+        const qsizetype rowBytes = qsizetype(part.width()) * 4;
+        uchar* const resultBits = result.bits();
+        const qsizetype resultStride = result.bytesPerLine();
+        for (int row = 0; row < part.height(); ++row)
+            std::memcpy(resultBits + row * resultStride, boardBits + row * boardStride, std::size_t(rowBytes));
+    } else {
+        result = board.copy(picture);
+    }
 }
 
 void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offset)

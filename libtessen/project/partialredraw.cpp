@@ -64,9 +64,14 @@ bool PartialRedraw::isWorthIt(const QRect& region) const
 void PartialRedraw::clearRegion(QImage& image, const QRect& region)
 {
     const QRect clipped = region.intersected(image.rect());
+    if (clipped.isEmpty())
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = clipped.width();
     for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row)) + clipped.left();
-        std::fill(pixels, pixels + clipped.width(), QRgb(0));
+        auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride) + clipped.left();
+        std::fill(pixels, pixels + width, QRgb(0));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,19 @@ QRgb tintPixel(const QColor& tint)
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     pixel.fill(tint);
     return reinterpret_cast<const QRgb*>(pixel.constBits())[0];
+}
+
+// The few tints the render uses, each worked out once.
+QRgb cachedTintPixel(const QColor& tint)
+{
+    thread_local std::vector<std::pair<QRgb, QRgb>> known;
+    const QRgb colour = tint.rgba();
+    for (const auto& [key, pixel] : known) {
+        if (key == colour)
+            return pixel;
+    }
+    known.emplace_back(colour, tintPixel(tint));
+    return known.back().second;
 }
 
 // Turns a region of the scratch picture into the object's tile: ink stays, all else takes the tint.
@@ -215,7 +230,7 @@ void ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter
         tint.setAlpha(opaqueShape ? 255 : 0);
 
     // The scratch picture becomes the tile where the object drew; the next object clears it.
-    tintAroundInk(scratch, region, tintPixel(tint));
+    tintAroundInk(scratch, region, cachedTintPixel(tint));
     composer.setCompositionMode(compositionFor(object, shape));
     composer.drawImage(region.topLeft(), scratch, region);
 }
