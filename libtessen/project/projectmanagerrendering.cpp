@@ -75,18 +75,30 @@ void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
 
 // The premultiplied picture over opaque white, as QPainter draws it: every channel gains what the
 // alpha leaves uncovered.
-void overWhite(const QImage& picture, QImage& result)
+void overWhite(const QImage& picture, QImage& result, const QRect& region)
 {
-    const int width = picture.width();
-    const int height = picture.height();
-    uchar* const bits = result.bits();
-    const qsizetype stride = result.bytesPerLine();
-    for (int row = 0; row < height; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(bits + row * stride);
+    const QRect clipped = region.intersected(picture.rect()).intersected(result.rect());
+    if (clipped.isEmpty())
+        return;
+    const int width = clipped.width();
+    const uchar* const fromBits = picture.constBits();
+    const qsizetype fromStride = picture.bytesPerLine();
+    uchar* const toBits = result.bits();
+    const qsizetype toStride = result.bytesPerLine();
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(fromBits + row * fromStride) + clipped.left();
+        auto* to = reinterpret_cast<QRgb*>(toBits + row * toStride) + clipped.left();
         for (int column = 0; column < width; ++column)
             to[column] = from[column] + (255 - qAlpha(from[column])) * 0x01010101u;
     }
+}
+
+qint64 totalArea(const std::vector<QRect>& regions)
+{
+    qint64 total = 0;
+    for (const QRect& region : regions)
+        total += qint64(region.width()) * region.height();
+    return total;
 }
 
 QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
@@ -131,8 +143,10 @@ QImage& ProjectManager::editorPicture()
 {
     // A caller still holding the last picture keeps it; writing into it would copy it first.
     const QSize size = m_imageBuffers.first().size();
-    if (m_editorPicture.size() != size || !m_editorPicture.isDetached())
+    if (m_editorPicture.size() != size || !m_editorPicture.isDetached()) {
         m_editorPicture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_editorPictureDrawn.reset();
+    }
     return m_editorPicture;
 }
 
@@ -156,6 +170,7 @@ QImage ProjectManager::render()
 
     buffer.fill(Qt::transparent);
     QImage& scratch = editorScratch();
+    std::vector<QRect> composed;
     {
         QPainter composer(&buffer);
         // Objects draw only inside their frames, so clearing what the last object drew is enough.
@@ -177,14 +192,26 @@ QImage ProjectManager::render()
             drawn |= object->area();
             stretchIntoArea(object.get(), scratch.rect());
             object->setTransparencyForDrawing(transparent);
-            composeIntoBuffer(object.get(), scratch, composer);
+            if (const QRect region = composeIntoBuffer(object.get(), scratch, composer); !region.isEmpty())
+                composed.push_back(region);
             drawn |= object->area();
         }
         PartialRedraw::clearRegion(scratch, drawn);
     }
 
+    // The buffer is transparent, and the kept picture white, outside where objects were composed
+    // last time and this time; only there the picture changes.
     QImage& picture = editorPicture();
-    overWhite(buffer, picture);
+    const qint64 whole = qint64(picture.width()) * picture.height();
+    if (!m_editorPictureDrawn || totalArea(*m_editorPictureDrawn) + totalArea(composed) >= whole) {
+        overWhite(buffer, picture, picture.rect());
+    } else {
+        for (const QRect& region : *m_editorPictureDrawn)
+            overWhite(buffer, picture, region);
+        for (const QRect& region : composed)
+            overWhite(buffer, picture, region);
+    }
+    m_editorPictureDrawn = std::move(composed);
     return picture;
 }
 
@@ -214,12 +241,12 @@ QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
     return drawn;
 }
 
-void ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer)
+QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer)
 {
     // Only the part of the frame inside the picture is ever visible.
     const QRect region = object->area().intersected(scratch.rect());
     if (region.isEmpty())
-        return;
+        return {};
 
     ShapeObject* shape = asShape(object);
     QColor tint = statusTint(object);
@@ -233,6 +260,7 @@ void ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter
     tintAroundInk(scratch, region, cachedTintPixel(tint));
     composer.setCompositionMode(compositionFor(object, shape));
     composer.drawImage(region.topLeft(), scratch, region);
+    return region;
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objectsStatus()
