@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -206,8 +207,17 @@ QImage ProjectManager::render()
     if (!m_editorPictureDrawn || totalArea(*m_editorPictureDrawn) + totalArea(composed) >= whole) {
         overWhite(buffer, picture, picture.rect());
     } else {
-        for (const QRect& region : *m_editorPictureDrawn)
-            overWhite(buffer, picture, region);
+        // Objects that stayed where they were compose into the same regions as last time.
+        const auto before = [](const QRect& a, const QRect& b) {
+            return std::make_tuple(a.x(), a.y(), a.width(), a.height())
+                < std::make_tuple(b.x(), b.y(), b.width(), b.height());
+        };
+        std::vector<QRect> sorted = composed;
+        std::sort(sorted.begin(), sorted.end(), before);
+        for (const QRect& region : *m_editorPictureDrawn) {
+            if (!std::binary_search(sorted.begin(), sorted.end(), region, before))
+                overWhite(buffer, picture, region);
+        }
         for (const QRect& region : composed)
             overWhite(buffer, picture, region);
     }
