@@ -1,5 +1,6 @@
 #include "shapeobject.h"
 
+#include "pixelrows.h"
 #include "visiblepart.h"
 
 #include "interfaces/enumtexts.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 using Shape = ShapeObjectInterface::ShapeType;
@@ -72,18 +72,14 @@ QImage& drawingBoard(QSize size, QImage& own)
 void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
 {
     const QRect covered = QRect(position, picture.size()).intersected(target.rect());
-    if (covered.isEmpty())
-        return;
-    uchar* const targetBits = target.bits();
-    const qsizetype targetStride = target.bytesPerLine();
-    const int width = covered.width();
-    for (int row = covered.top(); row <= covered.bottom(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - position.y()))
+    const uchar* const pictureBits = picture.constBits();
+    const qsizetype pictureStride = picture.bytesPerLine();
+    forEachPixelRow(target, covered, [&](QRgb* to, int row, int width) {
+        const auto* from = reinterpret_cast<const QRgb*>(pictureBits + (row - position.y()) * pictureStride)
             + (covered.left() - position.x());
-        auto* to = reinterpret_cast<QRgb*>(targetBits + row * targetStride) + covered.left();
         for (int column = 0; column < width; ++column)
             to[column] = qAlpha(from[column]) != 0 ? from[column] : to[column];
-    }
+    });
 }
 }
 
@@ -329,12 +325,8 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     }
     const QRect picture(QPoint(0, 0), part.size());
     const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
-    uchar* const boardBits = board.bits();
-    const qsizetype boardStride = board.bytesPerLine();
-    for (int row = 0; row < part.height(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(boardBits + row * boardStride);
-        std::fill(pixels, pixels + part.width(), background);
-    }
+    forEachPixelRow(board, picture,
+                    [background](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, background); });
     QPainter painter(&board);
     // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge
     // for the same pixels as on a picture of exactly that size.
@@ -347,11 +339,10 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
         result = own;
     } else if (result.size() == part.size() && result.format() == board.format() && result.isDetached()) {
         // Redrawn at the same size: the earlier picture's memory takes the new one.
-        const qsizetype rowBytes = qsizetype(part.width()) * 4;
-        uchar* const resultBits = result.bits();
-        const qsizetype resultStride = result.bytesPerLine();
-        for (int row = 0; row < part.height(); ++row)
-            std::memcpy(resultBits + row * resultStride, boardBits + row * boardStride, std::size_t(rowBytes));
+        forEachPixelRow(result, picture, [&board](QRgb* pixels, int row, int width) {
+            const auto* from = reinterpret_cast<const QRgb*>(board.constScanLine(row));
+            std::copy(from, from + width, pixels);
+        });
     } else {
         result = board.copy(picture);
     }

@@ -1,6 +1,7 @@
 // The editor pictures of ProjectManager: the composed project, object previews and the ink count.
 #include "projectmanager.h"
 
+#include "objects/pixelrows.h"
 #include "objects/shapeobject.h"
 #include "partialredraw.h"
 #include "projectmanagertimeengine.h"
@@ -64,34 +65,24 @@ QRgb cachedTintPixel(const QColor& tint)
 // Turns a region of the scratch picture into the object's tile: ink stays, all else takes the tint.
 void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
 {
-    uchar* const bits = scratch.bits();
-    const qsizetype stride = scratch.bytesPerLine();
-    const int width = region.width();
-    for (int row = region.top(); row <= region.bottom(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride) + region.left();
+    forEachPixelRow(scratch, region, [tint](QRgb* pixels, int, int width) {
         for (int column = 0; column < width; ++column)
             pixels[column] = pixels[column] == ink ? ink : tint;
-    }
+    });
 }
 
 // The premultiplied picture over opaque white, as QPainter draws it: every channel gains what the
 // alpha leaves uncovered.
 void overWhite(const QImage& picture, QImage& result, const QRect& region)
 {
-    const QRect clipped = region.intersected(picture.rect()).intersected(result.rect());
-    if (clipped.isEmpty())
-        return;
-    const int width = clipped.width();
+    const QRect clipped = region.intersected(picture.rect());
     const uchar* const fromBits = picture.constBits();
     const qsizetype fromStride = picture.bytesPerLine();
-    uchar* const toBits = result.bits();
-    const qsizetype toStride = result.bytesPerLine();
-    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+    forEachPixelRow(result, clipped, [&](QRgb* to, int row, int width) {
         const auto* from = reinterpret_cast<const QRgb*>(fromBits + row * fromStride) + clipped.left();
-        auto* to = reinterpret_cast<QRgb*>(toBits + row * toStride) + clipped.left();
         for (int column = 0; column < width; ++column)
             to[column] = from[column] + (255 - qAlpha(from[column])) * 0x01010101u;
-    }
+    });
 }
 
 qint64 totalArea(const std::vector<QRect>& regions)
