@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 using Shape = ShapeObjectInterface::ShapeType;
@@ -48,23 +49,39 @@ QPen linePen(int lineWidth)
 // on a picture of their own.
 constexpr qint64 boardPixels = qint64(1) << 20;
 
+struct DrawingBoard
+{
+    QImage image;
+    // Open while drawing sessions last, so that the painter's own setup is paid once for many shapes.
+    std::optional<QPainter> painter;
+    int sessions = 0;
+};
+
+DrawingBoard& threadBoard()
+{
+    thread_local DrawingBoard board;
+    return board;
+}
+
 // A surface for a picture of the size, its top-left part of that size to be drawn on; what lies
 // beyond that part is left over from earlier pictures.
-QImage& drawingBoard(QSize size, QImage& own)
+QImage& drawingSurface(QSize size, QImage& own)
 {
-    thread_local QImage board;
+    DrawingBoard& board = threadBoard();
     const auto pixels = [](qint64 width, qint64 height) { return width * height; };
     if (pixels(size.width(), size.height()) > boardPixels) {
         own = QImage(size, QImage::Format_ARGB32_Premultiplied);
         return own;
     }
-    if (board.width() < size.width() || board.height() < size.height()) {
-        QSize grown = size.expandedTo(board.size());
+    if (board.image.width() < size.width() || board.image.height() < size.height()) {
+        QSize grown = size.expandedTo(board.image.size());
         if (pixels(grown.width(), grown.height()) > boardPixels)
             grown = size;
-        board = QImage(grown, QImage::Format_ARGB32_Premultiplied);
+        // A picture being painted must not be dropped.
+        board.painter.reset();
+        board.image = QImage(grown, QImage::Format_ARGB32_Premultiplied);
     }
-    return board;
+    return board.image;
 }
 
 // A shape's picture holds only clear and opaque pixels (no antialiasing), so drawing it over a
@@ -81,6 +98,18 @@ void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
             to[column] = qAlpha(from[column]) != 0 ? from[column] : to[column];
     });
 }
+}
+
+ShapeObject::DrawingSession::DrawingSession()
+{
+    ++threadBoard().sessions;
+}
+
+ShapeObject::DrawingSession::~DrawingSession()
+{
+    DrawingBoard& board = threadBoard();
+    if (--board.sessions == 0)
+        board.painter.reset();
 }
 
 ShapeObject::ObjectType::ObjectType(ShapeType type)
@@ -318,7 +347,7 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
         return;
     }
     QImage own;
-    QImage& board = drawingBoard(part.size(), own);
+    QImage& board = drawingSurface(part.size(), own);
     if (board.isNull()) {
         result = QImage();
         return;
@@ -327,14 +356,27 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
     forEachPixelRow(board, picture,
                     [background](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, background); });
-    QPainter painter(&board);
+    DrawingBoard& kept = threadBoard();
+    std::optional<QPainter> ownPainter;
+    QPainter* painter = nullptr;
+    if (&board == &kept.image && kept.sessions > 0) {
+        if (!kept.painter)
+            kept.painter.emplace(&board);
+        painter = &*kept.painter;
+        // As a new painter starts.
+        painter->resetTransform();
+        painter->setPen(QPen());
+        painter->setBrush(Qt::NoBrush);
+    } else {
+        painter = &ownPainter.emplace(&board);
+    }
     // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge
     // for the same pixels as on a picture of exactly that size.
-    painter.setClipRect(picture);
+    painter->setClipRect(picture);
     // Drawn in frame coordinates; only the part is kept.
-    painter.translate(-part.topLeft());
-    paintShape(painter, width(), height());
-    painter.end();
+    painter->translate(-part.topLeft());
+    paintShape(*painter, width(), height());
+    ownPainter.reset();
     if (&board == &own) {
         result = own;
     } else if (result.size() == part.size() && result.format() == board.format() && result.isDetached()) {

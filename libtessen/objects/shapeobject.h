@@ -35,6 +35,17 @@ public:
         ShapeType m_type;
     };
 
+    // While one lives, the shapes drawn on this thread share one painter: a render of many shapes
+    // opens one around them.
+    class TESSEN_EXPORT DrawingSession
+    {
+    public:
+        DrawingSession();
+        ~DrawingSession();
+        DrawingSession(const DrawingSession&) = delete;
+        DrawingSession& operator=(const DrawingSession&) = delete;
+    };
+
     explicit ShapeObject(ObjectToProjectInterface* project);
     ~ShapeObject() override;
 

@@ -164,6 +164,7 @@ QImage ProjectManager::render()
     QImage& scratch = editorScratch();
     std::vector<QRect> composed;
     {
+        const ShapeObject::DrawingSession shapes;
         QPainter composer(&buffer);
         // Objects draw only inside their frames, so clearing what the last object drew is enough.
         QRect drawn;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -927,28 +928,48 @@ private slots:
         COMPARE_PICTURE(target, expected);
     }
 
-    // Shapes are drawn on surfaces kept from one picture to the next: whatever was drawn before
-    // must not show in the next picture. Each picture is compared with the same shape drawn first
-    // on a thread of its own, where nothing was drawn before.
+    // Shapes are drawn on surfaces kept from one picture to the next, and within a drawing session
+    // with one painter: whatever was drawn before must not show in the next picture. Each picture
+    // of a series is compared with the same shape drawn first on a thread of its own, where
+    // nothing was drawn before.
+    void pictureIgnoresEarlierPictures_data()
+    {
+        QTest::addColumn<bool>("session");
+        QTest::newRow("a painter for each picture") << false;
+        QTest::newRow("one drawing session") << true;
+    }
+
     void pictureIgnoresEarlierPictures()
     {
+        QFETCH(bool, session);
+
         const QSize area(90, 40);
+        // The surface grows on the way.
         const std::vector<Look> series{
-            {"Rectangle", QRect(0, 0, 90, 40), 1, true, false, false},
             {"Ellipse", QRect(5, 3, 30, 20), 2},
             {"Line", QRect(-10, 2, 120, 50), 5},
+            {"Rectangle", QRect(0, 0, 90, 40), 1, true, false, false},
             {"Rectangle", QRect(2, 2, 12, 8), 2, false, false, false},
             {"Ellipse", QRect(40, 10, 60, 35), 4, true},
+            {"Ellipse", QRect(-5, -5, 20, 20), 1},
             {"Line", QRect(3, 4, 40, 3), 3, false, false, false, 90},
             {"Rectangle", QRect(20, 5, 30, 20), 3, false, true},
             {"Polygon", QRect(0, 0, 50, 30), 1, false, false, false},
-            {"Ellipse", QRect(-5, -5, 20, 20), 1},
         };
-        for (const Look& look : series) {
+        std::vector<QImage> drawn;
+        std::thread inSeries([&] {
+            std::optional<ShapeObject::DrawingSession> open;
+            if (session)
+                open.emplace();
+            for (const Look& look : series)
+                drawn.push_back(renderOver(look, stripes(area, QPoint(0, 0))));
+        });
+        inSeries.join();
+        for (std::size_t index = 0; index < series.size(); ++index) {
             QImage fresh;
-            std::thread alone([&] { fresh = renderOver(look, stripes(area, QPoint(0, 0))); });
+            std::thread alone([&] { fresh = renderOver(series[index], stripes(area, QPoint(0, 0))); });
             alone.join();
-            COMPARE_PICTURE(renderOver(look, stripes(area, QPoint(0, 0))), fresh);
+            COMPARE_PICTURE(drawn[index], fresh);
         }
     }
 
