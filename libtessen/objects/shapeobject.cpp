@@ -1,5 +1,6 @@
 #include "shapeobject.h"
 
+#include "pixelrows.h"
 #include "visiblepart.h"
 
 #include "interfaces/enumtexts.h"
@@ -11,11 +12,11 @@
 #include <QColor>
 #include <QPainter>
 #include <QPen>
-#include <QPixmap>
 #include <QRect>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 using Shape = ShapeObjectInterface::ShapeType;
@@ -42,6 +43,73 @@ QPen linePen(int lineWidth)
     pen.setWidth(std::clamp(lineWidth, 0, (1 << 15) - 1));
     return pen;
 }
+
+// Pictures up to this many pixels are drawn on one board per thread: its paint engine, with the
+// buffers that stroking grows, stays ready from one picture to the next. Larger pictures are drawn
+// on a picture of their own.
+constexpr qint64 boardPixels = qint64(1) << 20;
+
+struct DrawingBoard
+{
+    QImage image;
+    // Open while drawing sessions last, so that the painter's own setup is paid once for many shapes.
+    std::optional<QPainter> painter;
+    int sessions = 0;
+};
+
+DrawingBoard& threadBoard()
+{
+    thread_local DrawingBoard board;
+    return board;
+}
+
+// A surface for a picture of the size, its top-left part of that size to be drawn on; what lies
+// beyond that part is left over from earlier pictures.
+QImage& drawingSurface(QSize size, QImage& own)
+{
+    DrawingBoard& board = threadBoard();
+    const auto pixels = [](qint64 width, qint64 height) { return width * height; };
+    if (pixels(size.width(), size.height()) > boardPixels) {
+        own = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        return own;
+    }
+    if (board.image.width() < size.width() || board.image.height() < size.height()) {
+        QSize grown = size.expandedTo(board.image.size());
+        if (pixels(grown.width(), grown.height()) > boardPixels)
+            grown = size;
+        // A picture being painted must not be dropped.
+        board.painter.reset();
+        board.image = QImage(grown, QImage::Format_ARGB32_Premultiplied);
+    }
+    return board.image;
+}
+
+// A shape's picture holds only clear and opaque pixels (no antialiasing), so drawing it over a
+// premultiplied target only copies its opaque pixels.
+void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
+{
+    const QRect covered = QRect(position, picture.size()).intersected(target.rect());
+    const uchar* const pictureBits = picture.constBits();
+    const qsizetype pictureStride = picture.bytesPerLine();
+    forEachPixelRow(target, covered, [&](QRgb* to, int row, int width) {
+        const auto* from = reinterpret_cast<const QRgb*>(pictureBits + (row - position.y()) * pictureStride)
+            + (covered.left() - position.x());
+        for (int column = 0; column < width; ++column)
+            to[column] = qAlpha(from[column]) != 0 ? from[column] : to[column];
+    });
+}
+}
+
+ShapeObject::DrawingSession::DrawingSession()
+{
+    ++threadBoard().sessions;
+}
+
+ShapeObject::DrawingSession::~DrawingSession()
+{
+    DrawingBoard& board = threadBoard();
+    if (--board.sessions == 0)
+        board.painter.reset();
 }
 
 ShapeObject::ObjectType::ObjectType(ShapeType type)
@@ -153,7 +221,9 @@ void ShapeObject::render(QImage& target)
     for (int top = shown.top(); top <= shown.bottom(); top += pieceHeight) {
         for (int left = shown.left(); left <= shown.right(); left += pieceWidth) {
             const QRect piece = QRect(left, top, pieceWidth, pieceHeight).intersected(shown);
-            drawPicture(target, paintPicture(piece), piece.topLeft());
+            QImage picture;
+            paintPicture(piece, picture);
+            drawPicture(target, picture, piece.topLeft());
         }
     }
 }
@@ -247,7 +317,7 @@ void ShapeObject::createShapeImage()
     // The editor asks for the picture at every render; most shapes have not changed since.
     const PictureInputs inputs = pictureInputs(part);
     if (m_shapeImageInputs != inputs) {
-        m_shapeImage = paintPicture(part);
+        paintPicture(part, m_shapeImage);
         m_shapeImageInputs = inputs;
     }
 
@@ -270,18 +340,54 @@ void ShapeObject::resizeKeepingStatus(int newWidth, int newHeight)
     setStatus(kept);
 }
 
-QImage ShapeObject::paintPicture(QRect part)
+void ShapeObject::paintPicture(QRect part, QImage& result)
 {
-    if (part.isEmpty())
-        return {};
-    QPixmap pixmap(part.size());
-    pixmap.fill(transparency() ? Qt::transparent : Qt::white);
-    QPainter painter(&pixmap);
-    // Drawn in frame coordinates; only the part lands in the pixmap.
-    painter.translate(-part.topLeft());
-    paintShape(painter, width(), height());
-    painter.end();
-    return pixmap.toImage();
+    if (part.isEmpty()) {
+        result = QImage();
+        return;
+    }
+    QImage own;
+    QImage& board = drawingSurface(part.size(), own);
+    if (board.isNull()) {
+        result = QImage();
+        return;
+    }
+    const QRect picture(QPoint(0, 0), part.size());
+    const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
+    forEachPixelRow(board, picture,
+                    [background](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, background); });
+    DrawingBoard& kept = threadBoard();
+    std::optional<QPainter> ownPainter;
+    QPainter* painter = nullptr;
+    if (&board == &kept.image && kept.sessions > 0) {
+        if (!kept.painter)
+            kept.painter.emplace(&board);
+        painter = &*kept.painter;
+        // As a new painter starts.
+        painter->resetTransform();
+        painter->setPen(QPen());
+        painter->setBrush(Qt::NoBrush);
+    } else {
+        painter = &ownPainter.emplace(&board);
+    }
+    // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge
+    // for the same pixels as on a picture of exactly that size.
+    painter->setClipRect(picture);
+    // Drawn in frame coordinates; only the part is kept.
+    painter->translate(-part.topLeft());
+    paintShape(*painter, width(), height());
+    ownPainter.reset();
+    if (&board == &own) {
+        result = own;
+    } else if (result.size() == part.size() && result.format() == board.format() && result.isDetached()) {
+        // Redrawn at the same size: the earlier picture's memory takes the new one.
+        forEachPixelRow(result, picture, [&board](QRgb* pixels, int row, int width) {
+            const auto* from = reinterpret_cast<const QRgb*>(board.constScanLine(row));
+            std::copy(from, from + width, pixels);
+        });
+    } else {
+        result = board.copy(picture);
+    }
 }
 
 void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offset)
@@ -295,6 +401,11 @@ void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offs
     const QPoint position{int(left), int(top)};
 
     if (!m_inverted) {
+        if (target.format() == QImage::Format_ARGB32_Premultiplied
+            && picture.format() == QImage::Format_ARGB32_Premultiplied) {
+            copyOpaquePixels(target, picture, position);
+            return;
+        }
         QPainter painter(&target);
         painter.drawImage(position, picture);
         return;

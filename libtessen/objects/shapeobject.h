@@ -35,6 +35,17 @@ public:
         ShapeType m_type;
     };
 
+    // While one lives, the shapes drawn on this thread share one painter: a render of many shapes
+    // opens one around them.
+    class TESSEN_EXPORT DrawingSession
+    {
+    public:
+        DrawingSession();
+        ~DrawingSession();
+        DrawingSession(const DrawingSession&) = delete;
+        DrawingSession& operator=(const DrawingSession&) = delete;
+    };
+
     explicit ShapeObject(ObjectToProjectInterface* project);
     ~ShapeObject() override;
 
@@ -61,8 +72,9 @@ public:
 
 private:
     void resizeKeepingStatus(int newWidth, int newHeight);
-    // The given part of the frame, in frame coordinates; null when the part is empty.
-    QImage paintPicture(QRect part);
+    // The given part of the frame, in frame coordinates, into result (whose memory serves again
+    // when its size fits); null when the part is empty.
+    void paintPicture(QRect part, QImage& result);
     // Composites a picture whose corner lies at offset inside the frame, inverting when asked.
     void drawPicture(QImage& target, const QImage& picture, QPoint offset);
     void paintShape(QPainter& painter, int w, int h);

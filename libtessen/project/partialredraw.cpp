@@ -1,6 +1,7 @@
 #include "partialredraw.h"
 
 #include "objectcolumns.h"
+#include "objects/pixelrows.h"
 
 #include <algorithm>
 #include <utility>
@@ -63,11 +64,7 @@ bool PartialRedraw::isWorthIt(const QRect& region) const
 
 void PartialRedraw::clearRegion(QImage& image, const QRect& region)
 {
-    const QRect clipped = region.intersected(image.rect());
-    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row)) + clipped.left();
-        std::fill(pixels, pixels + clipped.width(), QRgb(0));
-    }
+    forEachPixelRow(image, region, [](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, QRgb(0)); });
 }
 
 bool PartialRedraw::run(const std::vector<int>& changed)

@@ -226,8 +226,9 @@ private:
     QImage& editorPicture();
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
-    // Turns the object's frame on the scratch picture into its tinted tile and composes that into buffer 0.
-    void composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer);
+    // Turns the object's frame on the scratch picture into its tinted tile and composes that into
+    // buffer 0; returns the part of buffer 0 it drew on.
+    QRect composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer);
     // An object as the printer face walks it: a text or barcode object also as VariableObject.
     struct PrintItem
     {
@@ -251,6 +252,9 @@ private:
     // a fresh picture of the print area's size costs more than most renders.
     QImage m_editorScratch;
     QImage m_editorPicture;
+    // Where the last render composed objects; the kept picture is white everywhere else. None
+    // while the kept picture is new.
+    std::optional<std::vector<QRect>> m_editorPictureDrawn;
     // Per buffer: whether it holds a printout drawn by the printer face.
     std::vector<bool> m_printedBuffers;
     std::unique_ptr<ProjectParameters> m_parameters;

@@ -1,6 +1,7 @@
 // The editor pictures of ProjectManager: the composed project, object previews and the ink count.
 #include "projectmanager.h"
 
+#include "objects/pixelrows.h"
 #include "objects/shapeobject.h"
 #include "partialredraw.h"
 #include "projectmanagertimeengine.h"
@@ -9,6 +10,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,14 +49,48 @@ QRgb tintPixel(const QColor& tint)
     return reinterpret_cast<const QRgb*>(pixel.constBits())[0];
 }
 
+// The few tints the render uses, each worked out once.
+QRgb cachedTintPixel(const QColor& tint)
+{
+    thread_local std::vector<std::pair<QRgb, QRgb>> known;
+    const QRgb colour = tint.rgba();
+    for (const auto& [key, pixel] : known) {
+        if (key == colour)
+            return pixel;
+    }
+    known.emplace_back(colour, tintPixel(tint));
+    return known.back().second;
+}
+
 // Turns a region of the scratch picture into the object's tile: ink stays, all else takes the tint.
 void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
 {
-    for (int row = region.top(); row <= region.bottom(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(scratch.scanLine(row)) + region.left();
-        for (int column = 0; column < region.width(); ++column)
+    forEachPixelRow(scratch, region, [tint](QRgb* pixels, int, int width) {
+        for (int column = 0; column < width; ++column)
             pixels[column] = pixels[column] == ink ? ink : tint;
-    }
+    });
+}
+
+// The premultiplied picture over opaque white, as QPainter draws it: every channel gains what the
+// alpha leaves uncovered.
+void overWhite(const QImage& picture, QImage& result, const QRect& region)
+{
+    const QRect clipped = region.intersected(picture.rect());
+    const uchar* const fromBits = picture.constBits();
+    const qsizetype fromStride = picture.bytesPerLine();
+    forEachPixelRow(result, clipped, [&](QRgb* to, int row, int width) {
+        const auto* from = reinterpret_cast<const QRgb*>(fromBits + row * fromStride) + clipped.left();
+        for (int column = 0; column < width; ++column)
+            to[column] = from[column] + (255 - qAlpha(from[column])) * 0x01010101u;
+    });
+}
+
+qint64 totalArea(const std::vector<QRect>& regions)
+{
+    qint64 total = 0;
+    for (const QRect& region : regions)
+        total += qint64(region.width()) * region.height();
+    return total;
 }
 
 QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
@@ -97,8 +135,10 @@ QImage& ProjectManager::editorPicture()
 {
     // A caller still holding the last picture keeps it; writing into it would copy it first.
     const QSize size = m_imageBuffers.first().size();
-    if (m_editorPicture.size() != size || !m_editorPicture.isDetached())
+    if (m_editorPicture.size() != size || !m_editorPicture.isDetached()) {
         m_editorPicture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_editorPictureDrawn.reset();
+    }
     return m_editorPicture;
 }
 
@@ -122,7 +162,9 @@ QImage ProjectManager::render()
 
     buffer.fill(Qt::transparent);
     QImage& scratch = editorScratch();
+    std::vector<QRect> composed;
     {
+        const ShapeObject::DrawingSession shapes;
         QPainter composer(&buffer);
         // Objects draw only inside their frames, so clearing what the last object drew is enough.
         QRect drawn;
@@ -143,17 +185,35 @@ QImage ProjectManager::render()
             drawn |= object->area();
             stretchIntoArea(object.get(), scratch.rect());
             object->setTransparencyForDrawing(transparent);
-            composeIntoBuffer(object.get(), scratch, composer);
+            if (const QRect region = composeIntoBuffer(object.get(), scratch, composer); !region.isEmpty())
+                composed.push_back(region);
             drawn |= object->area();
         }
         PartialRedraw::clearRegion(scratch, drawn);
     }
 
+    // The buffer is transparent, and the kept picture white, outside where objects were composed
+    // last time and this time; only there the picture changes.
     QImage& picture = editorPicture();
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, buffer);
-    painter.end();
+    const qint64 whole = qint64(picture.width()) * picture.height();
+    if (!m_editorPictureDrawn || totalArea(*m_editorPictureDrawn) + totalArea(composed) >= whole) {
+        overWhite(buffer, picture, picture.rect());
+    } else {
+        // Objects that stayed where they were compose into the same regions as last time.
+        const auto before = [](const QRect& a, const QRect& b) {
+            return std::make_tuple(a.x(), a.y(), a.width(), a.height())
+                < std::make_tuple(b.x(), b.y(), b.width(), b.height());
+        };
+        std::vector<QRect> sorted = composed;
+        std::sort(sorted.begin(), sorted.end(), before);
+        for (const QRect& region : *m_editorPictureDrawn) {
+            if (!std::binary_search(sorted.begin(), sorted.end(), region, before))
+                overWhite(buffer, picture, region);
+        }
+        for (const QRect& region : composed)
+            overWhite(buffer, picture, region);
+    }
+    m_editorPictureDrawn = std::move(composed);
     return picture;
 }
 
@@ -183,12 +243,12 @@ QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
     return drawn;
 }
 
-void ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer)
+QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer)
 {
     // Only the part of the frame inside the picture is ever visible.
     const QRect region = object->area().intersected(scratch.rect());
     if (region.isEmpty())
-        return;
+        return {};
 
     ShapeObject* shape = asShape(object);
     QColor tint = statusTint(object);
@@ -199,9 +259,10 @@ void ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter
         tint.setAlpha(opaqueShape ? 255 : 0);
 
     // The scratch picture becomes the tile where the object drew; the next object clears it.
-    tintAroundInk(scratch, region, tintPixel(tint));
+    tintAroundInk(scratch, region, cachedTintPixel(tint));
     composer.setCompositionMode(compositionFor(object, shape));
     composer.drawImage(region.topLeft(), scratch, region);
+    return region;
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objectsStatus()

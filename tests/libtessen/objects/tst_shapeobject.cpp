@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using Status = ObjectInterface::ObjectStatus;
 using Parameter = ObjectInterface::ObjectParameters;
@@ -55,15 +58,20 @@ QJsonObject shapeJson(const Look& look)
     };
 }
 
+// Rendered alone, in the editor, over the background.
+QImage renderOver(const Look& look, QImage background)
+{
+    FakeProject project(background.width(), background.height());
+    ShapeObject shape(&project);
+    shape.setProperties(shapeJson(look));
+    shape.render(background);
+    return background;
+}
+
 // Rendered alone, in the editor, into a transparent print area.
 QImage renderAlone(const Look& look, QSize area)
 {
-    FakeProject project(area.width(), area.height());
-    ShapeObject shape(&project);
-    shape.setProperties(shapeJson(look));
-    QImage target = blank(area.width(), area.height());
-    shape.render(target);
-    return target;
+    return renderOver(look, blank(area.width(), area.height()));
 }
 
 // Sparse ink for shapes to invert, laid out from origin so that pictures showing the same
@@ -918,6 +926,51 @@ private slots:
         QImage expected = stripes(QSize(80, 32), QPoint(0, 0));
         fresh.render(expected);
         COMPARE_PICTURE(target, expected);
+    }
+
+    // Shapes are drawn on surfaces kept from one picture to the next, and within a drawing session
+    // with one painter: whatever was drawn before must not show in the next picture. Each picture
+    // of a series is compared with the same shape drawn first on a thread of its own, where
+    // nothing was drawn before.
+    void pictureIgnoresEarlierPictures_data()
+    {
+        QTest::addColumn<bool>("session");
+        QTest::newRow("a painter for each picture") << false;
+        QTest::newRow("one drawing session") << true;
+    }
+
+    void pictureIgnoresEarlierPictures()
+    {
+        QFETCH(bool, session);
+
+        const QSize area(90, 40);
+        // The surface grows on the way.
+        const std::vector<Look> series{
+            {"Ellipse", QRect(5, 3, 30, 20), 2},
+            {"Line", QRect(-10, 2, 120, 50), 5},
+            {"Rectangle", QRect(0, 0, 90, 40), 1, true, false, false},
+            {"Rectangle", QRect(2, 2, 12, 8), 2, false, false, false},
+            {"Ellipse", QRect(40, 10, 60, 35), 4, true},
+            {"Ellipse", QRect(-5, -5, 20, 20), 1},
+            {"Line", QRect(3, 4, 40, 3), 3, false, false, false, 90},
+            {"Rectangle", QRect(20, 5, 30, 20), 3, false, true},
+            {"Polygon", QRect(0, 0, 50, 30), 1, false, false, false},
+        };
+        std::vector<QImage> drawn;
+        std::thread inSeries([&] {
+            std::optional<ShapeObject::DrawingSession> open;
+            if (session)
+                open.emplace();
+            for (const Look& look : series)
+                drawn.push_back(renderOver(look, stripes(area, QPoint(0, 0))));
+        });
+        inSeries.join();
+        for (std::size_t index = 0; index < series.size(); ++index) {
+            QImage fresh;
+            std::thread alone([&] { fresh = renderOver(series[index], stripes(area, QPoint(0, 0))); });
+            alone.join();
+            COMPARE_PICTURE(drawn[index], fresh);
+        }
     }
 
     void frameWhollyOutsideDrawsNothing()
