@@ -8,10 +8,15 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -128,6 +133,7 @@ QByteArray FileLookup::fileStamp(const QString& path)
 {
     if (isResourcePath(path))
         return {};
+#ifdef Q_OS_WIN
     const std::filesystem::path file = fileSystemPath(path);
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -137,6 +143,14 @@ QByteArray FileLookup::fileStamp(const QString& path)
     if (error)
         return {};
     return QByteArray::number(quint64(size)) + ':' + QByteArray::number(qint64(changed.time_since_epoch().count()));
+#else
+    // One call for both: every text's font is checked at each load and validation.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(qint64(status.st_size)) + ':' + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+#endif
 }
 
 QString FileLookup::find(const QString& folder, const QString& fileName)
@@ -158,10 +172,10 @@ namespace {
 using ChangeTime = std::optional<std::filesystem::file_time_type>;
 
 // Straight from the file system: Qt's times are local and cost a time-zone look-up each.
-ChangeTime changeTime(const QString& folder)
+ChangeTime changeTime(const std::filesystem::path& folder)
 {
     std::error_code error;
-    const auto time = std::filesystem::last_write_time(FileLookup::fileSystemPath(folder), error);
+    const auto time = std::filesystem::last_write_time(folder, error);
     return error ? ChangeTime() : ChangeTime(time);
 }
 
@@ -174,10 +188,13 @@ struct CachedFileLookup::Index
 {
     QHash<QString, QString> firstByName;
     // Every folder of the walk with its time of change; the top folder first, none when missing.
-    QList<std::pair<QString, ChangeTime>> folders;
+    // Paths kept as the file system takes them, since each look-up asks them again.
+    QList<std::pair<std::filesystem::path, ChangeTime>> folders;
     // A folder changed just before or during the walk may change again within its clock's
     // resolution, unseen: such a walk serves once and is then made again.
     bool settled = false;
+    // The batch in which the walk was last found current.
+    quint64 checkedInBatch = 0;
 };
 
 CachedFileLookup::CachedFileLookup() = default;
@@ -190,8 +207,10 @@ QString CachedFileLookup::find(const QString& folder, const QString& fileName)
 
     const std::lock_guard lock(m_mutex);
     std::unique_ptr<Index>& index = m_indexes[folder];
-    if (!index || !isCurrent(folder, *index))
+    const quint64 batch = FileLookupBatch::current();
+    if (!index || ((batch == 0 || index->checkedInBatch != batch) && !isCurrent(folder, *index)))
         index = walk(folder);
+    index->checkedInBatch = batch;
     return index->firstByName.value(fileName.toCaseFolded());
 }
 
@@ -210,12 +229,17 @@ std::unique_ptr<CachedFileLookup::Index> CachedFileLookup::walk(const QString& f
 {
     auto index = std::make_unique<Index>();
     const auto started = std::filesystem::file_time_type::clock::now();
-    index->folders.append({folder, changeTime(folder)});
+    const auto entry = [](const QString& path) {
+        std::filesystem::path native = FileLookup::fileSystemPath(path);
+        ChangeTime time = changeTime(native);
+        return std::pair(std::move(native), time);
+    };
+    index->folders.append(entry(folder));
     FileLookup::walk(
         folder,
         [&](const QString& current) {
             if (current != folder)
-                index->folders.append({current, changeTime(current)});
+                index->folders.append(entry(current));
         },
         [&](const QFileInfo& file) {
             const QString name = file.fileName().toCaseFolded();
@@ -227,4 +251,29 @@ std::unique_ptr<CachedFileLookup::Index> CachedFileLookup::walk(const QString& f
         return !entry.second || started - *entry.second > settling;
     });
     return index;
+}
+
+namespace {
+
+std::atomic<quint64> lastBatch{0};
+thread_local quint64 currentBatch = 0;
+
+}
+
+FileLookupBatch::FileLookupBatch()
+    : m_outermost(currentBatch == 0)
+{
+    if (m_outermost)
+        currentBatch = ++lastBatch;
+}
+
+FileLookupBatch::~FileLookupBatch()
+{
+    if (m_outermost)
+        currentBatch = 0;
+}
+
+quint64 FileLookupBatch::current()
+{
+    return currentBatch;
 }

@@ -1,5 +1,6 @@
 // The project JSON of ProjectManager: saving, loading and the objects' run-time state.
 #include "projectmanager.h"
+#include "filelookup.h"
 
 #include "electromagneticprinterprojectparameters.h"
 #include "interfaces/isint.h"
@@ -92,6 +93,8 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
     closeProject();
     if (m_mode == 0)
         ProjectManagerTimeEngine::instance().setTimeToNow();
+    // Every text asks the fonts folder twice (load and validation): once is enough for all.
+    const FileLookupBatch lookups;
 
     const bool parametersLoaded = loadProjectParameters(project, this);
     const bool objectsLoaded = loadObjects(project, this);

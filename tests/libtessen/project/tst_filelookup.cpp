@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -175,6 +176,40 @@ private slots:
         }
 
         QCOMPARE(cached.find(library, name), FileLookup::find(library, name));
+    }
+
+    // A batch checks each folder once; the change made during it is seen once it ends, by
+    // the next batch and by a look-up on another thread meanwhile.
+    void batchChecksEachFolderOnce()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString library = root.filePath(QStringLiteral("library"));
+        QVERIFY(writeFile(root.filePath(QStringLiteral("library/top.pcf")), "old"));
+        QVERIFY(makeOld(library));
+
+        CachedFileLookup cached;
+        const QString added = root.filePath(QStringLiteral("library/new.pcf"));
+        {
+            const FileLookupBatch batch;
+            QVERIFY(!cached.find(library, QStringLiteral("top.pcf")).isEmpty());
+            QVERIFY(writeFile(added, "new"));
+            {
+                const FileLookupBatch inner;
+                QCOMPARE(cached.find(library, QStringLiteral("new.pcf")), QString());
+            }
+            QCOMPARE(cached.find(library, QStringLiteral("new.pcf")), QString());
+
+            QString elsewhere;
+            std::thread other([&] { elsewhere = cached.find(library, QStringLiteral("new.pcf")); });
+            other.join();
+            QCOMPARE(elsewhere, added);
+        }
+        QVERIFY(QFile::remove(added));
+        QCOMPARE(cached.find(library, QStringLiteral("new.pcf")), QString());
+        QVERIFY(writeFile(added, "new"));
+        const FileLookupBatch next;
+        QCOMPARE(cached.find(library, QStringLiteral("new.pcf")), added);
     }
 
     void findsInBuiltInResources()
