@@ -182,7 +182,7 @@ QImage ProjectManager::render()
             const bool transparent = object->transparency();
             object->setTransparencyForDrawing(true);
             object->render(scratch);
-            drawn |= object->area();
+            // Stretching only widens a frame, so the area after it covers where the object drew.
             stretchIntoArea(object.get(), scratch.rect());
             object->setTransparencyForDrawing(transparent);
             if (const QRect region = composeIntoBuffer(object.get(), scratch, composer); !region.isEmpty())
