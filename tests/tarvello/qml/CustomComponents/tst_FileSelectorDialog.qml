@@ -294,7 +294,8 @@ TestCase {
         chooser.show()
         tryCompare(chooser, "visible", true)
         tryVerify(() => sections(chooser).length === 3)
-        tryVerify(() => cells(sections(chooser)[1]).length > 0)
+        // Clicked only once the folder is read and the grid has placed its cells.
+        tryVerify(() => settled(sections(chooser)[1], Common.pcfFontsModel) && placed(sections(chooser)[1]))
         const bitmapFonts = names(sections(chooser)[1])
         mouseClick(cells(sections(chooser)[1])[0])
         chooser.dialog.reject()
