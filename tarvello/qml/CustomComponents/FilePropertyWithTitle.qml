@@ -31,6 +31,17 @@ Item {
         return internal.chooser
     }
 
+    // Forgets the chooser, which is made afresh when next opened, as for a new field.
+    function dropChooser() {
+        const chooser = internal.chooser
+        if (!chooser)
+            return
+        internal.chooser = null
+        if (chooser.visible)
+            chooser.close()
+        chooser.destroy()
+    }
+
     implicitHeight: label.height + fileProperty.height
 
     QtObject {

@@ -19,6 +19,15 @@ TextField {
             accepted()
     }
 
+    // Forgets what was typed, as a new field would: the model's value again and nothing to undo.
+    function discardEdit() {
+        internal.edited = false
+        // Setting a text forgets the field's undo steps; the same text would not be set.
+        if (canUndo || canRedo)
+            text = text === "" ? " " : ""
+        text = Qt.binding(() => control.content)
+    }
+
     // Typing does not remove this binding, so a new model value replaces the edit.
     text: content
 

@@ -2,7 +2,8 @@ import QtQuick
 import CustomComponents
 
 // A captioned combo box over fixed entries { text, value } for one property. The entry is
-// taken once, at completion; only the user's choice writes.
+// taken once, at completion, and again when the row is given another property; only the
+// user's choice writes.
 ComboBoxWithTitle {
     id: row
 
@@ -18,7 +19,26 @@ ComboBoxWithTitle {
     comboBox.valueRole: "value"
 
     // A value that no entry holds leaves the box without an entry.
-    Component.onCompleted: comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
+    function takeEntry() {
+        comboBox.currentIndex = valueProperty ? comboBox.indexOfValue(valueProperty.value) : -1
+    }
+
+    Component.onCompleted: {
+        takeEntry()
+        internal.completed = true
+    }
+    onValuePropertyChanged: {
+        if (!valueProperty || !internal.completed)
+            return
+        comboBox.popup.close()
+        takeEntry()
+    }
+
+    QtObject {
+        id: internal
+
+        property bool completed: false
+    }
 
     Binding {
         target: row

@@ -44,7 +44,13 @@ SpinBoxWithTitle {
     width: parent ? parent.width : 0
     spinBox.commitsWhenAsked: true
 
-    onValuePropertyChanged: showProperty()
+    // Another property is shown as a new row would show it, without what was typed for the last.
+    onValuePropertyChanged: {
+        if (!valueProperty)
+            return
+        spinBox.contentItem.discardEdit()
+        showProperty()
+    }
     Component.onCompleted: showProperty()
 
     Binding {

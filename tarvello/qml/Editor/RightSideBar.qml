@@ -70,66 +70,31 @@ Rectangle {
         return ["COMMON"].concat(pageDescriptors(wrapper).map(page => page.textId))
     }
 
+    // The tab set, the "COMMON" tab and its pages are made once and show each selected object in
+    // turn; the other pages and their tabs are made for each object.
     function rebuild(wrappers) {
         // What was typed into the pages going away is handed on first; their objects still exist.
         PendingEdits.commit()
-        for (let i = tabBarItem.children.length - 1; i >= 0; --i)
-            internal.drop(tabBarItem.children[i])
-        internal.tabSet = null
+        const tabSet = internal.tabSet
+        if (tabSet)
+            internal.dropPages(tabSet)
 
-        if (wrappers.length === 0) {
-            stackLayout.currentIndex = 1
-            return
-        }
-        if (wrappers.length > 1) {
-            stackLayout.currentIndex = 2
+        if (wrappers.length !== 1) {
+            if (tabSet)
+                tabSet.show(null)
+            stackLayout.currentIndex = wrappers.length === 0 ? 1 : 2
             return
         }
 
         const wrapper = wrappers[0]
-        const tabSet = internal.isUsable(rightTabBarComoponent)
-                ? rightTabBarComoponent.createObject(tabBarItem, { objectWrapper: wrapper }) : null
-        if (!tabSet) {
+        if (tabSet)
+            tabSet.show(wrapper)
+        else if (!internal.makeTabSet(wrapper)) {
             stackLayout.currentIndex = 1
             return
         }
-        internal.tabSet = tabSet
-
-        internal.createButton(tabSet, "COMMON",
-                              () => (!tabSet.general || tabSet.general.isValid)
-                                    && (!tabSet.geometry || tabSet.geometry.isValid))
-        tabSet.width = Qt.binding(() => root.width)
-        tabSet.height = Qt.binding(() => root.height)
-
-        // A page that cannot be made loses its tab, so buttons and pages stay paired.
-        const pages = []
-        for (const descriptor of pageDescriptors(wrapper)) {
-            if (!internal.isUsable(descriptor.component))
-                continue
-            const properties = { objectInterface: descriptor.objectInterface }
-            if (descriptor.calendar)
-                properties.rightTabBar = tabSet
-            const page = internal.isMadeWhenShown(descriptor.component)
-                    ? pagePlaceholderComponent.createObject(tabSet.stackLayout, { pageComponent: descriptor.component,
-                                                                                  pageProperties: properties })
-                    : descriptor.component.createObject(tabSet.stackLayout, properties)
-            if (!page)
-                continue
-            page.width = Qt.binding(() => tabSet.stackLayout.width)
-            pages.push({ textId: descriptor.textId, page: page })
-        }
-        for (const entry of pages) {
-            const page = entry.page
-            internal.createButton(tabSet, entry.textId, () => page.isValid)
-        }
-        tabSet.stackLayout.currentIndexChanged.connect(() => internal.makeShownPage(tabSet))
-
-        internal.widenTo(tabSet.tabBar.implicitWidth)
-        // The bar lays its buttons out later; widen again once it knows its width.
-        tabSet.tabBar.implicitWidthChanged.connect(() => {
-                                                       if (internal.tabSet === tabSet)
-                                                           internal.widenTo(tabSet.tabBar.implicitWidth)
-                                                   })
+        internal.makePages(internal.tabSet, wrapper)
+        internal.widenTo(internal.tabSet.tabBar.implicitWidth)
         stackLayout.currentIndex = 0
     }
 
@@ -174,21 +139,64 @@ Rectangle {
             return button
         }
 
-        // Pages go before their tab set: a page torn down with its ancestors trips over its own dialogs.
-        function drop(tabSet) {
-            tabSet.visible = false
-            if (tabSet.stackLayout) {
-                const stackChildren = tabSet.stackLayout.children
-                for (let i = stackChildren.length - 1; i >= 1; --i) {
-                    if (stackChildren[i].page)
-                        stackChildren[i].page.destroy()
-                    stackChildren[i].destroy()
-                }
-                const columnChildren = stackChildren.length > 0 ? stackChildren[0].children : []
-                for (let i = columnChildren.length - 1; i >= 0; --i)
-                    columnChildren[i].destroy()
+        function makeTabSet(wrapper) {
+            const made = isUsable(rightTabBarComoponent)
+                    ? rightTabBarComoponent.createObject(tabBarItem, { objectWrapper: wrapper }) : null
+            if (!made)
+                return null
+            tabSet = made
+            createButton(made, "COMMON", () => (!made.general || made.general.isValid)
+                                               && (!made.geometry || made.geometry.isValid))
+            made.width = Qt.binding(() => root.width)
+            made.height = Qt.binding(() => root.height)
+            made.stackLayout.currentIndexChanged.connect(() => makeShownPage(made))
+            // The bar lays its buttons out later; widen again once it knows its width.
+            made.tabBar.implicitWidthChanged.connect(() => widenTo(made.tabBar.implicitWidth))
+            return made
+        }
+
+        // The pages after "COMMON" for one object, each with its tab.
+        function makePages(tabSet, wrapper) {
+            // A page that cannot be made loses its tab, so buttons and pages stay paired.
+            const pages = []
+            for (const descriptor of root.pageDescriptors(wrapper)) {
+                if (!isUsable(descriptor.component))
+                    continue
+                const properties = { objectInterface: descriptor.objectInterface }
+                if (descriptor.calendar)
+                    properties.rightTabBar = tabSet
+                const page = isMadeWhenShown(descriptor.component)
+                        ? pagePlaceholderComponent.createObject(tabSet.stackLayout, { pageComponent: descriptor.component,
+                                                                                      pageProperties: properties })
+                        : descriptor.component.createObject(tabSet.stackLayout, properties)
+                if (!page)
+                    continue
+                page.width = Qt.binding(() => tabSet.stackLayout.width)
+                pages.push({ textId: descriptor.textId, page: page })
             }
-            tabSet.destroy()
+            for (const entry of pages) {
+                const page = entry.page
+                createButton(tabSet, entry.textId, () => page.isValid)
+            }
+        }
+
+        // Pages go before anything that holds them: a page torn down with its ancestors trips over its
+        // own dialogs. They leave the bar and the stack at once, so that the next object's pages take
+        // their places.
+        function dropPages(tabSet) {
+            const bar = tabSet.tabBar
+            // Off the pages first: a tab taken away while shown would show, and make, its neighbour.
+            bar.currentIndex = 0
+            for (let i = bar.count - 1; i >= 1; --i)
+                bar.removeItem(bar.itemAt(i))
+            const stackChildren = tabSet.stackLayout.children
+            for (let i = stackChildren.length - 1; i >= 1; --i) {
+                const page = stackChildren[i]
+                page.parent = null
+                if (page.page)
+                    page.page.destroy()
+                page.destroy()
+            }
         }
 
         function widenTo(tabBarWidth) {

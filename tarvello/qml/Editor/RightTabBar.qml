@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The tab set of one selected object: tab buttons above, the pages below in a scrolling area.
+// The panel keeps one and shows each newly selected object in it.
 Item {
     id: root
 
@@ -14,11 +15,46 @@ Item {
     readonly property Item geometry: internal.geometry
     readonly property int spaceBetweenRootAndStackLayout: tabBar.y + tabBar.height + flickable.anchors.topMargin
 
+    // Shows another object, or none, as a tab set made for it would: on the first tab, at the top
+    // of the page, nothing typed or chosen kept and no focus inside. The built-in pages let go of
+    // the object shown before first, so that nothing reaching them on the way writes to it.
+    function show(wrapper) {
+        internal.setBuiltInObject(null)
+        internal.dropFocus()
+        tabBar.currentIndex = 0
+        flickable.cancelFlick()
+        flickable.contentY = 0
+        objectWrapper = wrapper
+        internal.setBuiltInObject(wrapper)
+    }
+
     QtObject {
         id: internal
 
         property Item general: null
         property Item geometry: null
+
+        function setBuiltInObject(wrapper) {
+            if (general)
+                general.objectInterface = wrapper
+            if (geometry)
+                geometry.objectInterface = wrapper
+        }
+
+        // As when the focused field goes away with its page: the focus goes back to the scope
+        // around the tab set, and no scope inside remembers it.
+        function dropFocus() {
+            const focused = []
+            for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+                if (item === root) {
+                    for (const inside of focused)
+                        inside.focus = false
+                    return
+                }
+                if (item.focus)
+                    focused.push(item)
+            }
+        }
 
         // Made here rather than by a typed import, so that a missing or broken page leaves an empty place.
         function createBuiltIn(path) {

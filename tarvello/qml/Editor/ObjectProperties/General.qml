@@ -15,6 +15,15 @@ Item {
 
     implicitHeight: generalTitle.height + generalColumn.height
 
+    // Another object (the panel shows each selected object in the same page): nothing typed or
+    // opened for the last one stays.
+    onObjectInterfaceChanged: {
+        if (!objectInterface)
+            return
+        nameProperty.textField.discardEdit()
+        scriptProperty.dropChooser()
+    }
+
     SectionTitle {
         id: generalTitle
         objectName: "generalTitle"

@@ -236,9 +236,10 @@ TestCase {
         set.tabBar.currentIndex = 0
         set.tabBar.currentIndex = at
         compare(place.page, page)
-        // Dropped with the rest when the selection goes.
+        // Dropped with its tab when the selection goes; "COMMON" stays for the next object.
         rendererWrapper.onOutsideSceneClicked()
-        tryCompare(findChild(panel, "tabBarItem").children, "length", 0)
+        compare(set.stackLayout.children.length, 1)
+        compare(buttonTexts(set), ["Common"])
     }
 
     function test_counterShowsBothRealPages() {
@@ -343,42 +344,186 @@ TestCase {
         verify(texts.indexOf("Sections") > 0)
     }
 
-    function test_rebuildsOnUndoAndRedo() {
+    // Undo and redo select the object again through a new wrapper: every page shows the new one, on the
+    // first tab, and the pages of the old one are gone.
+    function test_showsTheNewWrapperAfterUndoAndRedo() {
         const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.Counter)
         const uid = first.uid
-        let set = tabSet()
+        const set = tabSet()
+        const texts = buttonTexts(set)
+        const oldPages = createdPages(set)
         set.tabBar.currentIndex = set.tabBar.count - 1
         first.x.value = first.x.value + 5
         verify(rendererWrapper.isUndoEnabled)
 
-        rendererWrapper.onUndoClicked()
-        compare(rendererWrapper.selectedObjects.length, 1)
-        compare(rendererWrapper.selectedObjects[0].uid, uid)
-        const afterUndo = tabSet()
-        verify(afterUndo !== set)
-        compare(afterUndo.objectWrapper, rendererWrapper.selectedObjects[0])
-        compare(afterUndo.tabBar.currentIndex, 0)
-        compare(panelStack().currentIndex, 0)
-        afterUndo.tabBar.currentIndex = afterUndo.tabBar.count - 1
-
-        rendererWrapper.onRedoClicked()
-        compare(rendererWrapper.selectedObjects.length, 1)
-        const afterRedo = tabSet()
-        verify(afterRedo !== afterUndo)
-        compare(afterRedo.objectWrapper, rendererWrapper.selectedObjects[0])
-        compare(afterRedo.tabBar.currentIndex, 0)
-        // Dropped tab sets go away.
-        const holder = findChild(panel, "tabBarItem")
-        tryCompare(holder.children, "length", 1)
+        for (const step of ["undo", "redo"]) {
+            if (step === "undo")
+                rendererWrapper.onUndoClicked()
+            else
+                rendererWrapper.onRedoClicked()
+            compare(rendererWrapper.selectedObjects.length, 1, step)
+            const wrapper = rendererWrapper.selectedObjects[0]
+            compare(wrapper.uid, uid, step)
+            compare(tabSet(), set, step)
+            compare(set.objectWrapper, wrapper, step)
+            compare(set.general.objectInterface, wrapper, step)
+            compare(set.geometry.objectInterface, wrapper, step)
+            compare(findChild(set.geometry, "x").spinBox.value, wrapper.x.value, step)
+            compare(set.tabBar.currentIndex, 0, step)
+            compare(panelStack().currentIndex, 0, step)
+            compare(buttonTexts(set), texts, step)
+            const pages = createdPages(set)
+            const descriptors = panel.pageDescriptors(wrapper)
+            for (let i = 0; i < pages.length; ++i) {
+                verify(oldPages.indexOf(pages[i]) < 0, step)
+                compare(pages[i].objectInterface, descriptors[i].objectInterface, step)
+            }
+            set.tabBar.currentIndex = set.tabBar.count - 1
+        }
+        compare(findChild(panel, "tabBarItem").children.length, 1)
     }
 
-    function test_reselectingTheSameObjectRebuilds() {
-        addObject(ObjectInterfaceWrapper.ObjectType.Shape)
-        const before = tabSet()
-        rendererWrapper.onOutsideSceneClicked()
-        rendererWrapper.onSceneClicked(12, 4, false)
-        compare(rendererWrapper.selectedObjects.length, 1)
-        verify(tabSet() !== before)
+    // A small generator of repeatable series.
+    function randomSeries(seed) {
+        let state = seed >>> 0
+        return limit => {
+            state = (state + 0x6D2B79F5) >>> 0
+            let t = state
+            t = Math.imul(t ^ (t >>> 15), t | 1)
+            t ^= t + Math.imul(t ^ (t >>> 7), t | 61)
+            return (((t ^ (t >>> 14)) >>> 0) % limit)
+        }
+    }
+
+    // What a user sees or can reach of a tab set: every shown item's place, texts, choices, marks and
+    // focus, the tab shown, the scroll position, open lists and made choosers. (Which item a focus scope
+    // inside would hand its focus to is left out: nothing the user does reaches it.)
+    function tabSetState(set) {
+        const lines = []
+        const named = ["text", "displayText", "checked", "currentIndex", "value", "acceptableInput", "canUndo",
+                       "canRedo", "display", "contentY", "source", "cursorPosition", "selectedText"]
+        const walk = (item, path) => {
+            const parts = [path, item.objectName, item.visible, item.enabled, item.activeFocus]
+            if (item.visible)
+                parts.push(Math.round(item.x), Math.round(item.y), Math.round(item.width), Math.round(item.height))
+            for (const name of named) {
+                const value = item[name]
+                if (value !== undefined && typeof value !== "function")
+                    parts.push(name + "=" + String(value))
+            }
+            if (item.popup)
+                parts.push("popup=" + item.popup.opened)
+            if (item.fileSelector !== undefined)
+                parts.push("chooser=" + (item.fileSelector !== null))
+            lines.push(parts.join(" "))
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i], path + "/" + i)
+        }
+        walk(set, "")
+        return lines
+    }
+
+    // Differences between the panel's tab set and the one a new panel makes for the present selection,
+    // once both are laid out.
+    function differencesFromANewTabSet() {
+        const fresh = createTemporaryObject(panelComponent, testCase, { width: panel.width })
+        fresh.rebuild(rendererWrapper.selectedObjects)
+        const freshSet = findChild(fresh, "tabBarItem").children[0]
+        const differences = () => {
+            const kept = tabSetState(tabSet())
+            const made = tabSetState(freshSet)
+            const lines = []
+            for (let i = 0; i < Math.max(kept.length, made.length); ++i) {
+                if (kept[i] !== made[i])
+                    lines.push("kept: " + kept[i] + "\n new: " + made[i])
+            }
+            return lines
+        }
+        for (let wait = 0; wait < 50 && differences().length > 0; ++wait)
+            testCase.wait(20)
+        const found = differences()
+        fresh.destroy()
+        return found
+    }
+
+    function test_keptTabSetShowsWhatANewOneWould_data() {
+        return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 }]
+    }
+
+    // The panel shows each selected object in the tab set it keeps; whatever the user did in it before,
+    // it then shows what a tab set made for that object shows.
+    function test_keptTabSetShowsWhatANewOneWould(data) {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        const kinds = [[O.Text, V.None], [O.Text, V.Counter], [O.Shape, V.None], [O.Barcode, V.None],
+                       [O.Text, V.DateTime], [O.Image, V.None], [O.Text, V.ShiftCode]]
+        for (let i = 0; i < kinds.length; ++i)
+            addObject(kinds[i][0], kinds[i][1], 5 + 27 * i)
+        const takenName = rendererWrapper.selectedObjects[0].name.value
+        const random = randomSeries(data.seed)
+        const list = rendererWrapper.objectsListModel
+        const field = (name) => findChild(tabSet().general, name) || findChild(tabSet().geometry, name)
+        const typeInto = (input, keys) => {
+            input.forceActiveFocus()
+            for (const key of keys)
+                keyClick(key)
+        }
+
+        for (let step = 0; step < 80; ++step) {
+            const selected = rendererWrapper.selectedObjects.length === 1
+            const before = String(rendererWrapper.selectedObjects)
+            const action = random(12)
+            let selectionChanged = false
+            if (action <= 1) {
+                list.updateSelection(random(list.rowCount()), false)
+                selectionChanged = true
+            } else if (action === 2) {
+                rendererWrapper.onOutsideSceneClicked()
+                selectionChanged = true
+            } else if (action === 3 && rendererWrapper.isUndoEnabled) {
+                rendererWrapper.onUndoClicked()
+                selectionChanged = true
+            } else if (action === 4 && rendererWrapper.isRedoEnabled) {
+                rendererWrapper.onRedoClicked()
+                selectionChanged = true
+            } else if (!selected) {
+                continue
+            } else if (action === 5) {
+                tabSet().tabBar.currentIndex = random(tabSet().tabBar.count)
+            } else if (action === 6) {
+                const flickable = tabSet().scrollView.contentItem
+                flickable.contentY = random(Math.max(1, flickable.contentHeight - flickable.height))
+            } else if (action === 7) {
+                // Something new to the name, or a name another object has; no Enter.
+                const input = field("nameProperty").textField
+                if (random(2) === 0)
+                    typeInto(input, ["x", "y"])
+                else {
+                    input.forceActiveFocus()
+                    input.selectAll()
+                    input.insert(input.cursorPosition, takenName)
+                }
+            } else if (action === 8) {
+                typeInto(field("x").spinBox.contentItem, [random(2) === 0 ? "7" : "-"])
+            } else if (action === 9) {
+                field("rotationAngle").comboBox.popup.open()
+            } else if (action === 10) {
+                const box = field("transparent")
+                if (box.visible)
+                    mouseClick(box)
+            } else if (action === 11) {
+                field("scriptProperty").chooser()
+            }
+            // Choosing the shown object again changes nothing.
+            if (!selectionChanged || String(rendererWrapper.selectedObjects) === before)
+                continue
+            if (rendererWrapper.selectedObjects.length !== 1) {
+                compare(panelStack().currentIndex, rendererWrapper.selectedObjects.length === 0 ? 1 : 2)
+                continue
+            }
+            compare(panelStack().currentIndex, 0)
+            compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "", "step " + step)
+        }
     }
 
     function test_survivesDeletingTheShownObject_data() {
@@ -413,20 +558,23 @@ TestCase {
         rendererWrapper.onDeleteClicked()
         compare(rendererWrapper.selectedObjects.length, 0)
         compare(panelStack().currentIndex, 1)
-        const holder = findChild(panel, "tabBarItem")
-        tryCompare(holder.children, "length", 0)
+        compare(set.objectWrapper, null)
+        compare(set.stackLayout.children.length, 1)
         // Undo brings the object back through a new wrapper; the dropped pages stay quiet.
         rendererWrapper.onUndoClicked()
-        tryCompare(holder.children, "length", rendererWrapper.selectedObjects.length === 1 ? 1 : 0)
+        compare(panelStack().currentIndex, rendererWrapper.selectedObjects.length === 1 ? 0 : 1)
+        compare(findChild(panel, "tabBarItem").children.length, 1)
     }
 
     function test_closingTheProjectShowsThePrompt() {
         addObject(ObjectInterfaceWrapper.ObjectType.Shape)
         compare(panelStack().currentIndex, 0)
+        const set = tabSet()
         rendererWrapper.isProjectOpened = false
         compare(panelStack().currentIndex, 1)
-        const holder = findChild(panel, "tabBarItem")
-        tryCompare(holder.children, "length", 0)
+        compare(set.objectWrapper, null)
+        compare(set.general.objectInterface, null)
+        compare(set.geometry.objectInterface, null)
     }
 
     function test_wideTabSetWidensThePanel() {
