@@ -14,13 +14,39 @@ struct Node
     std::map<QString, std::unique_ptr<Node>> next;
 };
 
+// One character (a surrogate pair is one) as a member of a character class.
+QString classMember(const QString& character)
+{
+    const QChar first = character.at(0);
+    if (first.isNull())
+        return QStringLiteral("\\x{0}");
+    const bool plain = (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')
+        || (first >= u'0' && first <= u'9') || first == u'_';
+    return plain ? character : QLatin1Char('\\') + character;
+}
+
+QString choiceOf(const QStringList& characters)
+{
+    if (characters.size() == 1)
+        return QRegularExpression::escape(characters.first());
+    QString set(QLatin1Char('['));
+    for (const QString& character : characters)
+        set += classMember(character);
+    return set + QLatin1Char(']');
+}
+
 QString patternOf(const Node& node)
 {
     QStringList alternatives;
     if (node.endsName)
         alternatives.append(QStringLiteral("$"));
+    // Characters followed by the same rest share it, as numbered names do in every digit:
+    // "[0-9]$" rather than ten alternatives.
+    std::map<QString, QStringList> charactersByRest;
     for (const auto& [character, child] : node.next)
-        alternatives.append(QRegularExpression::escape(character) + patternOf(*child));
+        charactersByRest[patternOf(*child)].append(character);
+    for (const auto& [rest, characters] : charactersByRest)
+        alternatives.append(choiceOf(characters) + rest);
     if (alternatives.size() == 1)
         return alternatives.first();
     return QStringLiteral("(?:") + alternatives.join(QLatin1Char('|')) + QLatin1Char(')');

@@ -18,13 +18,16 @@ class TestNamesPattern : public QObject
     }
 
     // Short names over few characters, so that many share beginnings and some are each other's
-    // beginnings; with regular-expression characters, a newline, spaces and a surrogate pair.
+    // beginnings; with regular-expression characters (also those of character classes), a newline,
+    // spaces and a surrogate pair.
     static QString randomName(QRandomGenerator& random)
     {
         static const QStringList alphabet{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("1"),
                                           QStringLiteral(" "), QStringLiteral("."), QStringLiteral("("),
                                           QStringLiteral("$"), QStringLiteral("\\"), QStringLiteral("\n"),
-                                          QStringLiteral("ä"), QString::fromUcs4(U"\U0001F600")};
+                                          QStringLiteral("ä"), QString::fromUcs4(U"\U0001F600"),
+                                          QStringLiteral("]"), QStringLiteral("-"), QStringLiteral("^"),
+                                          QStringLiteral("[")};
         QString name;
         const int length = random.bounded(0, 6);
         for (int i = 0; i < length; ++i)
@@ -68,14 +71,15 @@ private slots:
             QCOMPARE(shared.match(subject).hasMatch(), plain.match(subject).hasMatch());
     }
 
-    // Project-like names share their beginnings, and the pattern is much shorter for it.
+    // Project-like names share their beginnings and their numbers' digits, and the pattern is much
+    // shorter for it.
     void sharesBeginnings()
     {
         QStringList names;
         for (int i = 1; i <= 500; ++i)
             names.append(QStringLiteral("Text %1").arg(i));
         const QString shared = NamesPattern::matchingAny(names);
-        QVERIFY(shared.size() * 2 < plainPattern(names).size());
+        QVERIFY2(shared.size() * 20 < plainPattern(names).size(), qPrintable(shared));
         const QRegularExpression taken(QStringLiteral("^(?:%1)").arg(shared));
         QVERIFY(taken.match(QStringLiteral("Text 1")).hasMatch());
         QVERIFY(taken.match(QStringLiteral("Text 500")).hasMatch());
