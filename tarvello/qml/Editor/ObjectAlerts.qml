@@ -172,6 +172,9 @@ Rectangle {
         clip: true
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
+        // Rows are made as they come into view, none ahead: a project of hundreds of objects makes
+        // only the rows shown when it opens.
+        cacheBuffer: 0
         model: rendererWrapper.objectsListModel.alertedObjects
 
         delegate: Item {

@@ -145,6 +145,9 @@ Rectangle {
         spacing: 5
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Rows are made as they come into view, none ahead: a project of hundreds of objects makes
+        // only the rows shown when it opens.
+        cacheBuffer: 0
 
         ScrollBar.vertical: ScrollBar {}
     }

@@ -412,13 +412,17 @@ TestCase {
         tryCompare(objectAlerts, "amountOfDisplayedMessages", 8)
         const list = findChild(objectAlerts, "alertsList")
         const rows = allRows()
-        compare(rows.length, 8)
+        // Only the rows in view are made.
+        verify(rows.length < 8)
         tryVerify(() => list.contentHeight > list.height)
-        compare(list.contentHeight, rows.reduce((height, row) => height + row.height, 0))
         for (let i = 0; i < 20; ++i)
             mouseWheel(list, 100, 50, 0, -120)
         tryCompare(list, "contentY", list.originY + list.contentHeight - list.height)
         verify(list.atYEnd)
+        // The last row stands at the bottom of the view.
+        const last = allRows().find(row => row.index === 7)
+        verify(last)
+        compare(last.y + last.height, list.contentY + list.height)
     }
 
     // Many alerted objects: delegates stand only near the view, and each still selects its own object.
@@ -460,10 +464,13 @@ TestCase {
         fileSystemManager.onOpenProjectClicked(rendererWrapper, "file://" + path)
         tryCompare(objectAlerts, "amountOfDisplayedMessages", objects)
         const rows = allRows()
+        // Nor any ahead of the view, made while nothing else happens.
+        wait(200)
         list.contentItem.childrenChanged.disconnect(count)
 
         verify(rows.length > 0)
-        verify(most < objects / 2, "delegates made: " + most)
+        // A row is at least 30 high.
+        verify(most <= Math.ceil(list.height / 30) + 1, "delegates made: " + most)
     }
 
     function test_messageText_data() {

@@ -197,6 +197,28 @@ TestCase {
         compare(Qt.rect(list.x, list.y, list.width, list.height), Qt.rect(15, 70, 185, 325))
     }
 
+    // A long list makes rows only for what it shows, also none ahead, and the others as they come into view.
+    function test_rowsOnlyForTheView() {
+        openProject()
+        const objects = 40
+        for (let i = 0; i < objects; ++i)
+            place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None,
+                  ShapeObjectInterfaceWrapper.Type.Rectangle, 5 + 4 * i)
+        compare(model.rowCount(), objects)
+        const panel = createPanel()
+        const list = listView(panel)
+        // Rows 30 high, 5 apart.
+        const inView = Math.ceil(list.height / 35) + 1
+        wait(200)
+        verify(rows(panel).length <= inView, "rows made: " + rows(panel).length)
+        compare(rows(panel)[0].nameRole, modelNames()[0])
+
+        list.positionViewAtEnd()
+        tryVerify(() => rows(panel).some(row => row.nameRole === modelNames()[objects - 1]))
+        wait(200)
+        verify(rows(panel).length <= inView, "rows made: " + rows(panel).length)
+    }
+
     function test_topLayerFirst() {
         openProject()
         const panel = createPanel()
