@@ -25,6 +25,18 @@ ScrollView {
             accepted()
     }
 
+    // Forgets what was typed, as a new area would: the model's text again, nothing to undo, at the top.
+    function discardEdit() {
+        internal.edited = false
+        // Setting a text forgets the area's undo steps; the same text would not be set.
+        if (textArea.canUndo || textArea.canRedo)
+            textArea.text = textArea.text === "" ? " " : ""
+        textArea.text = Qt.binding(() => control.content)
+        textArea.cursorPosition = 0
+        contentItem.contentX = 0
+        contentItem.contentY = 0
+    }
+
     onAccepted: internal.edited = false
 
     TextArea {

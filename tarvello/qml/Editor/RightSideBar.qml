@@ -71,7 +71,8 @@ Rectangle {
     }
 
     // The tab set, the "COMMON" tab and its pages are made once and show each selected object in
-    // turn; the other pages and their tabs are made for each object.
+    // turn; the other pages and their tabs are made for each object, but for pages that can show
+    // another object (`canShowAnotherObject`): the last of each kind is kept for the next object.
     function rebuild(wrappers) {
         // What was typed into the pages going away is handed on first; their objects still exist.
         PendingEdits.commit()
@@ -109,6 +110,10 @@ Rectangle {
 
         property Item tabSet: null
         property var warnedUrls: ({})
+        // The pages after "COMMON" now shown, each with the address of its component, and the pages
+        // kept aside for the next object of their kind, by that address.
+        property var shownPages: []
+        property var keptPages: ({})
 
         function isUsable(component) {
             if (component && component.status === Component.Ready)
@@ -162,17 +167,27 @@ Rectangle {
             for (const descriptor of root.pageDescriptors(wrapper)) {
                 if (!isUsable(descriptor.component))
                     continue
-                const properties = { objectInterface: descriptor.objectInterface }
-                if (descriptor.calendar)
-                    properties.rightTabBar = tabSet
-                const page = isMadeWhenShown(descriptor.component)
-                        ? pagePlaceholderComponent.createObject(tabSet.stackLayout, { pageComponent: descriptor.component,
-                                                                                      pageProperties: properties })
-                        : descriptor.component.createObject(tabSet.stackLayout, properties)
+                const url = descriptor.component.url.toString()
+                let page = keptPages[url]
+                if (page) {
+                    delete keptPages[url]
+                    page.parent = tabSet.stackLayout
+                    page.objectInterface = descriptor.objectInterface
+                } else {
+                    const properties = { objectInterface: descriptor.objectInterface }
+                    if (descriptor.calendar)
+                        properties.rightTabBar = tabSet
+                    page = isMadeWhenShown(descriptor.component)
+                            ? pagePlaceholderComponent.createObject(tabSet.stackLayout,
+                                                                    { pageComponent: descriptor.component,
+                                                                      pageProperties: properties })
+                            : descriptor.component.createObject(tabSet.stackLayout, properties)
+                }
                 if (!page)
                     continue
                 page.width = Qt.binding(() => tabSet.stackLayout.width)
                 pages.push({ textId: descriptor.textId, page: page })
+                shownPages.push({ url: url, page: page })
             }
             for (const entry of pages) {
                 const page = entry.page
@@ -182,17 +197,29 @@ Rectangle {
 
         // Pages go before anything that holds them: a page torn down with its ancestors trips over its
         // own dialogs. They leave the bar and the stack at once, so that the next object's pages take
-        // their places.
+        // their places. A kept page lets go of its object before the focus leaves it, so that nothing
+        // reaching it on the way writes.
         function dropPages(tabSet) {
             const bar = tabSet.tabBar
             // Off the pages first: a tab taken away while shown would show, and make, its neighbour.
             bar.currentIndex = 0
             for (let i = bar.count - 1; i >= 1; --i)
                 bar.removeItem(bar.itemAt(i))
-            const stackChildren = tabSet.stackLayout.children
-            for (let i = stackChildren.length - 1; i >= 1; --i) {
-                const page = stackChildren[i]
+            const leaving = shownPages
+            shownPages = []
+            const keeps = entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url]
+            for (const entry of leaving) {
+                if (keeps(entry))
+                    entry.page.objectInterface = null
+            }
+            tabSet.dropFocus()
+            for (const entry of leaving) {
+                const page = entry.page
                 page.parent = null
+                if (keeps(entry)) {
+                    keptPages[entry.url] = page
+                    continue
+                }
                 if (page.page)
                     page.page.destroy()
                 page.destroy()
@@ -291,6 +318,11 @@ Rectangle {
             icon.color: "transparent"
             display: AbstractButton.TextOnly
         }
+    }
+
+    Component.onDestruction: {
+        for (const url in internal.keptPages)
+            internal.keptPages[url].destroy()
     }
 
     Connections {

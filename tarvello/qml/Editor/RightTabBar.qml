@@ -20,12 +20,27 @@ Item {
     // the object shown before first, so that nothing reaching them on the way writes to it.
     function show(wrapper) {
         internal.setBuiltInObject(null)
-        internal.dropFocus()
+        dropFocus()
         tabBar.currentIndex = 0
         flickable.cancelFlick()
         flickable.contentY = 0
         objectWrapper = wrapper
         internal.setBuiltInObject(wrapper)
+    }
+
+    // As when the focused field goes away with its page: the focus goes back to the scope around the
+    // tab set, and no scope inside remembers it.
+    function dropFocus() {
+        const focused = []
+        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+            if (item === root) {
+                for (const inside of focused)
+                    inside.focus = false
+                return
+            }
+            if (item.focus)
+                focused.push(item)
+        }
     }
 
     QtObject {
@@ -41,20 +56,6 @@ Item {
                 geometry.objectInterface = wrapper
         }
 
-        // As when the focused field goes away with its page: the focus goes back to the scope
-        // around the tab set, and no scope inside remembers it.
-        function dropFocus() {
-            const focused = []
-            for (let item = root.Window.activeFocusItem; item; item = item.parent) {
-                if (item === root) {
-                    for (const inside of focused)
-                        inside.focus = false
-                    return
-                }
-                if (item.focus)
-                    focused.push(item)
-            }
-        }
 
         // Made here rather than by a typed import, so that a missing or broken page leaves an empty place.
         function createBuiltIn(path) {

@@ -7,9 +7,10 @@ import RendererWrapper
 Item {
     id: root
 
-    // A text or a barcode wrapper, set once at creation; null once the object has gone,
-    // after which nothing is written.
+    // A text or a barcode wrapper; null once the object has gone, after which nothing is written.
+    // The panel may keep the page for the next object of its kind and give it that object.
     property var objectInterface: null
+    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: contentProperty.customTextArea.acceptableInput
 
     // A var does not let go of a deleted wrapper; an object property does.
@@ -21,6 +22,12 @@ Item {
                                                : null
 
     implicitHeight: contentTitle.height + contentProperty.height
+
+    // Nothing typed for the last object stays.
+    onContentObjectChanged: {
+        if (contentObject)
+            contentProperty.customTextArea.discardEdit()
+    }
 
     SectionTitle {
         id: contentTitle

@@ -12,11 +12,19 @@ import RendererWrapper
 Item {
     id: root
 
-    // Set once at creation; null once the variable has gone, after which nothing is written.
+    // Null once the variable has gone, after which nothing is written. The panel may keep the page
+    // for the next date-time object and give it that object's variable.
     property DateTimeInterfaceWrapper objectInterface: null
+    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: formattingString.textField.acceptableInput
 
     implicitHeight: sectionTitle.height + column.height
+
+    // Nothing typed for the last variable stays.
+    onObjectInterfaceChanged: {
+        if (objectInterface)
+            formattingString.textField.discardEdit()
+    }
 
     readonly property var formattingEntries: [
         { text: Translations.byLanguageDefault, value: DateTimeInterfaceWrapper.DateTimeFormatting.ByLanguageDefault },
@@ -35,13 +43,14 @@ Item {
         restoreMode: Binding.RestoreNone
     }
 
-    // A combo row over a list property: entries and current entry follow the property.
-    // Only a choice of the user writes, so that the box's own resets while its entries
-    // are replaced never change the variable.
+    // A combo row over a list property: entries and current entry follow the property, also when
+    // the row is given another. Only a choice of the user writes, so that the box's own resets while
+    // its entries are replaced never change the variable.
     component ListRow: ComboBoxWithTitle {
         id: listRow
 
         property ListObjectProperty listProperty: null
+        property bool completed: false
         // Shown while no entry is current, in place of an entry the property does not hold.
         property string noEntryText: ""
 
@@ -54,7 +63,16 @@ Item {
 
         width: column.width
         comboBox.displayText: comboBox.currentIndex < 0 ? noEntryText : comboBox.currentText
-        Component.onCompleted: showEntries()
+        Component.onCompleted: {
+            showEntries()
+            completed = true
+        }
+        onListPropertyChanged: {
+            if (!listProperty || !completed)
+                return
+            comboBox.popup.close()
+            showEntries()
+        }
 
         ShownRow {
             target: listRow

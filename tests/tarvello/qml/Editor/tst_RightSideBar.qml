@@ -383,6 +383,18 @@ TestCase {
         compare(findChild(panel, "tabBarItem").children.length, 1)
     }
 
+    function textEditIn(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.textDocument !== undefined)
+                return child
+            const inside = textEditIn(child)
+            if (inside)
+                return inside
+        }
+        return null
+    }
+
     // A small generator of repeatable series.
     function randomSeries(seed) {
         let state = seed >>> 0
@@ -447,7 +459,8 @@ TestCase {
     }
 
     function test_keptTabSetShowsWhatANewOneWould_data() {
-        return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 }]
+        return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 },
+                { tag: "seed 4", seed: 4 }]
     }
 
     // The panel shows each selected object in the tab set it keeps; whatever the user did in it before,
@@ -456,7 +469,7 @@ TestCase {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
         const kinds = [[O.Text, V.None], [O.Text, V.Counter], [O.Shape, V.None], [O.Barcode, V.None],
-                       [O.Text, V.DateTime], [O.Image, V.None], [O.Text, V.ShiftCode]]
+                       [O.Text, V.DateTime], [O.Image, V.None], [O.Text, V.ShiftCode], [O.Text, V.DateTime]]
         for (let i = 0; i < kinds.length; ++i)
             addObject(kinds[i][0], kinds[i][1], 5 + 27 * i)
         const takenName = rendererWrapper.selectedObjects[0].name.value
@@ -468,11 +481,24 @@ TestCase {
             for (const key of keys)
                 keyClick(key)
         }
+        // A row of a page after "COMMON", with that page shown; null when no page has it.
+        const onShownPage = (name) => {
+            const set = tabSet()
+            for (let i = 1; i < set.stackLayout.children.length; ++i) {
+                const found = findChild(set.stackLayout.children[i], name)
+                if (found) {
+                    set.tabBar.currentIndex = i
+                    return found.visible ? found : null
+                }
+            }
+            return null
+        }
 
-        for (let step = 0; step < 80; ++step) {
+        for (let step = 0; step < 150; ++step) {
             const selected = rendererWrapper.selectedObjects.length === 1
             const before = String(rendererWrapper.selectedObjects)
-            const action = random(12)
+            // With nothing to act on, something is selected.
+            const action = selected ? random(16) : random(2)
             let selectionChanged = false
             if (action <= 1) {
                 list.updateSelection(random(list.rowCount()), false)
@@ -513,6 +539,35 @@ TestCase {
                     mouseClick(box)
             } else if (action === 11) {
                 field("scriptProperty").chooser()
+            } else if (action === 12) {
+                // Typed into the content, with a line break, and scrolled; no Enter alone.
+                const content = onShownPage("contentProperty")
+                if (content) {
+                    const area = content.customTextArea
+                    const textArea = textEditIn(area)
+                    typeInto(textArea, ["k"])
+                    keyClick(Qt.Key_Return, Qt.ShiftModifier)
+                    keyClick("m")
+                    area.contentItem.contentY = 5
+                }
+            } else if (action === 13) {
+                const row = onShownPage("dataFormatting") || onShownPage("rotationAngle")
+                if (row)
+                    row.comboBox.popup.open()
+            } else if (action === 14) {
+                // The list opened, or another language chosen, as a click on an entry chooses it.
+                const row = onShownPage("languages")
+                if (row && random(2) === 0) {
+                    row.comboBox.popup.open()
+                } else if (row) {
+                    const index = random(row.comboBox.count)
+                    row.comboBox.currentIndex = index
+                    row.comboBox.activated(index)
+                }
+            } else if (action === 15) {
+                const row = onShownPage("dateOffset")
+                if (row)
+                    typeInto(row.spinBox.contentItem, ["9"])
             }
             // Choosing the shown object again changes nothing.
             if (!selectionChanged || String(rendererWrapper.selectedObjects) === before)
@@ -522,7 +577,8 @@ TestCase {
                 continue
             }
             compare(panelStack().currentIndex, 0)
-            compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "", "step " + step)
+            const dd = differencesFromANewTabSet()
+            compare(dd.slice(0, 3).join("\n"), "", "step " + step)
         }
     }
 
