@@ -39,6 +39,10 @@ ScrollView {
 
     onAccepted: internal.edited = false
 
+    // The area's own height, also after an edit: the view would otherwise take the text's height
+    // from the first edit on and shrink.
+    contentHeight: textArea.implicitHeight
+
     TextArea {
         id: textArea
 

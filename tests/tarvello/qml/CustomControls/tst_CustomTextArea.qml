@@ -25,6 +25,14 @@ TestCase {
         }
     }
 
+    // Of its own height, as the captioned area holds it.
+    Component {
+        id: ownHeightComponent
+        CustomTextArea {
+            width: 200
+        }
+    }
+
     Component {
         id: signalSpy
         SignalSpy {}
@@ -107,6 +115,38 @@ TestCase {
         compare(area.textAreaText, "abc" + data.typed)
         compare(spy.count, data.accepted)
         compare(textArea.activeFocus, data.keepsFocus)
+    }
+
+    // The area keeps its height while a line is typed and grows for a line break.
+    function test_heightFollowsTheLinesNotTheFirstEdit() {
+        const area = createTemporaryObject(ownHeightComponent, testCase, { content: "abc" })
+        const textArea = textAreaOf(area)
+        tryVerify(() => area.height > 0)
+        const untouched = area.height
+        textArea.forceActiveFocus()
+        textArea.cursorPosition = textArea.length
+        typeText("d")
+        compare(area.height, untouched)
+        keyClick(Qt.Key_Return, Qt.ShiftModifier)
+        tryVerify(() => area.height > untouched)
+    }
+
+    function test_discardedEditShowsTheContentAsNew() {
+        const area = createArea({ content: "abc" })
+        const textArea = textAreaOf(area)
+        textArea.forceActiveFocus()
+        textArea.cursorPosition = textArea.length
+        typeText("xyz")
+        verify(area.holdsPendingEdit)
+        verify(textArea.canUndo)
+        area.discardEdit()
+        compare(area.textAreaText, "abc")
+        verify(!area.holdsPendingEdit)
+        verify(!textArea.canUndo)
+        compare(textArea.cursorPosition, 0)
+        // The content is followed again.
+        area.content = "new"
+        compare(area.textAreaText, "new")
     }
 
     function test_shiftEnterAppendsALineBreak_data() {

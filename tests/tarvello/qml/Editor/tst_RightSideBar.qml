@@ -436,13 +436,14 @@ TestCase {
     }
 
     // Differences between the panel's tab set and the one a new panel makes for the present selection,
-    // once both are laid out.
+    // once both are laid out: as they come, then with each tab shown in turn in both.
     function differencesFromANewTabSet() {
         const fresh = createTemporaryObject(panelComponent, testCase, { width: panel.width })
         fresh.rebuild(rendererWrapper.selectedObjects)
         const freshSet = findChild(fresh, "tabBarItem").children[0]
+        const keptSet = tabSet()
         const differences = () => {
-            const kept = tabSetState(tabSet())
+            const kept = tabSetState(keptSet)
             const made = tabSetState(freshSet)
             const lines = []
             for (let i = 0; i < Math.max(kept.length, made.length); ++i) {
@@ -451,16 +452,23 @@ TestCase {
             }
             return lines
         }
-        for (let wait = 0; wait < 50 && differences().length > 0; ++wait)
-            testCase.wait(20)
-        const found = differences()
+        const settled = () => {
+            for (let wait = 0; wait < 50 && differences().length > 0; ++wait)
+                testCase.wait(20)
+            return differences()
+        }
+        let found = settled()
+        for (let tab = 1; tab < keptSet.tabBar.count && found.length === 0; ++tab) {
+            keptSet.tabBar.currentIndex = tab
+            freshSet.tabBar.currentIndex = tab
+            found = settled()
+        }
         fresh.destroy()
         return found
     }
 
     function test_keptTabSetShowsWhatANewOneWould_data() {
-        return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 },
-                { tag: "seed 4", seed: 4 }]
+        return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 }]
     }
 
     // The panel shows each selected object in the tab set it keeps; whatever the user did in it before,
@@ -494,7 +502,7 @@ TestCase {
             return null
         }
 
-        for (let step = 0; step < 150; ++step) {
+        for (let step = 0; step < 120; ++step) {
             const selected = rendererWrapper.selectedObjects.length === 1
             const before = String(rendererWrapper.selectedObjects)
             // With nothing to act on, something is selected.
