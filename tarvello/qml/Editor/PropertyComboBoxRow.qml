@@ -30,7 +30,7 @@ ComboBoxWithTitle {
     onValuePropertyChanged: {
         if (!valueProperty || !internal.completed)
             return
-        comboBox.popup.close()
+        closeList()
         takeEntry()
     }
 

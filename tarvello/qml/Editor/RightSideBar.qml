@@ -207,16 +207,14 @@ Rectangle {
                 bar.removeItem(bar.itemAt(i))
             const leaving = shownPages
             shownPages = []
-            const keeps = entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url]
-            for (const entry of leaving) {
-                if (keeps(entry))
-                    entry.page.objectInterface = null
-            }
+            const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url])
+            for (const entry of kept)
+                entry.page.objectInterface = null
             tabSet.dropFocus()
             for (const entry of leaving) {
                 const page = entry.page
                 page.parent = null
-                if (keeps(entry)) {
+                if (kept.indexOf(entry) >= 0) {
                     keptPages[entry.url] = page
                     continue
                 }

@@ -56,7 +56,6 @@ Item {
                 geometry.objectInterface = wrapper
         }
 
-
         // Made here rather than by a typed import, so that a missing or broken page leaves an empty place.
         function createBuiltIn(path) {
             const component = Qt.createComponent(path)

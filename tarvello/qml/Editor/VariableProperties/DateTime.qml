@@ -70,7 +70,7 @@ Item {
         onListPropertyChanged: {
             if (!listProperty || !completed)
                 return
-            comboBox.popup.close()
+            closeList()
             showEntries()
         }
 
