@@ -158,6 +158,17 @@ QUrl FileSystemManager::localFileUrl(const QString& path)
     return ::localFileUrl(path);
 }
 
+FileSystemManager::PathKind FileSystemManager::pathKind(const QUrl& path)
+{
+    if (!path.isLocalFile())
+        return PathKind::Missing;
+    const QString local = path.toLocalFile();
+    const QFileInfo info(local);
+    if (info.isDir() && !info.isSymLink())
+        return PathKind::Folder;
+    return isTakenPath(local) ? PathKind::File : PathKind::Missing;
+}
+
 void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path)
 {
     if (!rendererInterface)
@@ -227,8 +238,7 @@ void FileSystemManager::onImportZipClicked(const QUrl& selectedZipFile, const QU
                                            FileSystemManager::ImportOptions option)
 {
     // The editor holds the open project; replacing its file would be undone by the next save.
-    const QString openProject =
-        m_renderer && m_renderer->isProjectOpened() ? m_renderer->openedProject() : QString();
+    const QString openProject = openProjectLibrary().isEmpty() ? QString() : m_renderer->openedProject();
     PackageTransfer().importZip(selectedZipFile, destinationPath, toPackageOption(option), openProject);
 }
 
@@ -272,11 +282,20 @@ void FileSystemManager::onRemoveFolderClicked(const QUrl& folderPath)
     const QFileInfo info(path);
     const QString workspace = canonicalPath(workspacePath());
     const QString parent = canonicalPath(info.absolutePath());
-    // Only a real library folder of the workspace goes, and never the one the open project lives in.
-    const bool removable = !path.isEmpty() && info.isDir() && !isLink(info) && !workspace.isEmpty()
-                           && parent == workspace && canonicalPath(path) != workspace
-                           && (m_rootPath.isEmpty() || canonicalPath(path) != canonicalPath(m_rootPath));
-    if (!removable || !QDir(path).removeRecursively())
+    // Only a real library folder of the workspace goes.
+    const bool isLibrary = !path.isEmpty() && info.isDir() && !isLink(info) && !workspace.isEmpty()
+                           && parent == workspace && canonicalPath(path) != workspace;
+    if (!isLibrary) {
+        MessageEngine::post(MessageId::FileOrFolderInaccessible);
+        return;
+    }
+    // The editor would go on writing into the folder of its project.
+    const QString inUse = openProjectLibrary();
+    if (!inUse.isEmpty() && canonicalPath(path) == canonicalPath(inUse)) {
+        MessageEngine::post(MessageId::LibraryHoldsOpenProject, {info.fileName()});
+        return;
+    }
+    if (!QDir(path).removeRecursively())
         MessageEngine::post(MessageId::FileOrFolderInaccessible);
 }
 
@@ -342,6 +361,13 @@ void FileSystemManager::prepareProjectFolders(RendererInterface* rendererInterfa
     rendererInterface->setTextFilesDirectoryPath(joined(m_rootPath, CoreConstants::textFilesFolder));
     rendererInterface->setPhpInterpreterPath(phpInterpreterPath());
     m_globalsManager.setGlobalVariablesFolder(joined(m_rootPath, CoreConstants::globalVariablesFolder));
+}
+
+QString FileSystemManager::openProjectLibrary() const
+{
+    if (!m_renderer || !m_renderer->isProjectOpened() || m_renderer->openedProject().isEmpty())
+        return QString();
+    return QFileInfo(m_renderer->openedProject()).absolutePath();
 }
 
 void FileSystemManager::markProjectOpened(RendererInterface* rendererInterface, const QString& projectPath)

@@ -39,6 +39,9 @@ class FileSystemManager : public QObject
 public:
     enum class ImportOptions { None = 0, Skip = 1, Replace = 2 };
     Q_ENUM(ImportOptions)
+    // What a path names on disk, as the file system itself finds names.
+    enum class PathKind { Missing = 0, File = 1, Folder = 2 };
+    Q_ENUM(PathKind)
 
     using UrlOpener = std::function<bool(const QUrl&)>;
 
@@ -72,6 +75,8 @@ public slots:
     static QString nativeLocalPathName(const QUrl& path);
     // The URL QML hands back for a path it shows, such as a latest project's.
     static QUrl localFileUrl(const QString& path);
+    // Asked when a name is accepted, not from a listing that may be late or hide files.
+    static FileSystemManager::PathKind pathKind(const QUrl& path);
     void onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path);
     bool onSaveClicked(RendererInterface* rendererInterface);
     void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
@@ -92,6 +97,8 @@ signals:
 private:
     void setRootPath(const QString& path);
     void prepareProjectFolders(RendererInterface* rendererInterface, const QString& projectPath);
+    // The library of the project open in the editor now; empty while none is open.
+    QString openProjectLibrary() const;
     void markProjectOpened(RendererInterface* rendererInterface, const QString& projectPath);
     void openProject(RendererInterface* rendererInterface, const QString& projectPath);
     void onSettingsSaved();

@@ -36,6 +36,9 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::DirectoryDeletionConfirmation, {"DELETE_LIBRARY_CONFIRM", Type::Question}},
     {MessageId::ProjectSaveChangesConfirmation, {"SAVE_CHANGES_CONFIRM", Type::Question}},
     {MessageId::InvalidWorkspacePathError, {"WORKSPACE_PATH_ERROR", Type::Error}},
+    {MessageId::LibraryHoldsOpenProject, {"LIBRARY_IN_USE_ERROR", Type::Error}},
+    {MessageId::ImportNothingWritten, {"IMPORT_NOTHING_WRITTEN", Type::Information}},
+    {MessageId::NameIsFolder, {"NAME_IS_FOLDER_ERROR", Type::Error}},
 };
 
 } // namespace

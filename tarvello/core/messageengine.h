@@ -28,7 +28,10 @@ enum class MessageId {
     ImportFilesConflict,
     DirectoryDeletionConfirmation,
     ProjectSaveChangesConfirmation,
-    InvalidWorkspacePathError
+    InvalidWorkspacePathError,
+    LibraryHoldsOpenProject,
+    ImportNothingWritten,
+    NameIsFolder
 };
 Q_ENUM_NS(MessageId)
 

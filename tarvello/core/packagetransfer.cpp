@@ -320,8 +320,14 @@ void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, Im
                                 const QString& keptFile) const
 {
     const ImportCheckResult outcome = importPackage(package, destination, option, keptFile);
-    if (outcome.result != Result::ImportSuccess || outcome.conflicts.isEmpty() || option != ImportOptions::None) {
-        reportZipResult(outcome.result);
+    const bool asks = outcome.result == Result::ImportSuccess && !outcome.conflicts.isEmpty()
+                      && option == ImportOptions::None;
+    if (!asks) {
+        // Every file kept as it was is no import to announce.
+        if (outcome.result == Result::ImportSuccess && outcome.written == 0)
+            MessageEngine::post(MessageId::ImportNothingWritten);
+        else
+            reportZipResult(outcome.result);
         return;
     }
 
@@ -345,11 +351,15 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
     outcome.result = extractZip(package.toLocalFile(), staged.path(), false);
     if (outcome.result != Result::ImportSuccess)
         return outcome;
-    outcome.conflicts = staged.conflicts();
+    // The open project's file is never written, so the question does not offer it.
+    outcome.conflicts = staged.conflicts(keptFile);
     if (!outcome.conflicts.isEmpty() && option == ImportOptions::None)
         return outcome;
-    if (!staged.commit(option == ImportOptions::Replace, keptFile))
+    const std::optional<qsizetype> written = staged.commit(option == ImportOptions::Replace, keptFile);
+    if (!written)
         outcome.result = Result::OpenFileError;
+    else
+        outcome.written = *written;
     return outcome;
 }
 

@@ -44,6 +44,7 @@ public:
     {
         ImportExportResult result = ImportExportResult::ImportSuccess;
         QStringList conflicts;
+        qsizetype written = 0;
     };
 
     // What one import may write; a package beyond them is refused rather than filling the disk.

@@ -78,18 +78,18 @@ QStringList StagedImport::stagedFiles() const
     return files;
 }
 
-QStringList StagedImport::conflicts() const
+QStringList StagedImport::conflicts(const QString& keptFile) const
 {
     QStringList conflicts;
     for (const QString& file : stagedFiles()) {
         const QString target = QDir(m_library).filePath(file);
-        if (isTaken(QFileInfo(target)))
+        if (isTaken(QFileInfo(target)) && !isSameFile(target, keptFile))
             conflicts.append(nativeLocalPathName(target));
     }
     return conflicts;
 }
 
-bool StagedImport::commit(bool replaceExisting, const QString& keptFile)
+std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QString& keptFile)
 {
     struct Move
     {
@@ -111,7 +111,7 @@ bool StagedImport::commit(bool replaceExisting, const QString& keptFile)
             continue;
         // A link would carry the file elsewhere, and a folder is not ours to replace.
         if (taken && (info.isSymLink() || !info.isFile()))
-            return false;
+            return std::nullopt;
         const QString folder = QFileInfo(file).path();
         if (folder != u'.')
             folders.insert(folder);
@@ -120,7 +120,7 @@ bool StagedImport::commit(bool replaceExisting, const QString& keptFile)
     }
 
     if (!staging.mkpath(ReplacedFolder))
-        return false;
+        return std::nullopt;
     QStringList made;
     const auto removeMade = [&made, &library] {
         for (auto it = made.crbegin(); it != made.crend(); ++it)
@@ -134,7 +134,7 @@ bool StagedImport::commit(bool replaceExisting, const QString& keptFile)
             made.append(folder);
         if ((!usable && !madeNow) || !staging.mkpath(ReplacedFolder + u'/' + folder)) {
             removeMade();
-            return false;
+            return std::nullopt;
         }
     }
 
@@ -143,8 +143,8 @@ bool StagedImport::commit(bool replaceExisting, const QString& keptFile)
         if ((!move.replaced.isEmpty() && !log.move(move.target, move.replaced)) || !log.move(move.staged, move.target)) {
             log.undo();
             removeMade();
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return moves.size();
 }

@@ -17,12 +17,13 @@ public:
     QString path() const { return isValid() ? m_folder->path() : QString(); }
 
     // The library's files that staged files would take the place of, in native notation:
-    // the library's top level first, then each subfolder.
-    QStringList conflicts() const;
+    // the library's top level first, then each subfolder. keptFile, which commit never writes, is no conflict.
+    QStringList conflicts(const QString& keptFile = {}) const;
 
     // Moves every staged file to its place in the library. A file already there is replaced only with
-    // replaceExisting, and keptFile never. All or nothing: on false the library is as it was.
-    bool commit(bool replaceExisting, const QString& keptFile);
+    // replaceExisting, and keptFile never. All or nothing: without a value the library is as it was;
+    // the value counts the files written.
+    std::optional<qsizetype> commit(bool replaceExisting, const QString& keptFile);
 
 private:
     // Staged files relative to the staging folder, in the order of conflicts().

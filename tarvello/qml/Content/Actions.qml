@@ -210,7 +210,7 @@ QtObject {
     }
 
     property Action exportOpenedProject: Action {
-        property CustomDialog fileDialog: SaveFileDialog {
+        property CustomDialog fileDialog: FileBrowserDialog {
             acceptText: qsTrId(Translations.exportLabel)
             // The core packs the editor's state as it is: after DISCARD the file stays unsaved.
             dialog.onAccepted: fileSystemManager.onExportOpenedProjectClicked(rendererWrapper,

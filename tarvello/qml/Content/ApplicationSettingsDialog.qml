@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Common
 import CustomComponents
@@ -58,7 +57,7 @@ CustomDialog {
                 button.onClicked: {
                     // Browsing starts in the workspace that is set now.
                     folderDialog.currentFolder = root.applicationSettings.libraryPath
-                    folderDialog.open()
+                    folderDialog.show()
                 }
             }
 
@@ -93,13 +92,16 @@ CustomDialog {
             }
         }
 
-        FolderDialog {
+        // The program's own dialog: the platform's shows names as markup.
+        FileBrowserDialog {
             id: folderDialog
 
             objectName: "folderDialog"
-            onAccepted: {
+            fileMode: FileBrowserDialog.Folder
+            acceptText: qsTrId(Translations.ok)
+            dialog.onAccepted: {
                 root.acceptEnabled = true
-                root.applicationSettings.libraryPath = selectedFolder
+                root.applicationSettings.libraryPath = folderDialog.selectedFolder
             }
         }
     }

@@ -64,7 +64,7 @@ CustomDialog {
     }
 
     // Asks before an existing file is chosen; the program then replaces it without asking again.
-    SaveFileDialog {
+    FileBrowserDialog {
         id: fileDialog
 
         property var selected

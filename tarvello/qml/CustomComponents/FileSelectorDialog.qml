@@ -1,7 +1,6 @@
 import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Common
@@ -111,13 +110,14 @@ CustomDialog {
         ]
     }
 
-    FileDialog {
+    // The program's own dialog: the platform's shows names as markup and lists every file.
+    FileBrowserDialog {
         id: fileDialog
         objectName: "fileDialog"
 
-        fileMode: FileDialog.OpenFiles
-        options: FileDialog.HideNameFilterDetails
-        onAccepted: fileSystemManager.onImportFileClicked(selectedFiles, fileSystemModel.folder)
+        fileMode: FileBrowserDialog.OpenFiles
+        acceptText: qsTrId(Translations.importFile)
+        dialog.onAccepted: fileSystemManager.onImportFileClicked(fileDialog.selectedFiles, fileSystemModel.folder)
     }
 
     FolderListModel {
@@ -168,7 +168,7 @@ CustomDialog {
                     border.width: 1
                     border.color: importButton.palette.dark
                 }
-                onClicked: fileDialog.open()
+                onClicked: fileDialog.show()
             }
         }
     }

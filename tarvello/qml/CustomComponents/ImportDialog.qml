@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Common
 
@@ -37,7 +36,7 @@ CustomDialog {
             objectName: "zipSelector"
             Layout.fillWidth: true
             titleText: qsTrId(Translations.selectSourceZip)
-            button.onClicked: fileDialog.open()
+            button.onClicked: fileDialog.show()
         }
 
         Item {
@@ -65,17 +64,18 @@ CustomDialog {
         }
     }
 
-    FileDialog {
+    // The program's own dialog: the platform's shows names as markup.
+    FileBrowserDialog {
         id: fileDialog
 
         property var selected
 
         objectName: "fileDialog"
-        fileMode: FileDialog.OpenFile
+        fileMode: FileBrowserDialog.OpenFile
         nameFilters: ["Zip files (*.zip)"]
-        onAccepted: {
-            selected = selectedFile
-            zipSelector.textFieldText = fileSystemManager.nativeLocalPathName(selectedFile)
+        dialog.onAccepted: {
+            fileDialog.selected = fileDialog.selectedFile
+            zipSelector.textFieldText = fileSystemManager.nativeLocalPathName(fileDialog.selectedFile)
         }
     }
 }

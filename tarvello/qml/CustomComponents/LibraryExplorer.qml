@@ -13,11 +13,9 @@ Item {
     signal fileDoubleClicked()
 
     property alias fileModel: fileModel
-    property var selectedFolder: {
-        // Rows can be read again in place; the revision makes the value follow them.
-        folderModelRevision.value
-        return folderListView.currentIndex < 0 ? undefined : folderModel.get(folderListView.currentIndex, "fileUrl")
-    }
+    // The chosen library: the highlighted row, the folder of the file list and what the dialogs act on.
+    // Set only once the library list has settled after a change.
+    readonly property alias selectedFolder: internal.chosenUrl
     property var selectedFiles: {
         const files = []
         for (let i = 0; i < selectedItemsGroup.count; ++i)
@@ -34,6 +32,7 @@ Item {
     }
 
     onVisibleChanged: newFolderDialogOpeningTimer.restart()
+    Component.onCompleted: internal.settle()
 
     Timer {
         id: newFolderDialogOpeningTimer
@@ -57,6 +56,42 @@ Item {
     QtObject {
         id: internal
 
+        // Held by its address, not by its row: a library added or removed before it moves its row.
+        // When it is not listed (none chosen yet, or it has gone) the first library becomes the chosen one.
+        property string chosenLibrary: ""
+        property int chosenRow: -1
+        property var chosenUrl: undefined
+
+        // Called once the list has taken a change in full: a re-read removes and inserts rows in one go,
+        // and the chosen library must not pass to another in between.
+        function settle() {
+            let row = -1
+            for (let i = 0; i < folderModel.count && row < 0; ++i) {
+                if (folderModel.get(i, "fileUrl").toString() === chosenLibrary)
+                    row = i
+            }
+            if (row < 0 && folderModel.count > 0) {
+                row = 0
+                chosenLibrary = folderModel.get(0, "fileUrl").toString()
+            }
+            chosenRow = row
+            // The list's current row only scrolls; the highlight follows the chosen library.
+            folderListView.currentIndex = row
+            const url = row < 0 ? undefined : folderModel.get(row, "fileUrl")
+            if (String(url) !== String(chosenUrl))
+                chosenUrl = url
+        }
+
+        function choose(url) {
+            chosenLibrary = url.toString()
+            settle()
+        }
+
+        function listChanged() {
+            ++folderModelRevision.value
+            Qt.callLater(settle)
+        }
+
         property bool multipleSelection: false
         property bool hasLibraryFooter: true
         property bool promptsForLibrary: false
@@ -77,11 +112,11 @@ Item {
     Connections {
         target: folderModel
 
-        function onCountChanged() { ++folderModelRevision.value }
-        function onModelReset() { ++folderModelRevision.value }
-        function onRowsInserted() { ++folderModelRevision.value }
-        function onRowsRemoved() { ++folderModelRevision.value }
-        function onDataChanged() { ++folderModelRevision.value }
+        function onCountChanged() { internal.listChanged() }
+        function onModelReset() { internal.listChanged() }
+        function onRowsInserted() { internal.listChanged() }
+        function onRowsRemoved() { internal.listChanged() }
+        function onDataChanged() { internal.listChanged() }
     }
 
     FolderListModel {
@@ -187,10 +222,13 @@ Item {
 
         required property int index
         property alias firstTextContent: content.text
+        property bool chosen: ListView.isCurrentItem
+
+        signal clicked()
 
         width: ListView.view.width
         height: 30
-        color: ListView.isCurrentItem ? palette.highlight : palette.alternateBase
+        color: chosen ? palette.highlight : palette.alternateBase
 
         Text {
             id: content
@@ -207,7 +245,10 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: delegateRow.ListView.view.currentIndex = delegateRow.index
+            onClicked: {
+                delegateRow.ListView.view.currentIndex = delegateRow.index
+                delegateRow.clicked()
+            }
         }
     }
 
@@ -265,8 +306,11 @@ Item {
             footer: internal.hasLibraryFooter ? libraryFooter : null
             delegate: ListViewDelegate {
                 required property string fileName
+                required property url fileUrl
 
                 firstTextContent: fileName
+                chosen: fileUrl.toString() === internal.chosenLibrary
+                onClicked: internal.choose(fileUrl)
             }
 
             ScrollBar.vertical: ScrollBar {

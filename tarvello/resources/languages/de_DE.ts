@@ -89,6 +89,18 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Mit dem Pfad des Arbeitsbereichs ist ein Fehler aufgetreten. Der gewählte Pfad liegt nicht im lokalen Dateisystem. Bitte ändern Sie ihn in den Anwendungseinstellungen in einen Pfad, der im lokalen Dateisystem existiert.</translation>
     </message>
+    <message id="LIBRARY_IN_USE_ERROR">
+        <source>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</source>
+        <translation>Die Bibliothek &quot;%1&quot; kann nicht entfernt werden, solange eines ihrer Projekte geöffnet ist. Schließen Sie zuerst das Projekt.</translation>
+    </message>
+    <message id="IMPORT_NOTHING_WRITTEN">
+        <source>Nothing was imported: every file of the package is already in the library and was kept.</source>
+        <translation>Es wurde nichts importiert: Jede Datei des Pakets ist bereits in der Bibliothek und wurde beibehalten.</translation>
+    </message>
+    <message id="NAME_IS_FOLDER_ERROR">
+        <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
+        <translation>&quot;%1&quot; ist ein Ordner. Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>

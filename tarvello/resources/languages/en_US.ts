@@ -89,6 +89,18 @@ The destination already has %3 files with the same names:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</translation>
     </message>
+    <message id="LIBRARY_IN_USE_ERROR">
+        <source>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</source>
+        <translation>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</translation>
+    </message>
+    <message id="IMPORT_NOTHING_WRITTEN">
+        <source>Nothing was imported: every file of the package is already in the library and was kept.</source>
+        <translation>Nothing was imported: every file of the package is already in the library and was kept.</translation>
+    </message>
+    <message id="NAME_IS_FOLDER_ERROR">
+        <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
+        <translation>&quot;%1&quot; is a folder. Choose another name for the file.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Without scalling</translation>

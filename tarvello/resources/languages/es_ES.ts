@@ -87,6 +87,18 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Se ha producido un error con la ruta del espacio de trabajo. La ruta seleccionada no está en el sistema de archivos local. Cámbiela en la configuración de la aplicación por una que exista en el sistema de archivos local.</translation>
     </message>
+    <message id="LIBRARY_IN_USE_ERROR">
+        <source>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</source>
+        <translation>La biblioteca &quot;%1&quot; no se puede eliminar mientras uno de sus proyectos está abierto. Cierre primero el proyecto.</translation>
+    </message>
+    <message id="IMPORT_NOTHING_WRITTEN">
+        <source>Nothing was imported: every file of the package is already in the library and was kept.</source>
+        <translation>No se ha importado nada: cada archivo del paquete ya está en la biblioteca y se ha conservado.</translation>
+    </message>
+    <message id="NAME_IS_FOLDER_ERROR">
+        <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
+        <translation>&quot;%1&quot; es una carpeta. Elija otro nombre de archivo.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sin escalado</translation>

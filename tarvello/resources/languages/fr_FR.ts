@@ -87,6 +87,18 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Une erreur s&apos;est produite avec le chemin de l&apos;espace de travail. Le chemin sélectionné ne se trouve pas sur le système de fichiers local. Dans les paramètres de l&apos;application, remplacez-le par un chemin existant sur le système de fichiers local.</translation>
     </message>
+    <message id="LIBRARY_IN_USE_ERROR">
+        <source>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</source>
+        <translation>La bibliothèque &quot;%1&quot; ne peut pas être supprimée tant qu&apos;un de ses projets est ouvert. Fermez d&apos;abord le projet.</translation>
+    </message>
+    <message id="IMPORT_NOTHING_WRITTEN">
+        <source>Nothing was imported: every file of the package is already in the library and was kept.</source>
+        <translation>Rien n&apos;a été importé : chaque fichier du paquet se trouve déjà dans la bibliothèque et a été conservé.</translation>
+    </message>
+    <message id="NAME_IS_FOLDER_ERROR">
+        <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
+        <translation>&quot;%1&quot; est un dossier. Choisissez un autre nom de fichier.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sans mise à l&apos;échelle</translation>

@@ -87,6 +87,18 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Si è verificato un errore con il percorso dell&apos;area di lavoro. Il percorso selezionato non si trova nel file system locale. Sostituirlo, dalle impostazioni dell&apos;applicazione, con un percorso esistente nel file system locale.</translation>
     </message>
+    <message id="LIBRARY_IN_USE_ERROR">
+        <source>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</source>
+        <translation>La libreria &quot;%1&quot; non può essere rimossa finché un suo progetto è aperto. Chiudere prima il progetto.</translation>
+    </message>
+    <message id="IMPORT_NOTHING_WRITTEN">
+        <source>Nothing was imported: every file of the package is already in the library and was kept.</source>
+        <translation>Non è stato importato nulla: ogni file del pacchetto è già nella libreria ed è stato mantenuto.</translation>
+    </message>
+    <message id="NAME_IS_FOLDER_ERROR">
+        <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
+        <translation>&quot;%1&quot; è una cartella. Scegliere un altro nome di file.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Senza ridimensionamento</translation>

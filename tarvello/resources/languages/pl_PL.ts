@@ -89,6 +89,18 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Wystąpił błąd ścieżki obszaru roboczego. Wybrana ścieżka nie znajduje się w lokalnym systemie plików. Zmień ją w ustawieniach aplikacji na ścieżkę istniejącą w lokalnym systemie plików.</translation>
     </message>
+    <message id="LIBRARY_IN_USE_ERROR">
+        <source>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</source>
+        <translation>Nie można usunąć biblioteki &quot;%1&quot;, dopóki jest otwarty jej projekt. Najpierw zamknij projekt.</translation>
+    </message>
+    <message id="IMPORT_NOTHING_WRITTEN">
+        <source>Nothing was imported: every file of the package is already in the library and was kept.</source>
+        <translation>Nic nie zaimportowano: każdy plik pakietu jest już w bibliotece i został zachowany.</translation>
+    </message>
+    <message id="NAME_IS_FOLDER_ERROR">
+        <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
+        <translation>&quot;%1&quot; jest folderem. Wybierz inną nazwę pliku.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Bez skalowania</translation>

@@ -87,6 +87,18 @@ The destination already has %3 files with the same names:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Ошибка пути рабочей области. Выбранный путь находится не в локальной файловой системе. Измените его в настройках приложения на путь, существующий в локальной файловой системе.</translation>
     </message>
+    <message id="LIBRARY_IN_USE_ERROR">
+        <source>The library &quot;%1&quot; cannot be removed while a project of it is open. Close the project first.</source>
+        <translation>Библиотеку &quot;%1&quot; нельзя удалить, пока открыт один из её проектов. Сначала закройте проект.</translation>
+    </message>
+    <message id="IMPORT_NOTHING_WRITTEN">
+        <source>Nothing was imported: every file of the package is already in the library and was kept.</source>
+        <translation>Ничего не импортировано: все файлы пакета уже есть в библиотеке и сохранены.</translation>
+    </message>
+    <message id="NAME_IS_FOLDER_ERROR">
+        <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
+        <translation>&quot;%1&quot; — это папка. Выберите другое имя файла.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Без масштабирования</translation>

@@ -152,6 +152,9 @@ private slots:
     void removeLibrary();
     void removeLibraryRefused_data();
     void removeLibraryRefused();
+    void removeLibraryOnceItsProjectIsClosed();
+    void pathKind_data();
+    void pathKind();
 
     void importFilesNeverOverwrites();
 
@@ -684,7 +687,6 @@ void TestFileSystemManager::removeLibraryRefused_data()
     QTest::newRow("link in the workspace") << u"workspace/Link"_s;
     QTest::newRow("file in the workspace") << u"workspace/file.txt"_s;
     QTest::newRow("missing library") << u"workspace/Missing"_s;
-    QTest::newRow("library of the open project") << u"workspace/First"_s;
 }
 
 void TestFileSystemManager::removeLibraryRefused()
@@ -705,6 +707,59 @@ void TestFileSystemManager::removeLibraryRefused()
     QVERIFY(QFileInfo::exists(library(u"Kept/Images/logo.png"_s)));
     QVERIFY(QFileInfo::exists(path(u"outside/inner"_s)));
     QVERIFY(QFileInfo::exists(m_firstProject));
+}
+
+void TestFileSystemManager::removeLibraryOnceItsProjectIsClosed()
+{
+    openFirstProject();
+    makeLibrary(u"Other"_s);
+
+    // While the project is open its library stays, and the message says why.
+    m_manager->onRemoveFolderClicked(QUrl::fromLocalFile(library(u"First"_s)));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::LibraryHoldsOpenProject});
+    QVERIFY(QFileInfo::exists(m_firstProject));
+    QVERIFY(m_renderer->isProjectOpened());
+
+    // Another project opened elsewhere frees it as well as closing does.
+    const QString other = writeProject(library(u"Other/other.pro"_s), 300);
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(other));
+    m_posted.clear();
+    m_manager->onRemoveFolderClicked(QUrl::fromLocalFile(library(u"First"_s)));
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(!QFileInfo::exists(library(u"First"_s)));
+
+    m_renderer->setIsProjectOpened(false);
+    m_manager->onRemoveFolderClicked(QUrl::fromLocalFile(library(u"Other"_s)));
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(!QFileInfo::exists(library(u"Other"_s)));
+}
+
+void TestFileSystemManager::pathKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FileSystemManager::PathKind>("expected");
+
+    QTest::newRow("file") << u"old.zip"_s << FileSystemManager::PathKind::File;
+    QTest::newRow("other letter case") << u"OLD.ZIP"_s << FileSystemManager::PathKind::Missing;
+    QTest::newRow("hidden file") << u".hidden.zip"_s << FileSystemManager::PathKind::File;
+    QTest::newRow("folder") << u"d.zip"_s << FileSystemManager::PathKind::Folder;
+    QTest::newRow("dangling link") << u"dangling.zip"_s << FileSystemManager::PathKind::File;
+    QTest::newRow("missing") << u"new.zip"_s << FileSystemManager::PathKind::Missing;
+}
+
+void TestFileSystemManager::pathKind()
+{
+    QFETCH(QString, name);
+    QFETCH(FileSystemManager::PathKind, expected);
+    writeBytes(path(u"old.zip"_s), "zip");
+    writeBytes(path(u".hidden.zip"_s), "zip");
+    QVERIFY(m_work.mkdir(u"d.zip"_s));
+    QVERIFY(QFile::link(path(u"nowhere"_s), path(u"dangling.zip"_s)));
+
+    const bool caseBlind = QFileInfo::exists(path(u"OLD.ZIP"_s)) && name == u"OLD.ZIP"_s;
+    if (caseBlind)
+        QSKIP("This file system ignores letter case.");
+    QCOMPARE(FileSystemManager::pathKind(QUrl::fromLocalFile(path(name))), expected);
 }
 
 void TestFileSystemManager::importFilesNeverOverwrites()

@@ -614,6 +614,17 @@ void TestPackageTransfer::importConflictsAskThenSkipOrReplace()
     QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("font"));
     QCOMPARE(contentOf(library + "/c.pro"), QByteArray("project"));
 
+    // Skipping every file writes nothing, and says so instead of announcing an import.
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Skip);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportNothingWritten});
+
+    // The open project's file, which the import never writes, is not offered for replacement.
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None, library + "/c.pro");
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportFilesConflict});
+    QCOMPARE(m_texts.last(), QStringLiteral("bundle.zip|My Library|2|- \"a.ttf\"\n- \"b.png\""));
+
     // The conflict list holds native paths of the destination's files; asking moves nothing in.
     writeFile(library + "/c.pro", "changed again");
     const PackageTransfer::ImportCheckResult check =

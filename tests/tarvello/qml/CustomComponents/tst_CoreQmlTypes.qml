@@ -20,7 +20,7 @@ TestCase {
             { tag: "Message.Question", value: Message.Question, expected: 3 },
             { tag: "first message id", value: MessageEngineInterface.ProjectPathInformation, expected: 0 },
             { tag: "conflict message id", value: MessageEngineInterface.ImportFilesConflict, expected: 15 },
-            { tag: "last message id", value: MessageEngineInterface.InvalidWorkspacePathError, expected: 18 },
+            { tag: "workspace path message id", value: MessageEngineInterface.InvalidWorkspacePathError, expected: 18 },
             { tag: "scoped import option", value: FileSystemManager.ImportOptions.Replace, expected: 2 }
         ]
     }

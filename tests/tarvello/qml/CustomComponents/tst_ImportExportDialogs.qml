@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Qt.labs.folderlistmodel
 import QtTest
 import Common
@@ -91,9 +90,31 @@ TestCase {
         }
         if (!testFiles.exists(url))
             verify(testFiles.writeFile(url, "not a package"))
-        const fileDialog = part(dialog, "fileDialog")
-        fileDialog.selectedFile = url
-        fileDialog.accepted()
+        const text = url.toString()
+        const browser = openSaver(dialog, text.substring(0, text.lastIndexOf("/")))
+        clickEntry(browser, decodeURIComponent(fileName(text)))
+        mouseClick(saverButton(browser, "acceptButton"))
+        tryCompare(browser, "visible", false)
+    }
+
+    // The row of the browser's list that shows the name, once the listing holds it.
+    function entryOf(browser, shown) {
+        const list = browser.dialog.contentItem
+        let found = null
+        tryVerify(() => {
+            list.forceLayout()
+            for (let i = 0; i < list.count && !found; ++i) {
+                const entry = list.itemAtIndex(i)
+                if (entry && entry.text === shown)
+                    found = entry
+            }
+            return found !== null
+        }, 5000, shown)
+        return found
+    }
+
+    function clickEntry(browser, shown) {
+        mouseClick(entryOf(browser, shown))
     }
 
     // The export's save dialog, opened by the path selector's button, showing the given folder.
@@ -146,8 +167,14 @@ TestCase {
         mouseClick(row)
     }
 
+    // As the user does: a click on the library's row.
     function chooseLibrary(dialog, index) {
-        part(dialog, "folderListView").currentIndex = index
+        const libraries = part(dialog, "folderListView")
+        libraries.forceLayout()
+        const row = libraries.itemAtIndex(index)
+        verify(row, "library " + index)
+        mouseClick(row)
+        compare(part(dialog, "libraryExplorer").selectedFolder.toString(), row.fileUrl.toString())
     }
 
     function test_import_firstShowing() {
@@ -164,7 +191,7 @@ TestCase {
         verify(!acceptButton(dialog).enabled)
         compare(acceptButton(dialog).opacity, Constants.disabledItemOpacity)
         const fileDialog = part(dialog, "fileDialog")
-        compare(fileDialog.fileMode, FileDialog.OpenFile)
+        compare(fileDialog.fileMode, FileBrowserDialog.OpenFile)
         compare(fileDialog.nameFilters, ["Zip files (*.zip)"])
         dialog.dialog.reject()
     }
@@ -253,16 +280,13 @@ TestCase {
 
         // A cancelled file dialog changes nothing.
         verify(testFiles.writeFile(workspace + "/other.zip", "not a package"))
-        if (isImport(dialog)) {
-            const fileDialog = part(dialog, "fileDialog")
-            fileDialog.selectedFile = workspace + "/other.zip"
-            fileDialog.rejected()
-        } else {
-            const saver = openSaver(dialog, workspace)
-            typeName(saver, "other")
-            mouseClick(saverButton(saver, "cancelButton"))
-            tryCompare(saver, "visible", false)
-        }
+        const browser = openSaver(dialog, workspace)
+        if (isImport(dialog))
+            clickEntry(browser, "other.zip")
+        else
+            typeName(browser, "other")
+        mouseClick(saverButton(browser, "cancelButton"))
+        tryCompare(browser, "visible", false)
         const kept = isImport(dialog) ? dialog.selectedZipFile : dialog.selectedDestinationPath
         compare(kept.toString(), Qt.url(chosen).toString())
         verify(pathSelector(dialog).textFieldText.endsWith("/with blank.zip"))
@@ -439,27 +463,44 @@ TestCase {
         exporter.dialog.reject()
     }
 
-    // An existing package is replaced only when the user says so, as the platform's dialogs ask.
+    // The core says at acceptance whether the name is taken, as the file system compares names:
+    // whatever the listing shows, hides or has not read yet. A taken name is replaced only when
+    // the user says so; a folder of that name is refused.
     function test_existingPackageAsksFirst_data() {
         return [
-            { tag: "cancel keeps the dialog open", replace: false },
-            { tag: "replace takes the file", replace: true }
+            { tag: "cancel keeps the dialog open", existing: "old.zip", typed: "old", late: false, asks: true,
+              replace: false },
+            { tag: "replace takes the file", existing: "old.zip", typed: "old", late: false, asks: true,
+              replace: true },
+            { tag: "other letter case is another file", existing: "old.zip", typed: "OLD.ZIP", late: false,
+              asks: false },
+            { tag: "hidden file", existing: ".hidden.zip", typed: ".hidden", late: false, asks: true, replace: true },
+            { tag: "named before the listing has it", existing: "late.zip", typed: "late", late: true, asks: true,
+              replace: true }
         ]
     }
 
     function test_existingPackageAsksFirst(data) {
         makeLibrary("Line", [])
-        verify(testFiles.writeFile(workspace + "/old.zip", "not a package"))
+        if (!data.late)
+            verify(testFiles.writeFile(workspace + "/" + data.existing, "not a package"))
         const exporter = createDialog(exportComponent, 1)
         const saver = openSaver(exporter, workspace)
-        const folderModel = saver.dialog.contentItem.model
-        tryVerify(() => saver.isListed(Qt.url(workspace + "/old.zip")))
-        typeName(saver, "old")
+        if (data.late)
+            verify(testFiles.writeFile(workspace + "/" + data.existing, "not a package"))
+        typeName(saver, data.typed)
         mouseClick(saverButton(saver, "acceptButton"))
         const question = findChild(saver, "replaceQuestion")
-        verify(question)
+        const written = data.typed.endsWith(".zip") || data.typed.endsWith(".ZIP") ? data.typed : data.typed + ".zip"
+        if (!data.asks) {
+            verify(!question.visible)
+            tryCompare(saver, "visible", false)
+            compare(exporter.selectedDestinationPath.toString(), workspace + "/" + written)
+            exporter.dialog.reject()
+            return
+        }
         tryCompare(question.dialog, "opened", true)
-        verify(question.content.indexOf("\"old.zip\"") >= 0)
+        verify(question.content.indexOf("\"" + written + "\"") >= 0)
         verify(saver.visible)
         compare(exporter.selectedDestinationPath, undefined)
 
@@ -467,11 +508,31 @@ TestCase {
         tryCompare(question, "visible", false)
         compare(saver.visible, !data.replace)
         if (data.replace) {
-            compare(exporter.selectedDestinationPath.toString(), workspace + "/old.zip")
+            compare(exporter.selectedDestinationPath.toString(), workspace + "/" + written)
         } else {
             compare(exporter.selectedDestinationPath, undefined)
             saver.dialog.reject()
         }
+        exporter.dialog.reject()
+    }
+
+    function test_folderOfTheNameIsRefused() {
+        makeLibrary("Line", [])
+        verify(testFiles.makeFolder(workspace + "/d.zip"))
+        const exporter = createDialog(exportComponent, 1)
+        const saver = openSaver(exporter, workspace)
+        typeName(saver, "d")
+        mouseClick(saverButton(saver, "acceptButton"))
+        const refusal = findChild(saver, "folderRefusal")
+        tryCompare(refusal.dialog, "opened", true)
+        verify(!findChild(saver, "replaceQuestion").visible)
+        compare(refusal.content, messageEngine.getMessage(MessageEngineInterface.NameIsFolder, ["d.zip"]).message)
+        verify(refusal.content.indexOf("d.zip") >= 0)
+        mouseClick(findChild(refusal.dialog.footer, "okButton"))
+        tryCompare(refusal, "visible", false)
+        verify(saver.visible)
+        compare(exporter.selectedDestinationPath, undefined)
+        saver.dialog.reject()
         exporter.dialog.reject()
     }
 
@@ -505,24 +566,43 @@ TestCase {
         exporter.dialog.reject()
     }
 
-    // The platform's file dialog is drawn inside the dialog window that opens it: it takes that
-    // window's palette, so its fields are filled light and written dark as everywhere else.
-    function test_fileDialogOfADialogIsReadable() {
+    // Names come from outside: a file "<b>pkg.zip" and a folder "<i>lib" are shown as typed, in the
+    // browser of the import and in the save dialog of the export.
+    function test_namesShownAsPlainText_data() {
+        return [{ tag: "import", component: importComponent }, { tag: "export", component: exportComponent }]
+    }
+
+    function test_namesShownAsPlainText(data) {
         makeLibrary("Line", [])
-        const importer = createDialog(importComponent, 1)
-        const fileDialog = part(importer, "fileDialog")
-        mouseClick(pathSelector(importer).button)
-        let field = null
-        tryVerify(() => {
-            field = findChild(importer.contentItem, "fileNameTextField")
-            return field !== null && fileDialog.visible
-        })
-        compare(field.palette.buttonText, Constants.applicationPalette.buttonText)
-        compare(field.palette.text, Constants.applicationPalette.text)
-        verify(!Qt.colorEqual(field.background.color, field.color))
-        verify(Qt.colorEqual(field.background.color, "white"))
-        verify(Qt.colorEqual(field.color, "black"))
-        fileDialog.reject()
-        importer.dialog.reject()
+        const folder = testFiles.newFolder().toString()
+        verify(testFiles.writeFile(folder + "/<b>pkg.zip", "not a package"))
+        verify(testFiles.makeFolder(folder + "/<i>lib"))
+        const dialog = createDialog(data.component, 1)
+        const browser = openSaver(dialog, folder)
+        for (const shown of ["<b>pkg.zip", "<i>lib/"]) {
+            const text = findChild(entryOf(browser, shown), "entryText")
+            compare(text.textFormat, Text.PlainText)
+            metrics.font = text.font
+            metrics.text = shown
+            fuzzyCompare(text.implicitWidth - text.leftPadding - text.rightPadding, metrics.advanceWidth, 1)
+        }
+        clickEntry(browser, "<b>pkg.zip")
+        compare(findChild(browser.dialog.footer, "fileNameField").text,
+                isImport(dialog) ? "\"<b>pkg.zip\"" : "<b>pkg.zip")
+        mouseClick(saverButton(browser, "acceptButton"))
+        if (!isImport(dialog)) {
+            const question = findChild(browser, "replaceQuestion")
+            tryCompare(question.dialog, "opened", true)
+            mouseClick(findChild(question.dialog.footer, "replaceButton"))
+        }
+        tryCompare(browser, "visible", false)
+        const chosen = isImport(dialog) ? dialog.selectedZipFile : dialog.selectedDestinationPath
+        compare(decodeURIComponent(fileName(chosen)), "<b>pkg.zip")
+        verify(pathSelector(dialog).textFieldText.endsWith("/<b>pkg.zip"))
+        dialog.dialog.reject()
+    }
+
+    TextMetrics {
+        id: metrics
     }
 }
