@@ -79,6 +79,7 @@ CustomDialog {
                 LibraryExplorer {
                     id: libraryExplorer
 
+                    objectName: "libraryExplorer"
                     anchors.top: destinationCaption.bottom
                     anchors.topMargin: 5
                     anchors.left: parent.left

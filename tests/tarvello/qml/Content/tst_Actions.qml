@@ -4,6 +4,7 @@ import Qt.labs.folderlistmodel
 import QtTest
 import Content
 import FileSystemManager
+import MessageEngineInterface
 import RendererWrapper
 
 // The application commands with a real core and bridge: enabling, the unsaved-changes guard's
@@ -33,10 +34,17 @@ TestCase {
         id: actions
     }
 
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
     function cleanup() {
         for (const dialog of [actions.saveProjectQuestion.customMessageDialog, actions.openProject.openProjectDialog,
                               actions.createProject.newProjectDialog, actions.exportPackage.exportDialog,
-                              actions.importPackage.importConflictsMessage, actions.exportOpenedProject.fileDialog])
+                              actions.importPackage.importConflictsMessage, actions.exportOpenedProject.fileDialog,
+                              actions.importPackage.importDialog, actions.deleteDirectory.confirmationDialog])
             dialog.close()
         rendererWrapper.isProjectOpened = false
         applicationWindow.closingApplication = false
@@ -79,6 +87,168 @@ TestCase {
                 return box.itemAt(i)
         }
         fail("no button of role " + role)
+    }
+
+    // The project's library, then its one file. The folder model sorts in the background,
+    // so the row is looked up and clicked until the library is the chosen one.
+    // The workspace fills up over the tests: the row is brought into view first.
+    function chooseLibrary(explorer, libraryName) {
+        tryVerify(() => {
+            const item = libraryRow(explorer, libraryName)
+            if (item)
+                mouseClick(item)
+            return String(explorer.selectedFolder).endsWith("/" + libraryName)
+        })
+    }
+
+    function libraryRow(explorer, libraryName) {
+        const libraries = findChild(explorer, "folderListView")
+        for (let i = 0; i < libraries.count; ++i) {
+            if (libraries.model.get(i, "fileName") === libraryName) {
+                libraries.positionViewAtIndex(i, ListView.Contain)
+                libraries.forceLayout()
+                const item = libraries.itemAtIndex(i)
+                return item && item.fileName === libraryName ? item : null
+            }
+        }
+        return null
+    }
+
+    function nameOf(url) {
+        const text = decodeURIComponent(String(url))
+        return text.substring(text.lastIndexOf("/") + 1)
+    }
+
+    // The names of the highlighted rows among those the view has made, the given one's included.
+    function highlighted(explorer, libraryName) {
+        const libraries = findChild(explorer, "folderListView")
+        if (!libraryRow(explorer, libraryName))
+            return ["not made"]
+        const names = []
+        for (let i = 0; i < libraries.count; ++i) {
+            const item = libraries.itemAtIndex(i)
+            if (item && item.chosen)
+                names.push(item.fileName)
+        }
+        return names
+    }
+
+    // Someone else makes a library whose name sorts before every other; the chosen one stays
+    // highlighted, listed and chosen.
+    function addLibraryFirst(explorer, chosenName) {
+        const libraries = findChild(explorer, "folderListView")
+        const before = libraries.count
+        libraryNumber += 1
+        fileSystemManager.onCreateFolderClicked("0 added first " + libraryNumber)
+        tryCompare(libraries, "count", before + 1)
+        tryVerify(() => highlighted(explorer, chosenName).join("|") === chosenName, 5000, "highlight")
+        tryVerify(() => nameOf(explorer.selectedFolder) === chosenName)
+        compare(nameOf(explorer.fileModel.folder), chosenName)
+    }
+
+    // Open, import and new project act on the highlighted library, also after a library has
+    // appeared before it while the dialog was open or closed.
+    function test_commandsActOnTheHighlightedLibrary() {
+        openProject("to import")
+        const packageUrl = newLibrary() + "/to import.zip"
+        fileSystemManager.onExportClicked(["file://" + rendererWrapper.openedProject], packageUrl)
+        verify(testFiles.exists(packageUrl))
+        const library = openProject("highlighted")
+        const libraryName = nameOf(library)
+        rendererWrapper.isProjectOpened = false
+
+        // Open.
+        actions.openProject.trigger()
+        const chooser = actions.openProject.openProjectDialog
+        tryCompare(chooser.dialog, "opened", true)
+        const openExplorer = findChild(chooser, "libraryExplorer")
+        chooseLibrary(openExplorer, libraryName)
+        addLibraryFirst(openExplorer, libraryName)
+        const files = findChild(openExplorer, "fileListView")
+        tryVerify(() => {
+            files.forceLayout()
+            return files.count === 1 && files.itemAtIndex(0) && files.itemAtIndex(0).fileName === "highlighted.pro"
+        })
+        mouseClick(files.itemAtIndex(0))
+        mouseClick(findChild(chooser.dialog.footer, "openButton"))
+        tryCompare(chooser, "visible", false)
+        verify(rendererWrapper.isProjectOpened)
+        compare(nameOf(rendererWrapper.openedProject), "highlighted.pro")
+        verify(rendererWrapper.openedProject.indexOf("/" + libraryName + "/") >= 0)
+
+        // Import, into a dialog opened again after a library appeared while it was closed.
+        const importDialog = actions.importPackage.importDialog
+        actions.importPackage.trigger()
+        tryCompare(importDialog.dialog, "opened", true)
+        const importExplorer = findChild(importDialog, "libraryExplorer")
+        chooseLibrary(importExplorer, libraryName)
+        importDialog.dialog.reject()
+        tryCompare(importDialog, "visible", false)
+        libraryNumber += 1
+        fileSystemManager.onCreateFolderClicked("0 added while closed " + libraryNumber)
+        actions.importPackage.trigger()
+        tryCompare(importDialog.dialog, "opened", true)
+        addLibraryFirst(importExplorer, libraryName)
+        const browser = findChild(importDialog, "fileDialog")
+        mouseClick(findChild(importDialog, "zipSelector").button)
+        tryCompare(browser.dialog, "opened", true)
+        browser.currentFolder = packageUrl.substring(0, packageUrl.lastIndexOf("/"))
+        const list = browser.dialog.contentItem
+        let packageRow = null
+        tryVerify(() => {
+            list.forceLayout()
+            for (let i = 0; i < list.count && !packageRow; ++i) {
+                if (list.itemAtIndex(i) && list.itemAtIndex(i).text === "to import.zip")
+                    packageRow = list.itemAtIndex(i)
+            }
+            return packageRow !== null
+        })
+        mouseClick(packageRow)
+        mouseClick(findChild(browser.dialog.footer, "acceptButton"))
+        tryCompare(browser, "visible", false)
+        mouseClick(findChild(importDialog.dialog.footer, "importButton"))
+        tryCompare(importDialog, "visible", false)
+        verify(testFiles.exists(library + "/to import.pro"))
+
+        // New project.
+        actions.createProject.trigger()
+        const newProjectDialog = actions.createProject.newProjectDialog
+        tryCompare(newProjectDialog.dialog, "opened", true)
+        const newExplorer = findChild(newProjectDialog, "libraryExplorer")
+        chooseLibrary(newExplorer, libraryName)
+        addLibraryFirst(newExplorer, libraryName)
+        findChild(newProjectDialog, "projectName").text = "fresh"
+        mouseClick(findChild(newProjectDialog.dialog.footer, "createProjectButton"))
+        tryCompare(newProjectDialog, "visible", false)
+        verify(testFiles.exists(library + "/fresh.pro"))
+        compare(rendererWrapper.openedProject.indexOf("/" + libraryName + "/fresh.pro") >= 0, true)
+    }
+
+    // The library of the open project stays, with the reason said; once the project is closed it goes.
+    function test_libraryRemovedOnceItsProjectIsClosed() {
+        const library = openProject("in use")
+        const shown = createTemporaryObject(spyComponent, testCase, { target: messageEngine, signalName: "display" })
+        // Messages queued by earlier tests come out first.
+        messageEngine.enabled = true
+        shown.clear()
+        const remove = actions.deleteDirectory
+        remove.folderToDelete = library
+        remove.trigger()
+        tryCompare(remove.confirmationDialog.dialog, "opened", true)
+        remove.confirmationDialog.dialog.accept()
+        compare(shown.count, 1)
+        compare(shown.signalArguments[0][0], MessageEngineInterface.LibraryHoldsOpenProject)
+        verify(testFiles.exists(library))
+
+        actions.closeProject.trigger()
+        verify(!rendererWrapper.isProjectOpened)
+        shown.clear()
+        remove.trigger()
+        tryCompare(remove.confirmationDialog.dialog, "opened", true)
+        remove.confirmationDialog.dialog.accept()
+        messageEngine.enabled = false
+        compare(shown.count, 0)
+        verify(!testFiles.exists(library))
     }
 
     function test_enabling_data() {
@@ -297,19 +467,7 @@ TestCase {
         const libraries = findChild(explorer, "folderListView")
         const files = findChild(explorer, "fileListView")
 
-        // The project's library, then its one file. The folder model sorts in the background,
-        // so the row is looked up and clicked until the library is the current one.
-        tryVerify(() => {
-            libraries.forceLayout()
-            for (let i = 0; i < libraries.count; ++i) {
-                const item = libraries.itemAtIndex(i)
-                if (item && item.fileName === libraryName) {
-                    mouseClick(item)
-                    break
-                }
-            }
-            return String(explorer.selectedFolder).endsWith("/" + libraryName)
-        })
+        chooseLibrary(explorer, libraryName)
         // The file list follows the library in the background too.
         const projectFile = "chosen " + data.tag + ".pro"
         tryVerify(() => {
@@ -352,8 +510,10 @@ TestCase {
         rendererWrapper.isProjectOpened = false
 
         const importDialog = actions.importPackage.importDialog
-        importDialog.selectedZipFile = packageUrl
-        importDialog.selectedDestinationPath = library
+        actions.importPackage.trigger()
+        tryCompare(importDialog.dialog, "opened", true)
+        chooseLibrary(findChild(importDialog, "libraryExplorer"), nameOf(library))
+        findChild(importDialog, "fileDialog").selected = packageUrl
         importDialog.dialog.accept()
         const question = actions.importPackage.importConflictsMessage
         question.content = "conflict"

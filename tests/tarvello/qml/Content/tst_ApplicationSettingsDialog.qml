@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtTest
+import Qt.labs.folderlistmodel
 import Common
 import Content
 import CustomComponents
@@ -157,11 +157,12 @@ TestCase {
     function acceptFolder(dialog, folder) {
         const folderDialog = named(dialog, "folderDialog")
         mouseClick(named(dialog, "pathSelector").button)
-        tryCompare(folderDialog, "visible", true)
-        folderDialog.selectedFolder = folder
-        compare(String(folderDialog.selectedFolder), String(folder))
-        folderDialog.accept()
+        tryCompare(folderDialog.dialog, "opened", true)
+        // Accepting with no folder row picked takes the folder shown.
+        folderDialog.currentFolder = folder
+        mouseClick(findChild(folderDialog.dialog.footer, "acceptButton"))
         tryCompare(folderDialog, "visible", false)
+        compare(String(folderDialog.selectedFolder), String(folder))
     }
 
     function otherFolder() {
@@ -244,11 +245,49 @@ TestCase {
         mouseClick(named(dialog, "pathSelector").button)
         tryCompare(folderDialog, "visible", true)
         compare(String(folderDialog.currentFolder), storedLibraryPath)
-        folderDialog.reject()
+        compare(folderDialog.fileMode, FileBrowserDialog.Folder)
+        folderDialog.dialog.reject()
         tryCompare(folderDialog, "visible", false)
         // Leaving the folder dialog without a folder changes nothing.
         verify(!dialog.acceptEnabled)
         compare(String(settings.libraryPath), storedLibraryPath)
+    }
+
+    // A folder named "<i>lib" is listed as typed, not in italics, and is what a click and OK choose.
+    function test_browseShowsNamesAsText() {
+        const parent = testFiles.newFolder().toString()
+        verify(testFiles.makeFolder(parent + "/<i>lib"))
+        verify(testFiles.writeFile(parent + "/<b>file.txt", "x"))
+        const dialog = showDialog()
+        const folderDialog = named(dialog, "folderDialog")
+        mouseClick(named(dialog, "pathSelector").button)
+        tryCompare(folderDialog.dialog, "opened", true)
+        folderDialog.currentFolder = parent
+        const list = folderDialog.dialog.contentItem
+        // Folders only: the file is not offered.
+        tryVerify(() => {
+            list.forceLayout()
+            return String(list.model.folder) === parent && list.model.status === FolderListModel.Ready
+                    && list.count === 1 && list.itemAtIndex(0) !== null && list.itemAtIndex(0).text === "<i>lib/"
+        })
+        const entry = list.itemAtIndex(0)
+        compare(entry.text, "<i>lib/")
+        const text = findChild(entry, "entryText")
+        compare(text.textFormat, Text.PlainText)
+        metrics.font = text.font
+        metrics.text = "<i>lib/"
+        fuzzyCompare(text.implicitWidth - text.leftPadding - text.rightPadding, metrics.advanceWidth, 1)
+        mouseClick(entry)
+        mouseClick(findChild(folderDialog.dialog.footer, "acceptButton"))
+        tryCompare(folderDialog, "visible", false)
+        compare(decodeURIComponent(String(settings.libraryPath)), parent + "/<i>lib")
+        compare(named(dialog, "pathSelector").textFieldText, testFileSystemManager.nativeLocalPathName(settings.libraryPath))
+        verify(dialog.acceptEnabled)
+        dialog.dialog.reject()
+    }
+
+    TextMetrics {
+        id: metrics
     }
 
     // Each change enables OK and reaches the core at once, while the dialog stays open.

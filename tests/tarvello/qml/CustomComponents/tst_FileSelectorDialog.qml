@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtTest
 import Qt.labs.folderlistmodel
 import Common
@@ -100,6 +99,78 @@ TestCase {
         return found
     }
 
+    // "Import file...": the browser shows the folder, the files are picked (with Ctrl after the
+    // first) and accepted, as the user does.
+    function importThroughTheBrowser(chooser, folder, names) {
+        const browser = part(chooser, "fileDialog")
+        mouseClick(part(chooser, "importButton"))
+        tryCompare(browser.dialog, "opened", true)
+        browser.currentFolder = folder
+        names.forEach((name, i) => mouseClick(browserEntry(browser, name), 5, 5, Qt.LeftButton,
+                                                i > 0 ? Qt.ControlModifier : Qt.NoModifier))
+        compare(browser.pickedNames, names)
+        mouseClick(findChild(browser.dialog.footer, "acceptButton"))
+        tryCompare(browser, "visible", false)
+    }
+
+    function browserEntry(browser, shown) {
+        const list = browser.dialog.contentItem
+        let found = null
+        tryVerify(() => {
+            list.forceLayout()
+            for (let i = 0; i < list.count && !found; ++i) {
+                const entry = list.itemAtIndex(i)
+                if (entry && entry.text === shown)
+                    found = entry
+            }
+            return found !== null
+        }, 5000, shown)
+        return found
+    }
+
+    function browserNames(browser) {
+        const list = browser.dialog.contentItem
+        tryVerify(() => list.model.status === FolderListModel.Ready)
+        const names = []
+        for (let i = 0; i < list.model.count; ++i)
+            names.push(list.model.get(i, "fileName"))
+        return names
+    }
+
+    // The browser lists only the kind's files (and folders to enter), names as typed, and copies
+    // what is picked into the library.
+    function test_importFileHonoursTheFilter() {
+        const downloads = testFiles.newFolder().toString()
+        for (const name of ["<b>face.ttf", "sans.pcf", "bundle.zip", "run.log"])
+            verify(testFiles.writeFile(downloads + "/" + name, "x"))
+        verify(testFiles.makeFolder(downloads + "/<i>lib"))
+        const chooser = createChooser({ state: "fonts" })
+        const browser = part(chooser, "fileDialog")
+        mouseClick(part(chooser, "importButton"))
+        tryCompare(browser.dialog, "opened", true)
+        browser.currentFolder = downloads
+        tryVerify(() => browserNames(browser).join("|") === "<i>lib|<b>face.ttf|sans.pcf", 5000,
+                  browserNames(browser).join("|"))
+        for (const shown of ["<b>face.ttf", "<i>lib/"]) {
+            const text = findChild(browserEntry(browser, shown), "entryText")
+            compare(text.textFormat, Text.PlainText)
+            metrics.font = text.font
+            metrics.text = shown
+            fuzzyCompare(text.implicitWidth - text.leftPadding - text.rightPadding, metrics.advanceWidth, 1)
+        }
+        browser.dialog.reject()
+        tryCompare(browser, "visible", false)
+
+        importThroughTheBrowser(chooser, downloads, ["<b>face.ttf", "sans.pcf"])
+        verify(testFiles.exists(library + "/Fonts/<b>face.ttf"))
+        verify(testFiles.exists(library + "/Fonts/sans.pcf"))
+        verify(!testFiles.exists(library + "/Fonts/bundle.zip"))
+    }
+
+    TextMetrics {
+        id: metrics
+    }
+
     function test_states_data() {
         const fm = fileSystemManager
         const script = "qrc:///images/Icons/FileSelector/FileScript.svg"
@@ -128,7 +199,7 @@ TestCase {
         compare(model.folder.toString(), library + "/" + data.folder)
         compare(fileDialog.nameFilters, data.filters)
         compare(model.nameFilters, data.filters)
-        compare(fileDialog.fileMode, FileDialog.OpenFiles)
+        compare(fileDialog.fileMode, FileBrowserDialog.OpenFiles)
         compare(sections(chooser).map(section => findChild(section, "sectionTitle").textObject.text), data.titles)
         for (const section of sections(chooser))
             compare(gridOf(section).iconSource, data.icon)
@@ -355,9 +426,7 @@ TestCase {
         mouseClick(cells(section)[0])
         compareSelection(chooser, [[0, 0]], "Alpha.php")
 
-        const fileDialog = part(chooser, "fileDialog")
-        fileDialog.selectedFile = downloads + "/aardvark.php"
-        fileDialog.accepted()
+        importThroughTheBrowser(chooser, downloads, ["aardvark.php"])
         verify(testFiles.exists(library + "/Scripts/aardvark.php"))
         tryCompare(model, "count", 5)
         tryVerify(() => names(section)[0] === "aardvark.php")

@@ -228,15 +228,19 @@ TestCase {
         ]
     }
 
+    // Where a library is listed one is always chosen; without any, nothing is.
     function test_importNeedsPackageAndLibrary(data) {
-        makeLibrary("Line", [])
-        const dialog = createDialog(importComponent, 1)
-        if (!data.libraryCurrent)
-            chooseLibrary(dialog, -1)
+        if (data.libraryCurrent)
+            makeLibrary("Line", [])
+        const dialog = createDialog(importComponent, data.libraryCurrent ? 1 : 0)
         if (data.packageChosen)
             chooseFile(dialog, workspace + "/package.zip")
         compare(acceptButton(dialog).enabled, data.enabled)
         compare(acceptButton(dialog).opacity, data.enabled ? 1.0 : Constants.disabledItemOpacity)
+        // The prompt for a first library may have come up meanwhile.
+        const prompt = part(dialog, "newFolderDialog")
+        if (prompt.visible)
+            prompt.dialog.reject()
         dialog.dialog.reject()
     }
 
@@ -518,16 +522,16 @@ TestCase {
 
     function test_folderOfTheNameIsRefused() {
         makeLibrary("Line", [])
-        verify(testFiles.makeFolder(workspace + "/d.zip"))
+        const folder = testFiles.newFolder().toString()
+        verify(testFiles.makeFolder(folder + "/d.zip"))
         const exporter = createDialog(exportComponent, 1)
-        const saver = openSaver(exporter, workspace)
+        const saver = openSaver(exporter, folder)
         typeName(saver, "d")
         mouseClick(saverButton(saver, "acceptButton"))
         const refusal = findChild(saver, "folderRefusal")
         tryCompare(refusal.dialog, "opened", true)
         verify(!findChild(saver, "replaceQuestion").visible)
         compare(refusal.content, messageEngine.getMessage(MessageEngineInterface.NameIsFolder, ["d.zip"]).message)
-        verify(refusal.content.indexOf("d.zip") >= 0)
         mouseClick(findChild(refusal.dialog.footer, "okButton"))
         tryCompare(refusal, "visible", false)
         verify(saver.visible)

@@ -64,6 +64,9 @@ Item {
             const explorer = createTemporaryObject(explorerComponent, scope, properties)
             verify(explorer)
             tryCompare(part(explorer, "folderListView"), "count", expectedLibraries)
+            // The chosen library is taken once the list has settled.
+            if (expectedLibraries > 0)
+                tryVerify(() => explorer.selectedFolder !== undefined)
             return explorer
         }
 
@@ -85,19 +88,28 @@ Item {
             return findChild(newFolderDialog(explorer).dialog.footer, "createLibraryButton")
         }
 
+        // Every row, once the view has made them all.
         function listedNames(listView) {
+            tryVerify(() => {
+                listView.forceLayout()
+                for (let i = 0; i < listView.count; ++i) {
+                    if (!listView.itemAtIndex(i))
+                        return false
+                }
+                return true
+            }, 5000, "rows made")
             const names = []
-            listView.forceLayout()
             for (let i = 0; i < listView.count; ++i)
                 names.push(listView.itemAtIndex(i).fileName)
             return names
         }
 
         function clickRow(listView, index) {
-            listView.forceLayout()
-            const row = listView.itemAtIndex(index)
-            verify(row, "row " + index)
-            mouseClick(row)
+            tryVerify(() => {
+                listView.forceLayout()
+                return listView.itemAtIndex(index) !== null
+            }, 5000, "row " + index)
+            mouseClick(listView.itemAtIndex(index))
         }
 
         function test_librariesSortedAndFirstChosen() {
@@ -216,8 +228,7 @@ Item {
             tryCompare(files, "count", 1)
             const doubleClicks = createTemporaryObject(spyComponent, testCase,
                                                        { target: explorer, signalName: "fileDoubleClicked" })
-            files.forceLayout()
-            mouseDoubleClickSequence(files.itemAtIndex(0))
+            mouseDoubleClickSequence(fileRow(files, 0))
             compare(doubleClicks.count, 1)
             compare(explorer.selectedFiles.length, 1)
 
@@ -225,12 +236,22 @@ Item {
             compare(explorer.selectedFiles, [])
         }
 
+        // The view makes its rows after the model has them: wait for the row as well.
+        function fileRow(files, index) {
+            tryVerify(() => {
+                files.forceLayout()
+                return files.itemAtIndex(index) !== null
+            }, 5000, "file row " + index)
+            return files.itemAtIndex(index)
+        }
+
         function test_modifiedShowsDateOnly() {
             makeLibrary("Line", ["a.pro"])
             const explorer = createExplorer({}, 1)
             const files = part(explorer, "fileListView")
             tryCompare(files, "count", 1)
-            const dateText = files.itemAtIndex(0).children[1]
+            const dateText = fileRow(files, 0).children[1]
+            tryVerify(() => explorer.fileModel.get(0, "fileModified") !== undefined)
             compare(dateText.text, explorer.fileModel.get(0, "fileModified").toDateString())
             verify(dateText.visible)
             verify(dateText.text.indexOf(":") < 0, dateText.text)
@@ -396,16 +417,45 @@ Item {
             verify(!remove.enabled)
         }
 
-        function test_removeNeedsACurrentLibrary() {
-            makeLibrary("A", [])
-            makeLibrary("B", [])
-            const explorer = createExplorer({}, 2)
-            const remove = part(explorer, "removeLibraryButton")
-            tryVerify(() => remove.enabled)
-            part(explorer, "folderListView").currentIndex = -1
-            compare(explorer.selectedFolder, undefined)
-            compare(explorer.fileModel.folder.toString(), workspace)
-            verify(!remove.enabled)
+        function highlightedLibraries(explorer) {
+            const libraries = part(explorer, "folderListView")
+            libraries.forceLayout()
+            const names = []
+            for (let i = 0; i < libraries.count; ++i) {
+                const row = libraries.itemAtIndex(i)
+                if (row && Qt.colorEqual(row.color, Constants.applicationPalette.highlight))
+                    names.push(row.fileName)
+            }
+            return names
+        }
+
+        // The highlight, the chosen library and the file list name one library whatever happens to
+        // the workspace: a library appearing before the chosen one, the chosen one removed.
+        function test_chosenLibraryFollowsTheWorkspace() {
+            makeLibrary("B", ["b.pro"])
+            makeLibrary("C", ["c.pro"])
+            const explorer = createExplorer({ state: "openProject" }, 2)
+            const files = part(explorer, "fileListView")
+            clickRow(part(explorer, "folderListView"), 1)
+            compare(explorer.selectedFolder.toString(), workspace + "/C")
+            tryVerify(() => files.count === 1 && fileRow(files, 0).fileName === "c.pro")
+            mouseClick(fileRow(files, 0))
+            compare(explorer.selectedFiles.map(String), [workspace + "/C/c.pro"])
+
+            makeLibrary("A", ["a.pro"])
+            tryCompare(part(explorer, "folderListView"), "count", 3)
+            tryVerify(() => highlightedLibraries(explorer).join() === "C")
+            compare(explorer.selectedFolder.toString(), workspace + "/C")
+            compare(explorer.fileModel.folder.toString(), workspace + "/C")
+            compare(explorer.selectedFiles.map(String), [workspace + "/C/c.pro"])
+
+            // Removed by someone else: the first library takes its place, everywhere at once.
+            verify(testFiles.removeFolder(workspace + "/C"))
+            tryCompare(part(explorer, "folderListView"), "count", 2)
+            tryVerify(() => highlightedLibraries(explorer).join() === "A")
+            compare(explorer.selectedFolder.toString(), workspace + "/A")
+            tryVerify(() => files.count === 1 && fileRow(files, 0).fileName === "a.pro")
+            compare(explorer.selectedFiles, [])
         }
 
         function test_resizeColumns_data() {

@@ -62,7 +62,10 @@ TestCase {
     }
 
     function chooseLibrary(dialog, index, expectedFiles) {
-        part(dialog, "folderListView").currentIndex = index
+        const libraries = part(dialog, "folderListView")
+        libraries.forceLayout()
+        verify(libraries.itemAtIndex(index), "library " + index)
+        mouseClick(libraries.itemAtIndex(index))
         tryCompare(part(dialog, "fileListView"), "count", expectedFiles)
     }
 

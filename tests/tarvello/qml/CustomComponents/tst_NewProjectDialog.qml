@@ -71,7 +71,9 @@ TestCase {
 
     function chooseLibrary(dialog, index, expectedFiles) {
         const libraries = part(dialog, "folderListView")
-        libraries.currentIndex = index
+        libraries.forceLayout()
+        verify(libraries.itemAtIndex(index), "library " + index)
+        mouseClick(libraries.itemAtIndex(index))
         tryCompare(part(dialog, "fileListView"), "count", expectedFiles)
     }
 
