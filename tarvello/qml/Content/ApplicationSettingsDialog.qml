@@ -98,6 +98,7 @@ CustomDialog {
 
             objectName: "folderDialog"
             fileMode: FileBrowserDialog.Folder
+            title: qsTrId(Translations.workspace)
             acceptText: qsTrId(Translations.ok)
             dialog.onAccepted: {
                 root.acceptEnabled = true
