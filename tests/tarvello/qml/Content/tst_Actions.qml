@@ -137,10 +137,21 @@ TestCase {
     // highlighted, listed and chosen.
     function addLibraryFirst(explorer, chosenName) {
         const libraries = findChild(explorer, "folderListView")
-        const before = libraries.count
         libraryNumber += 1
-        fileSystemManager.onCreateFolderClicked("0 added first " + libraryNumber)
-        tryCompare(libraries, "count", before + 1)
+        const added = "0 added first " + libraryNumber
+        fileSystemManager.onCreateFolderClicked(added)
+        // Listed, and before the chosen library.
+        tryVerify(() => {
+            let at = -1
+            for (let i = 0; i < libraries.count; ++i) {
+                const name = libraries.model.get(i, "fileName")
+                if (name === added)
+                    at = i
+                if (name === chosenName)
+                    return at >= 0
+            }
+            return false
+        }, 5000, added)
         tryVerify(() => highlighted(explorer, chosenName).join("|") === chosenName, 5000, "highlight")
         tryVerify(() => nameOf(explorer.selectedFolder) === chosenName)
         compare(nameOf(explorer.fileModel.folder), chosenName)
