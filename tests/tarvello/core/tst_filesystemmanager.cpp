@@ -72,6 +72,13 @@ public:
     int interpreterCalls = 0;
 };
 
+// The bridge stamps the time whenever it writes its JSON; a second may pass between the file and a comparison.
+QJsonObject unstamped(QJsonObject project)
+{
+    project.remove(u"ModificationDate"_s);
+    return project;
+}
+
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -493,7 +500,7 @@ void TestFileSystemManager::create()
     QCOMPARE(m_manager->rootPath(), QUrl::fromLocalFile(folder));
     QCOMPARE(m_renderer->fonts, folder + u"/Fonts"_s);
     QCOMPARE(recentPaths(*m_manager).first(), native(expected));
-    QCOMPARE(QJsonDocument::fromJson(readBytes(expected)).object(), m_renderer->toJson());
+    QCOMPARE(unstamped(QJsonDocument::fromJson(readBytes(expected)).object()), unstamped(m_renderer->toJson()));
     QCOMPARE(widthIn(expected), 400);
 }
 
@@ -586,7 +593,7 @@ void TestFileSystemManager::saveWritesAndClearsTheMark()
 
     QVERIFY(m_posted.isEmpty());
     QVERIFY(!m_renderer->isProjectModified());
-    QCOMPARE(QJsonDocument::fromJson(readBytes(m_firstProject)).object(), m_renderer->toJson());
+    QCOMPARE(unstamped(QJsonDocument::fromJson(readBytes(m_firstProject)).object()), unstamped(m_renderer->toJson()));
     // Round trip: the saved file opens with the edit.
     m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(m_firstProject));
     QCOMPARE(m_renderer->width()->value(), 250);

@@ -61,11 +61,13 @@ TestCase {
 
     // The folder model fills and sorts in the background: wait for the four scripts in their
     // final order and for their cells to be laid out before touching them.
+    // A loaded machine may take longer than the default wait.
     function waitForScripts(chooser) {
         const model = part(chooser, "fileSystemModel")
-        tryCompare(model, "count", 4)
-        tryVerify(() => model.get(0, "fileName") === "Alpha.php" && model.get(3, "fileName") === "delta.php")
-        tryVerify(() => cells(sections(chooser)[0]).length === 4 && cells(sections(chooser)[0])[3].x === 3 * 120)
+        tryCompare(model, "count", 4, 20000)
+        tryVerify(() => model.get(0, "fileName") === "Alpha.php" && model.get(3, "fileName") === "delta.php", 20000)
+        tryVerify(() => cells(sections(chooser)[0]).length === 4 && cells(sections(chooser)[0])[3].x === 3 * 120,
+                  20000)
     }
 
     function part(chooser, objectName) {
