@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 using Mode = PrinterInterface::RenderMode;
@@ -22,11 +25,20 @@ bool isClockDependent(VariableKind kind)
     return kind == VariableKind::DateTime || kind == VariableKind::ShiftCode || kind == VariableKind::Calendar;
 }
 
-// A missing datum stays reported until a received-data refresh looks again.
-void resetStatusUnlessWaiting(Object* object)
+bool isWaiting(Status status)
 {
-    if (object->status() != Status::CommunicationPortDataNotReceived)
+    return status == Status::CommunicationPortDataNotReceived;
+}
+
+// Draws the object as a full render does: a missing datum stays reported until a received-data
+// refresh looks again, every other status starts anew.
+void drawFrom(Object* object, Status before, QImage& buffer)
+{
+    if (isWaiting(before))
+        object->setStatus(before);
+    else
         object->resetStatus();
+    object->render(buffer);
 }
 
 // Text and barcode objects are the variable objects; their type says so without a cross cast.
@@ -50,13 +62,19 @@ void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 
 }
 
-std::vector<ProjectManager::PrintItem> ProjectManager::printItems() const
+const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
 {
-    std::vector<PrintItem> items;
-    items.reserve(m_objects.size());
+    const bool same = m_printItems.size() == m_objects.size()
+        && std::equal(m_objects.begin(), m_objects.end(), m_printItems.begin(),
+                      [](const auto& object, const PrintItem& item) { return object.get() == item.object; });
+    if (same)
+        return m_printItems;
+    m_printItems.clear();
+    m_printItems.reserve(m_objects.size());
     for (const auto& object : m_objects)
-        items.push_back({object.get(), asVariableObject(object.get())});
-    return items;
+        m_printItems.push_back({object.get(), asVariableObject(object.get())});
+    markBuffersUndrawn();
+    return m_printItems;
 }
 
 void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
@@ -108,49 +126,78 @@ QRect ProjectManager::bufferDependentObjectSize(Object* object)
 QRect ProjectManager::renderRectangle(const PrintItem& item)
 {
     QRect rectangle = item.object->area();
-    if (item.variableObject && item.variableObject->variableType() != VariableKind::None) {
+    // The shared frame follows the last drawing into any buffer; what this buffer holds was drawn
+    // at the size recorded for it.
+    if (item.variableObject && item.variableObject->drawsRefreshedContent()) {
         const auto [width, height] = item.variableObject->objectSize();
         rectangle.setSize(QSize(width, height));
     }
     return rectangle;
 }
 
-void ProjectManager::redrawWhole(const std::vector<PrintItem>& items, QImage& buffer)
+PrintedBuffer ProjectManager::redrawWhole(const std::vector<PrintItem>& items, QImage& buffer)
 {
     buffer.fill(Qt::transparent);
+    std::vector<PrintedBuffer::Drawn> drawn;
+    drawn.reserve(items.size());
     for (const PrintItem& item : items) {
-        resetStatusUnlessWaiting(item.object);
-        item.object->render(buffer);
+        const Status before = item.object->status();
+        drawFrom(item.object, before, buffer);
+        drawn.push_back({isWaiting(before), item.object->status()});
     }
-}
-
-bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, QImage& buffer)
-{
     std::vector<QRect> rectangles;
     rectangles.reserve(items.size());
-    std::vector<int> marked;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        rectangles.push_back(renderRectangle(items[index]));
-        if (items[index].object->needsToBeRendered())
-            marked.push_back(int(index));
-    }
-    if (marked.empty())
-        return true;
-    PartialRedraw redraw(
-        buffer, std::move(rectangles), [&items](int index) { return renderRectangle(items[std::size_t(index)]); },
-        [&items, &buffer](int index) {
-            Object* object = items[std::size_t(index)].object;
-            resetStatusUnlessWaiting(object);
-            object->render(buffer);
-        });
-    return redraw.run(marked);
+    for (const PrintItem& item : items)
+        rectangles.push_back(renderRectangle(item));
+    return {ObjectColumns(std::move(rectangles), buffer.width()), std::move(drawn)};
 }
 
-std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printStatuses(const std::vector<PrintItem>& items)
+bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, QImage& buffer, PrintedBuffer& printed)
 {
-    for (const PrintItem& item : items)
-        item.object->applyReportedStatus();
-    return objectsStatus();
+    std::vector<int> changed;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Object* object = items[index].object;
+        // A barcode that waits draws nothing, so a wait that began or ended changes the picture.
+        if (object->needsToBeRendered() || isWaiting(object->status()) != printed.drawn[index].waiting)
+            changed.push_back(int(index));
+    }
+    if (changed.empty())
+        return true;
+
+    // The status each drawn object had before its first drawing in this printout.
+    std::unordered_map<int, Status> before;
+    PartialRedraw redraw(
+        buffer, printed.rectangles, [&items](int index) { return renderRectangle(items[std::size_t(index)]); },
+        [&](int index) {
+            Object* object = items[std::size_t(index)].object;
+            const auto [found, first] = before.try_emplace(index, object->status());
+            drawFrom(object, found->second, buffer);
+        });
+    const bool done = redraw.run(changed);
+    for (const auto& [index, status] : before) {
+        Object* object = items[std::size_t(index)].object;
+        if (done)
+            printed.drawn[std::size_t(index)] = {isWaiting(status), object->status()};
+        else
+            object->setStatus(status);
+    }
+    return done;
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printStatuses(const std::vector<PrintItem>& items,
+                                                                                       const PrintedBuffer& printed)
+{
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Object* object = items[index].object;
+        // An object left as it was would draw the same again, and leave the same status, as a
+        // full render draws it; a status set since by a refresh goes as the full render drops it.
+        object->setStatus(printed.drawn[index].status);
+        object->applyReportedStatus();
+        if (const Status status = object->status(); status != Status::Ok)
+            statuses.emplace_back(object->uid(), status);
+    }
+    return statuses;
 }
 
 void ProjectManager::markBuffersUndrawn()
@@ -171,10 +218,10 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
         return {};
     }
 
-    const std::vector<PrintItem> items = printItems();
+    const std::vector<PrintItem>& items = printItems();
     refreshObjectsContent({RenderMode::Full}, items);
     QImage& target = m_imageBuffers[buffer];
-    redrawWhole(items, target);
+    const PrintedBuffer printed = redrawWhole(items, target);
     // Every buffer now shows this content, so no buffer has anything left to redraw.
     for (const PrintItem& item : items) {
         if (item.variableObject)
@@ -184,8 +231,8 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
         if (other != buffer)
             m_imageBuffers[other] = target.copy();
     }
-    m_printedBuffers.assign(std::size_t(m_imageBuffers.size()), true);
-    return printStatuses(items);
+    m_printedBuffers.assign(std::size_t(m_imageBuffers.size()), printed);
+    return printStatuses(items, printed);
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(std::list<RenderMode> modes, int buffer)
@@ -201,21 +248,19 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
         return {};
     }
 
-    const std::vector<PrintItem> items = printItems();
+    const std::vector<PrintItem>& items = printItems();
     refreshObjectsContent(modes, items);
+    m_printedBuffers.resize(std::size_t(m_imageBuffers.size()));
     // A buffer that holds no printout yet has nothing to keep.
-    const auto index = std::size_t(buffer);
-    const bool printed = index < m_printedBuffers.size() && m_printedBuffers[index];
-    if (!printed || !redrawMarked(items, target))
-        redrawWhole(items, target);
-    m_printedBuffers.resize(std::size_t(m_imageBuffers.size()), false);
-    m_printedBuffers[index] = true;
+    std::optional<PrintedBuffer>& printed = m_printedBuffers[std::size_t(buffer)];
+    if (!printed || !redrawMarked(items, target, *printed))
+        printed = redrawWhole(items, target);
 
     for (const PrintItem& item : items) {
         if (item.variableObject)
             item.variableObject->renderedContent();
     }
-    return printStatuses(items);
+    return printStatuses(items, *printed);
 }
 
 void ProjectManager::onPrintStart()
