@@ -238,13 +238,18 @@ private:
     };
     // The objects as the printer face walks them; a changed object list forgets what the buffers hold.
     const std::vector<PrintItem>& printItems();
-    void refreshObjectsContent(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items);
+    // Lists the objects and, apart, the indexes of the text and barcode objects among them.
+    static void collectPrintItems(const Objects& objects, std::vector<PrintItem>& items, std::vector<int>& variables);
+    // The refresh by modes of the text and barcode objects at the indexes; other objects keep their marks.
+    static void refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,
+                                 const std::vector<int>& variables);
     static QRect renderRectangle(const PrintItem& item);
     // Draws every object into the buffer, on transparent; returns what each left there.
     static PrintedBuffer redrawWhole(const std::vector<PrintItem>& items, QImage& buffer);
     // Redraws where objects changed or stopped or started waiting for data since the buffer's last
     // printout; false when the whole buffer is better redrawn.
-    static bool redrawMarked(const std::vector<PrintItem>& items, QImage& buffer, PrintedBuffer& printed);
+    static bool redrawMarked(const std::vector<PrintItem>& items, const std::vector<int>& variables, QImage& buffer,
+                             PrintedBuffer& printed);
     // Gives each object the status its drawing into the buffer left, then takes over statuses
     // reported from other threads and lists every status that is not Ok.
     static std::list<std::pair<int, ObjectInterface::ObjectStatus>> printStatuses(const std::vector<PrintItem>& items,
@@ -263,6 +268,8 @@ private:
     // Per buffer: what the printer face drew into it, none while it holds no printout.
     std::vector<std::optional<PrintedBuffer>> m_printedBuffers;
     std::vector<PrintItem> m_printItems;
+    // The indexes of the text and barcode objects among them.
+    std::vector<int> m_printVariables;
     std::unique_ptr<ProjectParameters> m_parameters;
     std::map<int, Object*> m_objectIndex;
     ProjectErrors m_loadErrors;

@@ -62,41 +62,56 @@ void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 
 }
 
+void ProjectManager::collectPrintItems(const Objects& objects, std::vector<PrintItem>& items, std::vector<int>& variables)
+{
+    items.clear();
+    variables.clear();
+    items.reserve(objects.size());
+    for (const auto& object : objects) {
+        VariableObject* variableObject = asVariableObject(object.get());
+        if (variableObject)
+            variables.push_back(int(items.size()));
+        items.push_back({object.get(), variableObject});
+    }
+}
+
 const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
 {
     const bool same = m_printItems.size() == m_objects.size()
         && std::equal(m_objects.begin(), m_objects.end(), m_printItems.begin(),
                       [](const auto& object, const PrintItem& item) { return object.get() == item.object; });
-    if (same)
-        return m_printItems;
-    m_printItems.clear();
-    m_printItems.reserve(m_objects.size());
-    for (const auto& object : m_objects)
-        m_printItems.push_back({object.get(), asVariableObject(object.get())});
-    markBuffersUndrawn();
+    if (!same) {
+        collectPrintItems(m_objects, m_printItems, m_printVariables);
+        markBuffersUndrawn();
+    }
     return m_printItems;
 }
 
 void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
 {
-    refreshObjectsContent(modes, printItems());
+    // The printer face's kept lists belong to its renders, under their lock.
+    std::vector<PrintItem> items;
+    std::vector<int> variables;
+    collectPrintItems(m_objects, items, variables);
+    for (const PrintItem& item : items)
+        item.object->clearNeedsToBeRenderedFlag();
+    refreshVariables(modes, items, variables);
 }
 
-void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items)
+void ProjectManager::refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,
+                                      const std::vector<int>& variables)
 {
-    if (items.empty())
-        return;
-    for (const PrintItem& item : items) {
-        item.object->clearNeedsToBeRenderedFlag();
-        if (item.variableObject && item.variableObject->isContentChanged())
-            item.object->setNeedsToBeRenderedFlag();
+    // Only text and barcode objects are ever marked, so a printout walks only them.
+    for (const int index : variables) {
+        VariableObject* variableObject = items[std::size_t(index)].variableObject;
+        variableObject->clearNeedsToBeRenderedFlag();
+        if (variableObject->isContentChanged())
+            variableObject->setNeedsToBeRenderedFlag();
     }
 
     for (const RenderMode mode : modes) {
-        for (const PrintItem& item : items) {
-            VariableObject* variableObject = item.variableObject;
-            if (!variableObject)
-                continue;
+        for (const int index : variables) {
+            VariableObject* variableObject = items[std::size_t(index)].variableObject;
             bool refresh = false;
             switch (mode) {
             case RenderMode::Full:
@@ -152,14 +167,15 @@ PrintedBuffer ProjectManager::redrawWhole(const std::vector<PrintItem>& items, Q
     return {ObjectColumns(std::move(rectangles), buffer.width()), std::move(drawn)};
 }
 
-bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, QImage& buffer, PrintedBuffer& printed)
+bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, const std::vector<int>& variables, QImage& buffer,
+                                  PrintedBuffer& printed)
 {
     std::vector<int> changed;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        Object* object = items[index].object;
+    for (const int index : variables) {
+        Object* object = items[std::size_t(index)].object;
         // A barcode that waits draws nothing, so a wait that began or ended changes the picture.
-        if (object->needsToBeRendered() || isWaiting(object->status()) != printed.drawn[index].waiting)
-            changed.push_back(int(index));
+        if (object->needsToBeRendered() || isWaiting(object->status()) != printed.drawn[std::size_t(index)].waiting)
+            changed.push_back(index);
     }
     if (changed.empty())
         return true;
@@ -192,8 +208,11 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printSt
         Object* object = items[index].object;
         // An object left as it was would draw the same again, and leave the same status, as a
         // full render draws it; a status set since by a refresh goes as the full render drops it.
-        object->setStatus(printed.drawn[index].status);
-        object->applyReportedStatus();
+        // Only text and barcode objects are refreshed, and only their engines report.
+        if (items[index].variableObject) {
+            object->setStatus(printed.drawn[index].status);
+            object->applyReportedStatus();
+        }
         if (const Status status = object->status(); status != Status::Ok)
             statuses.emplace_back(object->uid(), status);
     }
@@ -219,13 +238,13 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
     }
 
     const std::vector<PrintItem>& items = printItems();
-    refreshObjectsContent({RenderMode::Full}, items);
+    refreshVariables({RenderMode::Full}, items, m_printVariables);
     QImage& target = m_imageBuffers[buffer];
     const PrintedBuffer printed = redrawWhole(items, target);
     // Every buffer now shows this content, so no buffer has anything left to redraw.
-    for (const PrintItem& item : items) {
-        if (item.variableObject)
-            item.variableObject->initializeObjectSize(item.variableObject->objectSize());
+    for (const int index : m_printVariables) {
+        VariableObject* variableObject = items[std::size_t(index)].variableObject;
+        variableObject->initializeObjectSize(variableObject->objectSize());
     }
     for (qsizetype other = 0; other < m_imageBuffers.size(); ++other) {
         if (other != buffer)
@@ -249,17 +268,15 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
     }
 
     const std::vector<PrintItem>& items = printItems();
-    refreshObjectsContent(modes, items);
+    refreshVariables(modes, items, m_printVariables);
     m_printedBuffers.resize(std::size_t(m_imageBuffers.size()));
     // A buffer that holds no printout yet has nothing to keep.
     std::optional<PrintedBuffer>& printed = m_printedBuffers[std::size_t(buffer)];
-    if (!printed || !redrawMarked(items, target, *printed))
+    if (!printed || !redrawMarked(items, m_printVariables, target, *printed))
         printed = redrawWhole(items, target);
 
-    for (const PrintItem& item : items) {
-        if (item.variableObject)
-            item.variableObject->renderedContent();
-    }
+    for (const int index : m_printVariables)
+        items[std::size_t(index)].variableObject->renderedContent();
     return printStatuses(items, *printed);
 }
 
