@@ -1,5 +1,5 @@
-// A next printout that changes one counter among many shapes and texts, against a full render of
-// the same printout, for projects of 50, 500 and 5,000 objects on a print area that grows with them.
+// Printouts on the printer face: a next printout that changes a few counters among many shapes and
+// texts, against a full render of the same printout and against fewer objects or counters.
 #include "benchmarkproject.h"
 #include "interfaces/printerinterface.h"
 #include "project/projectmanager.h"
@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <set>
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +17,14 @@
 
 namespace {
 
+using Type = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
 constexpr int rows = 4;
 constexpr QSize cell(24, 16);
 constexpr QSize frame(22, 14);
 
-QJsonObject editorDefaults(ObjectInterface::PrintoutsObject type, ObjectInterface::PrintoutsObjectVariableType variable)
+QJsonObject editorDefaults(Type type, Variable variable)
 {
     ProjectManager editor;
     editor.createProject(PrinterTypes::Halvar, 100, benchmarkAreaHeight);
@@ -28,12 +32,23 @@ QJsonObject editorDefaults(ObjectInterface::PrintoutsObject type, ObjectInterfac
     return editor.toJson().value(QStringLiteral("Objects")).toArray().first().toObject();
 }
 
-// Shapes and plain texts side by side on a grid of four rows, one counter text in the middle.
-std::unique_ptr<PrinterInterface> printerWithOneCounter(int objects, benchmark::State& state)
+struct Layout
 {
-    using Type = ObjectInterface::PrintoutsObject;
-    using Variable = ObjectInterface::PrintoutsObjectVariableType;
-    const int width = std::max((objects + rows - 1) / rows * cell.width(), 100);
+    int objects = 0;
+    // The objects that are counter texts; every other is a shape or a plain text.
+    std::set<int> counters;
+    // Every third object a plain text, or shapes only.
+    bool texts = true;
+    // The print area's width; 0 makes it as wide as the grid of cells.
+    int width = 0;
+};
+
+// The objects side by side on a grid of four rows spread over the print area.
+std::unique_ptr<PrinterInterface> printer(const Layout& layout, benchmark::State& state)
+{
+    const int columns = (layout.objects + rows - 1) / rows;
+    const int width = layout.width > 0 ? layout.width : std::max(columns * cell.width(), 100);
+    const int step = std::max(width / std::max(columns, 1), 1);
     ProjectManager editor;
     editor.createProject(PrinterTypes::Halvar, width, benchmarkAreaHeight);
     // The editor's project keeps its valid parameters; its objects are replaced.
@@ -46,14 +61,14 @@ std::unique_ptr<PrinterInterface> printerWithOneCounter(int objects, benchmark::
     text[QStringLiteral("Text")] = textContent;
     const QJsonObject counter = editorDefaults(Type::Text, Variable::Counter);
     QJsonArray all;
-    for (int index = 0; index < objects; ++index) {
-        QJsonObject object = index == objects / 2 ? counter : index % 3 == 0 ? text : shape;
+    for (int index = 0; index < layout.objects; ++index) {
+        QJsonObject object = layout.counters.count(index) ? counter : layout.texts && index % 3 == 0 ? text : shape;
         object[QStringLiteral("UID")] = index + 1;
         object[QStringLiteral("Name")] = QStringLiteral("Object %1").arg(index + 1);
-        object[QStringLiteral("X")] = index / rows * cell.width();
+        object[QStringLiteral("X")] = index / rows * step;
         object[QStringLiteral("Y")] = index % rows * cell.height();
         object[QStringLiteral("Z")] = index + 1;
-        object[QStringLiteral("Width")] = frame.width();
+        object[QStringLiteral("Width")] = std::min(frame.width(), step);
         object[QStringLiteral("Height")] = frame.height();
         object[QStringLiteral("AutoSize")] = QStringLiteral("FitContentToFrame");
         all.append(object);
@@ -61,31 +76,78 @@ std::unique_ptr<PrinterInterface> printerWithOneCounter(int objects, benchmark::
     json[QStringLiteral("Objects")] = all;
 
     std::unique_ptr<PrinterInterface> printer(ProjectManagerFactory::createProjectManager<PrinterInterface*>(1));
-    if (printer->loadProject(json, {}) != true || printer->objects().size() != std::size_t(objects))
+    if (printer->loadProject(json, {}) != true || printer->objects().size() != std::size_t(layout.objects))
         state.SkipWithError("the project did not load");
     printer->onPrintStart();
     printer->render(0);
     return printer;
 }
 
+void fullRenders(benchmark::State& state, const Layout& layout)
+{
+    auto manager = printer(layout, state);
+    for (auto _ : state) {
+        manager->onNextPrintout();
+        benchmark::DoNotOptimize(manager->render(0));
+    }
+}
+
+void nextPrintouts(benchmark::State& state, const Layout& layout)
+{
+    auto manager = printer(layout, state);
+    for (auto _ : state) {
+        manager->onNextPrintout();
+        benchmark::DoNotOptimize(manager->render({PrinterInterface::RenderMode::AllVariables}, 0));
+    }
+}
+
+Layout oneCounterAmong(int objects, bool texts = true)
+{
+    return {objects, {objects / 2}, texts};
+}
+
 void printerFullRender(benchmark::State& state)
 {
-    auto printer = printerWithOneCounter(int(state.range(0)), state);
-    for (auto _ : state) {
-        printer->onNextPrintout();
-        benchmark::DoNotOptimize(printer->render(0));
-    }
+    fullRenders(state, oneCounterAmong(int(state.range(0))));
 }
 BENCHMARK(printerFullRender)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void printerNextPrintout(benchmark::State& state)
 {
-    auto printer = printerWithOneCounter(int(state.range(0)), state);
-    for (auto _ : state) {
-        printer->onNextPrintout();
-        benchmark::DoNotOptimize(printer->render({PrinterInterface::RenderMode::AllVariables}, 0));
-    }
+    nextPrintouts(state, oneCounterAmong(int(state.range(0))));
 }
 BENCHMARK(printerNextPrintout)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// One counter among 200 or 2,000 shapes: what the other objects cost a next printout.
+void printerNextPrintoutAmongShapes(benchmark::State& state)
+{
+    nextPrintouts(state, oneCounterAmong(int(state.range(0)), false));
+}
+BENCHMARK(printerNextPrintoutAmongShapes)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A 2,000-dot label of 80 objects with a counter at its left end (1) or at both ends (2).
+void printerCountersAtTheEnds(benchmark::State& state)
+{
+    constexpr int objects = 80;
+    Layout layout{objects, {0}, true, 2000};
+    if (state.range(0) == 2)
+        layout.counters.insert(objects - 1);
+    nextPrintouts(state, layout);
+}
+BENCHMARK(printerCountersAtTheEnds)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Ten counters spread among 2,000 objects on a 20,000-dot area: a next printout (0) and a full
+// render of it (1).
+void printerTenChangingAmong2000(benchmark::State& state)
+{
+    Layout layout{2000, {}, true, 20000};
+    for (int counter = 0; counter < 10; ++counter)
+        layout.counters.insert(100 + counter * 200);
+    if (state.range(0) == 1)
+        fullRenders(state, layout);
+    else
+        nextPrintouts(state, layout);
+}
+BENCHMARK(printerTenChangingAmong2000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }

@@ -18,31 +18,17 @@ ObjectColumns::ObjectColumns(std::vector<QRect> rectangles, int areaWidth)
         spanned += right - left + 1;
         ++filed;
     }
-    if (filed == 0)
-        return;
-    const qint64 average = (spanned + filed - 1) / filed;
-    const qint64 perRectangle = (width + filed - 1) / filed;
-    m_columnWidth = int(std::max<qint64>({average, perRectangle, 1}));
+    if (filed == 0) {
+        m_columnWidth = int(width);
+    } else {
+        const qint64 average = (spanned + filed - 1) / filed;
+        const qint64 perRectangle = (width + filed - 1) / filed;
+        m_columnWidth = int(std::max<qint64>({average, perRectangle, 1}));
+    }
     m_columnCount = int((width + m_columnWidth - 1) / m_columnWidth);
-
-    m_starts.assign(std::size_t(m_columnCount) + 1, 0);
-    for (const QRect& rectangle : m_rectangles) {
-        if (rectangle.isEmpty())
-            continue;
-        for (int c = column(rectangle.left()); c <= column(rectangle.right()); ++c)
-            ++m_starts[std::size_t(c) + 1];
-    }
-    for (std::size_t c = 1; c < m_starts.size(); ++c)
-        m_starts[c] += m_starts[c - 1];
-    m_filed.resize(std::size_t(m_starts.back()));
-    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
-    for (std::size_t index = 0; index < m_rectangles.size(); ++index) {
-        const QRect& rectangle = m_rectangles[index];
-        if (rectangle.isEmpty())
-            continue;
-        for (int c = column(rectangle.left()); c <= column(rectangle.right()); ++c)
-            m_filed[std::size_t(next[std::size_t(c)]++)] = int(index);
-    }
+    m_columns.resize(std::size_t(m_columnCount));
+    for (std::size_t index = 0; index < m_rectangles.size(); ++index)
+        file(int(index));
 }
 
 int ObjectColumns::column(int x) const
@@ -52,17 +38,48 @@ int ObjectColumns::column(int x) const
     return std::min(x / m_columnWidth, m_columnCount - 1);
 }
 
-void ObjectColumns::collectMeeting(const QRect& query, std::vector<char>& taken, std::vector<int>& found) const
+void ObjectColumns::file(int index)
 {
-    if (query.isEmpty() || m_columnCount == 0)
+    const QRect& rectangle = m_rectangles[std::size_t(index)];
+    if (rectangle.isEmpty())
+        return;
+    for (int c = column(rectangle.left()); c <= column(rectangle.right()); ++c)
+        m_columns[std::size_t(c)].push_back(index);
+}
+
+void ObjectColumns::unfile(int index)
+{
+    const QRect& rectangle = m_rectangles[std::size_t(index)];
+    if (rectangle.isEmpty())
+        return;
+    for (int c = column(rectangle.left()); c <= column(rectangle.right()); ++c) {
+        std::vector<int>& filed = m_columns[std::size_t(c)];
+        // The order within a column does not matter: finders sort what they collect.
+        const auto found = std::find(filed.begin(), filed.end(), index);
+        if (found != filed.end()) {
+            *found = filed.back();
+            filed.pop_back();
+        }
+    }
+}
+
+void ObjectColumns::move(int index, const QRect& now)
+{
+    if (m_rectangles[std::size_t(index)] == now)
+        return;
+    unfile(index);
+    m_rectangles[std::size_t(index)] = now;
+    file(index);
+}
+
+void ObjectColumns::collectMeeting(const QRect& query, std::vector<int>& found) const
+{
+    if (query.isEmpty())
         return;
     for (int c = column(query.left()); c <= column(query.right()); ++c) {
-        for (int at = m_starts[std::size_t(c)]; at < m_starts[std::size_t(c) + 1]; ++at) {
-            const int index = m_filed[std::size_t(at)];
-            if (taken[std::size_t(index)] || !m_rectangles[std::size_t(index)].intersects(query))
-                continue;
-            taken[std::size_t(index)] = 1;
-            found.push_back(index);
+        for (const int index : m_columns[std::size_t(c)]) {
+            if (m_rectangles[std::size_t(index)].intersects(query))
+                found.push_back(index);
         }
     }
 }

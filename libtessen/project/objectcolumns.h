@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+#include <cstddef>
 #include <vector>
 
 class ObjectColumns
@@ -12,17 +13,22 @@ public:
     // Rectangle i stands for object i; empty rectangles meet nothing and are not filed.
     ObjectColumns(std::vector<QRect> rectangles, int areaWidth);
 
-    // Appends to found every index whose rectangle meets the query and whose taken flag is still
-    // clear, and sets that flag; taken holds one flag per rectangle.
-    void collectMeeting(const QRect& query, std::vector<char>& taken, std::vector<int>& found) const;
+    std::size_t size() const { return m_rectangles.size(); }
+    const QRect& rectangle(int index) const { return m_rectangles[std::size_t(index)]; }
+    // Files object index under its new rectangle; the columns stay as they were made.
+    void move(int index, const QRect& now);
+
+    // Appends to found every index whose rectangle meets the query; an index filed in several
+    // columns the query spans may come more than once.
+    void collectMeeting(const QRect& query, std::vector<int>& found) const;
 
 private:
     int column(int x) const;
+    void file(int index);
+    void unfile(int index);
 
     std::vector<QRect> m_rectangles;
     int m_columnWidth = 1;
-    int m_columnCount = 0;
-    // Column c holds the indexes m_filed[m_starts[c]] up to before m_filed[m_starts[c + 1]].
-    std::vector<int> m_starts;
-    std::vector<int> m_filed;
+    int m_columnCount = 1;
+    std::vector<std::vector<int>> m_columns;
 };

@@ -1,6 +1,5 @@
 #include "partialredraw.h"
 
-#include "objectcolumns.h"
 #include "objects/pixelrows.h"
 
 #include <algorithm>
@@ -27,12 +26,40 @@ bool isCovered(const QRect& rectangle, const std::vector<QRect>& dirty)
     return std::any_of(dirty.begin(), dirty.end(), [&](const QRect& d) { return d.contains(rectangle); });
 }
 
+// The parts of the picture with their pixels, to be put back later.
+std::vector<std::pair<QPoint, QImage>> copies(const QImage& picture, const std::vector<QRect>& rectangles)
+{
+    std::vector<std::pair<QPoint, QImage>> pieces;
+    pieces.reserve(rectangles.size());
+    for (const QRect& rectangle : rectangles) {
+        if (const QRect inside = rectangle & picture.rect(); !inside.isEmpty())
+            pieces.emplace_back(inside.topLeft(), picture.copy(inside));
+    }
+    return pieces;
+}
+
+void pasteAll(QImage& picture, const std::vector<std::pair<QPoint, QImage>>& pieces)
+{
+    for (const auto& [at, piece] : pieces)
+        paste(picture, piece, at);
+}
+
 }
 
 PartialRedraw::PartialRedraw(QImage& picture, std::vector<QRect> rectangles, std::function<QRect(int)> rectangle,
                              std::function<void(int)> draw)
     : m_picture(picture)
-    , m_rectangles(std::move(rectangles))
+    , m_ownColumns(std::in_place, std::move(rectangles), picture.width())
+    , m_columns(*m_ownColumns)
+    , m_rectangle(std::move(rectangle))
+    , m_draw(std::move(draw))
+{
+}
+
+PartialRedraw::PartialRedraw(QImage& picture, ObjectColumns& drawnAt, std::function<QRect(int)> rectangle,
+                             std::function<void(int)> draw)
+    : m_picture(picture)
+    , m_columns(drawnAt)
     , m_rectangle(std::move(rectangle))
     , m_draw(std::move(draw))
 {
@@ -40,26 +67,44 @@ PartialRedraw::PartialRedraw(QImage& picture, std::vector<QRect> rectangles, std
 
 std::vector<int> PartialRedraw::objectsMeeting(const std::vector<QRect>& dirty, const std::vector<int>& changed) const
 {
-    const ObjectColumns columns(m_rectangles, m_picture.width());
-    std::vector<char> taken(m_rectangles.size(), 0);
-    std::vector<int> found;
-    for (const int index : changed) {
-        if (!taken[std::size_t(index)]) {
-            taken[std::size_t(index)] = 1;
-            found.push_back(index);
-        }
-    }
+    std::vector<int> found(changed);
     for (const QRect& rectangle : dirty)
-        columns.collectMeeting(rectangle, taken, found);
+        m_columns.collectMeeting(rectangle, found);
     std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 
-bool PartialRedraw::isWorthIt(const QRect& region) const
+std::vector<QRect> PartialRedraw::bands(const std::vector<QRect>& dirty, const std::vector<int>& drawn) const
+{
+    const QRect whole = m_picture.rect();
+    std::vector<QRect> parts;
+    parts.reserve(dirty.size() + drawn.size());
+    for (const QRect& rectangle : dirty)
+        parts.push_back(rectangle & whole);
+    for (const int index : drawn)
+        parts.push_back(m_columns.rectangle(index) & whole);
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const QRect& r) { return r.isEmpty(); }), parts.end());
+    std::sort(parts.begin(), parts.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+
+    std::vector<QRect> merged;
+    for (const QRect& part : parts) {
+        if (!merged.empty() && part.left() <= merged.back().right())
+            merged.back() |= part;
+        else
+            merged.push_back(part);
+    }
+    return merged;
+}
+
+bool PartialRedraw::isWorthIt(const std::vector<QRect>& bands) const
 {
     // Beyond half the picture, saving and restoring the neighbours' pixels costs more than it saves.
     const qint64 whole = qint64(m_picture.width()) * m_picture.height();
-    return qint64(region.width()) * region.height() * 2 <= whole;
+    qint64 saved = 0;
+    for (const QRect& band : bands)
+        saved += qint64(band.width()) * band.height();
+    return saved * 2 <= whole;
 }
 
 void PartialRedraw::clearRegion(QImage& image, const QRect& region)
@@ -69,24 +114,20 @@ void PartialRedraw::clearRegion(QImage& image, const QRect& region)
 
 bool PartialRedraw::run(const std::vector<int>& changed)
 {
-    const QRect whole = m_picture.rect();
     std::vector<QRect> dirty;
     for (const int index : changed) {
-        if (!m_rectangles[std::size_t(index)].isEmpty())
-            dirty.push_back(m_rectangles[std::size_t(index)]);
+        if (const QRect& rectangle = m_columns.rectangle(index); !rectangle.isEmpty())
+            dirty.push_back(rectangle);
     }
 
     for (int pass = 0; pass < maximumPasses; ++pass) {
         const std::vector<int> drawn = objectsMeeting(dirty, changed);
-        QRect region;
-        for (const QRect& rectangle : dirty)
-            region |= rectangle & whole;
-        for (const int index : drawn)
-            region |= m_rectangles[std::size_t(index)] & whole;
-        if (!isWorthIt(region))
+        const std::vector<QRect> saving = bands(dirty, drawn);
+        if (!isWorthIt(saving))
             return false;
 
-        const QImage saved = m_picture.copy(region);
+        // Each band apart, so that far apart changes cost no more than each alone.
+        const std::vector<std::pair<QPoint, QImage>> saved = copies(m_picture, saving);
         // Transparent, as a whole redraw starts.
         for (const QRect& rectangle : dirty)
             clearRegion(m_picture, rectangle);
@@ -95,7 +136,7 @@ bool PartialRedraw::run(const std::vector<int>& changed)
 
         bool moved = false;
         for (const int index : drawn) {
-            const QRect before = m_rectangles[std::size_t(index)];
+            const QRect before = m_columns.rectangle(index);
             const QRect now = m_rectangle(index);
             if (now == before)
                 continue;
@@ -106,25 +147,18 @@ bool PartialRedraw::run(const std::vector<int>& changed)
                     moved = true;
                 }
             }
-            m_rectangles[std::size_t(index)] = now;
+            m_columns.move(index, now);
         }
 
         if (!moved) {
             // Keeps the redrawn dirty pixels; what the neighbours drew beyond them goes back.
-            std::vector<std::pair<QPoint, QImage>> redrawn;
-            for (const QRect& rectangle : dirty) {
-                if (const QRect inside = rectangle & whole; !inside.isEmpty())
-                    redrawn.emplace_back(inside.topLeft(), m_picture.copy(inside));
-            }
-            if (!region.isEmpty())
-                paste(m_picture, saved, region.topLeft());
-            for (const auto& [at, piece] : redrawn)
-                paste(m_picture, piece, at);
+            const std::vector<std::pair<QPoint, QImage>> redrawn = copies(m_picture, dirty);
+            pasteAll(m_picture, saved);
+            pasteAll(m_picture, redrawn);
             return true;
         }
-        // Outside the region only the moved objects drew, and where they drew is dirty now.
-        if (!region.isEmpty())
-            paste(m_picture, saved, region.topLeft());
+        // Outside the bands only the moved objects drew, and where they drew is dirty now.
+        pasteAll(m_picture, saved);
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "interfaces/tessenexport.h"
 #include "objects/object.h"
 #include "inkcount.h"
+#include "printedbuffer.h"
 #include "projectexport.h"
 #include "projectparameters.h"
 #include "snapshothistory.h"
@@ -145,7 +146,7 @@ public:
 
     // Refreshes the text and barcode objects the modes select, marking those whose content changed.
     void refreshObjectsContent(const std::list<RenderMode>& modes);
-    // The object's frame, sized as last drawn into the current buffer when it has an engine.
+    // The object's frame, sized as last drawn into the current buffer when it draws refreshed content.
     QRect bufferDependentObjectSize(Object* object);
 
     // The files a saved project refers to, read from its JSON with repeats kept.
@@ -235,15 +236,24 @@ private:
         Object* object;
         VariableObject* variableObject;
     };
-    std::vector<PrintItem> printItems() const;
-    void refreshObjectsContent(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items);
+    // The objects as the printer face walks them; a changed object list forgets what the buffers hold.
+    const std::vector<PrintItem>& printItems();
+    // Lists the objects and, apart, the indexes of the text and barcode objects among them.
+    static void collectPrintItems(const Objects& objects, std::vector<PrintItem>& items, std::vector<int>& variables);
+    // The refresh by modes of the text and barcode objects at the indexes; other objects keep their marks.
+    static void refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,
+                                 const std::vector<int>& variables);
     static QRect renderRectangle(const PrintItem& item);
-    // Draws every object into the buffer, on transparent.
-    static void redrawWhole(const std::vector<PrintItem>& items, QImage& buffer);
-    // Redraws where marked objects were or are now; false when the whole buffer is better redrawn.
-    static bool redrawMarked(const std::vector<PrintItem>& items, QImage& buffer);
-    // Hands over statuses reported from other threads, then lists every status that is not Ok.
-    std::list<std::pair<int, ObjectInterface::ObjectStatus>> printStatuses(const std::vector<PrintItem>& items);
+    // Draws every object into the buffer, on transparent; returns what each left there.
+    static PrintedBuffer redrawWhole(const std::vector<PrintItem>& items, QImage& buffer);
+    // Redraws where objects changed or stopped or started waiting for data since the buffer's last
+    // printout; false when the whole buffer is better redrawn.
+    static bool redrawMarked(const std::vector<PrintItem>& items, const std::vector<int>& variables, QImage& buffer,
+                             PrintedBuffer& printed);
+    // Gives each object the status its drawing into the buffer left, then takes over statuses
+    // reported from other threads and lists every status that is not Ok.
+    static std::list<std::pair<int, ObjectInterface::ObjectStatus>> printStatuses(const std::vector<PrintItem>& items,
+                                                                                  const PrintedBuffer& printed);
     // Forgets that the buffers hold a printout, so the next incremental render draws them whole.
     void markBuffersUndrawn();
 
@@ -255,8 +265,11 @@ private:
     // Where the last render composed objects; the kept picture is white everywhere else. None
     // while the kept picture is new.
     std::optional<std::vector<QRect>> m_editorPictureDrawn;
-    // Per buffer: whether it holds a printout drawn by the printer face.
-    std::vector<bool> m_printedBuffers;
+    // Per buffer: what the printer face drew into it, none while it holds no printout.
+    std::vector<std::optional<PrintedBuffer>> m_printedBuffers;
+    std::vector<PrintItem> m_printItems;
+    // The indexes of the text and barcode objects among them.
+    std::vector<int> m_printVariables;
     std::unique_ptr<ProjectParameters> m_parameters;
     std::map<int, Object*> m_objectIndex;
     ProjectErrors m_loadErrors;

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 using Mode = PrinterInterface::RenderMode;
@@ -22,11 +25,20 @@ bool isClockDependent(VariableKind kind)
     return kind == VariableKind::DateTime || kind == VariableKind::ShiftCode || kind == VariableKind::Calendar;
 }
 
-// A missing datum stays reported until a received-data refresh looks again.
-void resetStatusUnlessWaiting(Object* object)
+bool isWaiting(Status status)
 {
-    if (object->status() != Status::CommunicationPortDataNotReceived)
+    return status == Status::CommunicationPortDataNotReceived;
+}
+
+// Draws the object as a full render does: a missing datum stays reported until a received-data
+// refresh looks again, every other status starts anew.
+void drawFrom(Object* object, Status before, QImage& buffer)
+{
+    if (isWaiting(before))
+        object->setStatus(before);
+    else
         object->resetStatus();
+    object->render(buffer);
 }
 
 // Text and barcode objects are the variable objects; their type says so without a cross cast.
@@ -50,35 +62,56 @@ void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 
 }
 
-std::vector<ProjectManager::PrintItem> ProjectManager::printItems() const
+void ProjectManager::collectPrintItems(const Objects& objects, std::vector<PrintItem>& items, std::vector<int>& variables)
 {
-    std::vector<PrintItem> items;
-    items.reserve(m_objects.size());
-    for (const auto& object : m_objects)
-        items.push_back({object.get(), asVariableObject(object.get())});
-    return items;
+    items.clear();
+    variables.clear();
+    items.reserve(objects.size());
+    for (const auto& object : objects) {
+        VariableObject* variableObject = asVariableObject(object.get());
+        if (variableObject)
+            variables.push_back(int(items.size()));
+        items.push_back({object.get(), variableObject});
+    }
+}
+
+const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
+{
+    const bool same = m_printItems.size() == m_objects.size()
+        && std::equal(m_objects.begin(), m_objects.end(), m_printItems.begin(),
+                      [](const auto& object, const PrintItem& item) { return object.get() == item.object; });
+    if (!same) {
+        collectPrintItems(m_objects, m_printItems, m_printVariables);
+        markBuffersUndrawn();
+    }
+    return m_printItems;
 }
 
 void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
 {
-    refreshObjectsContent(modes, printItems());
+    // The printer face's kept lists belong to its renders, under their lock.
+    std::vector<PrintItem> items;
+    std::vector<int> variables;
+    collectPrintItems(m_objects, items, variables);
+    for (const PrintItem& item : items)
+        item.object->clearNeedsToBeRenderedFlag();
+    refreshVariables(modes, items, variables);
 }
 
-void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items)
+void ProjectManager::refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,
+                                      const std::vector<int>& variables)
 {
-    if (items.empty())
-        return;
-    for (const PrintItem& item : items) {
-        item.object->clearNeedsToBeRenderedFlag();
-        if (item.variableObject && item.variableObject->isContentChanged())
-            item.object->setNeedsToBeRenderedFlag();
+    // Only text and barcode objects are ever marked, so a printout walks only them.
+    for (const int index : variables) {
+        VariableObject* variableObject = items[std::size_t(index)].variableObject;
+        variableObject->clearNeedsToBeRenderedFlag();
+        if (variableObject->isContentChanged())
+            variableObject->setNeedsToBeRenderedFlag();
     }
 
     for (const RenderMode mode : modes) {
-        for (const PrintItem& item : items) {
-            VariableObject* variableObject = item.variableObject;
-            if (!variableObject)
-                continue;
+        for (const int index : variables) {
+            VariableObject* variableObject = items[std::size_t(index)].variableObject;
             bool refresh = false;
             switch (mode) {
             case RenderMode::Full:
@@ -108,49 +141,82 @@ QRect ProjectManager::bufferDependentObjectSize(Object* object)
 QRect ProjectManager::renderRectangle(const PrintItem& item)
 {
     QRect rectangle = item.object->area();
-    if (item.variableObject && item.variableObject->variableType() != VariableKind::None) {
+    // The shared frame follows the last drawing into any buffer; what this buffer holds was drawn
+    // at the size recorded for it.
+    if (item.variableObject && item.variableObject->drawsRefreshedContent()) {
         const auto [width, height] = item.variableObject->objectSize();
         rectangle.setSize(QSize(width, height));
     }
     return rectangle;
 }
 
-void ProjectManager::redrawWhole(const std::vector<PrintItem>& items, QImage& buffer)
+PrintedBuffer ProjectManager::redrawWhole(const std::vector<PrintItem>& items, QImage& buffer)
 {
     buffer.fill(Qt::transparent);
+    std::vector<PrintedBuffer::Drawn> drawn;
+    drawn.reserve(items.size());
     for (const PrintItem& item : items) {
-        resetStatusUnlessWaiting(item.object);
-        item.object->render(buffer);
+        const Status before = item.object->status();
+        drawFrom(item.object, before, buffer);
+        drawn.push_back({isWaiting(before), item.object->status()});
     }
-}
-
-bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, QImage& buffer)
-{
     std::vector<QRect> rectangles;
     rectangles.reserve(items.size());
-    std::vector<int> marked;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        rectangles.push_back(renderRectangle(items[index]));
-        if (items[index].object->needsToBeRendered())
-            marked.push_back(int(index));
-    }
-    if (marked.empty())
-        return true;
-    PartialRedraw redraw(
-        buffer, std::move(rectangles), [&items](int index) { return renderRectangle(items[std::size_t(index)]); },
-        [&items, &buffer](int index) {
-            Object* object = items[std::size_t(index)].object;
-            resetStatusUnlessWaiting(object);
-            object->render(buffer);
-        });
-    return redraw.run(marked);
+    for (const PrintItem& item : items)
+        rectangles.push_back(renderRectangle(item));
+    return {ObjectColumns(std::move(rectangles), buffer.width()), std::move(drawn)};
 }
 
-std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printStatuses(const std::vector<PrintItem>& items)
+bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, const std::vector<int>& variables, QImage& buffer,
+                                  PrintedBuffer& printed)
 {
-    for (const PrintItem& item : items)
-        item.object->applyReportedStatus();
-    return objectsStatus();
+    std::vector<int> changed;
+    for (const int index : variables) {
+        Object* object = items[std::size_t(index)].object;
+        // A barcode that waits draws nothing, so a wait that began or ended changes the picture.
+        if (object->needsToBeRendered() || isWaiting(object->status()) != printed.drawn[std::size_t(index)].waiting)
+            changed.push_back(index);
+    }
+    if (changed.empty())
+        return true;
+
+    // The status each drawn object had before its first drawing in this printout.
+    std::unordered_map<int, Status> before;
+    PartialRedraw redraw(
+        buffer, printed.rectangles, [&items](int index) { return renderRectangle(items[std::size_t(index)]); },
+        [&](int index) {
+            Object* object = items[std::size_t(index)].object;
+            const auto [found, first] = before.try_emplace(index, object->status());
+            drawFrom(object, found->second, buffer);
+        });
+    const bool done = redraw.run(changed);
+    for (const auto& [index, status] : before) {
+        Object* object = items[std::size_t(index)].object;
+        if (done)
+            printed.drawn[std::size_t(index)] = {isWaiting(status), object->status()};
+        else
+            object->setStatus(status);
+    }
+    return done;
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printStatuses(const std::vector<PrintItem>& items,
+                                                                                       const PrintedBuffer& printed)
+{
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Object* object = items[index].object;
+        // An object left as it was would draw the same again, and leave the same status, as a
+        // full render draws it; a status set since by a refresh goes as the full render drops it.
+        // Only text and barcode objects are refreshed, and only their engines report.
+        if (items[index].variableObject) {
+            object->setStatus(printed.drawn[index].status);
+            object->applyReportedStatus();
+        }
+        if (const Status status = object->status(); status != Status::Ok)
+            statuses.emplace_back(object->uid(), status);
+    }
+    return statuses;
 }
 
 void ProjectManager::markBuffersUndrawn()
@@ -171,21 +237,21 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
         return {};
     }
 
-    const std::vector<PrintItem> items = printItems();
-    refreshObjectsContent({RenderMode::Full}, items);
+    const std::vector<PrintItem>& items = printItems();
+    refreshVariables({RenderMode::Full}, items, m_printVariables);
     QImage& target = m_imageBuffers[buffer];
-    redrawWhole(items, target);
+    const PrintedBuffer printed = redrawWhole(items, target);
     // Every buffer now shows this content, so no buffer has anything left to redraw.
-    for (const PrintItem& item : items) {
-        if (item.variableObject)
-            item.variableObject->initializeObjectSize(item.variableObject->objectSize());
+    for (const int index : m_printVariables) {
+        VariableObject* variableObject = items[std::size_t(index)].variableObject;
+        variableObject->initializeObjectSize(variableObject->objectSize());
     }
     for (qsizetype other = 0; other < m_imageBuffers.size(); ++other) {
         if (other != buffer)
             m_imageBuffers[other] = target.copy();
     }
-    m_printedBuffers.assign(std::size_t(m_imageBuffers.size()), true);
-    return printStatuses(items);
+    m_printedBuffers.assign(std::size_t(m_imageBuffers.size()), printed);
+    return printStatuses(items, printed);
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(std::list<RenderMode> modes, int buffer)
@@ -201,21 +267,17 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
         return {};
     }
 
-    const std::vector<PrintItem> items = printItems();
-    refreshObjectsContent(modes, items);
+    const std::vector<PrintItem>& items = printItems();
+    refreshVariables(modes, items, m_printVariables);
+    m_printedBuffers.resize(std::size_t(m_imageBuffers.size()));
     // A buffer that holds no printout yet has nothing to keep.
-    const auto index = std::size_t(buffer);
-    const bool printed = index < m_printedBuffers.size() && m_printedBuffers[index];
-    if (!printed || !redrawMarked(items, target))
-        redrawWhole(items, target);
-    m_printedBuffers.resize(std::size_t(m_imageBuffers.size()), false);
-    m_printedBuffers[index] = true;
+    std::optional<PrintedBuffer>& printed = m_printedBuffers[std::size_t(buffer)];
+    if (!printed || !redrawMarked(items, m_printVariables, target, *printed))
+        printed = redrawWhole(items, target);
 
-    for (const PrintItem& item : items) {
-        if (item.variableObject)
-            item.variableObject->renderedContent();
-    }
-    return printStatuses(items);
+    for (const int index : m_printVariables)
+        items[std::size_t(index)].variableObject->renderedContent();
+    return printStatuses(items, *printed);
 }
 
 void ProjectManager::onPrintStart()

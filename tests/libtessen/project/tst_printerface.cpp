@@ -1,4 +1,6 @@
+#include "interfaces/barcodeobjectinterface.h"
 #include "interfaces/communicationportinterface.h"
+#include "interfaces/textobjectinterface.h"
 #include "objects/variableobject.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
@@ -9,6 +11,7 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +114,30 @@ QJsonObject portText(int uid, const QRect& frame, const QString& script = {}, bo
     return withEngine(json, QStringLiteral("CommunicationPort"), engine);
 }
 
+// A received-data text or barcode that keeps up to 50 data and does `action` while none waits.
+QJsonObject portObject(Kind type, int uid, const QRect& frame, const QString& action)
+{
+    QJsonObject json = placed(defaults(type, VariableKind::CommunicationPort), uid, frame);
+    const QString typeKey = json.value(QStringLiteral("Type")).toString();
+    QJsonObject engine = json.value(typeKey).toObject().value(QStringLiteral("CommunicationPort")).toObject();
+    engine[QStringLiteral("IsDataBufferingOn")] = true;
+    engine[QStringLiteral("BufferSize")] = 50;
+    engine[QStringLiteral("NoDataAction")] = action;
+    return withEngine(json, QStringLiteral("CommunicationPort"), engine);
+}
+
+// A text or barcode without a variable whose script appends the word of the printout.
+QJsonObject scriptedObject(Kind type, int uid, const QRect& frame, const QString& content, const QString& autoSize)
+{
+    QJsonObject json = placed(defaults(type), uid, frame, autoSize);
+    const QString typeKey = json.value(QStringLiteral("Type")).toString();
+    QJsonObject typeObject = json.value(typeKey).toObject();
+    typeObject[QStringLiteral("Script")] = QStringLiteral("script.php");
+    typeObject[QStringLiteral("Content")] = content;
+    json[typeKey] = typeObject;
+    return json;
+}
+
 // A project as the editor saves it, with valid parameters, holding the objects.
 QJsonObject project(const QJsonArray& objects, int width = 100, int height = 16,
                     const QString& printer = QStringLiteral("Halvar"))
@@ -166,8 +193,17 @@ int counterWidth(int value)
     return objectWithUid(*manager, 1)->width();
 }
 
+// What a random project holds beside its counters, clocks, ports, plain texts and shapes.
+struct Extras
+{
+    // Texts and barcodes without a variable whose script gives each printout its content.
+    int scripted = 0;
+    // Texts and barcodes whose port skips a printout without data or prints a blank or the last datum.
+    bool waitingPorts = false;
+};
+
 // A project of varied objects over two to four layers, all drawn from the seed.
-QJsonObject randomProject(quint32 seed)
+QJsonObject randomProject(quint32 seed, const Extras& extras = {})
 {
     QRandomGenerator random(seed);
     const auto pick = [&random](const QStringList& texts) { return texts.at(random.bounded(int(texts.size()))); };
@@ -198,8 +234,18 @@ QJsonObject randomProject(quint32 seed)
             look.inverted = look.transparent && random.bounded(2) == 0;
             json = shape(uid, frame, look);
         }
+        if (uid <= extras.scripted) {
+            // Most fit their frame to the content, which changes its width with the word.
+            const Kind type = uid == 1 || random.bounded(2) == 0 ? Kind::Text : Kind::Barcode;
+            json = scriptedObject(type, uid, frame, QString::number(random.bounded(10)),
+                                  random.bounded(3) == 0 ? pick(autoSizes) : QStringLiteral("FitFrameToContent"));
+        } else if (extras.waitingPorts && random.bounded(3) == 0) {
+            const Kind type = random.bounded(3) == 0 ? Kind::Text : Kind::Barcode;
+            json = portObject(type, uid, frame, pick({"SkipPrintout", "SkipPrintout", "PrintBlankField", "PrintLastMessage"}));
+            json[QStringLiteral("AutoSize")] = pick(autoSizes);
+        }
         json[QStringLiteral("Z")] = random.bounded(1, 5);
-        if (kind < 58)
+        if (kind < 58 || json.value(QStringLiteral("Type")).toString() != QStringLiteral("Shape"))
             json[QStringLiteral("Transparency")] = random.bounded(3) != 0;
         if (random.bounded(4) == 0)
             json[QStringLiteral("RotationAngle")] = 90 * random.bounded(1, 4);
@@ -208,35 +254,44 @@ QJsonObject randomProject(quint32 seed)
     return project(objects, 240, 32);
 }
 
-// A PHP script the library finds but cannot run, since the interpreter it is given is missing.
-class FailingScript
+// A PHP script made the library's scripts folder while the fixture lives; without an interpreter
+// the library finds the script but cannot run it.
+class ScriptFolder
 {
 public:
-    FailingScript()
+    ScriptFolder(const QByteArray& script, bool runnable)
         : m_scripts(ProjectManager::scriptsFilesDirectoryPathStatic())
         , m_interpreter(ProjectManager().phpInterpreterPath())
         , m_tmp(ProjectManager().tmpPath())
     {
         QFile file(m_folder.filePath(name()));
         file.open(QIODevice::WriteOnly);
-        file.write("<?php\n");
+        file.write(script);
         file.close();
         ProjectManager manager;
         manager.setScriptsFilesDirectoryPath(m_folder.path());
-        manager.setPhpInterpreterPath(m_folder.filePath(QStringLiteral("no-interpreter")));
+        manager.setPhpInterpreterPath(runnable ? QStandardPaths::findExecutable(QStringLiteral("php"))
+                                               : m_folder.filePath(QStringLiteral("no-interpreter")));
         manager.setTmpPath(m_folder.path());
     }
-    ~FailingScript()
+    ~ScriptFolder()
     {
         ProjectManager manager;
         manager.setScriptsFilesDirectoryPath(m_scripts);
         manager.setPhpInterpreterPath(m_interpreter);
         manager.setTmpPath(m_tmp);
     }
-    FailingScript(const FailingScript&) = delete;
-    FailingScript& operator=(const FailingScript&) = delete;
+    ScriptFolder(const ScriptFolder&) = delete;
+    ScriptFolder& operator=(const ScriptFolder&) = delete;
 
-    QString name() const { return QStringLiteral("fails.php"); }
+    QString name() const { return QStringLiteral("script.php"); }
+    // The word the script appends to the content, read by every run until the next word.
+    void setWord(const QString& word)
+    {
+        QFile file(m_folder.filePath(QStringLiteral("word.txt")));
+        file.open(QIODevice::WriteOnly);
+        file.write(word.toUtf8());
+    }
 
 private:
     QTemporaryDir m_folder;
@@ -244,6 +299,39 @@ private:
     QString m_interpreter;
     QString m_tmp;
 };
+
+ScriptFolder failingScript()
+{
+    return ScriptFolder("<?php\n", false);
+}
+
+const QByteArray wordScript
+    = "<?php $w = @file_get_contents(__DIR__ . '/word.txt'); file_put_contents($argv[2], $argv[1] . ($w === false ? '' : $w));";
+
+// Whether every scripted object without a variable holds its content with the word appended: a
+// run that took longer than the time limit leaves the content alone, which the other face may not.
+bool scriptsRan(PrinterInterface& manager, const QString& word)
+{
+    for (ObjectInterface* object : manager.objects()) {
+        auto* variableObject = dynamic_cast<VariableObject*>(object);
+        if (!variableObject || variableObject->variableEngine() || variableObject->script().isEmpty())
+            continue;
+        auto* text = dynamic_cast<TextObjectInterface*>(object);
+        const QString content = text ? text->content() : dynamic_cast<BarcodeObjectInterface*>(object)->content();
+        if (variableObject->refreshedContent() != content + word)
+            return false;
+    }
+    return true;
+}
+
+// Puts back every status -99 of a text or barcode to Ok, as a received-data refresh does.
+void clearWaiting(PrinterInterface& manager)
+{
+    for (ObjectInterface* object : manager.objects()) {
+        if (dynamic_cast<VariableObject*>(object) && object->status() == Status::CommunicationPortDataNotReceived)
+            dynamic_cast<Object*>(object)->setStatus(Status::Ok);
+    }
+}
 
 void feed(PrinterInterface& manager, const QString& datum)
 {
@@ -369,7 +457,9 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<int>("buffers");
+        QTest::addColumn<int>("printouts");
         QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("scriptsRun");
 
         // A counter at 9 gains a digit at the first printout and grows into its neighbour.
         const int narrow = counterWidth(9);
@@ -382,20 +472,34 @@ private slots:
         above[QStringLiteral("Z")] = 2;
         for (int buffers = 1; buffers <= 3; ++buffers) {
             QTest::addRow("inverted shape beside a growing counter, %d buffers", buffers)
-                << project({growing, inverted}) << buffers << quint32(buffers);
+                << project({growing, inverted}) << buffers << 30 << quint32(buffers) << true;
             QTest::addRow("opaque lower neighbour beside a growing counter, %d buffers", buffers)
-                << project({opaque, above}) << buffers << quint32(buffers);
+                << project({opaque, above}) << buffers << 30 << quint32(buffers) << true;
         }
         for (quint32 seed = 1; seed <= 24; ++seed)
-            QTest::addRow("random project %u", seed) << randomProject(seed) << int(1 + seed % 3) << seed;
+            QTest::addRow("random project %u", seed) << randomProject(seed) << int(1 + seed % 3) << 30 << seed << true;
+        // Their scripts cannot run, so the objects keep their content and fail at every refresh.
+        for (quint32 seed = 1; seed <= 12; ++seed) {
+            QTest::addRow("ports that wait for data, failing scripts %u", seed)
+                << randomProject(seed + 100, {2, true}) << int(1 + seed % 3) << 30 << seed + 100 << false;
+        }
+        // Each run of a script starts the interpreter, so these take few printouts.
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            QTest::addRow("scripted objects without a variable %u", seed)
+                << randomProject(seed + 200, {2, false}) << int(2 + seed % 2) << 8 << seed + 200 << true;
+        }
     }
 
     void incrementalRenderEqualsFullRender()
     {
         QFETCH(QJsonObject, json);
         QFETCH(int, buffers);
+        QFETCH(int, printouts);
         QFETCH(quint32, seed);
+        QFETCH(bool, scriptsRun);
 
+        // Scripted objects append the word of the printout to their content.
+        ScriptFolder script(wordScript, scriptsRun);
         QRandomGenerator random(seed);
         auto incremental = printer(buffers, json);
         auto full = printer(buffers, json);
@@ -404,23 +508,38 @@ private slots:
         auto now = std::chrono::system_clock::now();
         incremental->onPrintStart();
         full->onPrintStart();
-        for (int printout = 0; printout < 30; ++printout) {
+        for (int printout = 0; printout < printouts; ++printout) {
             now += std::chrono::seconds(random.bounded(3));
             ProjectManagerTimeEngine::instance().setTime(now);
+            const QString word(random.bounded(5), QLatin1Char('0' + random.bounded(10)));
+            script.setWord(word);
             for (int datum = random.bounded(3); datum > 0; --datum) {
                 const QString text = QString(random.bounded(1, 9), QLatin1Char('0' + random.bounded(10)));
                 feed(*incremental, text);
                 feed(*full, text);
             }
             const int buffer = random.bounded(buffers);
-            incremental->render(modeLists.at(random.bounded(int(modeLists.size()))), buffer);
-            full->render(buffer);
+            const std::list<Mode> modes = modeLists.at(random.bounded(int(modeLists.size())));
+            const Statuses drawnStatuses = incremental->render(modes, buffer);
+            // The full render of the same printout sees the objects as the received-data refresh left them.
+            if (modes.front() == Mode::ReceivedData)
+                clearWaiting(*full);
+            const Statuses expectedStatuses = full->render(buffer);
+            if (scriptsRun && !(scriptsRan(*incremental, word) && scriptsRan(*full, word)))
+                QSKIP("The PHP interpreter took longer than a script may take on this machine");
             const QImage& drawn = *incremental->getImage(buffer);
             const QImage& expected = *full->getImage(buffer);
             QVERIFY2(drawn == expected, qPrintable(QStringLiteral("printout %1, buffer %2: %3")
                                                        .arg(printout)
                                                        .arg(buffer)
                                                        .arg(firstDifference(drawn, expected))));
+            QCOMPARE(drawnStatuses, expectedStatuses);
+            // A printout that waits for data is mostly not printed: the next render draws it again.
+            const bool waiting = std::any_of(drawnStatuses.begin(), drawnStatuses.end(), [](const auto& entry) {
+                return entry.second == Status::CommunicationPortDataNotReceived;
+            });
+            if (waiting && random.bounded(4) != 0)
+                continue;
             incremental->onNextPrintout();
             full->onNextPrintout();
             incremental->onPrintoutFinish();
@@ -572,7 +691,7 @@ private slots:
     void scriptFailureOfAFeedReachesTheNextRender()
     {
         QFETCH(bool, incremental);
-        const FailingScript script;
+        const ScriptFolder script = failingScript();
         auto manager = printer(1, project({portText(1, QRect(0, 0, 60, 16), script.name()),
                                            filledRectangle(2, QRect(70, 0, 10, 16))}));
         const auto render = [&] { return incremental ? manager->render({Mode::AllVariables}, 0) : manager->render(0); };
@@ -588,7 +707,7 @@ private slots:
 
     void scriptFailuresWhileRenderingAreNeverLost()
     {
-        const FailingScript script;
+        const ScriptFolder script = failingScript();
         auto manager = printer(1, project({portText(1, QRect(0, 0, 60, 16), script.name()),
                                            filledRectangle(2, QRect(30, 0, 10, 16))}));
         CommunicationPortInterface* engine = port(*manager, 1);
