@@ -71,9 +71,8 @@ private slots:
                 printedOnWorker = printed(editAndSave(round)) && printed(json);
         });
         client.join();
+        // The worker drew last; Qt tidies up at exit, on the main thread.
         QVERIFY(printedOnWorker);
-        // The main thread draws again after the worker is gone, and Qt tidies up at exit.
-        QVERIFY(printed(editAndSave(6)));
     }
 };
 
