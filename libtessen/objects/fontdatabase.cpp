@@ -1,5 +1,6 @@
 #include "fontdatabase.h"
 
+#include "fontfilerenamer.h"
 #include "project/filelookup.h"
 
 #include <QFile>
@@ -11,33 +12,27 @@
 namespace {
 
 // The style of the face the file itself holds. The platform lists every style of the family,
-// from every file registered and from the system's own fonts, so the family's last style is
-// often another file's face: a regular file would draw bold or italic. The last style stays the
-// answer when the file's own style is not among them (or the family has only one).
-QString ownStyle(const QString& path, const QStringList& familyStyles)
+// from every file registered under that family and from the system's own fonts, so the family's
+// last style may be another file's face. The last style stays the answer when the file's own
+// style is not among them (or the family has only one).
+QString ownStyle(const QByteArray& content, const QStringList& familyStyles)
 {
     if (familyStyles.size() > 1) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QRawFont face(file.readAll(), 12);
-            if (face.isValid() && familyStyles.contains(face.styleName()))
-                return face.styleName();
-        }
+        const QRawFont face(content, 12);
+        if (face.isValid() && familyStyles.contains(face.styleName()))
+            return face.styleName();
     }
     return familyStyles.isEmpty() ? QString() : familyStyles.last();
 }
 
-// Qt reads a font added by its file name again whenever it draws with it afresh, so a library
-// file replaced or removed later would change what the registered font draws. Its bytes are
-// handed over instead; built-in fonts never change and are read where they lie.
-int addToPlatform(const QString& path)
+// A bitmap font draws only its own glyphs: a character it lacks prints as its default glyph in
+// its own cell, never as a glyph of another font at another size.
+QFont fontOf(const QString& family, const QString& styleName, bool matrix)
 {
-    if (path.startsWith(QLatin1Char(':')))
-        return QFontDatabase::addApplicationFont(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return QFontDatabase::addApplicationFontFromData(file.readAll());
+    QFont font(family, -1, -1, false);
+    font.setStyleName(styleName);
+    font.setStyleStrategy(matrix ? QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging) : QFont::NoAntialias);
+    return font;
 }
 
 } // namespace
@@ -54,6 +49,7 @@ int FontDataBase::setupFont(QString path)
     if (!path.startsWith(QLatin1Char(':')) && QFileInfo(path).isSymLink())
         path = QFile::symLinkTarget(path);
 
+    const std::lock_guard lock(m_mutex);
     // The newest record of the path answers while the file is the one it registered; a file
     // replaced since is another font, registered anew.
     const QByteArray stamp = FileLookup::fileStamp(path);
@@ -65,26 +61,33 @@ int FontDataBase::setupFont(QString path)
         break;
     }
 
-    const int applicationFontId = addToPlatform(path);
+    // Qt reads a font added by its file name again whenever it draws with it afresh, so a file
+    // replaced or removed later would change what the registered font draws: its bytes are
+    // handed over instead, under a family name of their own.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray content = file.readAll();
+    const QByteArray privateFamily = "Tessen Font " + QByteArray::number(m_lastFontId + 1);
+    const QByteArray renamed = FontFileRenamer::renamed(content, privateFamily);
+    const int applicationFontId = QFontDatabase::addApplicationFontFromData(renamed.isEmpty() ? content : renamed);
     if (applicationFontId < 0)
         return -1;
     const QString family = QFontDatabase::applicationFontFamilies(applicationFontId).value(0);
     if (family.isEmpty())
         return -1;
-    const QStringList styles = QFontDatabase::styles(family);
 
     FontDefinition definition;
     definition.path = path;
     definition.stamp = stamp;
     definition.applicationFontId = applicationFontId;
-    definition.styleName = ownStyle(path, styles);
-    definition.font = QFont(family, -1, -1, false);
-    definition.font.setStyleName(definition.styleName);
-    definition.font.setStyleStrategy(QFont::NoAntialias);
-    definition.spaceWidth = QFontMetrics(definition.font).horizontalAdvance(QLatin1Char(' '));
+    definition.family = family;
+    definition.styleName = ownStyle(content, QFontDatabase::styles(family));
     // Case-sensitive and after the first dot: "Font.5x5.pcf" and "Font_5x5.PCF" are not bitmap fonts.
     const QString suffix = QFileInfo(path).completeSuffix();
     definition.matrix = suffix == QLatin1String("bdf") || suffix == QLatin1String("pcf");
+    definition.spaceWidth = QFontMetrics(fontOf(family, definition.styleName, definition.matrix))
+                                .horizontalAdvance(QLatin1Char(' '));
 
     m_fonts.emplace(++m_lastFontId, std::move(definition));
     return m_lastFontId;
@@ -92,18 +95,21 @@ int FontDataBase::setupFont(QString path)
 
 QFont FontDataBase::getFont(int fontId) const
 {
+    const std::lock_guard lock(m_mutex);
     const auto found = m_fonts.find(fontId);
-    return found == m_fonts.end() ? QFont() : found->second.font;
+    return found == m_fonts.end() ? QFont() : fontOf(found->second.family, found->second.styleName, found->second.matrix);
 }
 
 int FontDataBase::spaceWidth(int fontId) const
 {
+    const std::lock_guard lock(m_mutex);
     const auto found = m_fonts.find(fontId);
     return found == m_fonts.end() ? -1 : found->second.spaceWidth;
 }
 
 bool FontDataBase::isMatrix(int fontId) const
 {
+    const std::lock_guard lock(m_mutex);
     const auto found = m_fonts.find(fontId);
     return found != m_fonts.end() && found->second.matrix;
 }

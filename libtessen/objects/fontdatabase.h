@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <mutex>
 
 class TESSEN_EXPORT FontDataBase
 {
@@ -18,7 +19,9 @@ public:
         QString path;
         QString styleName;
         int applicationFontId = -1;
-        QFont font;
+        // A family name of this registration alone, so no other file with the same family draws
+        // in its place; the file's own name where its format cannot be renamed.
+        QString family;
         int spaceWidth = -1;
         bool matrix = false;
         // Size and time of change of the file when it was registered; empty for built-in fonts.
@@ -30,6 +33,8 @@ public:
     // The id of the file (1 or more), registering it on first use and again once the file was
     // replaced; -1 when Qt cannot load it. Needs a QGuiApplication.
     int setupFont(QString path);
+    // A font of its own for each call: a QFont shared between threads lets one thread drop the
+    // font engine another still reads.
     QFont getFont(int fontId) const;
     int spaceWidth(int fontId) const;
     bool isMatrix(int fontId) const;
@@ -43,6 +48,8 @@ public:
 private:
     FontDataBase() = default;
 
+    // Any thread may register or ask, the printer face's client threads included.
+    mutable std::mutex m_mutex;
     int m_lastFontId = 0;
     CachedFileLookup m_fontFiles;
     std::map<int, FontDefinition> m_fonts;

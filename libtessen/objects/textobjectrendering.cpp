@@ -406,7 +406,8 @@ void TextObject::render(QImage& target)
     const qint64 letterSpacing
         = std::clamp<qint64>(m_letterSpacing, -letterSpacingLimit, letterSpacingLimit) + (m_bold ? 1 : 0);
     QFont font = fonts->getFont(m_fontId);
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Keeps what the registry chose beside it (a bitmap font merges no other font).
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
     font.setLetterSpacing(QFont::AbsoluteSpacing, qreal(letterSpacing));
     // Qt refuses, and logs, sizes below 1: such a font keeps the size it was registered with.
     // A matrix font's size is its own height, never a value from the file.

@@ -148,8 +148,13 @@ QByteArray FileLookup::fileStamp(const QString& path)
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
-    return QByteArray::number(qint64(status.st_size)) + ':' + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+    // The time of change can be set back; the inode and the status change time cannot, and a
+    // file rewritten in place or a folder changed and set back in time changes the latter.
+    const auto time = [](const timespec& at) {
+        return QByteArray::number(qint64(at.tv_sec)) + '.' + QByteArray::number(qint64(at.tv_nsec));
+    };
+    return QByteArray::number(qint64(status.st_size)) + ':' + time(status.st_mtim) + ':' + time(status.st_ctim) + ':'
+        + QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
 #endif
 }
 
@@ -187,9 +192,8 @@ constexpr std::chrono::milliseconds settling(2500);
 struct CachedFileLookup::Index
 {
     QHash<QString, QString> firstByName;
-    // Every folder of the walk with its time of change; the top folder first, none when missing.
-    // Paths kept as the file system takes them, since each look-up asks them again.
-    QList<std::pair<std::filesystem::path, ChangeTime>> folders;
+    // Every folder of the walk with its stamp; the top folder first, empty when missing.
+    QList<std::pair<QString, QByteArray>> folders;
     // A folder changed just before or during the walk may change again within its clock's
     // resolution, unseen: such a walk serves once and is then made again.
     bool settled = false;
@@ -222,24 +226,26 @@ bool CachedFileLookup::isCurrent(const QString& folder, const Index& index)
     if (isResourcePath(folder))
         return true;
     return std::all_of(index.folders.cbegin(), index.folders.cend(),
-                       [](const auto& entry) { return changeTime(entry.first) == entry.second; });
+                       [](const auto& entry) { return FileLookup::fileStamp(entry.first) == entry.second; });
 }
 
 std::unique_ptr<CachedFileLookup::Index> CachedFileLookup::walk(const QString& folder)
 {
     auto index = std::make_unique<Index>();
     const auto started = std::filesystem::file_time_type::clock::now();
-    const auto entry = [](const QString& path) {
-        std::filesystem::path native = FileLookup::fileSystemPath(path);
-        ChangeTime time = changeTime(native);
-        return std::pair(std::move(native), time);
+    // Settled: no folder changed shortly before the walk.
+    bool settled = true;
+    const auto enter = [&](const QString& path) {
+        const ChangeTime time = changeTime(FileLookup::fileSystemPath(path));
+        settled = settled && (!time || started - *time > settling);
+        index->folders.append({path, FileLookup::fileStamp(path)});
     };
-    index->folders.append(entry(folder));
+    enter(folder);
     FileLookup::walk(
         folder,
         [&](const QString& current) {
             if (current != folder)
-                index->folders.append(entry(current));
+                enter(current);
         },
         [&](const QFileInfo& file) {
             const QString name = file.fileName().toCaseFolded();
@@ -247,9 +253,7 @@ std::unique_ptr<CachedFileLookup::Index> CachedFileLookup::walk(const QString& f
                 index->firstByName.insert(name, file.absoluteFilePath());
             return false;
         });
-    index->settled = std::all_of(index->folders.cbegin(), index->folders.cend(), [&](const auto& entry) {
-        return !entry.second || started - *entry.second > settling;
-    });
+    index->settled = settled;
     return index;
 }
 

@@ -23,9 +23,10 @@ public:
     // The path as the standard library's file system functions take it.
     static std::filesystem::path fileSystemPath(const QString& path);
 
-    // The size and time of change of a file, read straight from the file system: what tells a
-    // file replaced under the same name from the earlier one. Empty for built-in resources,
-    // which never change, and for a file that cannot be read.
+    // The size, times of change and identity (device and inode) of a file or folder, read straight
+    // from the file system: what tells a file replaced or rewritten under the same name from the
+    // earlier one, even when its time of change was set back. Empty for built-in resources, which
+    // never change, and for a file that cannot be read.
     static QByteArray fileStamp(const QString& path);
 
     // A bare file name: no folder part, no "." or "..", no wildcard character.

@@ -12,6 +12,14 @@ Capitals and digits fill the whole cell height; lowercase letters with descender
 raised so that nothing leaves the cell. Every glyph is at most as wide as the cell and
 centred in it; the advance adds a small gap so that neighbouring letters never touch.
 
+Beyond ASCII the fonts hold Latin-1, Latin Extended-A, Cyrillic U+0400 to U+045F and the
+signs of labels. Letters with marks are composed from the base letter and the mark; where
+the cell has no room above a capital, the capital is shortened (as dot-matrix printers do)
+so that the mark stays inside the cell. Cyrillic letters reuse the Latin drawings of the
+same shape, its small letters are mostly its capitals at small-letter height. A character
+a font does not hold prints as the font's replacement glyph, a box (the default character,
+at code 0).
+
 Run it after changing a glyph and commit its output (bdf/*.bdf): the build only turns
 the BDF files into PCF files and does not need Python.
 
@@ -20,6 +28,7 @@ the BDF files into PCF files and does not need Python.
 
 import os
 import sys
+import unicodedata
 
 # Printable ASCII, 7 rows of 5 dots each.
 GLYPHS_7X5 = {
@@ -212,6 +221,213 @@ OVERRIDES_12X7 = {
 }
 
 
+# Letters and signs beyond ASCII, 7 rows of 5 dots, drawn like the ASCII ones above. Letters
+# with marks are not drawn: they are composed from their base letter and the mark (below).
+EXTRA_7X5 = {
+    # Latin letters of their own.
+    "Æ": ".####|#.#..|#.#..|####.|#.#..|#.#..|#.###",
+    "æ": ".....|.....|##.#.|..#.#|.####|#.#..|.#.##",
+    "Ð": "####.|.#..#|.#..#|###.#|.#..#|.#..#|####.",
+    "ð": ".#.#.|..#..|.#.#.|.####|#...#|#...#|.###.",
+    "Ø": "....#|.###.|#..##|#.#.#|##..#|.###.|#....",
+    "ø": ".....|.....|.####|#..##|#.#.#|##..#|####.",
+    "Þ": "#....|####.|#...#|#...#|####.|#....|#....",
+    "þ": "#....|#....|####.|#...#|####.|#....|#....",
+    "ß": ".##..|#..#.|#..#.|#.#..|#..#.|#...#|#.##.",
+    "đ": "...#.|..###|...#.|.###.|#..#.|#..#.|.###.",
+    "Ħ": "#...#|#####|#...#|#####|#...#|#...#|#...#",
+    "ħ": ".#...|####.|.#...|.#.#.|.##.#|.#..#|.#..#",
+    "ı": ".....|.....|.##..|..#..|..#..|..#..|.###.",
+    "\u0237": ".....|.....|..##.|...#.|...#.|#..#.|.##..",
+    "Ĳ": "#.###|#..#.|#..#.|#..#.|#..#.|#..#.|#.#..",
+    "ĳ": "#..#.|.....|#.##.|#..#.|#..#.|#..#.|#.#..",
+    "ĸ": ".....|.....|#..#.|#.#..|##...|#.#..|#..#.",
+    "Ŀ": "#....|#....|#....|#..#.|#....|#....|#####",
+    "ŀ": ".##..|..#..|..#..|..#.#|..#..|..#..|.###.",
+    "Ł": ".#...|.#...|.#.#.|.##..|##...|.#...|.####",
+    "ł": ".##..|..#..|..#.#|..##.|.##..|#.#..|.###.",
+    "ŉ": "#....|.#...|.....|#.##.|##..#|#...#|#...#",
+    "Ŋ": "#...#|##..#|#.#.#|#..##|#...#|#...#|#.##.",
+    "ŋ": ".....|#.##.|##..#|#...#|#...#|....#|..##.",
+    "Œ": ".####|#.#..|#.#..|#.###|#.#..|#.#..|.####",
+    "œ": ".....|.....|.#.#.|#.#.#|#.###|#.#..|.#.##",
+    "Ŧ": "#####|..#..|..#..|.###.|..#..|..#..|..#..",
+    "ŧ": ".#...|.#...|###..|.#...|###..|.#..#|..##.",
+    "ſ": "..##.|.#..#|.#...|.#...|.#...|.#...|.#...",
+    # Signs.
+    "¡": "..#..|.....|..#..|..#..|..#..|..#..|..#..",
+    "¢": "..#..|.###.|#.#.#|#.#..|#.#.#|.###.|..#..",
+    "£": "..##.|.#..#|.#...|###..|.#...|.#..#|#.##.",
+    "¤": ".....|#...#|.###.|.#.#.|.###.|#...#|.....",
+    "¥": "#...#|.#.#.|..#..|#####|..#..|#####|..#..",
+    "¦": "..#..|..#..|..#..|.....|..#..|..#..|..#..",
+    "§": ".###.|#....|.###.|#...#|.###.|....#|.###.",
+    "¨": ".#.#.|.....|.....|.....|.....|.....|.....",
+    "©": ".###.|#...#|#.###|#.#.#|#.###|#...#|.###.",
+    "ª": ".###.|....#|.####|#...#|.####|.....|#####",
+    "«": ".....|..#.#|.#.#.|#.#..|.#.#.|..#.#|.....",
+    "¬": ".....|.....|#####|....#|....#|.....|.....",
+    "®": ".###.|#...#|#.#.#|#..##|#.#.#|#...#|.###.",
+    "¯": "#####|.....|.....|.....|.....|.....|.....",
+    "°": ".##..|#..#.|#..#.|.##..|.....|.....|.....",
+    "±": "..#..|..#..|#####|..#..|..#..|.....|#####",
+    "²": ".##..|#..#.|..#..|.#...|####.|.....|.....",
+    "³": "###..|...#.|.##..|...#.|###..|.....|.....",
+    "´": "...#.|..#..|.....|.....|.....|.....|.....",
+    "µ": ".....|#..#.|#..#.|#..#.|#..#.|###.#|#....",
+    "¶": ".####|###.#|###.#|.##.#|..#.#|..#.#|..#.#",
+    "·": ".....|.....|.....|..#..|.....|.....|.....",
+    "¸": ".....|.....|.....|.....|..#..|...#.|.##..",
+    "¹": "..#..|.##..|..#..|..#..|.###.|.....|.....",
+    "º": ".###.|#...#|#...#|.###.|.....|#####|.....",
+    "»": ".....|#.#..|.#.#.|..#.#|.#.#.|#.#..|.....",
+    "¼": "#....|#...#|#..#.|..#..|.#.#.|#.###|...#.",
+    "½": "#....|#...#|#..#.|..#..|.#.##|#..#.|...##",
+    "¾": "##...|.#..#|##.#.|..#..|.#.#.|#.###|...#.",
+    "¿": "..#..|.....|..#..|.#...|#....|#...#|.###.",
+    "×": ".....|#...#|.#.#.|..#..|.#.#.|#...#|.....",
+    "÷": ".....|..#..|.....|#####|.....|..#..|.....",
+    "€": "..###|.#...|####.|.#...|####.|.#...|..###",
+    "№": "#..#.|##.#.|#.##.|#..#.|#..#.|.....|.###.",
+    "™": "###..|.#...|.#...|.....|#...#|##.##|#.#.#",
+    "‰": "##...|##..#|...#.|..#..|.#...|#.#.#|#.#.#",
+    "•": ".....|.....|.###.|.###.|.###.|.....|.....",
+    "–": ".....|.....|.....|#####|.....|.....|.....",
+    "—": ".....|.....|.....|#####|.....|.....|.....",
+    "‘": "...#.|..#..|..##.|.....|.....|.....|.....",
+    "’": "..##.|...#.|..#..|.....|.....|.....|.....",
+    "“": ".#..#|#..#.|##.##|.....|.....|.....|.....",
+    "”": "##.##|.#..#|#..#.|.....|.....|.....|.....",
+    "„": ".....|.....|.....|.....|##.##|.#..#|#..#.",
+    "…": ".....|.....|.....|.....|.....|.....|#.#.#",
+    "′": "...#.|..#..|.#...|.....|.....|.....|.....",
+    "″": "..#.#|.#.#.|#.#..|.....|.....|.....|.....",
+    # Cyrillic letters that no Latin letter shares.
+    "Б": "#####|#....|#....|####.|#...#|#...#|####.",
+    "Г": "#####|#....|#....|#....|#....|#....|#....",
+    "Д": "..##.|.#.#.|.#.#.|.#.#.|.#.#.|#####|#...#",
+    "Ж": "#.#.#|#.#.#|.###.|..#..|.###.|#.#.#|#.#.#",
+    "И": "#...#|#...#|#..##|#.#.#|##..#|#...#|#...#",
+    "Л": ".####|.#..#|.#..#|.#..#|.#..#|.#..#|#...#",
+    "П": "#####|#...#|#...#|#...#|#...#|#...#|#...#",
+    "У": "#...#|#...#|#...#|.####|....#|#...#|.###.",
+    "Ф": "..#..|.###.|#.#.#|#.#.#|#.#.#|.###.|..#..",
+    "Ц": "#..#.|#..#.|#..#.|#..#.|#..#.|#####|....#",
+    "Ч": "#...#|#...#|#...#|.####|....#|....#|....#",
+    "Ш": "#.#.#|#.#.#|#.#.#|#.#.#|#.#.#|#.#.#|#####",
+    "Щ": "#.#.#|#.#.#|#.#.#|#.#.#|#.#.#|#####|....#",
+    "Ъ": "##...|.#...|.#...|.###.|.#..#|.#..#|.###.",
+    "Ы": "#...#|#...#|#...#|##..#|#.#.#|#.#.#|##..#",
+    "Ь": "#....|#....|#....|####.|#...#|#...#|####.",
+    "Э": ".###.|#...#|....#|..###|....#|#...#|.###.",
+    "Ю": "#..#.|#.#.#|#.#.#|###.#|#.#.#|#.#.#|#..#.",
+    "Я": ".####|#...#|#...#|.####|..#.#|.#..#|#...#",
+    "Ђ": "###..|.#...|.###.|.#..#|.#..#|.#..#|.#.#.",
+    "Є": ".###.|#...#|#....|####.|#....|#...#|.###.",
+    "Љ": "###..|#.#..|#.#..|#.###|#.#.#|#.#.#|#.##.",
+    "Њ": "#.#..|#.#..|#.#..|#####|#.#.#|#.#.#|#.##.",
+    "Ћ": "###..|.#...|.#...|.###.|.#..#|.#..#|.#..#",
+    "Џ": "#...#|#...#|#...#|#...#|#...#|#####|..#..",
+    "б": "..##.|.#...|#....|####.|#...#|#...#|.###.",
+    "ф": "..#..|..#..|.###.|#.#.#|#.#.#|.###.|..#..",
+    "ђ": ".#...|###..|.#...|.###.|.#..#|.#..#|.#.#.",
+    "ћ": ".#...|###..|.#...|.###.|.#..#|.#..#|.#..#",
+    # What a font draws for a character it does not hold (its default character, kept at 0, so
+    # that the PCF's encoding table stays small).
+    "\0": "#####|#...#|#...#|#...#|#...#|#...#|#####",
+}
+
+# Five-row forms where dropping rows of the seven-row drawing would lose a stroke: the 5x5 font
+# draws them, and the 7x5 font uses them for shortened capitals and Cyrillic small letters.
+EXTRA_5X5 = {
+    "Э": ".###.|#...#|..###|#...#|.###.",
+    "Є": ".###.|#...#|###..|#...#|.###.",
+    "Я": ".####|#...#|.####|.#..#|#...#",
+    "Ж": "#.#.#|.###.|..#..|.###.|#.#.#",
+    "Ю": "#..#.|#.#.#|###.#|#.#.#|#..#.",
+    "Б": "#####|#....|####.|#...#|####.",
+    "Ђ": "###..|.#...|.###.|.#..#|.#.#.",
+    "Ћ": "###..|.#...|.###.|.#..#|.#..#",
+    "€": "..###|.#...|####.|.#...|..###",
+    "§": ".###.|#....|.#.#.|....#|.###.",
+    "°": ".##..|#..#.|.##..|.....|.....",
+    "©": ".###.|#.###|#.#.#|#.###|.###.",
+    "®": ".###.|#.#.#|#..##|#.#.#|.###.",
+    "™": "###..|.#...|.....|##.##|#.#.#",
+    "¼": "#...#|#..#.|..#..|.#.#.|#.###",
+    "½": "#...#|#..#.|..###|.#..#|#..##",
+    "¾": "##..#|##.#.|..#..|.#.#.|#.###",
+    "‰": "##..#|...#.|..#..|.#...|#.#.#",
+    "№": "#..#.|##.#.|#.##.|#..#.|.....",
+    "±": "..#..|#####|..#..|.....|#####",
+    "\0": "#####|#...#|#...#|#...#|#####",
+}
+
+# Cyrillic letters drawn as the Latin letter of the same shape.
+SAME_AS = {
+    "А": "A", "В": "B", "Е": "E", "З": "3", "К": "K", "М": "M", "Н": "H", "О": "O", "Р": "P", "С": "C",
+    "Т": "T", "Х": "X", "Ѕ": "S", "І": "I", "Ј": "J",
+    "а": "a", "е": "e", "о": "o", "р": "p", "с": "c", "у": "y", "х": "x", "ѕ": "s", "і": "i", "ј": "j",
+    "\u00a0": " ", "\u00ad": "-", "Đ": "Ð",
+}
+
+# Cyrillic small letters that are their capital drawn at the height of the Latin small letters.
+SMALL_CAPITALS = "вгджзиклмнптцчшщъыьэюяєљњџ"
+
+# The marks letters are composed of: a form two rows high and a form one row high, for cells
+# with little room. Each stands above the letter unless it is in BELOW_MARKS.
+MARKS = {
+    "\u0300": (".#...|..#..", ".#..."),  # grave
+    "\u0301": ("...#.|..#..", "...#."),  # acute
+    "\u0302": ("..#..|.#.#.", "..#.."),  # circumflex
+    "\u0303": (".##.#|#..#.", ".##.#"),  # tilde
+    "\u0304": (".###.|.....", ".###."),  # macron
+    "\u0306": ("#...#|.###.", "#...#"),  # breve
+    "\u0307": ("..#..|.....", "..#.."),  # dot
+    "\u0308": (".#.#.|.....", ".#.#."),  # diaeresis
+    "\u030a": (".###.|.#.#.", "..#.."),  # ring
+    "\u030b": ("..#.#|.#.#.", "..#.#"),  # double acute
+    "\u030c": (".#.#.|..#..", "#.#.#"),  # caron
+    "\u0327": ("..#..|.##..", "..#.."),  # cedilla
+    "\u0328": ("...#.|....#", "...#."),  # ogonek
+}
+BELOW_MARKS = {"\u0327", "\u0328"}
+
+# Small i and j lose their dot under a mark.
+DOTLESS = {"i": "ı", "j": "\u0237", "і": "ı"}
+
+
+def covered():
+    """Every character the fonts hold."""
+    ranges = [range(0x20, 0x7F), range(0xA0, 0x100), range(0x100, 0x180), range(0x400, 0x460)]
+    chars = [chr(c) for r in ranges for c in r]
+    return chars + [ch for ch in "\0€№™‰•–—‘’“”„…′″" if ch not in chars]
+
+
+def composition(ch):
+    """(base, mark) of a letter with a mark, or None."""
+    parts = unicodedata.decomposition(ch).split()
+    if len(parts) != 2 or parts[0].startswith("<") or chr(int(parts[1], 16)) not in MARKS:
+        return None
+    return chr(int(parts[0], 16)), chr(int(parts[1], 16))
+
+
+def squeezed(grid, rows):
+    """The drawing with rows dropped down to the given count: a row repeating the one above it
+    goes first (the lowest such), else the middle row."""
+    grid = list(grid)
+    while len(grid) > rows:
+        repeats = [i for i in range(1, len(grid)) if grid[i] == grid[i - 1]]
+        del grid[repeats[-1] if repeats else len(grid) // 2]
+    return grid
+
+
+def ink_rows(grid):
+    """(first, last) inked row of a drawing, or None when blank."""
+    inked = [y for y, row in enumerate(grid) if any(row)]
+    return (inked[0], inked[-1]) if inked else None
+
+
 def parse(drawing):
     """A drawing as a list of rows of booleans (True = ink)."""
     return [[dot == "#" for dot in row] for row in drawing.split("|")]
@@ -227,6 +443,8 @@ def centred(grid, width):
 def node_positions(count, span, pen):
     """Pixel offsets of count evenly spread nodes for a pen of the given size, mirrored so
     that symmetric drawings stay symmetric after rounding."""
+    if count == 1:
+        return [(span - pen) // 2]
     step = (span - pen) / (count - 1)
     half = [int(i * step + 0.5) for i in range((count + 1) // 2)]
     return [half[i] if i < len(half) else span - pen - half[count - 1 - i] for i in range(count)]
@@ -302,14 +520,145 @@ class Font:
         return "Bold" if self.bold else "Medium"
 
 
-def drawn_font(height, width, gap, drawings):
-    return Font(height, width, gap, {ch: centred(parse(d), width) for ch, d in drawings.items()})
+def sources():
+    """Every character's seven-row drawing, letters with marks aside."""
+    drawings = {ch: parse(d) for ch, d in list(GLYPHS_7X5.items()) + list(EXTRA_7X5.items())}
+    for ch, same in SAME_AS.items():
+        drawings[ch] = drawings[same]
+    for ch in SMALL_CAPITALS:
+        drawings[ch] = [[False] * 5, [False] * 5] + five_rows(ch.upper(), drawings)
+    return drawings
 
 
-def traced_font(height, width, gap, pen_w, pen_h, drawings, overrides=None, bold=False):
-    glyphs = {ch: trace(parse(d), height, width, pen_w, pen_h) for ch, d in drawings.items()}
-    glyphs.update({ch: parse(d) for ch, d in (overrides or {}).items()})
-    return Font(height, width, gap, glyphs, bold)
+def five_rows(ch, drawings):
+    """The five-row drawing of a character: drawn as such where there is one, else the
+    seven-row drawing with rows dropped."""
+    ch = SAME_AS.get(ch, ch)
+    if ch in EXTRA_5X5:
+        return parse(EXTRA_5X5[ch])
+    if ch in GLYPHS_5X5:
+        return parse(GLYPHS_5X5[ch])
+    return squeezed(drawings[ch], 5)
+
+
+class Cell:
+    """How one font puts a drawing into its cell, and how much room its marks take: the rows
+    of a mark above a letter of full height (the letter is shortened by them), above a small
+    letter, below a letter, and the blank rows between mark and letter."""
+
+    def __init__(self, height, width, pen_w=None, pen_h=None):
+        self.height = height
+        self.width = width
+        self.pen_w = pen_w
+        self.pen_h = pen_h or 1
+
+    def render(self, grid, rows, ch):
+        """The drawing fitted into the given number of rows, as rows of the cell's width."""
+        if self.pen_w is not None:
+            return trace(grid, rows, self.width, self.pen_w, self.pen_h)
+        if len(grid) > rows:
+            grid = five_rows(ch, SOURCES) if rows == 5 and not ch.islower() else squeezed(grid, rows)
+        grid = [[False] * len(grid[0])] * (rows - len(grid)) + grid
+        return centred(grid, self.width)
+
+    def mark(self, mark, rows):
+        tall, short = MARKS[mark]
+        roomy = rows >= 2 and (self.pen_w is None or self.pen_h == 1 or rows > self.pen_h)
+        return self.render(parse(tall if roomy else short), rows, mark)
+
+
+def drawn_cell(height, width):
+    cell = Cell(height, width)
+    cell.gap, cell.tall, cell.capital, cell.below = (0, 2, 2, 1) if height >= 7 else (0, 1, 1, 1)
+    return cell
+
+
+def traced_cell(height, width, pen_w, pen_h):
+    cell = Cell(height, width, pen_w, pen_h)
+    cell.gap = 1 if pen_h < 4 else 2
+    small_top = ink_rows(trace(SOURCES["a"], height, width, pen_w, pen_h))[0]
+    cell.tall = small_top - cell.gap
+    cell.capital = max(2, pen_h + 1 if pen_h > 1 else 2, round((height - cell.gap) * 0.16))
+    cell.below = cell.capital
+    return cell
+
+
+def composed(cell, glyphs, drawings, ch):
+    """A letter with a mark: the mark above (or below) the base letter, the letter shortened
+    or raised when the cell has no room for the mark otherwise."""
+    base, mark = composition(ch)
+    above = mark not in BELOW_MARKS
+    if above:
+        base = DOTLESS.get(base, base)
+    letter = [list(row) for row in glyphs[base]]
+    top, bottom = ink_rows(letter)
+    h, gap = cell.height, cell.gap
+
+    def refit(first, last):
+        source = drawings[base]
+        inked = ink_rows(source)
+        fitted = cell.render(source[inked[0]:inked[1] + 1], last - first + 1, base)
+        return [[False] * cell.width] * first + fitted + [[False] * cell.width] * (h - 1 - last)
+
+    if above:
+        if top >= cell.tall + gap:
+            rows, at = cell.tall, top - gap - cell.tall
+        else:
+            rows, at = cell.capital, 0
+            letter = refit(cell.capital + gap, bottom)
+    else:
+        rows, at = cell.below, h - cell.below
+        if h - 1 - bottom >= rows + gap:
+            at = bottom + gap + 1
+        elif top >= rows + gap:
+            letter = letter[rows + gap:] + [[False] * cell.width] * (rows + gap)
+        else:
+            letter = refit(top, h - 1 - rows - gap)
+    for y, row in enumerate(cell.mark(mark, rows)):
+        letter[at + y] = [a or b for a, b in zip(letter[at + y], row)]
+    return letter
+
+
+def font_from(cell, gap, drawn, bold=False):
+    """A font of every covered character: drawn(ch) gives a plain character's glyph, letters
+    with marks are composed from their glyphs."""
+    glyphs = {}
+    for ch in covered():
+        if not composition(ch):
+            glyphs[ch] = drawn(ch)
+    for ch in DOTLESS.values():
+        glyphs.setdefault(ch, drawn(ch))
+    for ch in covered():
+        if composition(ch):
+            glyphs[ch] = composed(cell, glyphs, SOURCES, ch)
+    return Font(cell.height, cell.width, gap, glyphs, bold)
+
+
+def drawn_font(height, width, gap):
+    cell = drawn_cell(height, width)
+    if height >= 7:
+        return font_from(cell, gap, lambda ch: centred(SOURCES[ch], width))
+
+    # Five rows leave no room for a distinct small letter: small letters print as capitals.
+    def drawn(ch):
+        capital = ch.upper()
+        if ch in GLYPHS_5X5:
+            return centred(parse(GLYPHS_5X5[ch]), width)
+        if ch.islower() and len(capital) == 1 and capital != ch and capital in SOURCES:
+            ch = capital
+        return centred(five_rows(ch, SOURCES), width)
+    return font_from(cell, gap, drawn)
+
+
+def traced_font(height, width, gap, pen_w, pen_h, overrides=None, bold=False):
+    cell = traced_cell(height, width, pen_w, pen_h)
+    overrides = overrides or {}
+
+    def drawn(ch):
+        if ch in overrides:
+            return parse(overrides[ch])
+        return trace(SOURCES[ch], height, width, pen_w, pen_h)
+    return font_from(cell, gap, drawn, bold)
 
 
 def double_struck(font):
@@ -324,7 +673,7 @@ def check(font):
     for ch, rows in font.glyphs.items():
         if len(rows) != font.height or any(len(row) != font.width for row in rows):
             raise ValueError("%s: glyph %r is not %dx%d" % (font.name, ch, font.height, font.width))
-    missing = [chr(code) for code in range(32, 127) if chr(code) not in font.glyphs]
+    missing = [ch for ch in covered() if ch not in font.glyphs]
     if missing:
         raise ValueError("%s: no glyph for %r" % (font.name, "".join(missing)))
 
@@ -364,7 +713,7 @@ def bdf(font):
         ("FONT_ASCENT", h),
         ("FONT_DESCENT", 0),
         ("CAP_HEIGHT", h),
-        ("DEFAULT_CHAR", ord("?")),
+        ("DEFAULT_CHAR", 0),
         ("COPYRIGHT", '"Tarvello project, generated by generate_bitmap_fonts.py"'),
     ]
     lines = [
@@ -400,31 +749,34 @@ def bdf(font):
 
 
 def fonts():
-    font_7x5 = drawn_font(7, 5, 1, GLYPHS_7X5)
-    font_9x7 = traced_font(9, 7, 1, 1, 1, GLYPHS_7X5)
-    font_12x7 = traced_font(12, 7, 1, 1, 1, GLYPHS_7X5, OVERRIDES_12X7)
+    font_7x5 = drawn_font(7, 5, 1)
+    font_9x7 = traced_font(9, 7, 1, 1, 1)
+    font_12x7 = traced_font(12, 7, 1, 1, 1, OVERRIDES_12X7)
     return [
         # The five every project starts from (the default fonts by print height).
-        drawn_font(5, 5, 1, GLYPHS_5X5),
+        drawn_font(5, 5, 1),
         font_7x5,
         font_12x7,
-        traced_font(16, 10, 2, 2, 2, GLYPHS_7X5),
-        traced_font(32, 24, 4, 4, 4, GLYPHS_7X5),
+        traced_font(16, 10, 2, 2, 2),
+        traced_font(32, 24, 4, 4, 4),
         # The heights between them.
         font_9x7,
-        traced_font(10, 7, 1, 1, 1, GLYPHS_7X5),
-        traced_font(11, 8, 1, 1, 1, GLYPHS_7X5),
-        traced_font(14, 9, 2, 2, 2, GLYPHS_7X5),
-        traced_font(19, 13, 2, 2, 2, GLYPHS_7X5),
-        traced_font(24, 16, 3, 3, 3, GLYPHS_7X5),
-        traced_font(25, 18, 3, 3, 3, GLYPHS_7X5),
+        traced_font(10, 7, 1, 1, 1),
+        traced_font(11, 8, 1, 1, 1),
+        traced_font(14, 9, 2, 2, 2),
+        traced_font(19, 13, 2, 2, 2),
+        traced_font(24, 16, 3, 3, 3),
+        traced_font(25, 18, 3, 3, 3),
         # Bold forms: small cells struck twice, large ones traced with a wider pen.
         double_struck(font_7x5),
         double_struck(font_9x7),
         double_struck(font_12x7),
-        traced_font(16, 12, 2, 3, 2, GLYPHS_7X5, bold=True),
-        traced_font(32, 26, 4, 6, 4, GLYPHS_7X5, bold=True),
+        traced_font(16, 12, 2, 3, 2, bold=True),
+        traced_font(32, 26, 4, 6, 4, bold=True),
     ]
+
+
+SOURCES = sources()
 
 
 def main():

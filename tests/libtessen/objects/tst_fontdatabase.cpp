@@ -1,4 +1,5 @@
 #include "objects/fontdatabase.h"
+#include "support/fontfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +18,9 @@
 #include <QTest>
 
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,6 +85,12 @@ QImage draw(const QFont& font, const QString& text, QSize size)
     return surface.toImage();
 }
 
+bool setTimes(const QString& path, const timespec& time)
+{
+    const timespec times[2]{time, time};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
 }
 
 class TestFontDataBase : public QObject
@@ -128,10 +139,14 @@ private slots:
         QCOMPARE(fonts->isMatrix(id), matrix);
 
         const QFont font = fonts->getFont(id);
-        QCOMPARE(font.styleStrategy(), QFont::NoAntialias);
+        // A bitmap font never takes a missing character from another font; an outline font does.
+        QCOMPARE(font.styleStrategy(), matrix ? QFont::NoAntialias | QFont::NoFontMerging : QFont::NoAntialias);
         QVERIFY(!font.italic());
         QVERIFY(!font.styleName().isEmpty());
-        QCOMPARE(QFontInfo(font).family(), family);
+        // The file states the family; the registration draws under a family name of its own.
+        QCOMPARE(QRawFont(fileContent(path), 12).familyName(), family);
+        QCOMPARE(QFontInfo(font).family(), font.family());
+        QVERIFY(font.family() != family);
 
         const QFontMetrics metrics(font);
         QCOMPARE(fonts->spaceWidth(id), metrics.horizontalAdvance(QLatin1Char(' ')));
@@ -523,6 +538,181 @@ private slots:
         QTemporaryDir dir;
         const QString gone = dir.filePath(QStringLiteral("NoSuchFolder"));
         QCOMPARE(FontDataBase::findFontFile(gone, QStringLiteral("Font_5x5.pcf")), builtInBitmapFonts + QStringLiteral("Font_5x5.pcf"));
+    }
+
+    // Two files that state one family (an edited copy of a built-in font, one family shipped as a
+    // file per size, a face renamed to another's style) each draw their own glyphs, in either order
+    // of registration; a copy removed from the library is not drawn again.
+    void filesOfOneFamilyDrawTheirOwnGlyphs_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<bool>("bitmap");
+
+        const QString font16 = builtInBitmapFonts + QStringLiteral("Font_16x10.pcf");
+        QTest::newRow("edited copy of a bitmap font") << font16 << invertedBitmaps(fileContent(font16)) << true;
+        QByteArray otherSize = fileContent(builtInBitmapFonts + QStringLiteral("Font_19x13.pcf"));
+        otherSize.replace("Tarvello 19x13", "Tarvello 16x10");
+        QTest::newRow("one family, another size") << font16 << otherSize << true;
+        // The bold face under the regular face's family and style name.
+        QByteArray bold = fileContent(builtInOutlineFonts + QStringLiteral("DejaVuSans-Bold.ttf"));
+        bold.replace(QByteArray("\0B\0o\0l\0d", 8), QByteArray("\0B\0o\0o\0k", 8)).replace("Bold", "Book");
+        QTest::newRow("outline face under another's name") << builtInOutlineFonts + QStringLiteral("DejaVuSans.ttf") << bold
+                                                            << false;
+    }
+
+    void filesOfOneFamilyDrawTheirOwnGlyphs()
+    {
+        QFETCH(QString, original);
+        QFETCH(QByteArray, copy);
+        QFETCH(bool, bitmap);
+        QTemporaryDir library;
+        const QString copyPath = writeFile(library.filePath(QStringLiteral("Copy.") + QFileInfo(original).suffix()), copy);
+        QVERIFY(!copyPath.isEmpty());
+        FontDataBase* fonts = FontDataBase::instance();
+        const QString sample = QStringLiteral("Hg4&");
+        const QSize size(200, 40);
+        const auto drawn = [&](int id) {
+            QFont font = fonts->getFont(id);
+            if (bitmap)
+                font.setPointSize(QFontMetrics(font).height());
+            else
+                font.setPixelSize(24);
+            return inkRows(draw(font, sample, size));
+        };
+
+        // The copy first, as a library font used before the built-in one is.
+        const int copyId = fonts->setupFont(copyPath);
+        const int originalId = fonts->setupFont(original);
+        QVERIFY(copyId >= 1 && originalId >= 1);
+        const QStringList originalDrawn = drawn(originalId);
+        QVERIFY2(drawn(copyId) != originalDrawn, "the two files draw alike");
+        if (bitmap) {
+            for (const auto& [id, content] : {std::pair(originalId, fileContent(original)), std::pair(copyId, copy)}) {
+                const int height = QFontMetrics(fonts->getFont(id)).height();
+                QCOMPARE(drawn(id), inkRows(drawnFromFile(content, height, sample, size)));
+            }
+        }
+
+        QVERIFY(QFile::remove(copyPath));
+        QCOMPARE(fonts->setupFont(copyPath), -1);
+        QCOMPARE(fonts->setupFont(original), originalId);
+        QCOMPARE(drawn(originalId), originalDrawn);
+    }
+
+    // A file written over in place with content of the same size, its time of change set back
+    // as a copy keeping times does, is another font.
+    void fileRewrittenWithItsSizeAndTimeIsAnotherFont()
+    {
+        QTemporaryDir dir;
+        const QByteArray before = fileContent(builtInBitmapFonts + QStringLiteral("Font_12x7.pcf"));
+        const QByteArray after = invertedBitmaps(before);
+        QCOMPARE(after.size(), before.size());
+        const QString path = writeFile(dir.filePath(QStringLiteral("Mine.pcf")), before);
+        QVERIFY(!path.isEmpty());
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+
+        FontDataBase* fonts = FontDataBase::instance();
+        const int first = fonts->setupFont(path);
+        QVERIFY(first >= 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(after), after.size());
+        file.close();
+        QVERIFY(setTimes(path, status.st_mtim));
+
+        const int second = fonts->setupFont(path);
+        QVERIFY(second >= 1);
+        QVERIFY(second != first);
+        QFont font = fonts->getFont(second);
+        font.setPointSize(12);
+        const QSize size(60, 12);
+        QCOMPARE(inkRows(draw(font, QStringLiteral("Hg"), size)), inkRows(drawnFromFile(after, 12, QStringLiteral("Hg"), size)));
+    }
+
+    // Every bitmap font holds Latin-1, Latin Extended-A, Cyrillic, the signs of labels and the
+    // month and day names of the interface languages, each glyph inside the cell its name states;
+    // any other character prints as the font's own replacement glyph in that cell.
+    void bitmapFontsHoldTheirCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : QDir(builtInBitmapFonts).entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void bitmapFontsHoldTheirCharacters()
+    {
+        QFETCH(QString, name);
+        const QRegularExpressionMatch cell = QRegularExpression(QStringLiteral("^Font_(\\d+)x(\\d+)")).match(name);
+        QVERIFY(cell.hasMatch());
+        const int height = cell.captured(1).toInt();
+        const int width = cell.captured(2).toInt();
+
+        QString wanted;
+        for (const auto& [first, last] : {std::pair(0x20, 0x7E), std::pair(0xA0, 0x17F), std::pair(0x400, 0x45F)}) {
+            for (int code = first; code <= last; ++code)
+                wanted += QChar(code);
+        }
+        wanted += QStringLiteral("°€№µ±×÷§©®™½¼¾‰•–—‘’“”„…′″");
+        for (const char* language : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pl_PL", "ru_RU"}) {
+            const QLocale locale{QLatin1String(language)};
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+                for (int month = 1; month <= 12; ++month)
+                    wanted += locale.monthName(month, format) + locale.standaloneMonthName(month, format);
+                for (int day = 1; day <= 7; ++day)
+                    wanted += locale.dayName(day, format) + locale.standaloneDayName(day, format);
+            }
+        }
+
+        const QByteArray content = fileContent(builtInBitmapFonts + name);
+        const QRawFont own(content, height);
+        QVERIFY(own.isValid());
+        FontDataBase* fonts = FontDataBase::instance();
+        const int id = fonts->setupFont(builtInBitmapFonts + name);
+        QVERIFY(id >= 1);
+        QFont font = fonts->getFont(id);
+        font.setPointSize(height);
+        const QFontMetrics metrics(font);
+        QCOMPARE(metrics.height(), height);
+
+        // One character in the middle of a picture three cells wide and high.
+        const auto drawn = [&](const QString& text) {
+            QImage image(3 * width, 3 * height, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.drawText(QPoint(width, height + metrics.ascent()), text);
+            return image;
+        };
+        const auto outsideCell = [&](const QImage& image) {
+            QString found;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool inside = x >= width && x < 2 * width && y >= height && y < 2 * height;
+                    if (!inside && qGray(image.pixel(x, y)) < 128)
+                        found += QStringLiteral(" (%1,%2)").arg(x - width).arg(y - height);
+                }
+            }
+            return found;
+        };
+        const auto inked = [](const QImage& image) { return inkRows(image).join(QString()).contains(QLatin1Char('#')); };
+
+        for (const QChar c : std::as_const(wanted)) {
+            const QString where = QStringLiteral("U+%1 %2").arg(c.unicode(), 4, 16, QLatin1Char('0')).arg(c);
+            QVERIFY2(own.supportsCharacter(c), qPrintable(where + QStringLiteral(" is not in the font")));
+            const QImage image = drawn(QString(c));
+            QVERIFY2(outsideCell(image).isEmpty(), qPrintable(where + QStringLiteral(" inks outside the cell at") + outsideCell(image)));
+            // A soft hyphen shows only where a line breaks.
+            QVERIFY2(c.isSpace() || c == QChar::SoftHyphen || inked(image), qPrintable(where + QStringLiteral(" draws nothing")));
+        }
+
+        const QImage replacement = drawn(QString(QChar(0xFFFD)));
+        QVERIFY(inked(replacement));
+        for (const QString& foreign : {QStringLiteral("Ω"), QStringLiteral("中"), QStringLiteral("€").replace(0, 1, QChar(0x20BD))}) {
+            QVERIFY(!own.supportsCharacter(foreign.at(0)));
+            QCOMPARE(inkRows(drawn(foreign)), inkRows(replacement));
+        }
     }
 };
 

@@ -22,9 +22,12 @@
 #include "project/filelookup.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagertimeengine.h"
+#include "support/fontfiles.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QFontMetrics>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -34,7 +37,11 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <chrono>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <random>
@@ -232,6 +239,46 @@ public:
         }
     }
 
+    // Changes that leave a name or a time as it was, in turn, so that every series changing fonts
+    // meets them: a built-in font's edited copy (its family and size) added to the library and
+    // removed again, a font rewritten in place with its size and time, a font added in a folder
+    // whose time is then set back. Returns what was done.
+    QString changeFontsQuietly()
+    {
+        const QDir fonts(QDir(m_root.path()).filePath(QStringLiteral("fonts")));
+        const QString edited = fonts.filePath(QStringLiteral("Font_16x10.pcf"));
+        switch (m_quietChanges++ % 4) {
+        case 0:
+            writeOver(edited, invertedBitmaps(builtInFont(QStringLiteral("Font_16x10.pcf"))));
+            return QStringLiteral("an edited Font_16x10.pcf added to the library");
+        case 1:
+            QFile::remove(edited);
+            return QStringLiteral("the edited Font_16x10.pcf removed from the library");
+        case 2: {
+            const QString path = fonts.filePath(QStringLiteral("Library_9x7.pcf"));
+            const timespec time = modified(path);
+            writeOver(path, invertedBitmaps(content(path)));
+            setModified(path, time);
+            return QStringLiteral("Library_9x7.pcf rewritten with its size and time");
+        }
+        default: {
+            fonts.mkpath(QStringLiteral("back"));
+            const QString added = fonts.filePath(QStringLiteral("back/Font_32x24.pcf"));
+            QFile::remove(added);
+            // Long unchanged, and looked at by the program, before the copy.
+            const timespec hourAgo{std::time(nullptr) - 3600, 0};
+            QDirIterator folders(fonts.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (folders.hasNext())
+                setModified(folders.next(), hourAgo);
+            setModified(fonts.path(), hourAgo);
+            FontDataBase::findFontFile(fonts.path(), QStringLiteral("Font_32x24.pcf"));
+            writeOver(added, builtInFont(QStringLiteral("Font_5x5.pcf")));
+            setModified(QFileInfo(added).absolutePath(), hourAgo);
+            return QStringLiteral("Font_32x24.pcf added in a folder whose time is set back");
+        }
+        }
+    }
+
     void apply(ProjectManager& manager) const
     {
         const QDir root(m_root.path());
@@ -253,8 +300,37 @@ private:
         return path;
     }
 
+    static QByteArray builtInFont(const QString& name) { return content(QStringLiteral(":/fonts/pcf/fonts/") + name); }
+
+    static QByteArray content(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeOver(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+            file.write(bytes);
+    }
+
+    static timespec modified(const QString& path)
+    {
+        struct stat status = {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return status.st_mtim;
+    }
+
+    static void setModified(const QString& path, const timespec& time)
+    {
+        const timespec times[2]{time, time};
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+    }
+
     QTemporaryDir m_root;
     bool m_replacedOnce = false;
+    int m_quietChanges = 0;
 };
 
 const QStringList fontNames{
@@ -842,13 +918,17 @@ public:
             if (!text)
                 continue;
             auto* reloaded = dynamic_cast<TextObject*>(fresh.object(object->uid()));
-            const int expected = freshFontId(live, text->fontFile());
+            const QString path = freshFontPath(live, text->fontFile());
+            const int expected = path.isEmpty() ? -1 : FontDataBase::instance()->setupFont(path);
             if (!reloaded || reloaded->fontId() != expected || text->fontId() != expected)
                 return QStringLiteral("font of %1 (%2): live id %3, reloaded id %4, fresh lookup id %5")
                     .arg(describe(object), text->fontFile())
                     .arg(text->fontId())
                     .arg(reloaded ? reloaded->fontId() : -2)
                     .arg(expected);
+            if (!drawsItsFile(expected, path))
+                return QStringLiteral("font of %1 (%2): draws glyphs other than those of %3")
+                    .arg(describe(object), text->fontFile(), path);
         }
         return {};
     }
@@ -868,13 +948,28 @@ private:
         return differences;
     }
 
-    // The font a text would get by looking its file up without anything remembered.
-    static int freshFontId(ProjectManager& project, const QString& name)
+    // The font file a text would get by looking its name up without anything remembered.
+    static QString freshFontPath(ProjectManager& project, const QString& name)
     {
-        QString path = FileLookup::find(project.fontsDirectoryPath(), name);
-        if (path.isEmpty())
-            path = FileLookup::find(QStringLiteral(":/"), name);
-        return path.isEmpty() ? -1 : FontDataBase::instance()->setupFont(path);
+        const QString path = FileLookup::find(project.fontsDirectoryPath(), name);
+        return path.isEmpty() ? FileLookup::find(QStringLiteral(":/"), name) : path;
+    }
+
+    // Whether a bitmap font's id draws the glyphs its file holds now, as a fresh process would.
+    static bool drawsItsFile(int fontId, const QString& path)
+    {
+        FontDataBase* fonts = FontDataBase::instance();
+        if (!fonts->isMatrix(fontId))
+            return true;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QFont font = fonts->getFont(fontId);
+        const int height = QFontMetrics(font).height();
+        font.setPointSize(height);
+        const QString sample = QStringLiteral("Hg4&");
+        const QSize size(8 * height, height);
+        return sameInk(drawnWithFont(font, sample, size), drawnFromFile(file.readAll(), height, sample, size));
     }
 
     const Workspace& m_workspace;
@@ -1101,7 +1196,8 @@ private:
             return QStringLiteral("pictures of %1").arg(what);
         }
         if (choice < 33) {
-            const QString change = m_workspace->changeFonts(series.number(0, 3));
+            const QString change = m_workspace->changeFonts(series.number(0, 3)) + QStringLiteral(", ")
+                + m_workspace->changeFontsQuietly();
             // The texts look their fonts up again, as opening the project again would; that also
             // starts a new history, whose snapshots were made with other fonts.
             live.clearUndoRedoHistory();

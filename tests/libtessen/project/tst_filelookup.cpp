@@ -22,12 +22,23 @@ bool writeFile(const QString& path, const QByteArray& content)
     return out.open(QIODevice::WriteOnly) && out.write(content) == content.size();
 }
 
+bool setTimes(const QString& path, const timespec& time)
+{
+    const timespec times[2]{time, time};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
 // As if the folder had not changed for an hour.
 bool makeOld(const QString& folder)
 {
-    const timespec hourAgo{std::time(nullptr) - 3600, 0};
-    const timespec times[2]{hourAgo, hourAgo};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+    return setTimes(folder, timespec{std::time(nullptr) - 3600, 0});
+}
+
+timespec changeTimeOf(const QString& path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mtim;
 }
 
 }
@@ -138,6 +149,9 @@ private slots:
             row("file replaced by another's copy") << "replace library/top.pcf" << "top.pcf";
             row("folder removed") << "remove library/a" << "deep.pcf";
             row("whole library removed") << "remove library" << "top.pcf";
+            // A copy that keeps the times of what it copies, or a clock set back.
+            row("file added, folder time set back") << "add library/a/new.pcf, set back" << "new.pcf";
+            row("file rewritten with its size and time") << "rewrite library/top.pcf, set back" << "top.pcf";
         }
     }
 
@@ -157,16 +171,22 @@ private slots:
                 QVERIFY(makeOld(root.filePath(QLatin1String(folder))));
         }
 
+        const QByteArray stampBefore = FileLookup::fileStamp(root.filePath(QStringLiteral("library/top.pcf")));
         CachedFileLookup cached;
         for (const char* asked : {"top.pcf", "deep.pcf", "new.pcf", "other.pcf"})
             QCOMPARE(cached.find(library, QLatin1String(asked)), FileLookup::find(library, QLatin1String(asked)));
 
         const QString verb = change.section(QLatin1Char(' '), 0, 0);
-        const QString target = root.filePath(change.section(QLatin1Char(' '), 1));
+        const QString target = root.filePath(change.section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0));
+        const QString folder = QFileInfo(target).absolutePath();
+        const timespec folderTime = changeTimeOf(folder);
+        const timespec fileTime = changeTimeOf(target);
         if (verb == QLatin1String("add")) {
             QVERIFY(writeFile(target, "new"));
         } else if (verb == QLatin1String("remove")) {
             QVERIFY(QFileInfo(target).isDir() ? QDir(target).removeRecursively() : QFile::remove(target));
+        } else if (verb == QLatin1String("rewrite")) {
+            QVERIFY(writeFile(target, "new"));
         } else {
             // Saved the careful way: written beside and renamed over, as editors and copies do.
             QVERIFY(writeFile(target + QStringLiteral(".part"), "new"));
@@ -174,8 +194,17 @@ private slots:
                              QFile::encodeName(target).constData())
                     == 0);
         }
+        if (change.endsWith(QLatin1String("set back"))) {
+            QVERIFY(setTimes(folder, folderTime));
+            if (verb == QLatin1String("rewrite"))
+                QVERIFY(setTimes(target, fileTime));
+        }
 
         QCOMPARE(cached.find(library, name), FileLookup::find(library, name));
+        if (verb == QLatin1String("rewrite")) {
+            QCOMPARE(FileLookup::fileStamp(target).isEmpty(), false);
+            QVERIFY(FileLookup::fileStamp(target) != stampBefore);
+        }
     }
 
     // A batch checks each folder once; the change made during it is seen once it ends, by
