@@ -36,6 +36,7 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::DirectoryDeletionConfirmation, {"DELETE_LIBRARY_CONFIRM", Type::Question}},
     {MessageId::ProjectSaveChangesConfirmation, {"SAVE_CHANGES_CONFIRM", Type::Question}},
     {MessageId::InvalidWorkspacePathError, {"WORKSPACE_PATH_ERROR", Type::Error}},
+    {MessageId::PackageFileTooLarge, {"PACKAGE_FILE_TOO_LARGE", Type::Error}},
 };
 
 } // namespace

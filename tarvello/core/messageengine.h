@@ -28,7 +28,8 @@ enum class MessageId {
     ImportFilesConflict,
     DirectoryDeletionConfirmation,
     ProjectSaveChangesConfirmation,
-    InvalidWorkspacePathError
+    InvalidWorkspacePathError,
+    PackageFileTooLarge
 };
 Q_ENUM_NS(MessageId)
 

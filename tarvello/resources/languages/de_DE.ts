@@ -89,6 +89,10 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Mit dem Pfad des Arbeitsbereichs ist ein Fehler aufgetreten. Der gewählte Pfad liegt nicht im lokalen Dateisystem. Bitte ändern Sie ihn in den Anwendungseinstellungen in einen Pfad, der im lokalen Dateisystem existiert.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>„%1“ passt nicht in ein Paket: Ein Paket fasst höchstens %2 Dateien zu je bis zu %3 MiB und insgesamt %4 MiB. Es wurde nichts exportiert.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>

@@ -89,6 +89,10 @@ The destination already has %3 files with the same names:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Without scalling</translation>

@@ -87,6 +87,10 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Se ha producido un error con la ruta del espacio de trabajo. La ruta seleccionada no está en el sistema de archivos local. Cámbiela en la configuración de la aplicación por una que exista en el sistema de archivos local.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>«%1» no cabe en un paquete: un paquete admite como máximo %2 archivos de hasta %3 MiB cada uno y %4 MiB en total. No se ha exportado nada.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sin escalado</translation>

@@ -87,6 +87,10 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Une erreur s&apos;est produite avec le chemin de l&apos;espace de travail. Le chemin sélectionné ne se trouve pas sur le système de fichiers local. Dans les paramètres de l&apos;application, remplacez-le par un chemin existant sur le système de fichiers local.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>« %1 » ne peut pas entrer dans un paquet : un paquet contient au plus %2 fichiers de %3 Mio chacun au maximum et %4 Mio au total. Rien n&apos;a été exporté.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sans mise à l&apos;échelle</translation>

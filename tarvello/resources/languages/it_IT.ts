@@ -87,6 +87,10 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Si è verificato un errore con il percorso dell&apos;area di lavoro. Il percorso selezionato non si trova nel file system locale. Sostituirlo, dalle impostazioni dell&apos;applicazione, con un percorso esistente nel file system locale.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>«%1» non può entrare in un pacchetto: un pacchetto contiene al massimo %2 file di non più di %3 MiB ciascuno e %4 MiB in tutto. Non è stato esportato nulla.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Senza ridimensionamento</translation>

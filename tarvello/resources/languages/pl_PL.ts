@@ -89,6 +89,10 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <source>An error occurred with the workspace path. The selected path is not on the local filesystem. Please change the path to one that exists on the local filesystem through the application settings.</source>
         <translation>Wystąpił błąd ścieżki obszaru roboczego. Wybrana ścieżka nie znajduje się w lokalnym systemie plików. Zmień ją w ustawieniach aplikacji na ścieżkę istniejącą w lokalnym systemie plików.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>„%1” nie zmieści się w pakiecie: pakiet mieści najwyżej %2 plików po najwyżej %3 MiB, razem %4 MiB. Nic nie zostało wyeksportowane.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Bez skalowania</translation>

@@ -18,6 +18,7 @@ const char* const translationIds[] = {
     "INTERNAL_ERROR_PASSPHRASE", "ARCHIVE_ACCESS_ERROR", "FILE_ACCESS_GENERAL_ERROR",
     "ARCHIVE_READ_ERROR", "ARCHIVE_WRITE_ERROR", "EXTRACTION_ERROR", "READ_ERROR",
     "DESTINATION_FILE_CONFLICT", "DELETE_LIBRARY_CONFIRM", "SAVE_CHANGES_CONFIRM", "WORKSPACE_PATH_ERROR",
+    "PACKAGE_FILE_TOO_LARGE",
 };
 
 QString cataloguePath(const QString& locale)
@@ -250,7 +251,7 @@ void TestMessageEngine::textOfMessage()
 void TestMessageEngine::identifierOutsideTheTable_data()
 {
     QTest::addColumn<int>("number");
-    QTest::newRow("cast from 19") << 19;
+    QTest::newRow("cast from 20") << 20;
     QTest::newRow("cast from -1") << -1;
 }
 

@@ -28,7 +28,8 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("FILE_ACCESS_GENERAL_ERROR"), QStringLiteral("ARCHIVE_READ_ERROR"),
     QStringLiteral("ARCHIVE_WRITE_ERROR"), QStringLiteral("EXTRACTION_ERROR"), QStringLiteral("READ_ERROR"),
     QStringLiteral("DESTINATION_FILE_CONFLICT"), QStringLiteral("DELETE_LIBRARY_CONFIRM"),
-    QStringLiteral("SAVE_CHANGES_CONFIRM"), QStringLiteral("WORKSPACE_PATH_ERROR")};
+    QStringLiteral("SAVE_CHANGES_CONFIRM"), QStringLiteral("WORKSPACE_PATH_ERROR"),
+    QStringLiteral("PACKAGE_FILE_TOO_LARGE")};
 
 QString cataloguePath(const QString& language)
 {
