@@ -920,6 +920,9 @@ void TestPackageTransfer::exportAndImportAgreeOnTheLimits()
 {
     const PackageTransfer::Limits limits{4 * 1024, 12 * 1024, 6};
     const PackageTransfer transfer(limits);
+    int exported = 0;
+    int fileRefused = 0;
+    int packageRefused = 0;
     for (int seed = 1; seed <= 40; ++seed) {
         std::mt19937 random(seed);
         const auto number = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -978,8 +981,10 @@ void TestPackageTransfer::exportAndImportAgreeOnTheLimits()
                              || packed.contains("Fonts/" + named) || packed.contains("GlobalVariables/" + named),
                      qPrintable(row + ": " + named));
             QVERIFY2(!QFileInfo::exists(package), qPrintable(row));
+            ++(tooLarge.isEmpty() ? packageRefused : fileRefused);
             continue;
         }
+        ++exported;
         QVERIFY2(m_posted == QList<MessageId>{MessageId::ExportOperationSuccess}, qPrintable(row));
         const QString destination = makeLibrary(QStringLiteral("destination%1").arg(seed));
         m_posted.clear();
@@ -991,6 +996,8 @@ void TestPackageTransfer::exportAndImportAgreeOnTheLimits()
         for (const QString& file : std::as_const(expected))
             QCOMPARE(contentOf(destination + '/' + file), contentOf(library + '/' + file));
     }
+    // The seeds reach each outcome.
+    QVERIFY(exported > 0 && fileRefused > 0 && packageRefused > 0);
 }
 
 void TestPackageTransfer::killedImportLeavesTheLibraryBeforeOrAfter()
