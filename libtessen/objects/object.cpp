@@ -27,6 +27,20 @@ QImage& previewScratch(int width, int height)
     return scratch;
 }
 
+// The part of a width x height picture, from its top left corner, that stays within the print area's pixel
+// cap: a side short enough is kept whole and the other one cut, two long sides are both cut to a square.
+std::pair<qint64, qint64> cappedPictureSize(qint64 width, qint64 height)
+{
+    if (width <= 0 || height <= 0 || isDrawablePrintArea(width, height))
+        return {width, height};
+    constexpr qint64 side = qint64(1) << 12; // squared, the cap
+    if (height <= side)
+        return {maximumPrintAreaPixels / height, height};
+    if (width <= side)
+        return {width, maximumPrintAreaPixels / width};
+    return {side, side};
+}
+
 const QString keyUid = QStringLiteral("UID");
 const QString keyX = QStringLiteral("X");
 const QString keyY = QStringLiteral("Y");
@@ -457,7 +471,10 @@ QImage Object::preview(bool plain)
         renderPreview(none);
     }
 
-    QImage result(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    // Past the pixel cap the picture shows the object's top left part only.
+    const auto [shownWidth, shownHeight] = cappedPictureSize(m_width, m_height);
+    QImage result(int(shownWidth), int(shownHeight), QImage::Format_ARGB32_Premultiplied);
+    const ObjectStatus settled = m_status;
     const QPoint position(m_x, m_y);
     const bool transparent = m_transparency;
     m_x = 0;
@@ -475,6 +492,9 @@ QImage Object::preview(bool plain)
     }
     result.fill(background);
     renderPreview(result);
+    // A cut picture is no print area: what the object finds outside it says nothing about the object.
+    if (shownWidth != m_width || shownHeight != m_height)
+        setStatus(settled);
 
     m_x = position.x();
     m_y = position.y();

@@ -21,6 +21,9 @@ namespace {
 using Status = ObjectInterface::ObjectStatus;
 
 constexpr int timeLimitMs = 1000;
+// Starting the interpreter is the system's part, slow on a loaded machine; it does not count against the
+// script's own time.
+constexpr int startLimitMs = 30000;
 
 // All runs of one kind share one result file, from whichever thread they come.
 std::mutex& resultFileMutex(const QString& resultFileName)
@@ -62,6 +65,8 @@ std::optional<QString> runInterpreter(const QString& interpreter, const QString&
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(startLimitMs))
+        return std::nullopt;
 
     const bool finished = process.waitForFinished(timeLimitMs);
     if (!finished) {

@@ -101,6 +101,10 @@ void ApplicationSettings::saveSettings()
     QSettings settings;
     settings.setValue(CoreConstants::libraryPathSettingsKey, m_libraryPath.toLocalFile());
     settings.setValue(CoreConstants::metricSystemSettingsKey, m_metricSystem);
+    settings.sync();
+    // The store keeps its old file when the new one cannot be written whole.
+    if (settings.status() != QSettings::NoError)
+        MessageEngine::post(MessageId::FileSavingError);
     emit settingsHaveBeenSaved();
 }
 

@@ -40,6 +40,9 @@ inline const QString packageCustomDataFolder = QStringLiteral("CustomData");
 inline const QString packageProjectsArchive = QStringLiteral("Projects.data");
 inline const QString packageGlobalVariablesArchive = QStringLiteral("GlobalVariables.data");
 
+// The largest project, global-variable or packed file the program reads or writes.
+inline constexpr qint64 maxLibraryFileSize = Q_INT64_C(64) << 20;
+
 inline const QString builtInScriptsFolder = QStringLiteral(":/scripts/scripts");
 inline const QString phpInterpreterRelativePath =
     QStringLiteral("%1/%2/%3").arg(QStringLiteral("interpreters"), QStringLiteral("php7.4.9"), QStringLiteral("php.exe"));

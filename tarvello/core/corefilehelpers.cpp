@@ -12,6 +12,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using MessageEngineInterface::MessageId;
 
 QString nativeLocalPathName(const QString& path)
@@ -76,20 +84,115 @@ QString phpInterpreterPath(const QString& applicationFolder)
     return chosen;
 }
 
+bool openRegularFile(QFile& file, qint64 maxSize, QString* reason)
+{
+#ifdef Q_OS_UNIX
+    // Opened without waiting for a writer, then judged by what was opened: a file swapped after a check
+    // could still be a FIFO.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (reason)
+            *reason = qt_error_string(errno);
+        return false;
+    }
+    struct stat status{};
+    const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular || status.st_size > maxSize || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (reason)
+            *reason = !regular ? QStringLiteral("Not a regular file") : QStringLiteral("File too large");
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(file.fileName());
+    if (info.isFile() && info.size() <= maxSize && file.open(QIODevice::ReadOnly))
+        return true;
+    if (reason)
+        *reason = !info.isFile() ? QStringLiteral("Not a regular file") : info.size() > maxSize ? QStringLiteral("File too large") : file.errorString();
+    return false;
+#endif
+}
+
+std::optional<QByteArray> readAtMost(QFile& file, qint64 maxSize)
+{
+    // Read in chunks, so a file that grows meanwhile costs no more than the limit.
+    QByteArray data;
+    data.reserve(qsizetype(qBound<qint64>(0, file.size(), maxSize)));
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    while (data.size() <= maxSize) {
+        const qint64 read = file.read(chunk.data(), qMin<qint64>(chunk.size(), maxSize + 1 - data.size()));
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            return data;
+        data.append(chunk.constData(), qsizetype(read));
+    }
+    return std::nullopt;
+}
+
+bool flushToDisk(QFileDevice& file)
+{
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return false;
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return false;
+#endif
+    return true;
+}
+
+namespace {
+
+void (*crashPointHandler)() = nullptr;
+
+} // namespace
+
+void crashPoint()
+{
+    if (crashPointHandler)
+        crashPointHandler();
+}
+
+void setCrashPointHandler(void (*handler)())
+{
+    crashPointHandler = handler;
+}
+
+bool commitWhole(QSaveFile& file)
+{
+    // The save file's own commit may rename a file whose last bytes never reached the disk.
+    if (!flushToDisk(file)) {
+        file.cancelWriting();
+        file.commit(); // removes the temporary file, leaves the old one
+        return false;
+    }
+    crashPoint();
+    const bool committed = file.commit();
+    crashPoint();
+    return committed;
+}
+
 QJsonObject readJsonFile(const QString& filePath, bool reportToUser)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QString reason;
+    std::optional<QByteArray> data;
+    if (openRegularFile(file, CoreConstants::maxLibraryFileSize, &reason)) {
+        data = readAtMost(file, CoreConstants::maxLibraryFileSize);
+        reason = data ? QString() : QStringLiteral("File too large");
+    }
+    if (!data) {
         if (reportToUser)
             MessageEngine::post(MessageId::FileOpeningError);
-        qDebug().noquote() << "Cannot open file." << file.errorString();
+        qDebug().noquote() << "Cannot open file." << reason;
         return {};
     }
-    const QByteArray data = file.readAll();
     file.close();
 
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*data, &error);
     if (error.error != QJsonParseError::NoError) {
         if (reportToUser)
             MessageEngine::post(MessageId::FileParsingError);
@@ -119,8 +222,7 @@ bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool repo
     const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);
     if (file.write(data) != data.size())
         file.cancelWriting(); // the commit below then discards the temporary file
-    // Buffered data reaches the disk only in the commit, so a full disk may first show there.
-    if (!file.commit()) {
+    if (!commitWhole(file)) {
         if (reportToUser)
             MessageEngine::post(MessageId::FileSavingError);
         return false;

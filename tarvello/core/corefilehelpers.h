@@ -5,10 +5,34 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
+class QFile;
+class QFileDevice;
+class QSaveFile;
+
 // The path in the platform's notation, with an upper-case drive letter where there is one.
 QString nativeLocalPathName(const QString& path);
 // The same for a local file URL; any other URL gives an empty text.
 QString nativeLocalPathName(const QUrl& url);
+
+// Opens the file for reading only when, links resolved, it is a regular file of at most maxSize bytes;
+// a FIFO, a device or anything larger is refused without blocking or reading it.
+bool openRegularFile(QFile& file, qint64 maxSize, QString* reason = nullptr);
+// Its content, or nothing when it holds more than maxSize bytes by the time it is read.
+std::optional<QByteArray> readAtMost(QFile& file, qint64 maxSize);
+
+// Pushes what a file holds in its buffers to the disk and waits until the disk has it; false when any
+// byte may be missing.
+bool flushToDisk(QFileDevice& file);
+// Puts a save file in place of the old file only when every byte of it reached the disk; on false the
+// old file is as it was.
+bool commitWhole(QSaveFile& file);
+
+// Marks a point between two steps of a write that a crash may interrupt. Does nothing unless a test has
+// set a handler, which then decides whether the process dies there.
+void crashPoint();
+void setCrashPointHandler(void (*handler)());
 
 // The file's JSON object, or an empty object when it cannot be opened or holds no JSON object.
 QJsonObject readJsonFile(const QString& filePath, bool reportToUser);

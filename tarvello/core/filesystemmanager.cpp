@@ -2,8 +2,10 @@
 
 #include "coreconstants.h"
 #include "corefilehelpers.h"
+#include "exportfolder.h"
 #include "messageengine.h"
 #include "packagetransfer.h"
+#include "stagedimport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,7 +17,6 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 using MessageEngineInterface::MessageId;
 
@@ -266,7 +267,7 @@ void FileSystemManager::onExportOpenedProjectClicked(RendererInterface* renderer
         return;
     // The package carries what the editor holds, saved or not; the project file and the unsaved mark
     // stay as they are, so an export after DISCARD keeps the file as it was.
-    const QTemporaryDir state;
+    const ExportFolder state;
     const QString stateFile = joined(state.path(), QFileInfo(project).fileName());
     if (!state.isValid() || !writeJsonFile(stateFile, rendererInterface->toJson(), false)) {
         PackageTransfer::reportZipResult(PackageTransfer::ImportExportResult::OpenFileError);
@@ -355,6 +356,7 @@ void FileSystemManager::prepareProjectFolders(RendererInterface* rendererInterfa
     m_renderer = rendererInterface;
     rendererInterface->setIsProjectOpened(false);
     setRootPath(QFileInfo(projectPath).absolutePath());
+    StagedImport::recover(m_rootPath);
     rendererInterface->setFontsDirectoryPath(joined(m_rootPath, CoreConstants::fontsFolder));
     rendererInterface->setImagesDirectoryPath(joined(m_rootPath, CoreConstants::imagesFolder));
     rendererInterface->setScriptsFilesDirectoryPath(joined(m_rootPath, CoreConstants::scriptsFolder));

@@ -39,6 +39,7 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::LibraryHoldsOpenProject, {"LIBRARY_IN_USE_ERROR", Type::Error}},
     {MessageId::ImportNothingWritten, {"IMPORT_NOTHING_WRITTEN", Type::Information}},
     {MessageId::NameIsFolder, {"NAME_IS_FOLDER_ERROR", Type::Error}},
+    {MessageId::PackageFileTooLarge, {"PACKAGE_FILE_TOO_LARGE", Type::Error}},
 };
 
 } // namespace

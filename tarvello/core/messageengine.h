@@ -31,7 +31,8 @@ enum class MessageId {
     InvalidWorkspacePathError,
     LibraryHoldsOpenProject,
     ImportNothingWritten,
-    NameIsFolder
+    NameIsFolder,
+    PackageFileTooLarge
 };
 Q_ENUM_NS(MessageId)
 

@@ -2,6 +2,7 @@
 
 #include "coreconstants.h"
 #include "corefilehelpers.h"
+#include "exportfolder.h"
 #include "messageengine.h"
 #include "project/filelookup.h"
 #include "stagedimport.h"
@@ -19,6 +20,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -88,35 +90,25 @@ private:
 #endif
 };
 
-la_ssize_t writeToSaveFile(archive* a, void* client, const void* buffer, size_t length)
+// The archive's file. A failed write is remembered, not handed to libarchive: an archive that has failed
+// no longer closes its open entry, and the compressor's state of that entry would never be freed.
+struct ArchiveSink
 {
-    auto* file = static_cast<QSaveFile*>(client);
-    const qint64 written = file->write(static_cast<const char*>(buffer), qint64(length));
-    if (written != qint64(length)) {
-        archive_set_error(a, EIO, "%s", qPrintable(file->errorString()));
-        return -1;
-    }
-    return la_ssize_t(written);
-}
-
-// Decrypted and half-read data must not outlive the operation that made it.
-class FolderCleanup
-{
-public:
-    FolderCleanup() = default;
-    explicit FolderCleanup(const QString& folder) { add(folder); }
-    FolderCleanup(const FolderCleanup&) = delete;
-    FolderCleanup& operator=(const FolderCleanup&) = delete;
-    ~FolderCleanup()
+    explicit ArchiveSink(const QString& path)
+        : file(path)
     {
-        for (const QString& folder : std::as_const(m_folders))
-            QDir(folder).removeRecursively(); // does not follow links
     }
-    void add(const QString& folder) { m_folders.append(folder); }
-
-private:
-    QStringList m_folders;
+    QSaveFile file;
+    bool failed = false;
 };
+
+la_ssize_t writeToSink(archive*, void* client, const void* buffer, size_t length)
+{
+    auto* sink = static_cast<ArchiveSink*>(client);
+    if (!sink->failed && sink->file.write(static_cast<const char*>(buffer), qint64(length)) != qint64(length))
+        sink->failed = true;
+    return la_ssize_t(length);
+}
 
 bool isSeparator(QChar c)
 {
@@ -290,10 +282,15 @@ void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destina
     appendResources(packageEntries, related.textFiles, C::packageCustomDataFolder, joined(library, C::textFilesFolder));
     appendResources(packageEntries, related.images, C::imagesFolder, joined(library, C::imagesFolder));
 
-    const QString temporary = createTemporaryFolder();
-    const FolderCleanup cleanup(temporary);
-    if (!QFileInfo::exists(temporary))
-        QDir().mkdir(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!fitsLimits({projectEntries, globalEntries, packageEntries}, destination.toLocalFile()))
+        return;
+
+    const ExportFolder folder;
+    if (!folder.isValid()) {
+        reportZipResult(Result::OpenFileError);
+        return;
+    }
+    const QString temporary = folder.path();
 
     const QString projectsArchive = joined(temporary, C::packageProjectsArchive);
     Result result = writeZip(projectsArchive, projectEntries, true);
@@ -396,12 +393,41 @@ ProjectExport::filesStruct PackageTransfer::collectRelatedFiles(const QList<QUrl
     return files;
 }
 
+bool PackageTransfer::fitsLimits(const QList<QList<PackageEntry>>& packed, const QString& package) const
+{
+    // What the user packs is counted, never the archives that carry it: the limits an import applies.
+    qint64 total = 0;
+    int count = 0;
+    QString tooLarge;
+    for (const QList<PackageEntry>& entries : packed) {
+        for (const PackageEntry& entry : entries) {
+            const QFileInfo info(entry.sourcePath);
+            if (!info.exists())
+                continue; // left out by the writing too
+            ++count;
+            total += info.size();
+            if (info.size() > m_limits.maxEntrySize && tooLarge.isEmpty())
+                tooLarge = info.fileName();
+        }
+    }
+    if (tooLarge.isEmpty() && (count > m_limits.maxEntries || total > m_limits.maxTotalSize))
+        tooLarge = QFileInfo(package).fileName();
+    if (tooLarge.isEmpty())
+        return true;
+    constexpr qint64 MiB = 1 << 20;
+    MessageEngine::post(MessageId::PackageFileTooLarge,
+                        {tooLarge, QString::number(m_limits.maxEntries), QString::number(m_limits.maxEntrySize / MiB),
+                         QString::number(m_limits.maxTotalSize / MiB)});
+    return false;
+}
+
 PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& archivePath,
                                                                const QList<PackageEntry>& entries, bool encrypt)
 {
     const Utf8Names utf8Names;
     // Written beside the destination and renamed into place when complete: a failure leaves what was there.
-    QSaveFile file(archivePath);
+    ArchiveSink sink(archivePath);
+    QSaveFile& file = sink.file;
     // Declared after the file, so the writer is closed while the file is still open.
     const ArchiveWriter writer(archive_write_new(), archive_write_free);
     archive* const a = writer.get();
@@ -419,7 +445,7 @@ PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& arc
             return Result::PassphraseError;
     }
     if (!file.open(QIODevice::WriteOnly)
-        || archive_write_open(a, &file, nullptr, writeToSaveFile, nullptr) != ARCHIVE_OK)
+        || archive_write_open(a, &sink, nullptr, writeToSink, nullptr) != ARCHIVE_OK)
         return Result::OpenArchiveError;
 
     Result result = Result::ExportSuccess;
@@ -428,7 +454,7 @@ PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& arc
         if (!QFileInfo::exists(entry.sourcePath))
             continue;
         QFile source(entry.sourcePath);
-        if (!source.open(QIODevice::ReadOnly))
+        if (!openRegularFile(source, std::numeric_limits<qint64>::max()))
             return Result::OpenFileError;
 
         const ArchiveEntry header(archive_entry_new(), archive_entry_free);
@@ -445,14 +471,16 @@ PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& arc
                 return Result::FileReadError;
             if (read == 0)
                 break;
-            if (archive_write_data(a, buffer.constData(), size_t(read)) < read) {
+            if (archive_write_data(a, buffer.constData(), size_t(read)) < read || sink.failed) {
                 result = Result::WriteToArchiveError;
                 break;
             }
         }
+        if (result != Result::ExportSuccess)
+            break;
     }
     // The archive's directory is written only now; a failure here is a failed export.
-    if (archive_write_close(a) != ARCHIVE_OK || result != Result::ExportSuccess || !file.commit())
+    if (archive_write_close(a) != ARCHIVE_OK || sink.failed || result != Result::ExportSuccess || !commitWhole(file))
         return result == Result::ExportSuccess ? Result::WriteToArchiveError : result;
     return result;
 }
@@ -482,11 +510,17 @@ PackageTransfer::ImportExportResult PackageTransfer::checkDeclaredSizes(const QS
             return result;
         if (archive_entry_filetype(entry) == AE_IFDIR)
             continue;
-        if (++entries > budget.entries)
+        const bool container = classify(name, nested, false).nestedArchive;
+        if (!container && ++entries > budget.entries)
             return Result::ReadFromArchiveError;
         if (!archive_entry_size_is_set(entry))
             continue;
         const qint64 size = archive_entry_size(entry);
+        if (container) {
+            if (size < 0 || size > containerLimit())
+                return Result::ReadFromArchiveError;
+            continue;
+        }
         declared += size;
         if (size < 0 || size > m_limits.maxEntrySize || declared > budget.bytes)
             return Result::ReadFromArchiveError;
@@ -541,24 +575,27 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
         // Two entries that land on one name: neither may silently win.
         if (existsOrIsLink(targetPath))
             return Result::ReadFromArchiveError;
-        if (--budget.entries < 0)
+        if (!target.nestedArchive && --budget.entries < 0)
             return Result::ReadFromArchiveError;
 
         QFile file(targetPath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return Result::OpenFileError;
-        // Headers can lie: the data is counted as it comes and never written past the limits.
+        // Headers can lie: the data is counted as it comes and never written past the limits. The archives
+        // that carry the packed files have a bound of their own and leave the budget to their contents.
+        const qint64 entryLimit = target.nestedArchive ? containerLimit() : m_limits.maxEntrySize;
         qint64 entrySize = 0;
         for (;;) {
             const la_ssize_t read = archive_read_data(reader.get(), buffer.data(), size_t(buffer.size()));
             if (read == 0)
                 break;
             entrySize += read;
-            if (read < 0 || entrySize > m_limits.maxEntrySize || read > budget.bytes) {
+            if (read < 0 || entrySize > entryLimit || (!target.nestedArchive && read > budget.bytes)) {
                 file.remove();
                 return Result::ReadFromArchiveError;
             }
-            budget.bytes -= read;
+            if (!target.nestedArchive)
+                budget.bytes -= read;
             if (file.write(buffer.constData(), read) != read) {
                 file.remove();
                 return Result::FileWriteError;
@@ -581,6 +618,13 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
             result = nestedResult;
     }
     return result;
+}
+
+qint64 PackageTransfer::containerLimit() const
+{
+    // Every packed file at most, with room for its header, its encryption and a little compression overhead.
+    constexpr qint64 OverheadPerEntry = 1024;
+    return m_limits.maxTotalSize + m_limits.maxTotalSize / 64 + qint64(m_limits.maxEntries) * OverheadPerEntry;
 }
 
 PackageTransfer::ZipEntryTarget PackageTransfer::classifyZipEntry(const QString& containingArchivePath,

@@ -1,6 +1,7 @@
 // Moves projects between libraries as packages: writes them with what they use and reads them back into a library.
 #pragma once
 
+#include "coreconstants.h"
 #include "project/projectexport.h"
 
 #include <QList>
@@ -48,7 +49,7 @@ public:
     };
 
     // What one import may write; a package beyond them is refused rather than filling the disk.
-    static constexpr qint64 DefaultMaxEntrySize = Q_INT64_C(64) << 20;
+    static constexpr qint64 DefaultMaxEntrySize = CoreConstants::maxLibraryFileSize;
     static constexpr qint64 DefaultMaxTotalSize = Q_INT64_C(256) << 20;
     static constexpr int DefaultMaxEntries = 10000;
     struct Limits
@@ -95,6 +96,10 @@ private:
 
     ImportExportResult extractArchive(const QString& archivePath, const QString& folder, bool nested,
                                       Budget& budget) const;
+    // Within the limits an import applies; else the user is told which file (or the package) is too large.
+    bool fitsLimits(const QList<QList<PackageEntry>>& packed, const QString& package) const;
+    // The largest archive of packed files a package may carry.
+    qint64 containerLimit() const;
     ImportExportResult checkDeclaredSizes(const QString& archivePath, bool nested, const Budget& budget) const;
     static ZipEntryTarget classify(const QString& entryName, bool insideNestedArchive, bool containerIsData);
 

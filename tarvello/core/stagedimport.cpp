@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QList>
 #include <QSet>
 
@@ -13,7 +14,18 @@
 namespace {
 
 const QString StagingPattern = QStringLiteral("/.import-XXXXXX");
+const QString StagingFilter = QStringLiteral(".import-*");
 const QString ReplacedFolder = QStringLiteral(".replaced");
+// The import's own files, apart from the staged ones.
+const QString ControlFolder = QStringLiteral(".control");
+// The renames a commit is about to make, written whole before the first; a crash is undone from it.
+const QString JournalName = QStringLiteral(".control/journal");
+// The journal's name once every rename is made: what a crash leaves is then only the staging folder.
+const QString DoneName = QStringLiteral(".control/done");
+const QString LockName = QStringLiteral(".control/lock");
+const QString FromKey = QStringLiteral("from");
+const QString ToKey = QStringLiteral("to");
+const QString RenamesKey = QStringLiteral("renames");
 
 bool isTaken(const QFileInfo& info)
 {
@@ -40,6 +52,7 @@ public:
         if (!QDir().rename(from, to))
             return false;
         m_done.append({to, from});
+        crashPoint();
         return true;
     }
     void undo()
@@ -60,9 +73,64 @@ StagedImport::StagedImport(const QString& library)
 {
     if (library.isEmpty())
         return;
+    recover(library);
     m_folder.emplace(library + StagingPattern);
-    if (m_folder->isValid())
-        createStandardFolders(m_folder->path());
+    if (!m_folder->isValid())
+        return;
+    // Held while this import runs, so that another run's recovery leaves the folder alone.
+    QDir(m_folder->path()).mkdir(ControlFolder);
+    m_lock = std::make_unique<QLockFile>(QDir(m_folder->path()).filePath(LockName));
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0))
+        m_lock.reset();
+    createStandardFolders(m_folder->path());
+}
+
+void StagedImport::recover(const QString& library)
+{
+    const QDir root(library);
+    const auto filter = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (const QString& name : root.entryList({StagingFilter}, filter)) {
+        const QDir staging(root.filePath(name));
+        staging.mkdir(ControlFolder);
+        QLockFile lock(staging.filePath(LockName));
+        lock.setStaleLockTime(0);
+        // A live import holds its lock; one that ended by a crash does not.
+        if (!lock.tryLock(0))
+            continue;
+        bool mended = true;
+        if (QFileInfo::exists(staging.filePath(JournalName))) {
+            // Not every rename was made: each one made is taken back, newest first.
+            const QJsonArray renames = readJsonFile(staging.filePath(JournalName), false).value(RenamesKey).toArray();
+            for (qsizetype i = renames.size() - 1; i >= 0; --i) {
+                const QJsonObject rename = renames.at(i).toObject();
+                const QString from = root.filePath(rename.value(FromKey).toString());
+                const QString to = root.filePath(rename.value(ToKey).toString());
+                if (!isTaken(QFileInfo(from)) && isTaken(QFileInfo(to)) && !QDir().rename(to, from))
+                    mended = false;
+            }
+        } else if (!QFileInfo::exists(staging.filePath(DoneName))) {
+            // No list of moves: only files set aside can be put back where their place is free. A folder that
+            // still holds any is kept, so no file of the library is ever lost with it.
+            const QDir replaced(staging.filePath(ReplacedFolder));
+            for (const QString& file : QDir(replaced).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (isTaken(QFileInfo(root.filePath(file))) || !QDir().rename(replaced.filePath(file), root.filePath(file)))
+                    mended = false;
+            }
+            for (const QString& folder : replaced.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QDir set(replaced.filePath(folder));
+                for (const QString& file : set.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                    const QString place = root.filePath(folder + u'/' + file);
+                    if (isTaken(QFileInfo(place)) || !QDir().rename(set.filePath(file), place))
+                        mended = false;
+                }
+            }
+        }
+        if (!mended)
+            continue; // kept for the next try
+        lock.unlock();
+        QDir(staging.path()).removeRecursively();
+    }
 }
 
 QStringList StagedImport::stagedFiles() const
@@ -138,6 +206,20 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
         }
     }
 
+    QJsonArray renames;
+    const auto journal = [&renames, &library](const QString& from, const QString& to) {
+        renames.append(QJsonObject{{FromKey, library.relativeFilePath(from)}, {ToKey, library.relativeFilePath(to)}});
+    };
+    for (const Move& move : std::as_const(moves)) {
+        if (!move.replaced.isEmpty())
+            journal(move.target, move.replaced);
+        journal(move.staged, move.target);
+    }
+    if (!writeJsonFile(staging.filePath(JournalName), QJsonObject{{RenamesKey, renames}}, false)) {
+        removeMade();
+        return std::nullopt;
+    }
+
     RenameLog log;
     for (const Move& move : std::as_const(moves)) {
         if ((!move.replaced.isEmpty() && !log.move(move.target, move.replaced)) || !log.move(move.staged, move.target)) {
@@ -146,5 +228,8 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
             return std::nullopt;
         }
     }
+    // From here a crash leaves the import made; the staging folder goes with the object or the next recovery.
+    QDir().rename(staging.filePath(JournalName), staging.filePath(DoneName));
+    crashPoint();
     return moves.size();
 }

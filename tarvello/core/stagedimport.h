@@ -1,19 +1,22 @@
 // A private folder inside a library that receives a whole import before any of it enters the library.
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 class StagedImport
 {
 public:
-    // Made inside the library, so moving its files in is a rename on the same file system.
+    // Made inside the library, so moving its files in is a rename on the same file system. Folders that an
+    // interrupted import left there are mended first.
     explicit StagedImport(const QString& library);
 
-    bool isValid() const { return m_folder && m_folder->isValid(); }
+    bool isValid() const { return m_folder && m_folder->isValid() && m_lock && m_lock->isLocked(); }
     QString path() const { return isValid() ? m_folder->path() : QString(); }
 
     // The library's files that staged files would take the place of, in native notation:
@@ -21,9 +24,13 @@ public:
     QStringList conflicts(const QString& keptFile = {}) const;
 
     // Moves every staged file to its place in the library. A file already there is replaced only with
-    // replaceExisting, and keptFile never. All or nothing: without a value the library is as it was;
-    // the value counts the files written.
+    // replaceExisting, and keptFile never. All or nothing: without a value the library is as it was, and a
+    // crash on the way is undone by recover(); the value counts the files written.
     std::optional<qsizetype> commit(bool replaceExisting, const QString& keptFile);
+
+    // Brings the library back to its state before or after each import that a crash interrupted, and
+    // removes what those imports left; imports that still run are left alone.
+    static void recover(const QString& library);
 
 private:
     // Staged files relative to the staging folder, in the order of conflicts().
@@ -31,4 +38,5 @@ private:
 
     QString m_library;
     std::optional<QTemporaryDir> m_folder;
+    std::unique_ptr<QLockFile> m_lock;
 };

@@ -101,6 +101,10 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
         <translation>&quot;%1&quot; ist ein Ordner. Wählen Sie einen anderen Dateinamen.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>„%1“ passt nicht in ein Paket: Ein Paket fasst höchstens %2 Dateien zu je bis zu %3 MiB und insgesamt %4 MiB. Es wurde nichts exportiert.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>

@@ -99,6 +99,10 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
         <translation>&quot;%1&quot; es una carpeta. Elija otro nombre de archivo.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>«%1» no cabe en un paquete: un paquete admite como máximo %2 archivos de hasta %3 MiB cada uno y %4 MiB en total. No se ha exportado nada.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sin escalado</translation>

@@ -99,6 +99,10 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
         <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
         <translation>&quot;%1&quot; est un dossier. Choisissez un autre nom de fichier.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>« %1 » ne peut pas entrer dans un paquet : un paquet contient au plus %2 fichiers de %3 Mio chacun au maximum et %4 Mio au total. Rien n&apos;a été exporté.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sans mise à l&apos;échelle</translation>

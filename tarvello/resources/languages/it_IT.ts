@@ -99,6 +99,10 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
         <translation>&quot;%1&quot; è una cartella. Scegliere un altro nome di file.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>«%1» non può entrare in un pacchetto: un pacchetto contiene al massimo %2 file di non più di %3 MiB ciascuno e %4 MiB in tutto. Non è stato esportato nulla.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Senza ridimensionamento</translation>

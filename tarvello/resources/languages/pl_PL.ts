@@ -101,6 +101,10 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
         <translation>&quot;%1&quot; jest folderem. Wybierz inną nazwę pliku.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>„%1” nie zmieści się w pakiecie: pakiet mieści najwyżej %2 plików po najwyżej %3 MiB, razem %4 MiB. Nic nie zostało wyeksportowane.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Bez skalowania</translation>

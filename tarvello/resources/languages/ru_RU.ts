@@ -99,6 +99,10 @@ The destination already has %3 files with the same names:
         <source>&quot;%1&quot; is a folder. Choose another name for the file.</source>
         <translation>&quot;%1&quot; — это папка. Выберите другое имя файла.</translation>
     </message>
+    <message id="PACKAGE_FILE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
+        <translation>«%1» не помещается в пакет: пакет вмещает не более %2 файлов размером до %3 МиБ каждый и %4 МиБ в сумме. Ничего не экспортировано.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Без масштабирования</translation>

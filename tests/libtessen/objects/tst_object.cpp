@@ -1,5 +1,12 @@
+#include "interfaces/libraryconstants.h"
+#include "objects/barcodeobject.h"
+#include "objects/imageobject.h"
 #include "objects/object.h"
+#include "objects/shapeobject.h"
+#include "objects/textobject.h"
 #include "support/fakeproject.h"
+
+#include <memory>
 
 #include <QJsonArray>
 #include <QTest>
@@ -469,6 +476,59 @@ private slots:
         QCOMPARE(object.renders, 2);
         QCOMPARE(object.area(), QRect(20, 10, 6, 3));
         QVERIFY(!object.transparency());
+    }
+
+    void previewStaysWithinThePixelCap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        for (const char* kind : {"shape", "barcode", "text", "image"}) {
+            QTest::addRow("%s 100000 x 100000", kind) << QString::fromLatin1(kind) << QSize(100000, 100000);
+            QTest::addRow("%s 30000 x 30000", kind) << QString::fromLatin1(kind) << QSize(30000, 30000);
+            QTest::addRow("%s 100000 x 32, within the cap", kind) << QString::fromLatin1(kind) << QSize(100000, 32);
+            QTest::addRow("%s 32 x 100000000", kind) << QString::fromLatin1(kind) << QSize(32, 100000000);
+        }
+    }
+
+    // However large the object a file gives, its preview is no larger than the print area may be: its top
+    // left part, or the whole object where that fits. Its status is the one the print area gives it.
+    void previewStaysWithinThePixelCap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+
+        FakeProject project(200, 32);
+        std::unique_ptr<Object> object;
+        if (kind == u"shape") {
+            object = std::make_unique<ShapeObject>(&project);
+        } else if (kind == u"barcode") {
+            auto barcode = std::make_unique<BarcodeObject>(&project);
+            barcode->setContent(QStringLiteral("Tarvello"));
+            object = std::move(barcode);
+        } else if (kind == u"text") {
+            object = std::make_unique<TextObject>(&project);
+        } else {
+            object = std::make_unique<ImageObject>(&project);
+        }
+        object->setPosition(0, 0);
+        object->setWidth(size.width());
+        object->setHeight(size.height());
+        QImage area(200, 32, QImage::Format_ARGB32_Premultiplied);
+        area.fill(Qt::transparent);
+        object->render(area);
+        const Status settled = object->status();
+
+        const QImage preview = object->preview(false);
+        QVERIFY(!preview.isNull());
+        QVERIFY(qint64(preview.width()) * preview.height() <= maximumPrintAreaPixels);
+        const qint64 width = object->width();
+        const qint64 height = object->height();
+        if (width * height <= maximumPrintAreaPixels)
+            QCOMPARE(preview.size(), QSize(int(width), int(height)));
+        else
+            QVERIFY(preview.width() <= width && preview.height() <= height);
+        QCOMPARE(object->status(), settled);
+        QCOMPARE(object->area().topLeft(), QPoint(0, 0));
     }
 
     // Previews one after another, of objects in projects of different sizes: each object draws into

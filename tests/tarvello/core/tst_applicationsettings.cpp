@@ -1,10 +1,13 @@
 #include "applicationsettings.h"
 #include "coreconstants.h"
 #include "messageengine.h"
+#include "settingsformat.h"
+#include "support/fulldisk.h"
 #include "support/scratchhome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
@@ -33,6 +36,8 @@ private slots:
     void networkPathIsAcceptedAndReported();
     void saveWritesTheDialogsValues();
     void loadRestoresTheStoredValues();
+    void saveOnAFullDiskKeepsTheStore_data();
+    void saveOnAFullDiskKeepsTheStore();
     void isLocalPathTellsNetworkPaths_data();
     void isLocalPathTellsNetworkPaths();
 
@@ -54,6 +59,18 @@ void TestApplicationSettings::initTestCase()
     for (const char* folder : {"cwd", "work"})
         QVERIFY(QDir(m_root.path()).mkdir(QString::fromLatin1(folder)));
     m_home = useScratchHome(m_root.path());
+    // What the program keeps, the older store's values carried over.
+    {
+        QSettings older(QSettings::NativeFormat, QSettings::UserScope, CoreConstants::organisationName,
+                        CoreConstants::applicationName);
+        older.setValue(QStringLiteral("recentProjects"), QStringList{QStringLiteral("/a.pro"), QStringLiteral("/b, c.pro")});
+        older.setValue(QStringLiteral("MetricSystem"), true);
+    }
+    useDurableSettingsFormat();
+    QCOMPARE(QSettings().value(QStringLiteral("recentProjects")).toStringList(),
+             QStringList({QStringLiteral("/a.pro"), QStringLiteral("/b, c.pro")}));
+    QCOMPARE(QSettings().value(QStringLiteral("MetricSystem")).toBool(), true);
+    QVERIFY(QSettings().fileName().endsWith(QStringLiteral(".json")));
     QVERIFY(QDir::setCurrent(m_root.filePath(QStringLiteral("cwd"))));
 
     QCOMPARE(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0),
@@ -291,6 +308,44 @@ void TestApplicationSettings::loadRestoresTheStoredValues()
     QSettings().remove(QStringLiteral("MetricSystem"));
     settings.loadSettings();
     QCOMPARE(settings.metricSystem(), false);
+}
+
+void TestApplicationSettings::saveOnAFullDiskKeepsTheStore_data()
+{
+    FullDisk::addSizeRows();
+}
+
+void TestApplicationSettings::saveOnAFullDiskKeepsTheStore()
+{
+    QFETCH(qint64, diskBytes);
+    const QString first = m_root.filePath(QStringLiteral("work/first"));
+    const QString second = m_root.filePath(QStringLiteral("work/second"));
+    QVERIFY(QDir().mkpath(first));
+    QVERIFY(QDir().mkpath(second));
+    // Another key makes the store's file a little larger than the room left.
+    QSettings().setValue(QStringLiteral("padding"), QString(int(diskBytes), u'x'));
+    ApplicationSettings settings;
+    settings.setLibraryPath(QUrl::fromLocalFile(first));
+    settings.saveSettings();
+    QSettings().sync();
+    QFile store(QSettings().fileName());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    QVERIFY(before.size() > diskBytes);
+    shownIds();
+    m_shownIds.clear();
+
+    settings.setLibraryPath(QUrl::fromLocalFile(second));
+    {
+        const FullDisk fullDisk(diskBytes);
+        settings.saveSettings();
+    }
+    QCOMPARE(shownIds(), QList<MessageId>{MessageId::FileSavingError});
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QCOMPARE(store.readAll(), before);
+    const QString name = QFileInfo(store).fileName();
+    QCOMPARE(QDir(QFileInfo(store).path()).entryList({name + u'*'}, QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void TestApplicationSettings::isLocalPathTellsNetworkPaths_data()

@@ -9,10 +9,9 @@
 #include <QTest>
 #include <QUrl>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "support/fulldisk.h"
+
+#include <QJsonDocument>
 
 using MessageEngineInterface::MessageId;
 
@@ -42,32 +41,13 @@ const QJsonObject sampleObject{
     {QStringLiteral("objects"), QJsonArray{1, 2, 3}},
 };
 
-#ifdef Q_OS_UNIX
-// Makes every write of this process beyond the first bytes of a file fail, as a full disk would.
-class FileSizeLimit
+// An object whose indented JSON is `size` bytes long, or as short as an object can be.
+QJsonObject objectOfSize(qint64 size)
 {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
-#endif
+    const QString key = QStringLiteral("padding");
+    const qint64 bare = QJsonDocument(QJsonObject{{key, QString()}}).toJson(QJsonDocument::Indented).size();
+    return QJsonObject{{key, QString(qMax<qint64>(0, size - bare), u'x')}};
+}
 
 } // namespace
 
@@ -91,6 +71,7 @@ private slots:
     void writeAndReadBack();
     void writeCannotOpen_data();
     void writeCannotOpen();
+    void writeFailureKeepsOldContent_data();
     void writeFailureKeepsOldContent();
 
     void standardFolders();
@@ -257,18 +238,23 @@ void TestCoreFileHelpers::writeCannotOpen()
         QVERIFY(QFileInfo(path).isDir());
 }
 
+void TestCoreFileHelpers::writeFailureKeepsOldContent_data()
+{
+    FullDisk::addSizeRows();
+}
+
+// Whatever the size, below the write buffer or above it, a write that does not reach the disk whole is
+// reported and leaves the old file as it was.
 void TestCoreFileHelpers::writeFailureKeepsOldContent()
 {
-#ifdef Q_OS_UNIX
+    QFETCH(qint64, diskBytes);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("project.pro"));
     const QByteArray oldContent = QByteArrayLiteral("{\"kept\": true}");
     writeFile(path, oldContent);
-
-    QJsonObject large;
-    for (int i = 0; i < 2000; ++i)
-        large.insert(QStringLiteral("key%1").arg(i), QStringLiteral("a value long enough to fill the disk"));
+    const QJsonObject larger = objectOfSize(diskBytes + 1);
+    QVERIFY(QJsonDocument(larger).toJson().size() > diskBytes);
 
     // No log line on this path: collect whatever is logged meanwhile.
     static QStringList logged;
@@ -277,8 +263,8 @@ void TestCoreFileHelpers::writeFailureKeepsOldContent()
         [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.append(text); });
     bool written = true;
     {
-        const FileSizeLimit limit(1024);
-        written = writeJsonFile(path, large, true);
+        const FullDisk fullDisk(diskBytes);
+        written = writeJsonFile(path, larger, true);
     }
     qInstallMessageHandler(previous);
 
@@ -290,14 +276,18 @@ void TestCoreFileHelpers::writeFailureKeepsOldContent()
 
     m_posted.clear();
     {
-        const FileSizeLimit limit(1024);
-        QVERIFY(!writeJsonFile(path, large, false));
+        const FullDisk fullDisk(diskBytes);
+        QVERIFY(!writeJsonFile(path, larger, false));
     }
     QVERIFY(m_posted.isEmpty());
     QCOMPARE(contentOf(path), oldContent);
-#else
-    QSKIP("Needs a per-process file size limit.");
-#endif
+
+    // With one byte more of room the same object is written whole.
+    {
+        const FullDisk fullDisk(QJsonDocument(larger).toJson().size());
+        QVERIFY(writeJsonFile(path, larger, true));
+    }
+    QCOMPARE(QJsonDocument::fromJson(contentOf(path)).object(), larger);
 }
 
 void TestCoreFileHelpers::standardFolders()

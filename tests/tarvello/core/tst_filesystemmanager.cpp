@@ -4,7 +4,9 @@
 #include "imageobjectinterfacewrapper.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "support/fulldisk.h"
 #include "support/scratchhome.h"
+#include "support/specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +139,8 @@ private slots:
 
     void open_data();
     void open();
+    void specialFileIsNotOpened_data();
+    void specialFileIsNotOpened();
     void reopeningTheOpenProjectReloadsIt();
     void openFromRecentNativePath_data();
     void openFromRecentNativePath();
@@ -152,6 +156,8 @@ private slots:
 
     void saveWritesAndClearsTheMark();
     void saveFailureKeepsTheMark();
+    void saveOnAFullDiskKeepsTheFile_data();
+    void saveOnAFullDiskKeepsTheFile();
 
     void createLibrary();
     void createLibraryRefused_data();
@@ -380,6 +386,27 @@ void TestFileSystemManager::open()
         QCOMPARE(rootSpy.size(), 0);
         QCOMPARE(recentPaths(*m_manager), QStringList{native(m_firstProject)});
     }
+}
+
+void TestFileSystemManager::specialFileIsNotOpened_data()
+{
+    addSpecialFileRows();
+}
+
+// Neither waits for a writer nor reads without end: the open is refused at once and the open project stays.
+void TestFileSystemManager::specialFileIsNotOpened()
+{
+    QFETCH(QString, kind);
+    openFirstProject();
+    const QString second = makeLibrary(u"Second"_s) + u"/second.pro"_s;
+    QVERIFY(makeSpecialFile(kind, second));
+
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(second));
+
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOpeningError});
+    QVERIFY(m_renderer->isProjectOpened());
+    QCOMPARE(m_renderer->openedProject(), m_firstProject);
+    QCOMPARE(m_renderer->width()->value(), 200);
 }
 
 void TestFileSystemManager::reopeningTheOpenProjectReloadsIt()
@@ -612,6 +639,44 @@ void TestFileSystemManager::saveFailureKeepsTheMark()
     QVERIFY(m_posted.first() == MessageId::FileOpeningError || m_posted.first() == MessageId::FileSavingError);
     QVERIFY(m_renderer->isProjectModified());
     QVERIFY(QFileInfo(m_firstProject).isDir());
+}
+
+void TestFileSystemManager::saveOnAFullDiskKeepsTheFile_data()
+{
+    FullDisk::addSizeRows();
+}
+
+void TestFileSystemManager::saveOnAFullDiskKeepsTheFile()
+{
+    QFETCH(qint64, diskBytes);
+    // A project whose file is a little larger than the room the disk has left, made as the user makes one.
+    openFirstProject();
+    const QString file = m_firstProject;
+    while (QJsonDocument(m_renderer->toJson()).toJson().size() <= diskBytes) {
+        const int count = int(m_renderer->toJson().value(u"Objects"_s).toArray().size());
+        QVERIFY(count < 4096);
+        m_renderer->newObjectType()->setSelectedObjectType(ObjectInterfaceWrapper::ObjectType::Shape);
+        m_renderer->onSceneClicked(count % 200, 0, false);
+        QCOMPARE(m_renderer->toJson().value(u"Objects"_s).toArray().size(), count + 1);
+    }
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+    m_renderer->width()->setValue(250, true);
+    const QByteArray before = readBytes(file);
+    m_posted.clear();
+
+    bool written = true;
+    {
+        const FullDisk fullDisk(diskBytes);
+        written = m_manager->onSaveClicked(m_renderer.get());
+    }
+    QVERIFY(!written);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileSavingError});
+    QVERIFY(m_renderer->isProjectModified());
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(QDir(library(u"First"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"first.pro"_s});
+
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+    QVERIFY(!m_renderer->isProjectModified());
 }
 
 void TestFileSystemManager::createLibrary()

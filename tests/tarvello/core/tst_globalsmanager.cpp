@@ -3,6 +3,8 @@
 #include "counterinterfacewrapper.h"
 #include "messageengine.h"
 #include "variablecontentinterfacewrapper.h"
+#include "support/fulldisk.h"
+#include "support/specialfiles.h"
 
 #include "interfaces/variablecontentinterface.h"
 #include "project/globalvariablemanager.h"
@@ -12,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -19,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QUrl>
 
 #include <memory>
@@ -78,6 +82,12 @@ QJsonObject readJson(const QString& path)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 void writeText(const QString& path, const QByteArray& text)
 {
     QFile file(path);
@@ -131,6 +141,10 @@ private slots:
     void saveFailure();
     void unreadableFile_data();
     void unreadableFile();
+    void saveOnAFullDiskKeepsTheFile_data();
+    void saveOnAFullDiskKeepsTheFile();
+    void specialFile_data();
+    void specialFile();
     void typeWithoutWrapper_data();
     void typeWithoutWrapper();
     void wrapperLifetime();
@@ -603,6 +617,66 @@ void TestGlobalsManager::unreadableFile()
     QVERIFY(!m_manager->isEditing());
     QVERIFY(registryNames().isEmpty());
     QCOMPARE(m_messages, messages);
+}
+
+void TestGlobalsManager::saveOnAFullDiskKeepsTheFile_data()
+{
+    FullDisk::addSizeRows();
+}
+
+void TestGlobalsManager::saveOnAFullDiskKeepsTheFile()
+{
+    QFETCH(qint64, diskBytes);
+    // A shift code whose file is a little larger than the room the disk has left.
+    const QString file = folderA() + u"/Shifts.egv"_s;
+    QJsonObject json = defaultJson(EngineType::ShiftCode);
+    const QString engineKey = u"ShiftCode"_s;
+    QVERIFY(json.value(engineKey).isObject());
+    QJsonObject engine = json.value(engineKey).toObject();
+    QJsonArray entries;
+    while (QJsonDocument(json).toJson().size() <= diskBytes + 512 && entries.size() < 24 * 60) {
+        const QTime start = QTime(0, 0).addSecs(60 * entries.size());
+        entries.append(QJsonObject{{u"StartTime"_s, start.toString(u"hh:mm"_s)},
+                                   {u"Content"_s, u"Shift %1"_s.arg(entries.size())}});
+        engine.insert(u"ShiftCodeData"_s, entries);
+        json.insert(engineKey, engine);
+    }
+    writeText(file, QJsonDocument(json).toJson());
+    const QByteArray before = readBytes(file);
+    m_manager->setGlobalVariablesFolder(folderA());
+    QVERIFY(m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(QJsonDocument(registry().variableProperties(u"Shifts"_s)).toJson().size() > diskBytes);
+
+    {
+        const FullDisk fullDisk(diskBytes);
+        m_manager->onSaveGlobalVariableClicked();
+    }
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::FileSavingError});
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(QDir(folderA()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Shifts.egv"_s});
+}
+
+void TestGlobalsManager::specialFile_data()
+{
+    addSpecialFileRows();
+}
+
+// Opened from another library it is refused at once; in the watched folder it is left out of the registry.
+void TestGlobalsManager::specialFile()
+{
+    QFETCH(QString, kind);
+    const QString file = folderB() + u"/Odd.egv"_s;
+    QVERIFY(makeSpecialFile(kind, file));
+    writeVariable(folderB() + u"/Batch.egv"_s, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+
+    QVERIFY(!m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(!m_manager->isEditing());
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::FileOpeningError});
+
+    // The reload passes it over (a FIFO is no plain file to it; a link is read and refused) and goes on.
+    m_manager->setGlobalVariablesFolder(folderB());
+    QCOMPARE(registryNames(), QStringList{u"Batch"_s});
 }
 
 void TestGlobalsManager::typeWithoutWrapper_data()

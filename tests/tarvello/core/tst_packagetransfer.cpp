@@ -1,6 +1,10 @@
 #include "coreconstants.h"
 #include "messageengine.h"
 #include "packagetransfer.h"
+#include "corefilehelpers.h"
+#include "exportfolder.h"
+#include "stagedimport.h"
+#include "support/fulldisk.h"
 #include "support/scratchhome.h"
 
 #include <QCoreApplication>
@@ -25,12 +29,15 @@
 #include <clocale>
 #include <optional>
 
+#include <functional>
+#include <random>
+
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -244,48 +251,6 @@ qint64 bytesWrittenByProcess()
     return -1;
 }
 
-// A disk that fills up after `bytes` bytes of any one file, for the time the object lives.
-class FullDisk
-{
-public:
-    explicit FullDisk(qint64 bytes)
-    {
-#ifdef Q_OS_LINUX
-        if (bytes <= 0 || getrlimit(RLIMIT_FSIZE, &m_previous) != 0)
-            return;
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = rlim_t(bytes);
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-#else
-        Q_UNUSED(bytes);
-#endif
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk()
-    {
-#ifdef Q_OS_LINUX
-        if (m_active)
-            setrlimit(RLIMIT_FSIZE, &m_previous);
-#endif
-    }
-    static bool isSupported()
-    {
-#ifdef Q_OS_LINUX
-        return true;
-#else
-        return false;
-#endif
-    }
-
-private:
-#ifdef Q_OS_LINUX
-    rlimit m_previous{};
-    bool m_active = false;
-#endif
-};
-
 // A folder that no entry may enter or leave for the time the object lives; for root only where the file system
 // can mark it immutable.
 class LockedFolder
@@ -370,6 +335,27 @@ QByteArray noise(qsizetype size)
     return data;
 }
 
+#ifdef Q_OS_LINUX
+// Runs the work in a child process that dies at its step-th crash point, as a process killed there would.
+// True when the child ran to its end without reaching that step.
+bool ranToTheEnd(int step, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        static int remaining = 0;
+        remaining = step;
+        setCrashPointHandler([] {
+            if (remaining-- == 0)
+                raise(SIGKILL);
+        });
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
+}
+#endif
+
 // Shows a message's parameters in its text, so the tests can read them.
 class ParameterTranslator : public QTranslator
 {
@@ -377,7 +363,7 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* sourceText, const char*, int) const override
     {
-        if (qstrcmp(sourceText, "DESTINATION_FILE_CONFLICT") == 0)
+        if (qstrcmp(sourceText, "DESTINATION_FILE_CONFLICT") == 0 || qstrcmp(sourceText, "PACKAGE_FILE_TOO_LARGE") == 0)
             return QStringLiteral("%1|%2|%3|%4");
         return {};
     }
@@ -408,6 +394,11 @@ private slots:
     void lyingPackageIsStoppedAtTheLimit();
     void failedExportLeavesTheDestinationAsItWas_data();
     void failedExportLeavesTheDestinationAsItWas();
+    void exportOnAFullDiskKeepsTheOldPackage_data();
+    void exportOnAFullDiskKeepsTheOldPackage();
+    void exportAndImportAgreeOnTheLimits();
+    void killedImportLeavesTheLibraryBeforeOrAfter();
+    void killedExportLeavesTheOldPackageAndNoFolder();
     void namesSurviveTheCLocale();
     void openProjectIsKept();
     void writeZipResults_data();
@@ -897,6 +888,209 @@ void TestPackageTransfer::failedExportLeavesTheDestinationAsItWas()
         QCOMPARE(entryNames(out + "/package.zip", encrypt ? Passphrase : QByteArray()),
                  QStringList({"CustomData/small.txt", "Images/big.png"}));
     }
+}
+
+void TestPackageTransfer::exportOnAFullDiskKeepsTheOldPackage_data()
+{
+    FullDisk::addSizeRows();
+}
+
+// Whichever archive fills the disk, the projects' inside the temporary folder or the package itself, the
+// export says so and the package that was there stays as it was.
+void TestPackageTransfer::exportOnAFullDiskKeepsTheOldPackage()
+{
+    QFETCH(qint64, diskBytes);
+    const QString package = path(QStringLiteral("out/package.zip"));
+    writeFile(package, "the package that was there");
+    for (const bool largeProject : {true, false}) {
+        const QString library = makeLibrary(largeProject ? QStringLiteral("large") : QStringLiteral("small"));
+        QJsonObject project{{QStringLiteral("Objects"), QJsonArray{textObject(QStringLiteral("Big.ttf"))}}};
+        if (largeProject)
+            project.insert(QStringLiteral("Note"), QString::fromLatin1(noise(diskBytes + 1024).toBase64()));
+        writeFile(library + "/p.pro", QJsonDocument(project).toJson());
+        writeFile(library + "/Fonts/Big.ttf", largeProject ? QByteArray("font") : noise(diskBytes + 1024));
+        const QMap<QString, QByteArray> before = snapshotOf(path(QStringLiteral("out")));
+
+        m_posted.clear();
+        {
+            const FullDisk fullDisk(diskBytes);
+            m_transfer.exportZip({QUrl::fromLocalFile(library + "/p.pro")}, QUrl::fromLocalFile(package));
+        }
+        // With a byte of room not even the export's lock can be written.
+        const QList<MessageId> expected{diskBytes < 64 ? MessageId::ImportExportOpenFileError
+                                                       : MessageId::ImportExportWriteToArchiveError};
+        QCOMPARE(m_posted, expected);
+        QCOMPARE(snapshotOf(path(QStringLiteral("out"))), before);
+        QVERIFY2(temporaryLeftovers().isEmpty(), qPrintable(temporaryLeftovers().join(u' ')));
+    }
+}
+
+// Seeded libraries near the limits: what the export writes, the import with the same limits reads back
+// whole; what it refuses, it names.
+void TestPackageTransfer::exportAndImportAgreeOnTheLimits()
+{
+    const PackageTransfer::Limits limits{4 * 1024, 12 * 1024, 6};
+    const PackageTransfer transfer(limits);
+    int exported = 0;
+    int fileRefused = 0;
+    int packageRefused = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        const auto number = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        const QString library = makeLibrary(QStringLiteral("source%1").arg(seed));
+        QMap<QString, qint64> packed; // file below the library -> size
+        QList<QUrl> projects;
+        const int projectCount = number(1, 4);
+        for (int p = 0; p < projectCount; ++p) {
+            QJsonArray objects;
+            for (int k = number(0, 2); k > 0; --k) {
+                const QString font = QStringLiteral("f%1.ttf").arg(number(1, 3));
+                const QByteArray data = noise(number(1, 5 * 1024));
+                if (!packed.contains("Fonts/" + font)) {
+                    writeFile(library + "/Fonts/" + font, data);
+                    packed.insert("Fonts/" + font, data.size());
+                }
+                objects.append(textObject(font));
+            }
+            if (number(0, 2) == 0) {
+                const QString name = QStringLiteral("G%1").arg(number(1, 2));
+                const QString file = "GlobalVariables/" + name + ".egv";
+                if (!packed.contains(file)) {
+                    const QByteArray data = QJsonDocument(QJsonObject{{"Pad", QString(number(1, 2048), u'g')}}).toJson();
+                    writeFile(library + '/' + file, data);
+                    packed.insert(file, data.size());
+                }
+                objects.append(textObject(QStringLiteral("Font_5x5.pcf"), {}, QStringLiteral("Counter"),
+                                          QJsonObject{{QStringLiteral("GlobalObjectName"), name}}));
+            }
+            QJsonObject project{{QStringLiteral("Objects"), objects},
+                                {QStringLiteral("Note"), QString(number(1, 5 * 1024), u'p')}};
+            const QString file = QStringLiteral("p%1.pro").arg(p);
+            writeFile(library + '/' + file, QJsonDocument(project).toJson());
+            packed.insert(file, QFileInfo(library + '/' + file).size());
+            projects.append(QUrl::fromLocalFile(library + '/' + file));
+        }
+        qint64 total = 0;
+        QString tooLarge;
+        for (auto it = packed.cbegin(); it != packed.cend(); ++it) {
+            total += it.value();
+            if (it.value() > limits.maxEntrySize && tooLarge.isEmpty())
+                tooLarge = QFileInfo(it.key()).fileName();
+        }
+        const QString package = path(QStringLiteral("package%1.zip").arg(seed));
+        const bool fits = tooLarge.isEmpty() && packed.size() <= limits.maxEntries && total <= limits.maxTotalSize;
+
+        m_posted.clear();
+        m_texts.clear();
+        transfer.exportZip(projects, QUrl::fromLocalFile(package));
+        const QString row = QStringLiteral("seed %1").arg(seed);
+        if (!fits) {
+            QVERIFY2(m_posted == QList<MessageId>{MessageId::PackageFileTooLarge}, qPrintable(row));
+            // The first file past the size, else the package as a whole.
+            const QString named = m_texts.value(0).section(u'|', 0, 0);
+            QVERIFY2(tooLarge.isEmpty() ? named == QFileInfo(package).fileName() : packed.contains(named)
+                             || packed.contains("Fonts/" + named) || packed.contains("GlobalVariables/" + named),
+                     qPrintable(row + ": " + named));
+            QVERIFY2(!QFileInfo::exists(package), qPrintable(row));
+            ++(tooLarge.isEmpty() ? packageRefused : fileRefused);
+            continue;
+        }
+        ++exported;
+        QVERIFY2(m_posted == QList<MessageId>{MessageId::ExportOperationSuccess}, qPrintable(row));
+        const QString destination = makeLibrary(QStringLiteral("destination%1").arg(seed));
+        m_posted.clear();
+        transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(destination), Option::None);
+        QVERIFY2(m_posted == QList<MessageId>{MessageId::ImportOperationSuccess}, qPrintable(row));
+        QStringList expected = packed.keys();
+        expected.sort();
+        QCOMPARE(filesBelow(destination), expected);
+        for (const QString& file : std::as_const(expected))
+            QCOMPARE(contentOf(destination + '/' + file), contentOf(library + '/' + file));
+    }
+    // The seeds reach each outcome.
+    QVERIFY(exported > 0 && fileRefused > 0 && packageRefused > 0);
+}
+
+void TestPackageTransfer::killedImportLeavesTheLibraryBeforeOrAfter()
+{
+#ifdef Q_OS_LINUX
+    const QString package = path(QStringLiteral("p.zip"));
+    QVERIFY(writeArchive(package, {{"a.pro", "new a"}, {"b.pro", "new b"}, {"Fonts/f.ttf", "new font"},
+                                   {"Images/i.png", "new image"}, {"Scripts/s.php", "new script"}}));
+    const auto fill = [this](const QString& name) {
+        const QString library = makeLibrary(name);
+        writeFile(library + "/a.pro", "old a");
+        writeFile(library + "/Fonts/f.ttf", "old font");
+        writeFile(library + "/Images/kept.png", "kept");
+        return library;
+    };
+    const QString reference = fill(QStringLiteral("reference"));
+    const QMap<QString, QByteArray> before = snapshotOf(reference);
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(reference), Option::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    const QMap<QString, QByteArray> after = snapshotOf(reference);
+    QVERIFY(after != before);
+
+    bool sawBefore = false;
+    bool sawAfter = false;
+    for (int step = 0;; ++step) {
+        QVERIFY(step < 100);
+        const QString library = fill(QStringLiteral("lib%1").arg(step));
+        const bool ended = ranToTheEnd(step, [&] {
+            m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+        });
+        // What opening the library or the next import into it does first.
+        StagedImport::recover(library);
+        const QMap<QString, QByteArray> found = snapshotOf(library);
+        QVERIFY2(found == before || found == after, qPrintable(QStringLiteral("killed at step %1: %2").arg(step)
+                                                                  .arg(QStringList(found.keys()).join(u' '))));
+        sawBefore = sawBefore || found == before;
+        sawAfter = sawAfter || found == after;
+        if (ended)
+            break;
+    }
+    QVERIFY(sawBefore && sawAfter);
+#else
+    QSKIP("Needs fork.");
+#endif
+}
+
+void TestPackageTransfer::killedExportLeavesTheOldPackageAndNoFolder()
+{
+#ifdef Q_OS_LINUX
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    writeFile(library + "/p.pro", projectJson({textObject(QStringLiteral("F.ttf"), {}, QStringLiteral("Counter"),
+                                                          QJsonObject{{QStringLiteral("GlobalObjectName"), "G"}})}));
+    writeFile(library + "/Fonts/F.ttf", "font");
+    writeFile(library + "/GlobalVariables/G.egv", "{}");
+    const QString out = path(QStringLiteral("out"));
+    const QString package = out + "/package.zip";
+    const QByteArray old = "the package that was there";
+    const QStringList entries{"Fonts/F.ttf", "Projects.data", "GlobalVariables.data"};
+
+    bool sawOld = false;
+    bool sawNew = false;
+    for (int step = 0;; ++step) {
+        QVERIFY(step < 100);
+        writeFile(package, old);
+        const bool ended = ranToTheEnd(step, [&] {
+            m_transfer.exportZip({QUrl::fromLocalFile(library + "/p.pro")}, QUrl::fromLocalFile(package));
+        });
+        // What the next start does first.
+        ExportFolder::removeLeftovers();
+        QVERIFY2(temporaryLeftovers().isEmpty(), qPrintable(temporaryLeftovers().join(u' ')));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"package.zip"});
+        const bool isOld = contentOf(package) == old;
+        QVERIFY2(isOld || entryNames(package) == entries, qPrintable(QStringLiteral("killed at step %1").arg(step)));
+        sawOld = sawOld || isOld;
+        sawNew = sawNew || !isOld;
+        if (ended)
+            break;
+    }
+    QVERIFY(sawOld && sawNew);
+#else
+    QSKIP("Needs fork.");
+#endif
 }
 
 void TestPackageTransfer::namesSurviveTheCLocale()

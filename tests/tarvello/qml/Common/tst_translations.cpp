@@ -29,7 +29,8 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("ARCHIVE_WRITE_ERROR"), QStringLiteral("EXTRACTION_ERROR"), QStringLiteral("READ_ERROR"),
     QStringLiteral("DESTINATION_FILE_CONFLICT"), QStringLiteral("DELETE_LIBRARY_CONFIRM"),
     QStringLiteral("SAVE_CHANGES_CONFIRM"), QStringLiteral("WORKSPACE_PATH_ERROR"),
-    QStringLiteral("LIBRARY_IN_USE_ERROR"), QStringLiteral("IMPORT_NOTHING_WRITTEN"), QStringLiteral("NAME_IS_FOLDER_ERROR")};
+    QStringLiteral("LIBRARY_IN_USE_ERROR"), QStringLiteral("IMPORT_NOTHING_WRITTEN"), QStringLiteral("NAME_IS_FOLDER_ERROR"),
+    QStringLiteral("PACKAGE_FILE_TOO_LARGE")};
 
 QString cataloguePath(const QString& language)
 {
