@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Common
 import CustomComponents
+import WindowPlacement
 
 // The application settings. Every change goes to the core at once so the interface follows it
 // while the dialog is open; the owner stores the settings on acceptance and reads them back on
@@ -58,7 +59,7 @@ CustomDialog {
                 button.onClicked: {
                     // Browsing starts in the workspace that is set now.
                     folderDialog.currentFolder = root.applicationSettings.libraryPath
-                    folderDialog.open()
+                    folderDialog.openInItsWindow()
                 }
             }
 
@@ -93,13 +94,54 @@ CustomDialog {
             }
         }
 
+        // The folder chooser gets a window of its own: drawn inside this small one, it would show
+        // about one row of folders.
+        Window {
+            id: folderChooserWindow
+
+            objectName: "folderChooserWindow"
+            readonly property size room: screen, WindowPlacement.room(folderChooserWindow)
+
+            title: qsTrId(Translations.workspace)
+            width: Math.min(800, room.width)
+            height: Math.min(550, room.height)
+            minimumWidth: width
+            minimumHeight: height
+            modality: Qt.ApplicationModal
+            flags: Qt.Dialog | Qt.WindowCloseButtonHint | Qt.WindowTitleHint
+            palette: Constants.applicationPalette
+            color: palette.alternateBase
+
+            onVisibleChanged: {
+                if (visible)
+                    WindowPlacement.placeOverOpener(folderChooserWindow)
+            }
+            // Closing the window ends the choice as a cancel.
+            onClosing: {
+                if (folderDialog.visible)
+                    folderDialog.reject()
+            }
+        }
+
         FolderDialog {
             id: folderDialog
 
+            // Always the program's own chooser, the one its window is made for.
+            function openInItsWindow() {
+                folderChooserWindow.show()
+                open()
+            }
+
             objectName: "folderDialog"
+            parentWindow: folderChooserWindow
+            options: FolderDialog.DontUseNativeDialog
             onAccepted: {
                 root.acceptEnabled = true
                 root.applicationSettings.libraryPath = selectedFolder
+            }
+            onVisibleChanged: {
+                if (!visible)
+                    folderChooserWindow.close()
             }
         }
     }
