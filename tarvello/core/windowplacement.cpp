@@ -60,7 +60,7 @@ QWindow* WindowPlacement::opener(QWindow* dialog) const
     QWindow* focus = QGuiApplication::focusWindow();
     if (focus && focus != dialog && focus->isVisible())
         return focus;
-    // Under a platform without activation, the window the dialog was last shown over.
+    // With no window active, the one it was last shown over.
     QWindow* parent = dialog ? dialog->transientParent() : nullptr;
     return parent && parent->isVisible() ? parent : nullptr;
 }
@@ -73,6 +73,13 @@ void WindowPlacement::placeOverOpener(QWindow* dialog) const
     // Popups are windows of their own on some platforms; a dialog belongs to the top-level one.
     while (parent && parent->transientParent() && parent->type() == Qt::Popup)
         parent = parent->transientParent();
+    // A window shown over the dialog cannot also lie under it.
+    for (QWindow* below = parent; below; below = below->transientParent()) {
+        if (below == dialog) {
+            parent = nullptr;
+            break;
+        }
+    }
     if (parent)
         dialog->setTransientParent(parent);
     const QRect available = availableGeometry(parent ? parent : dialog);

@@ -24,8 +24,8 @@ public:
     // on the area over which it opens and moved into the available area where it would stick out.
     static QRect placedRect(const QSize& size, const QRect& over, const QRect& available, const QMargins& frame);
 
-    // The window that opens a dialog now: the top modal window, else the one with the focus;
-    // never the dialog itself.
+    // The window that opens a dialog now: the top modal window, else the one with the focus, else
+    // the one it was last shown over; never the dialog itself.
     Q_INVOKABLE QWindow* opener(QWindow* dialog) const;
 
     // Makes the dialog a transient of its opener and centres it over it (over its screen without one).

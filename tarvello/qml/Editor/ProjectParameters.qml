@@ -182,10 +182,25 @@ Window {
                                                           rowMultiplyRow.implicitWidth) + 50
 
                 anchors.top: heading.bottom
+                // The shown rows' height, summed here: the column lays its rows out only while the
+                // window is shown, and the window needs its size before that.
+                readonly property real shownRowsHeight: {
+                    let sum = 0
+                    let shown = 0
+                    for (let i = 0; i < children.length; ++i) {
+                        const row = children[i]
+                        if (row.visible) {
+                            sum += row.height
+                            ++shown
+                        }
+                    }
+                    return sum + Math.max(0, shown - 1) * spacing + topPadding + bottomPadding
+                }
+
                 padding: 30
                 spacing: 10
                 width: rowWidth + 2 * padding
-                height: implicitHeight
+                height: shownRowsHeight
 
                 SpinBoxWithTitleOnTheLeftSide {
                     id: dotSizeRow
