@@ -118,8 +118,8 @@ Window {
     // As large as the rows shown need, up to what the screen holds; beyond that the rows scroll.
     readonly property size room: screen, WindowPlacement.room(root)
 
-    readonly property int fittedWidth: Math.min(pane.implicitWidth, room.width)
-    readonly property int fittedHeight: Math.min(pane.implicitHeight, room.height)
+    readonly property int fittedWidth: Math.min(Math.ceil(pane.implicitWidth), room.width)
+    readonly property int fittedHeight: Math.min(Math.ceil(pane.implicitHeight), room.height)
 
     width: fittedWidth
     height: fittedHeight
