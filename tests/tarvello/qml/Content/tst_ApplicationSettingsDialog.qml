@@ -244,8 +244,15 @@ TestCase {
         mouseClick(named(dialog, "pathSelector").button)
         tryCompare(folderDialog, "visible", true)
         compare(String(folderDialog.currentFolder), storedLibraryPath)
+        // In a window of its own over the settings, larger than they are, not squeezed into them.
+        const chooserWindow = named(dialog, "folderChooserWindow")
+        tryCompare(chooserWindow, "visible", true)
+        compare(folderDialog.parentWindow, chooserWindow)
+        compare(chooserWindow.transientParent, dialog)
+        verify(chooserWindow.height > dialog.height && chooserWindow.width > dialog.width)
         folderDialog.reject()
         tryCompare(folderDialog, "visible", false)
+        tryCompare(chooserWindow, "visible", false)
         // Leaving the folder dialog without a folder changes nothing.
         verify(!dialog.acceptEnabled)
         compare(String(settings.libraryPath), storedLibraryPath)
