@@ -121,8 +121,8 @@ TestCase {
         }
         compare(columnCount(all[2]), 4)
         const list = objectList(sideBar).parent
-        compare(list.y, 482)
-        compare(list.height, 760 - 482)
+        compare(list.y, 392)
+        compare(list.height, 760 - 392)
         compare(list.width, 210)
     }
 

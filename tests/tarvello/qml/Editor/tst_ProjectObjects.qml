@@ -294,7 +294,7 @@ TestCase {
 
     // Also in a list too short for its rows, which could take the drag as a flick.
     function test_dragMovesLayers_data() {
-        return [{ tag: "fits", height: 400 }, { tag: "scrolls", height: 230 }]
+        return [{ tag: "fits", height: 400 }, { tag: "scrolls", height: 200 }]
     }
 
     function test_dragMovesLayers(data) {
