@@ -43,6 +43,8 @@ function(tessen_add_quick_test name)
     target_compile_definitions(tst_${name} PRIVATE
         QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_QML_DIR}")
     add_test(NAME ${name} COMMAND tst_${name})
+    # On a desktop-sized screen: windows keep to their screen, and the offscreen default is smaller
+    # than some dialogs.
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/desktop-screen.json;LC_ALL=C.UTF-8;TZ=UTC")
 endfunction()

@@ -7,6 +7,7 @@
 #include "legalinfo.h"
 #include "messageengine.h"
 #include "versioninfoprovider.h"
+#include "windowplacement.h"
 
 #include <QtQml/qqml.h>
 
@@ -26,4 +27,7 @@ void registerCoreQmlTypes()
                                      QStringLiteral("Message is a value type made by the core"));
     qmlRegisterUncreatableMetaObject(MessageEngineInterface::staticMetaObject, "MessageEngineInterface", 1, 0,
                                      "MessageEngineInterface", QStringLiteral("Error"));
+    // Stateless: one instance serves every engine.
+    qmlRegisterSingletonType<WindowPlacement>("WindowPlacement", 1, 0, "WindowPlacement",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new WindowPlacement; });
 }

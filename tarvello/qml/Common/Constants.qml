@@ -10,6 +10,9 @@ QtObject {
     readonly property string newEntityRegex: "[^#<>$+%!`'~&*|{}?\"=/:\\@,.\\\\]{1,100}$"
 
     readonly property real disabledItemOpacity: 0.45
+    // The main window's least size: both side bars, a usable canvas and the tool bar.
+    readonly property int minimumWindowWidth: 800
+    readonly property int minimumWindowHeight: 500
     readonly property color bottomBarColor: "#BF8600"
     readonly property color invalidValue: "#E63329"
     readonly property color yellow: "#E9C200"

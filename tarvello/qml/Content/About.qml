@@ -125,6 +125,10 @@ CustomDialog {
                 boundsBehavior: Flickable.StopAtBounds
                 model: legalInfo
 
+                ScrollBar.vertical: ScrollBar {
+                    id: legalScrollBar
+                }
+
                 delegate: Text {
                     id: textDelegate
 
@@ -134,7 +138,8 @@ CustomDialog {
                     required property string licenceDetails
                     required property string url
 
-                    width: ListView.view.width
+                    // Clear of the scroll bar while there is one.
+                    width: ListView.view.width - (legalScrollBar.visible ? legalScrollBar.width : 0)
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
                     text: "%1 - %2".arg(version !== "" ? "%1 (%2)".arg(name).arg(version) : name)

@@ -7,6 +7,7 @@ import LegalInfo
 import MessageEngine
 import RendererWrapper
 import VersionInfo
+import WindowPlacement
 import Editor as Editor
 
 // The main window: menus, side bar, welcome page and editor page. Everything below it reaches
@@ -28,9 +29,19 @@ ApplicationWindow {
         return widest
     }
 
+    // Restored, the window keeps to its screen, centred on it, and no smaller than the least
+    // size at which every part is usable; shorter, the side bars scroll.
+    readonly property rect restoredGeometry: WindowPlacement.fittedMainWindowRect(applicationWindow,
+                                                                                   Qt.size(1920, 1080))
+    readonly property size room: screen, WindowPlacement.room(applicationWindow)
+
     visible: true
-    width: 1920
-    height: 1080
+    x: restoredGeometry.x
+    y: restoredGeometry.y
+    width: restoredGeometry.width
+    height: restoredGeometry.height
+    minimumWidth: Math.min(Constants.minimumWindowWidth, room.width)
+    minimumHeight: Math.min(Constants.minimumWindowHeight, room.height)
     visibility: Window.Maximized
     palette: Constants.applicationPalette
     // Concatenated, not formatted, so a "%" in the path is shown as it is.

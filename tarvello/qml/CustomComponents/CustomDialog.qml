@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Common
+import WindowPlacement
 
 // A dialog as a top-level window of its own: any result closes the window, and closing
 // the window from outside counts as a rejection, so every caller's reject path runs.
@@ -23,6 +24,12 @@ Window {
     // A window does not inherit another's palette; the dialogs that this window opens, such as
     // the platform's file dialogs drawn inside it, take theirs from here.
     palette: Constants.applicationPalette
+
+    // Over the window that opened it, as its transient, on whichever screen that is.
+    onVisibleChanged: {
+        if (visible)
+            WindowPlacement.placeOverOpener(root)
+    }
 
     // A close from outside ends the dialog as a rejection. Qt drops the rejection's own
     // close request while this one is being handled, so this request closes the window.

@@ -17,6 +17,17 @@ SpinBox {
     editable: true
     hoverEnabled: true
 
+    onHoveredChanged: {
+        if (!hovered)
+            internal.editEnded = false
+    }
+
+    QtObject {
+        id: internal
+
+        property bool editEnded: false
+    }
+
     validator: DoubleValidator {
         // Reads the text in the locale the text is written in.
         locale: control.locale.name
@@ -60,11 +71,16 @@ SpinBox {
         // The implicit width first: reading it may still resize the editor.
         clip: implicitWidth > width
 
-        onAccepted: control.focus = false
+        onAccepted: {
+            internal.editEnded = true
+            control.focus = false
+        }
 
         // The spin box is a focus scope: the editor may keep its focus inside it when the
         // user moves to another control. Without that focus the field has handled it.
         onActiveFocusChanged: {
+            if (!activeFocus)
+                internal.editEnded = true
             if (activeFocus || !focus || control.focus)
                 return
             if (acceptableInput)
@@ -76,6 +92,7 @@ SpinBox {
 
     ToolTip.text: qsTrId(Translations.minMaxValueMsg)
                   .arg(textFromValue(from, locale)).arg(textFromValue(to, locale))
-    ToolTip.visible: hovered && enabled
+    // An ended edit takes the range away until the pointer comes back.
+    ToolTip.visible: hovered && enabled && !internal.editEnded
     ToolTip.delay: 300
 }

@@ -7,9 +7,11 @@ import QtQuick.Controls.Fusion.impl
 T.ToolTip {
     id: control
 
-    // Beside the pointer rather than over the item, so the item stays readable.
+    // Beside the item and above it, so neither the item nor what lies below it (the caption of
+    // the next field) is covered; below it only where the window has no room above.
     x: parent ? parent.width * 0.8 : 0
-    y: implicitHeight * 0.9
+    y: !parent || parent.mapToItem(null, 0, 0).y >= implicitHeight + margins + 2 ? -implicitHeight - 2
+                                                                                : parent.height + 2
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

@@ -20,7 +20,8 @@ Item {
     ObjectAlerts {
         id: objectAlerts
 
-        height: 150
+        // The header and five one-line rows.
+        height: 200
         anchors.bottom: bottomBar.top
         anchors.left: leftSideBar.right
         anchors.right: rightSideBar.left

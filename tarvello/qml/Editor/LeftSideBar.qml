@@ -1,89 +1,110 @@
 import QtQuick
+import QtQuick.Controls
 import Common
 import RendererWrapper
 
 // The editor's left side bar: the three object palettes above the list of the project's objects.
+// Shorter than they need, the bar scrolls; the list never gets less than room for five rows.
 Rectangle {
     id: root
+
+    readonly property int objectListMinimumHeight: objectList.heightForRows(5)
 
     width: 210
     color: Constants.applicationPalette.mid
 
-    Objects {
-        id: textObjects
+    Flickable {
+        id: scroller
 
-        anchors.top: parent.top
-        width: parent.width
-        enabled: rendererWrapper.isProjectOpened
-        title: qsTrId(Translations.textObjects)
-        objectsModel: [
-            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.staticText),
-              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.dateTime),
-              variable: ObjectInterfaceWrapper.VariableType.DateTime, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.calendar),
-              variable: ObjectInterfaceWrapper.VariableType.Calendar, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.shiftCode),
-              variable: ObjectInterfaceWrapper.VariableType.ShiftCode, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.counter),
-              variable: ObjectInterfaceWrapper.VariableType.Counter, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.textFile),
-              variable: ObjectInterfaceWrapper.VariableType.TextFile, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.communicationPort),
-              variable: ObjectInterfaceWrapper.VariableType.CommunicationPort,
-              shape: ShapeObjectInterfaceWrapper.Type.None }
-        ]
-    }
+        objectName: "sideBarScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, graphicObjects.y + graphicObjects.height + root.objectListMinimumHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        // Only a bar that overflows takes drags of its own.
+        interactive: contentHeight > height
+        clip: true
 
-    Objects {
-        id: codeObjects
+        ScrollBar.vertical: ScrollBar {}
 
-        anchors.top: textObjects.bottom
-        width: parent.width
-        enabled: rendererWrapper.isProjectOpened
-        title: qsTrId(Translations.codes1D2D)
-        objectsModel: [
-            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.staticText),
-              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.dateTime),
-              variable: ObjectInterfaceWrapper.VariableType.DateTime, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.calendar),
-              variable: ObjectInterfaceWrapper.VariableType.Calendar, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.shiftCode),
-              variable: ObjectInterfaceWrapper.VariableType.ShiftCode, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.counter),
-              variable: ObjectInterfaceWrapper.VariableType.Counter, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.textFile),
-              variable: ObjectInterfaceWrapper.VariableType.TextFile, shape: ShapeObjectInterfaceWrapper.Type.None },
-            { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.communicationPort),
-              variable: ObjectInterfaceWrapper.VariableType.CommunicationPort,
-              shape: ShapeObjectInterfaceWrapper.Type.None }
-        ]
-    }
+        Objects {
+            id: textObjects
 
-    Objects {
-        id: graphicObjects
+            anchors.top: parent.top
+            width: parent.width
+            enabled: rendererWrapper.isProjectOpened
+            title: qsTrId(Translations.textObjects)
+            objectsModel: [
+                { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.staticText),
+                  variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.dateTime),
+                  variable: ObjectInterfaceWrapper.VariableType.DateTime, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.calendar),
+                  variable: ObjectInterfaceWrapper.VariableType.Calendar, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.shiftCode),
+                  variable: ObjectInterfaceWrapper.VariableType.ShiftCode, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.counter),
+                  variable: ObjectInterfaceWrapper.VariableType.Counter, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.textFile),
+                  variable: ObjectInterfaceWrapper.VariableType.TextFile, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Text, typeName: qsTrId(Translations.communicationPort),
+                  variable: ObjectInterfaceWrapper.VariableType.CommunicationPort,
+                  shape: ShapeObjectInterfaceWrapper.Type.None }
+            ]
+        }
 
-        anchors.top: codeObjects.bottom
-        width: parent.width
-        enabled: rendererWrapper.isProjectOpened
-        title: qsTrId(Translations.graphics)
-        objectsModel: [
-            { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.line),
-              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Line },
-            { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.rectangle),
-              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Rectangle },
-            { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.ellipse),
-              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Ellipse },
-            { type: ObjectInterfaceWrapper.ObjectType.Image, typeName: qsTrId(Translations.image),
-              variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None }
-        ]
-    }
+        Objects {
+            id: codeObjects
 
-    ProjectObjects {
-        anchors.top: graphicObjects.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
+            anchors.top: textObjects.bottom
+            width: parent.width
+            enabled: rendererWrapper.isProjectOpened
+            title: qsTrId(Translations.codes1D2D)
+            objectsModel: [
+                { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.staticText),
+                  variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.dateTime),
+                  variable: ObjectInterfaceWrapper.VariableType.DateTime, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.calendar),
+                  variable: ObjectInterfaceWrapper.VariableType.Calendar, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.shiftCode),
+                  variable: ObjectInterfaceWrapper.VariableType.ShiftCode, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.counter),
+                  variable: ObjectInterfaceWrapper.VariableType.Counter, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.textFile),
+                  variable: ObjectInterfaceWrapper.VariableType.TextFile, shape: ShapeObjectInterfaceWrapper.Type.None },
+                { type: ObjectInterfaceWrapper.ObjectType.Barcode, typeName: qsTrId(Translations.communicationPort),
+                  variable: ObjectInterfaceWrapper.VariableType.CommunicationPort,
+                  shape: ShapeObjectInterfaceWrapper.Type.None }
+            ]
+        }
+
+        Objects {
+            id: graphicObjects
+
+            anchors.top: codeObjects.bottom
+            width: parent.width
+            enabled: rendererWrapper.isProjectOpened
+            title: qsTrId(Translations.graphics)
+            objectsModel: [
+                { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.line),
+                  variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Line },
+                { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.rectangle),
+                  variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Rectangle },
+                { type: ObjectInterfaceWrapper.ObjectType.Shape, typeName: qsTrId(Translations.ellipse),
+                  variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Ellipse },
+                { type: ObjectInterfaceWrapper.ObjectType.Image, typeName: qsTrId(Translations.image),
+                  variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.None }
+            ]
+        }
+
+        ProjectObjects {
+            id: objectList
+
+            anchors.top: graphicObjects.bottom
+            height: scroller.contentHeight - y
+            width: parent.width
+        }
     }
 
     MouseArea {

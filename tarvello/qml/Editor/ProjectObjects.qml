@@ -14,6 +14,11 @@ Rectangle {
     border.width: 1
     border.color: Constants.applicationPalette.dark
 
+    // The panel's height that shows that many rows.
+    function heightForRows(rows) {
+        return listView.y + rows * 30 + (rows - 1) * listView.spacing + listView.anchors.bottomMargin
+    }
+
     SectionTitle {
         id: sectionTitle
 

@@ -4,6 +4,7 @@ import Common
 import CustomComponents
 import CustomControls
 import RendererWrapper
+import WindowPlacement
 
 // The printing parameters of the open project. Every change is written at once; there is
 // nothing to confirm, and closing keeps what was changed.
@@ -114,141 +115,178 @@ Window {
     modality: Qt.ApplicationModal
     flags: Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
 
-    width: pane.implicitWidth
-    height: pane.implicitHeight
-    // The fixed-size hint has no effect outside Windows.
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    // As large as the rows shown need, up to what the screen holds; beyond that the rows scroll.
+    readonly property size room: screen, WindowPlacement.room(root)
 
-    Pane {
-        id: pane
+    readonly property int fittedWidth: Math.min(Math.ceil(pane.implicitWidth), room.width)
+    readonly property int fittedHeight: Math.min(Math.ceil(pane.implicitHeight), room.height)
+
+    width: fittedWidth
+    height: fittedHeight
+    minimumWidth: fittedWidth
+    minimumHeight: fittedHeight
+
+    onVisibleChanged: {
+        if (visible)
+            WindowPlacement.placeOverOpener(root)
+    }
+
+    Flickable {
+        id: scroller
 
         anchors.fill: parent
-        padding: 0
-        palette: Constants.applicationPalette
-        // A click on an empty spot ends an entry in a spin box.
-        focusPolicy: Qt.ClickFocus
+        contentWidth: pane.implicitWidth
+        contentHeight: pane.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        implicitWidth: column.width
-        implicitHeight: heading.height + column.height
+        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.horizontal: ScrollBar {}
 
-        SectionTitle {
-            id: heading
-            objectName: "heading"
+        Pane {
+            id: pane
 
-            width: pane.width
-            textObject.text: editorActions.openProjectParameters.text
-        }
+            width: Math.max(scroller.width, implicitWidth)
+            height: Math.max(scroller.height, implicitHeight)
+            padding: 0
+            palette: Constants.applicationPalette
+            // A click on an empty spot ends an entry in a spin box.
+            focusPolicy: Qt.ClickFocus
 
-        Column {
-            id: column
-            objectName: "column"
+            implicitWidth: column.width
+            implicitHeight: heading.height + column.height
 
-            // Null until a project has been opened, and for printers of neither model.
-            readonly property ProjectParametersInterfaceWrapper parameters:
-                rendererWrapper.projectParametersInterfaceWrapper
-            readonly property ElectromagneticPrinterProjectParametersInterfaceWrapper electromagneticParameters:
-                rendererWrapper.printerType === RendererWrapper.PrinterType.Halvar
-                || rendererWrapper.printerType === RendererWrapper.PrinterType.Merrin
-                ? rendererWrapper.projectParametersInterfaceWrapper : null
-            // Hidden rows count too, so the window keeps its width when a row appears.
-            readonly property real rowWidth: Math.max(dotSizeRow.implicitWidth, printDistanceRow.implicitWidth,
-                                                      textRepetitionsRow.implicitWidth,
-                                                      repetitionDistanceRow.implicitWidth,
-                                                      rowMultiplyRow.implicitWidth) + 50
+            SectionTitle {
+                id: heading
+                objectName: "heading"
 
-            anchors.top: heading.bottom
-            padding: 30
-            spacing: 10
-            width: rowWidth + 2 * padding
-            height: implicitHeight
-
-            SpinBoxWithTitleOnTheLeftSide {
-                id: dotSizeRow
-                objectName: "dotSizeRow"
-
-                width: column.rowWidth
-                visible: column.electromagneticParameters !== null
-                content: qsTrId(Translations.dotSize)
-                valueProperty: column.electromagneticParameters ? column.electromagneticParameters.dotSize : null
+                width: pane.width
+                textObject.text: editorActions.openProjectParameters.text
             }
 
-            SpinBoxWithTitleOnTheLeftSide {
-                id: printDistanceRow
-                objectName: "printDistanceRow"
+            Column {
+                id: column
+                objectName: "column"
 
-                width: column.rowWidth
-                content: qsTrId(Translations.printDistance) + " " + (spinBox.metric ? "[mm]" : "[inch]")
-                valueProperty: column.parameters ? column.parameters.printDistance : null
-                spinBox.metric: fileSystemManager.applicationSettings.metricSystem
-            }
+                // Null until a project has been opened, and for printers of neither model.
+                readonly property ProjectParametersInterfaceWrapper parameters:
+                    rendererWrapper.projectParametersInterfaceWrapper
+                readonly property ElectromagneticPrinterProjectParametersInterfaceWrapper electromagneticParameters:
+                    rendererWrapper.printerType === RendererWrapper.PrinterType.Halvar
+                    || rendererWrapper.printerType === RendererWrapper.PrinterType.Merrin
+                    ? rendererWrapper.projectParametersInterfaceWrapper : null
+                // Hidden rows count too, so the window keeps its width when a row appears.
+                readonly property real rowWidth: Math.max(dotSizeRow.implicitWidth, printDistanceRow.implicitWidth,
+                                                          textRepetitionsRow.implicitWidth,
+                                                          repetitionDistanceRow.implicitWidth,
+                                                          rowMultiplyRow.implicitWidth) + 50
 
-            SpinBoxWithTitleOnTheLeftSide {
-                id: textRepetitionsRow
-                objectName: "textRepetitionsRow"
-
-                width: column.rowWidth
-                content: qsTrId(Translations.textRepetitions)
-                valueProperty: column.parameters ? column.parameters.textRepetitions : null
-            }
-
-            SpinBoxWithTitleOnTheLeftSide {
-                id: repetitionDistanceRow
-                objectName: "repetitionDistanceRow"
-
-                width: column.rowWidth
-                // A distance between repetitions means nothing for a single one.
-                visible: column.parameters ? column.parameters.repetitionDistance.isEnabled : false
-                content: qsTrId(Translations.distanceRepetitions) + " " + (spinBox.metric ? "[mm]" : "[inch]")
-                valueProperty: column.parameters ? column.parameters.repetitionDistance : null
-                spinBox.metric: fileSystemManager.applicationSettings.metricSystem
-            }
-
-            SpinBoxWithTitleOnTheLeftSide {
-                id: rowMultiplyRow
-                objectName: "rowMultiplyRow"
-
-                width: column.rowWidth
-                content: qsTrId(Translations.rowMultiplicity)
-                valueProperty: column.parameters ? column.parameters.rowMultiply : null
-            }
-
-            CheckBox {
-                id: upsideDownPrintBox
-                objectName: "upsideDownPrintBox"
-
-                width: column.rowWidth
-                text: qsTrId(Translations.upsideDownPrint)
-                // Only a toggle of the user writes; showing the window never does.
-                onToggled: {
-                    if (column.parameters)
-                        column.parameters.upsideDownPrint.value = checked
+                anchors.top: heading.bottom
+                // The shown rows' height, summed here: the column lays its rows out only while the
+                // window is shown, and the window needs its size before that.
+                readonly property real shownRowsHeight: {
+                    let sum = 0
+                    let shown = 0
+                    for (let i = 0; i < children.length; ++i) {
+                        const row = children[i]
+                        if (row.visible) {
+                            sum += row.height
+                            ++shown
+                        }
+                    }
+                    return sum + Math.max(0, shown - 1) * spacing + topPadding + bottomPadding
                 }
 
-                Binding on checked {
-                    when: column.parameters !== null
-                    value: column.parameters ? column.parameters.upsideDownPrint.value : false
-                    restoreMode: Binding.RestoreNone
-                }
-            }
+                padding: 30
+                spacing: 10
+                width: rowWidth + 2 * padding
+                height: shownRowsHeight
 
-            CheckBox {
-                id: reversePrintBox
-                objectName: "reversePrintBox"
+                SpinBoxWithTitleOnTheLeftSide {
+                    id: dotSizeRow
+                    objectName: "dotSizeRow"
 
-                width: column.rowWidth
-                text: qsTrId(Translations.reversePrint)
-                onToggled: {
-                    if (column.parameters)
-                        column.parameters.reversePrint.value = checked
+                    width: column.rowWidth
+                    visible: column.electromagneticParameters !== null
+                    content: qsTrId(Translations.dotSize)
+                    valueProperty: column.electromagneticParameters ? column.electromagneticParameters.dotSize : null
                 }
 
-                Binding on checked {
-                    when: column.parameters !== null
-                    value: column.parameters ? column.parameters.reversePrint.value : false
-                    restoreMode: Binding.RestoreNone
+                SpinBoxWithTitleOnTheLeftSide {
+                    id: printDistanceRow
+                    objectName: "printDistanceRow"
+
+                    width: column.rowWidth
+                    content: qsTrId(Translations.printDistance) + " " + (spinBox.metric ? "[mm]" : "[inch]")
+                    valueProperty: column.parameters ? column.parameters.printDistance : null
+                    spinBox.metric: fileSystemManager.applicationSettings.metricSystem
+                }
+
+                SpinBoxWithTitleOnTheLeftSide {
+                    id: textRepetitionsRow
+                    objectName: "textRepetitionsRow"
+
+                    width: column.rowWidth
+                    content: qsTrId(Translations.textRepetitions)
+                    valueProperty: column.parameters ? column.parameters.textRepetitions : null
+                }
+
+                SpinBoxWithTitleOnTheLeftSide {
+                    id: repetitionDistanceRow
+                    objectName: "repetitionDistanceRow"
+
+                    width: column.rowWidth
+                    // A distance between repetitions means nothing for a single one.
+                    visible: column.parameters ? column.parameters.repetitionDistance.isEnabled : false
+                    content: qsTrId(Translations.distanceRepetitions) + " " + (spinBox.metric ? "[mm]" : "[inch]")
+                    valueProperty: column.parameters ? column.parameters.repetitionDistance : null
+                    spinBox.metric: fileSystemManager.applicationSettings.metricSystem
+                }
+
+                SpinBoxWithTitleOnTheLeftSide {
+                    id: rowMultiplyRow
+                    objectName: "rowMultiplyRow"
+
+                    width: column.rowWidth
+                    content: qsTrId(Translations.rowMultiplicity)
+                    valueProperty: column.parameters ? column.parameters.rowMultiply : null
+                }
+
+                CheckBox {
+                    id: upsideDownPrintBox
+                    objectName: "upsideDownPrintBox"
+
+                    width: column.rowWidth
+                    text: qsTrId(Translations.upsideDownPrint)
+                    // Only a toggle of the user writes; showing the window never does.
+                    onToggled: {
+                        if (column.parameters)
+                            column.parameters.upsideDownPrint.value = checked
+                    }
+
+                    Binding on checked {
+                        when: column.parameters !== null
+                        value: column.parameters ? column.parameters.upsideDownPrint.value : false
+                        restoreMode: Binding.RestoreNone
+                    }
+                }
+
+                CheckBox {
+                    id: reversePrintBox
+                    objectName: "reversePrintBox"
+
+                    width: column.rowWidth
+                    text: qsTrId(Translations.reversePrint)
+                    onToggled: {
+                        if (column.parameters)
+                            column.parameters.reversePrint.value = checked
+                    }
+
+                    Binding on checked {
+                        when: column.parameters !== null
+                        value: column.parameters ? column.parameters.reversePrint.value : false
+                        restoreMode: Binding.RestoreNone
+                    }
                 }
             }
         }

@@ -7,13 +7,14 @@ Item {
 
     property string content: "Section Title"
 
-    height: 70
+    // Low, so that the palettes leave the object list its rows on a small screen.
+    height: 40
 
     Text {
         id: element1
 
         anchors.top: parent.top
-        anchors.topMargin: 20
+        anchors.topMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.content
         font.pixelSize: 12

@@ -216,6 +216,21 @@ TestCase {
         verify(version.mapToItem(stack, 0, 0).y < buildDate.mapToItem(stack, 0, 0).y)
     }
 
+    // Rows beyond the list's height are shown to be there by a scroll bar, which the text leaves free.
+    function test_legalListShowsItsScrollBar() {
+        const about = createOwner().about
+        showDialog(about)
+        const delegate = legalRow(about, 0)
+        const list = named(about, "legalList")
+        tryVerify(() => list.contentHeight > list.height)
+        const bar = list.ScrollBar.vertical
+        verify(bar)
+        verify(bar.visible)
+        verify(bar.width > 0)
+        verify(delegate.width <= list.width - bar.width)
+        about.close()
+    }
+
     function test_legalRows_data() {
         return [
             { tag: "Qt", row: 0, name: "Qt" },

@@ -246,6 +246,9 @@ TestCase {
         tryCompare(folderDialog, "visible", true)
         compare(String(folderDialog.currentFolder), storedLibraryPath)
         compare(folderDialog.fileMode, FileBrowserDialog.Folder)
+        // A window of its own over the settings, larger than they are, not squeezed into them.
+        compare(folderDialog.transientParent, dialog)
+        verify(folderDialog.height > dialog.height && folderDialog.width > dialog.width)
         folderDialog.dialog.reject()
         tryCompare(folderDialog, "visible", false)
         // Leaving the folder dialog without a folder changes nothing.

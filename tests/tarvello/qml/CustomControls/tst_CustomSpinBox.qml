@@ -198,6 +198,32 @@ TestCase {
         tryCompare(spinBox.ToolTip, "visible", false)
     }
 
+    // The range shows beside and above the box, clear of the field and of what lies below it, and
+    // goes when the edit ends, until the pointer comes back.
+    function test_toolTipLeavesTheFieldFreeAndEndsWithTheEdit() {
+        const spinBox = createSpinBox({ y: 100 })
+        mouseMove(spinBox, 10, 5)
+        tryCompare(spinBox.ToolTip, "visible", true)
+        const tip = spinBox.ToolTip.toolTip
+        tryVerify(() => tip.opened)
+        const place = tip.contentItem.mapToItem(spinBox, 0, 0)
+        verify(place.y + tip.contentItem.height <= 0, "the tip ends above the box, at " + place.y)
+
+        mouseClick(spinBox.contentItem)
+        verify(spinBox.contentItem.activeFocus)
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_Return)
+        tryCompare(spinBox.ToolTip, "visible", false)
+        mouseMove(spinBox, 12, 6)
+        wait(400)
+        verify(!spinBox.ToolTip.visible, "the ended edit keeps the tip away while the pointer stays")
+
+        mouseMove(testCase, 300, 290)
+        mouseMove(spinBox, 10, 5)
+        tryCompare(spinBox.ToolTip, "visible", true)
+    }
+
     function test_noToolTipWhileDisabled() {
         const spinBox = createSpinBox({})
         mouseMove(spinBox, 10, 5)

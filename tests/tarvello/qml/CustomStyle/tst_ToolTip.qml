@@ -52,7 +52,8 @@ TestCase {
         const tip = shown.tip
         compare(tip.parent, shown.item)
         compare(tip.x, 80)
-        compare(tip.y, tip.implicitHeight * 0.9)
+        // Above the item, clear of it and of what lies below it.
+        compare(tip.y, -tip.implicitHeight - 2)
         compare(tip.margins, 6)
         compare(tip.padding, 6)
         compare(tip.implicitWidth, tip.contentItem.implicitWidth + 12)

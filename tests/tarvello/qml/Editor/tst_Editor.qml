@@ -100,12 +100,12 @@ TestCase {
 
         p.bottomBar.isErrorsButtonChecked = true
         verify(p.objectAlerts.visible)
-        compare(p.objectAlerts.height, 150)
+        compare(p.objectAlerts.height, 200)
         compare(p.objectAlerts.y + p.objectAlerts.height, p.bottomBar.y)
         compare(p.objectAlerts.x, p.leftSideBar.width)
         compare(p.objectAlerts.x + p.objectAlerts.width, p.rightSideBar.x)
         compare(p.scene.y + p.scene.height, p.objectAlerts.y - 2)
-        compare(p.scene.height, fullHeight - 150)
+        compare(p.scene.height, fullHeight - 200)
 
         // The panel keeps its visibility across projects; the page is never rebuilt.
         openProject(32)

@@ -71,7 +71,7 @@ TestCase {
         const sideBar = createTemporaryObject(sideBarComponent, testCase)
         verify(sideBar)
         // The grids count their buttons once they are complete, then lay them out.
-        tryVerify(() => String(palettes(sideBar).map(p => p.height)) === "175,175,132")
+        tryVerify(() => String(palettes(sideBar).map(p => p.height)) === "145,145,102")
         return sideBar
     }
 
@@ -106,23 +106,23 @@ TestCase {
         compare(sideBar.color, Constants.applicationPalette.mid)
         const all = palettes(sideBar)
         compare(all.length, 3)
-        compare(all.map(p => p.y), [0, 175, 350])
-        compare(all.map(p => p.height), [175, 175, 132])
+        compare(all.map(p => p.y), [0, 145, 290])
+        compare(all.map(p => p.height), [145, 145, 102])
         compare(all.map(p => p.width), [210, 210, 210])
         compare(all.map(p => p.title), [qsTrId("TEXT_OBJECTS"), qsTrId("CODES_1D_2D"), qsTrId("GRAPHICS")])
         compare(all.map(p => buttons(p).length), [7, 7, 4])
-        // Four columns 43 apart from 20 inside the palette, rows under the 70-high heading.
+        // Four columns 43 apart from 20 inside the palette, rows under the 40-high heading.
         const text = buttons(all[0])
         for (let i = 0; i < text.length; ++i) {
             const place = text[i].mapToItem(all[0], 0, 0)
-            compare(Qt.point(place.x, place.y), Qt.point(20 + (i % 4) * 43, 70 + Math.floor(i / 4) * 43), i)
+            compare(Qt.point(place.x, place.y), Qt.point(20 + (i % 4) * 43, 40 + Math.floor(i / 4) * 43), i)
             compare(text[i].width, 42)
             compare(text[i].height, 42)
         }
         compare(columnCount(all[2]), 4)
         const list = objectList(sideBar).parent
-        compare(list.y, 482)
-        compare(list.height, 760 - 482)
+        compare(list.y, 392)
+        compare(list.height, 760 - 392)
         compare(list.width, 210)
     }
 
@@ -288,10 +288,10 @@ TestCase {
     // The right edge follows the pointer; the text and code palettes reflow, the graphics one keeps 4 columns.
     function test_resize_data() {
         return [
-            { tag: "249", move: 39, width: 249, columns: 5, heights: [175, 175, 132] },
-            { tag: "291", move: 81, width: 291, columns: 6, heights: [175, 175, 132] },
-            { tag: "333", move: 123, width: 333, columns: 7, heights: [132, 132, 132] },
-            { tag: "narrower", move: -60, width: 210, columns: 4, heights: [175, 175, 132] }
+            { tag: "249", move: 39, width: 249, columns: 5, heights: [145, 145, 102] },
+            { tag: "291", move: 81, width: 291, columns: 6, heights: [145, 145, 102] },
+            { tag: "333", move: 123, width: 333, columns: 7, heights: [102, 102, 102] },
+            { tag: "narrower", move: -60, width: 210, columns: 4, heights: [145, 145, 102] }
         ]
     }
 
@@ -330,11 +330,11 @@ TestCase {
     function test_sectionTitle() {
         const title = createTemporaryObject(titleComponent, testCase)
         compare(title.content, "Section Title")
-        compare(title.height, 70)
+        compare(title.height, 40)
         const text = findAll(title, item => item.fontSizeMode !== undefined, [])[0]
         const line = findAll(title, item => item.radius !== undefined, [])[0]
         compare(text.text, "Section Title")
-        compare(text.y, 20)
+        compare(text.y, 12)
         compare(text.font.pixelSize, 12)
         compare(text.color, Constants.applicationPalette.text)
         compare(text.x + text.width / 2, 100)

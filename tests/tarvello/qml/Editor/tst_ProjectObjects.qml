@@ -192,9 +192,9 @@ TestCase {
         compare(panel.border.color, Constants.applicationPalette.dark)
         const title = findAll(panel, item => item.content !== undefined, [])[0]
         compare(title.content, "Objects list")
-        compare(title.height, 70)
+        compare(title.height, 40)
         const list = listView(panel)
-        compare(Qt.rect(list.x, list.y, list.width, list.height), Qt.rect(15, 70, 185, 325))
+        compare(Qt.rect(list.x, list.y, list.width, list.height), Qt.rect(15, 40, 185, 355))
     }
 
     // A long list makes rows only for what it shows, also none ahead, and the others as they come into view.
@@ -246,7 +246,7 @@ TestCase {
         for (let i = 0; i < shown.length; ++i) {
             const content = contentOf(shown[i])
             const place = content.mapToItem(panel, 0, 0)
-            compare(Qt.rect(place.x, place.y, content.width, content.height), Qt.rect(15, 70 + 35 * i, 175, 30), i)
+            compare(Qt.rect(place.x, place.y, content.width, content.height), Qt.rect(15, 40 + 35 * i, 175, 30), i)
         }
     }
 
@@ -294,7 +294,7 @@ TestCase {
 
     // Also in a list too short for its rows, which could take the drag as a flick.
     function test_dragMovesLayers_data() {
-        return [{ tag: "fits", height: 400 }, { tag: "scrolls", height: 230 }]
+        return [{ tag: "fits", height: 400 }, { tag: "scrolls", height: 200 }]
     }
 
     function test_dragMovesLayers(data) {

@@ -248,6 +248,30 @@ TestCase {
         compare(parameters.rowMultiply.value, 1)
     }
 
+    // The window has the size of its shown rows before it is first shown, so it opens with the last
+    // check box inside and keeps that size once its column has laid the rows out.
+    function test_sizedToItsRowsBeforeShowing_data() {
+        return [
+            { tag: "one repetition", repetitions: 1 },
+            { tag: "two repetitions", repetitions: 2 }
+        ]
+    }
+
+    function test_sizedToItsRowsBeforeShowing(data) {
+        openProject({ TextRepetitions: data.repetitions })
+        const window = createTemporaryObject(windowComponent, testCase)
+        verify(window)
+        const sizeBeforeShowing = Qt.size(window.width, window.height)
+        window.show()
+        tryCompare(window, "visible", true)
+        verify(waitForRendering(window.contentItem))
+        compare(Qt.size(window.width, window.height), sizeBeforeShowing)
+        const box = part(window, "reversePrintBox")
+        const place = box.mapToItem(null, 0, 0, box.width, box.height)
+        verify(place.y + place.height <= window.height, "the last check box ends inside the window")
+        compare(part(window, "repetitionDistanceRow").visible, data.repetitions > 1)
+    }
+
     function test_repetitionDistanceRowFollowsTextRepetitions() {
         const parameters = openProject({ TextRepetitions: 1 })
         const window = createWindow()

@@ -1,0 +1,39 @@
+// Places the program's top-level windows: inside the available area of their screen and over the window that opened them.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QWindow;
+
+class WindowPlacement : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The part of the window's screen that windows may take (the primary screen's without a window).
+    Q_INVOKABLE QRect availableGeometry(QWindow* window) const;
+
+    // The largest size the window can take on its screen with its frame on screen too.
+    Q_INVOKABLE QSize room(QWindow* window) const;
+
+    // A window of the given size, made no larger than the available area less the frame, centred
+    // on the area over which it opens and moved into the available area where it would stick out.
+    static QRect placedRect(const QSize& size, const QRect& over, const QRect& available, const QMargins& frame);
+
+    // The window that opens a dialog now: the top modal window, else the one with the focus, else
+    // the one it was last shown over; never the dialog itself.
+    Q_INVOKABLE QWindow* opener(QWindow* dialog) const;
+
+    // Makes the dialog a transient of its opener and centres it over it (over its screen without one).
+    Q_INVOKABLE void placeOverOpener(QWindow* dialog) const;
+
+    // The main window's restored place: its preferred size fitted to its screen, centred on it.
+    Q_INVOKABLE QRect fittedMainWindowRect(QWindow* window, const QSize& preferred) const;
+
+    // Room for a frame the window manager has not yet drawn.
+    static QMargins expectedFrame(const QWindow* window);
+};

@@ -1,0 +1,54 @@
+// Where windows are placed: over their opener, inside the screen's available area with their frame.
+#include "windowplacement.h"
+
+#include <QMargins>
+#include <QRect>
+#include <QTest>
+
+class TestWindowPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placedRect_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("over");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("expected");
+
+        const QRect laptop(0, 0, 1366, 768);
+        const QMargins frame(4, 30, 4, 4);
+        QTest::newRow("centred over its opener") << QSize(600, 180) << QRect(100, 100, 800, 400) << laptop
+                                                 << frame << QRect(200, 210, 600, 180);
+        QTest::newRow("opener on a second screen") << QSize(600, 180) << QRect(1366 + 100, 0, 1000, 600)
+                                                   << QRect(1366, 0, 1920, 1080) << frame
+                                                   << QRect(1366 + 300, 210, 600, 180);
+        QTest::newRow("larger than the screen shrinks with room for its frame")
+            << QSize(1920, 1080) << laptop << laptop << frame << QRect(4, 30, 1358, 734);
+        QTest::newRow("opener hanging off the left and top keeps the title bar on screen")
+            << QSize(600, 400) << QRect(-700, -500, 800, 600) << laptop << frame << QRect(4, 30, 600, 400);
+        QTest::newRow("opener hanging off the right and bottom")
+            << QSize(600, 400) << QRect(1200, 700, 800, 600) << laptop << frame << QRect(762, 364, 600, 400);
+        QTest::newRow("under a task bar at the top") << QSize(900, 550) << QRect(0, 40, 1024, 560)
+                                                     << QRect(0, 40, 1024, 560) << QMargins() << QRect(62, 45, 900, 550);
+    }
+
+    void placedRect()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, over);
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, expected);
+
+        const QRect placed = WindowPlacement::placedRect(size, over, available, frame);
+        QCOMPARE(placed, expected);
+        QVERIFY(available.contains(placed.marginsAdded(frame)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowPlacement)
+
+#include "tst_windowplacement.moc"
