@@ -1,6 +1,7 @@
 // The program's editor at scale: opening a 500-object project, selecting an object and undoing and
 // redoing a move, each in CPU time beside the library's own part of the same action, measured in
-// turn in the same iterations. "ratio" is the program's time over the library's.
+// turn in the same iterations; the first open and the first selection after start-up as well.
+// "ratio" is the program's time over the library's.
 #include "editorprogram.h"
 
 #include "coreconstants.h"
@@ -234,6 +235,53 @@ void programSelectObject(benchmark::State& state)
     program.settle();
 }
 BENCHMARK(programSelectObject)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first open after start-up: a program just started, left idle a moment, then given the project;
+// baseline: loading and one render in a new library editor.
+void programFirstOpenProject(benchmark::State& state)
+{
+    Ratio ratio(state);
+    for (auto _ : state) {
+        EditorProgram program;
+        program.idle();
+        const double programTime = cpuSecondsOf([&] {
+            program.openProject(project().path());
+            program.settle();
+        });
+        std::unique_ptr<EditorInterface> library = newEditor();
+        project().setFolders(*library);
+        const double libraryTime = cpuSecondsOf([&] {
+            library->loadProject(project().json(), {});
+            benchmark::DoNotOptimize(library->render());
+        });
+        ratio.add(programTime, libraryTime);
+    }
+}
+BENCHMARK(programFirstOpenProject)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The first selection after start-up, in a program that opened the project and was left idle;
+// the kinds taken in turn as in programSelectObject. Baseline: one render.
+void programFirstSelectObject(benchmark::State& state)
+{
+    std::unique_ptr<EditorInterface> library = libraryEditor();
+    const std::vector<int> rows{100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+    std::size_t turn = 0;
+    Ratio ratio(state);
+    for (auto _ : state) {
+        EditorProgram program;
+        program.idle();
+        program.openProject(project().path());
+        program.idle();
+        const int row = rows[turn++ % rows.size()];
+        const double programTime = cpuSecondsOf([&] {
+            program.renderer()->objectsListModel()->updateSelection(row, false);
+            program.settle();
+        });
+        const double libraryTime = cpuSecondsOf([&] { benchmark::DoNotOptimize(library->render()); });
+        ratio.add(programTime, libraryTime);
+    }
+}
+BENCHMARK(programFirstSelectObject)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A text object selected and dragged five pixels to the right, in the program and in the library.
 struct MovedText

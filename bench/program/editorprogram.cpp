@@ -31,6 +31,14 @@ void EditorProgram::closeProject()
     m_renderer->setIsProjectOpened(false);
 }
 
+void EditorProgram::idle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    settle();
+}
+
 void EditorProgram::settle()
 {
     // A frame, or a while without one when nothing on screen changed.

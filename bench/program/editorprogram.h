@@ -26,6 +26,9 @@ public:
     void closeProject();
     // Runs the event loop until the window has drawn a frame and what the action posted is done.
     void settle();
+    // Runs the event loop for a while with nothing to do, as a user who only looks: the program's
+    // work for idle moments is done.
+    void idle();
 
 private:
     VersionInfoProvider m_versionInfo;

@@ -2,8 +2,10 @@
 #include "editorprogram.h"
 #include "support/scratchhome.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -22,12 +24,16 @@ EditorProgram& editorProgram()
 
 int main(int argc, char** argv)
 {
+    const QTemporaryDir scratch;
+    // A full-HD screen, on which the main window opens maximized as on a user's desktop.
+    const QString screens = scratch.filePath(QStringLiteral("screens.json"));
+    if (QFile file(screens); file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(screens));
     // Frames drawn on the CPU, counted with the rest, and no GPU needed.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
-    const QTemporaryDir scratch;
     useScratchHome(scratch.path());
 
     QGuiApplication application(argc, argv);
@@ -41,6 +47,8 @@ int main(int argc, char** argv)
         return 1;
     }
     s_program = program.get();
+    const QSize window = program->window()->size();
+    benchmark::AddCustomContext("window", QStringLiteral("%1 x %2").arg(window.width()).arg(window.height()).toStdString());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     s_program = nullptr;

@@ -90,11 +90,9 @@ Object::~Object() = default;
 
 void Object::setStatus(ObjectStatus status)
 {
-    // Drawing may depend on the status: a barcode in error draws nothing.
-    if (m_status != status) {
-        m_status = status;
-        drawingChanged();
-    }
+    // Drawing may depend on the status (a barcode in error draws nothing): hasDrawingChanged
+    // compares it with the status the object was last drawn with.
+    m_status = status;
 }
 
 ObjectInterface::ObjectStatus Object::status()

@@ -47,9 +47,18 @@ public:
     void propertiesChanged();
     // What the object draws changed while its JSON did not (refreshed content).
     void drawingChanged() { m_drawingChanged = true; }
-    // Whether the object changed what it draws since the ink count last drew it.
-    bool hasDrawingChanged() const { return m_drawingChanged; }
-    void clearDrawingChanged() { m_drawingChanged = false; }
+    // Whether the object changed what it draws since the ink count last drew it. Of the status
+    // only errors count (a barcode in error draws nothing): warnings come and go with every
+    // render and never change a pixel.
+    bool hasDrawingChanged() const
+    {
+        return m_drawingChanged || (m_status != m_drawnStatus && (int(m_status) < 0 || int(m_drawnStatus) < 0));
+    }
+    void clearDrawingChanged()
+    {
+        m_drawingChanged = false;
+        m_drawnStatus = m_status;
+    }
     // Whether what the object draws may change with something outside it, such as a file.
     virtual bool drawsOutsideState() const { return false; }
 
@@ -163,4 +172,6 @@ private:
     ObjectToProjectInterface* m_project;
     std::optional<QJsonObject> m_keptJson;
     bool m_drawingChanged = true;
+    // The status when the ink count last drew the object.
+    ObjectStatus m_drawnStatus = ObjectStatus::Ok;
 };

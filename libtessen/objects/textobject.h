@@ -5,6 +5,9 @@
 #include "interfaces/textobjectinterface.h"
 #include "variableobject.h"
 
+#include <QFont>
+#include <QImage>
+
 #include <optional>
 
 class TESSEN_EXPORT TextObject : public VariableObject, public TextObjectInterface
@@ -62,6 +65,31 @@ public:
     void rotate(QImage& picture);
 
 private:
+    // Everything the turned text picture depends on: while it stays the same the picture is kept.
+    struct PictureInputs
+    {
+        QString content;
+        int fontId = -1;
+        QFont font;
+        qint64 lineSpacing = 0;
+        float stretch = 1.0f;
+        qint64 multiply = 1;
+        bool bold = false;
+        quint32 background = 0;
+        int rotation = 0;
+        bool operator==(const PictureInputs&) const = default;
+    };
+    struct KeptPicture
+    {
+        PictureInputs inputs;
+        // Turned, not yet fitted or placed; null when the text drew no ink.
+        QImage picture;
+        bool inked = false;
+    };
+
+    // Fits and places the turned text picture into the target at the object's position.
+    void place(const QImage& picture, QImage& target);
+
     QString m_text;
     QString m_fontFile;
     int m_fontSize = -1;
@@ -74,4 +102,6 @@ private:
     int m_fontId = -1;
     // Drawn instead of the refreshed content while a font preview is made.
     std::optional<QString> m_sampleContent;
+    // The editor draws texts at every render; most have not changed since.
+    std::optional<KeptPicture> m_keptPicture;
 };

@@ -193,6 +193,8 @@ using Box = InkBox;
 // allocator has handed its memory back, costs more than the drawing. A surface larger than
 // keptSurfacePixels is made for the one drawing only.
 constexpr qint64 keptSurfacePixels = qint64(1) << 20;
+// The largest finished picture a text keeps between editor renders.
+constexpr qint64 keptPicturePixels = keptSurfacePixels;
 
 class DrawingSurface
 {
@@ -415,18 +417,40 @@ void TextObject::render(QImage& target)
         const int largest = fonts->isMatrix(m_fontId) ? maximumDrawnFontSize : fontSizeValidator()->top();
         font.setPointSize(std::min({m_fontSize, largest, maximumDrawnFontSize}));
     }
-    const QFontMetrics metrics(font);
 
     const qint64 lineSpacingLimit = std::max(lineSpacingValidator()->top(), 0);
     const qint64 lineSpacing = std::clamp<qint64>(m_lineSpacing, -lineSpacingLimit, lineSpacingLimit);
     const float stretch = std::min(m_stretch, float(fontStretchValidator()->top()) / 100.0f);
-    const TextLayout layout = layOut(content, metrics, lineSpacing, letterSpacing, stretch);
     const qint64 multiply = std::clamp(m_rowMultiply, 1, rowMultiplyValidator()->top());
+    const quint32 background = transparency() ? transparentPixel : whitePixel;
+    PictureInputs inputs{content, m_fontId, font, lineSpacing, stretch, multiply, m_bold, background, rotationAngle()};
+    if (editor && m_keptPicture && m_keptPicture->inputs == inputs) {
+        if (!m_keptPicture->inked) {
+            showNoContent(*this);
+            return;
+        }
+        place(m_keptPicture->picture, target);
+        setObjectSize({width(), height()});
+        return;
+    }
+    // Kept only in the editor, and only while small: a printout draws changed content anyway.
+    const auto keep = [&](QImage picture, bool inked) {
+        if (!editor || qint64(picture.width()) * picture.height() > keptPicturePixels) {
+            m_keptPicture.reset();
+            return;
+        }
+        // A picture shown in place reads the drawing surface, which the next text draws over:
+        // detaching copies it.
+        picture.detach();
+        m_keptPicture = KeptPicture{std::move(inputs), std::move(picture), inked};
+    };
+
+    const QFontMetrics metrics(font);
+    const TextLayout layout = layOut(content, metrics, lineSpacing, letterSpacing, stretch);
     const qint64 fullWidth
         = layout.width > std::numeric_limits<qint64>::max() / multiply ? std::numeric_limits<qint64>::max()
                                                                        : layout.width * multiply;
     const QSize kept = cappedSize(fullWidth, layout.height);
-    const quint32 background = transparency() ? transparentPixel : whitePixel;
 
     QImage drawing;
     Box box;
@@ -461,6 +485,7 @@ void TextObject::render(QImage& target)
     QImage picture;
     if (box.isEmpty()) {
         if (editor) {
+            keep(QImage(), false);
             showNoContent(*this);
             return;
         }
@@ -474,6 +499,7 @@ void TextObject::render(QImage& target)
         drawing = QImage();
 
     adjustAndCopy(picture, target);
+    keep(std::move(picture), true);
     drawingSurface(background).clean();
     setObjectSize({width(), height()});
 }
@@ -484,7 +510,13 @@ void TextObject::adjustAndCopy(QImage& picture, QImage& target)
         return;
     if (rotationAngle() != 0)
         rotate(picture);
+    place(picture, target);
+}
 
+void TextObject::place(const QImage& picture, QImage& target)
+{
+    if (target.isNull())
+        return;
     const qint64 left = x();
     const qint64 top = y();
     const QRect area = target.rect();

@@ -68,6 +68,14 @@ Item {
         anchors.bottom: editor.bottom
     }
 
+    // Once the program has started and shows its first page, the property panel makes ahead what
+    // the first selection needs.
+    Timer {
+        interval: 250
+        running: true
+        onTriggered: rightSideBar.prepare()
+    }
+
     // The bridge has read the new project's height before it raises the flag.
     Connections {
         target: rendererWrapper

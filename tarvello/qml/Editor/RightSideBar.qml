@@ -99,6 +99,26 @@ Rectangle {
         stackLayout.currentIndex = 0
     }
 
+    // Makes ahead, while the program waits for the user, what a first selection would make: the tab
+    // set and one of each page that can show another object, kept as after a selection. The first
+    // selection then costs what later ones cost.
+    function prepare() {
+        if (internal.tabSet || !internal.makeTabSet(null))
+            return
+        internal.tabSet.show(null)
+        for (const component of [contentComponent, dateTimeComponent]) {
+            const url = component ? component.url.toString() : ""
+            if (!internal.isUsable(component) || internal.keptPages[url])
+                continue
+            const page = component.createObject(internal.tabSet.stackLayout, { objectInterface: null })
+            if (!page)
+                continue
+            page.width = Qt.binding(() => internal.tabSet.stackLayout.width)
+            internal.shownPages.push({ url: url, page: page })
+        }
+        internal.dropPages(internal.tabSet)
+    }
+
     width: minWidth
     color: root.palette.base
     border.width: 1

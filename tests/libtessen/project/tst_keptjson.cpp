@@ -431,6 +431,81 @@ private slots:
             QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
         }
     }
+
+    // Texts over shapes and each other, edited at random in what their pictures depend on and in
+    // what they do not: the editor's picture, drawn with the pictures texts keep, must equal the
+    // picture of the same JSON loaded anew, and the kept ink count a count that draws all anew.
+    void keptTextPicturesAndInkEqualAFreshProject_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("seed 3") << 3u;
+        QTest::newRow("seed 77") << 77u;
+    }
+
+    void keptTextPicturesAndInkEqualAFreshProject()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        ProjectManager manager;
+        QVERIFY(manager.createProject(PrinterTypes::Halvar, 200, 32));
+        for (int i = 0; i < 10; ++i) {
+            ObjectInterface* added = manager.addObject(i % 3 == 2 ? Kind::Shape : Kind::Text, Variable::None);
+            if (auto* text = as<TextObjectInterface>(added))
+                text->setContent(QStringLiteral("AB %1").arg(i));
+            added->setPosition(number(0, 180), number(0, 24));
+        }
+        const QStringList words{QStringLiteral("X"), QStringLiteral("LOT 12"), QStringLiteral("  "),
+                                QStringLiteral("two\nlines")};
+        for (int step = 0; step < 120; ++step) {
+            const std::list<ObjectInterface*> listed = manager.objects();
+            const std::vector<ObjectInterface*> objects(listed.begin(), listed.end());
+            ObjectInterface* object = objects[std::size_t(number(0, int(objects.size()) - 1))];
+            auto* text = as<TextObjectInterface>(object);
+            switch (number(0, 9)) {
+            case 0:
+                object->setPosition(number(-10, 195), number(-4, 30));
+                break;
+            case 1:
+                object->setRotationAngle(90 * number(0, 3));
+                break;
+            case 2:
+                object->setTransparency(number(0, 1) == 1);
+                break;
+            case 3:
+                object->setAutosizeOption(ObjectInterface::AutosizeOption(number(0, 2)));
+                break;
+            case 4:
+                object->setLayer(number(1, int(objects.size())));
+                break;
+            case 5:
+                if (text)
+                    text->setContent(words[number(0, int(words.size()) - 1)]);
+                break;
+            case 6:
+                if (text)
+                    text->setFontBold(number(0, 1) == 1);
+                break;
+            case 7:
+                if (text)
+                    text->setRowMultiply(number(1, 3));
+                break;
+            case 8:
+                if (text)
+                    text->setLetterSpacing(number(0, 2));
+                break;
+            default:
+                object->setWidth(number(1, 60));
+                break;
+            }
+            object->validate();
+            const QImage kept = manager.render();
+            ProjectManager fresh;
+            fresh.loadProject(manager.toJson(), {});
+            QCOMPARE(kept, fresh.render());
+            QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
+        }
+    }
 };
 
 QTEST_MAIN(TestKeptJson)

@@ -468,7 +468,8 @@ TestCase {
     }
 
     function test_keptTabSetShowsWhatANewOneWould_data() {
-        return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 }]
+        return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 },
+                { tag: "seed 4, made ahead", seed: 4, ahead: true }]
     }
 
     // The panel shows each selected object in the tab set it keeps; whatever the user did in it before,
@@ -476,6 +477,9 @@ TestCase {
     function test_keptTabSetShowsWhatANewOneWould(data) {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
+        // As the editor page does once the program has started.
+        if (data.ahead)
+            panel.prepare()
         const kinds = [[O.Text, V.None], [O.Text, V.Counter], [O.Shape, V.None], [O.Barcode, V.None],
                        [O.Text, V.DateTime], [O.Image, V.None], [O.Text, V.ShiftCode], [O.Text, V.DateTime]]
         for (let i = 0; i < kinds.length; ++i)
