@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const QString keyText = QStringLiteral("Text");
@@ -25,6 +26,22 @@ const QString keyRowMultiply = QStringLiteral("RowMultiply");
 const QString keyIsLinked = QStringLiteral("IsLinked");
 
 constexpr int maximumContentLength = 1000;
+
+// The whole number stored under the key, or the current value when there is none. One beyond 32
+// bits is read as the nearest value that fits, the range's limit, and is noted so that saving
+// writes it as it was stored.
+int storedInt(const QJsonObject& text, const QString& key, int current, std::vector<TextObject::StoredBeyond>& beyond)
+{
+    const QJsonValue value = text.value(key);
+    if (!isInt(value))
+        return current;
+    const double number = value.toDouble();
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+        return value.toInt(current);
+    const int nearest = number < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    beyond.push_back({key, value, nearest});
+    return nearest;
+}
 
 QString findFont(ObjectToProjectInterface* project, const QString& name)
 {
@@ -50,18 +67,23 @@ bool TextObject::setProperties(QJsonObject json)
     accepted = text.value(keyContent).isString() && accepted;
     accepted = text.value(keyIsFontBold).isBool() && accepted;
 
+    m_storedBeyond.clear();
     m_text = text.value(keyContent).toString(m_text);
     // The size comes before the font, which may replace it with a bitmap font's own size.
-    m_fontSize = text.value(keyFontSize).toInt(m_fontSize);
+    m_fontSize = storedInt(text, keyFontSize, m_fontSize, m_storedBeyond);
     m_bold = text.value(keyIsFontBold).toBool(m_bold);
-    m_lineSpacing = text.value(keyLineSpacing).toInt(m_lineSpacing);
-    m_letterSpacing = text.value(keyLetterSpacing).toInt(m_letterSpacing);
-    m_rowMultiply = text.value(keyRowMultiply).toInt(m_rowMultiply);
+    m_lineSpacing = storedInt(text, keyLineSpacing, m_lineSpacing, m_storedBeyond);
+    m_letterSpacing = storedInt(text, keyLetterSpacing, m_letterSpacing, m_storedBeyond);
+    m_rowMultiply = storedInt(text, keyRowMultiply, m_rowMultiply, m_storedBeyond);
     m_linkedTo = text.value(keyIsLinked).toInt(m_linkedTo);
     setFontFile(text.value(keyFontName).toString());
     accepted = setVariableProperties(text, true) && accepted;
-    const QJsonValue stretch = text.value(keyFontStretch);
-    setFontStretch(isInt(stretch) ? stretch.toInt(100) : 100);
+    setFontStretch(storedInt(text, keyFontStretch, 100, m_storedBeyond));
+    // The stretch is kept as a factor: what it reads back as is what saving compares.
+    for (StoredBeyond& stored : m_storedBeyond) {
+        if (stored.key == keyFontStretch)
+            stored.readAs = fontStretch();
+    }
 
     if (!accepted && status() != ObjectStatus::InternalError)
         setStatus(ObjectStatus::DataCorruption);
@@ -82,6 +104,11 @@ QJsonObject TextObject::writeJson()
         {keyRowMultiply, m_rowMultiply},
         {keyIsLinked, m_linkedTo},
     };
+    // A value read from beyond 32 bits is saved as it was stored, unless it was changed since.
+    for (const StoredBeyond& stored : m_storedBeyond) {
+        if (text.value(stored.key).toInt() == stored.readAs)
+            text.insert(stored.key, stored.stored);
+    }
     writeVariableProperties(text);
     json.insert(keyText, text);
     return json;
