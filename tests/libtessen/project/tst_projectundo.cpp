@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
 
         QVERIFY(manager.undo());
-        QCOMPARE(uidsOf(manager.objects()), QList<int>({2, 3, 1}));
+        // Back in its layer, not after the others.
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
         QVERIFY(manager.objectsInTrash().empty());
         QCOMPARE(manager.object(1)->x(), 10);
         QCOMPARE(manager.object(1)->name(), QStringLiteral("Shape 1"));
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(manager.undo());
         QCOMPARE(manager.width(), 200);
         QCOMPARE(manager.object(1)->x(), 10);
-        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 3, 2}));
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
         QVERIFY(manager.objectsInTrash().empty());
 
         QVERIFY(manager.redo());
