@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 const QString keyText = QStringLiteral("Text");
@@ -26,22 +25,6 @@ const QString keyRowMultiply = QStringLiteral("RowMultiply");
 const QString keyIsLinked = QStringLiteral("IsLinked");
 
 constexpr int maximumContentLength = 1000;
-
-// The whole number stored under the key, or the current value when there is none. One beyond 32
-// bits is read as the nearest value that fits, the range's limit, and is noted so that saving
-// writes it as it was stored.
-int storedInt(const QJsonObject& text, const QString& key, int current, std::vector<TextObject::StoredBeyond>& beyond)
-{
-    const QJsonValue value = text.value(key);
-    if (!isInt(value))
-        return current;
-    const double number = value.toDouble();
-    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-        return value.toInt(current);
-    const int nearest = number < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    beyond.push_back({key, value, nearest});
-    return nearest;
-}
 
 QString findFont(ObjectToProjectInterface* project, const QString& name)
 {
@@ -70,20 +53,19 @@ bool TextObject::setProperties(QJsonObject json)
     m_storedBeyond.clear();
     m_text = text.value(keyContent).toString(m_text);
     // The size comes before the font, which may replace it with a bitmap font's own size.
-    m_fontSize = storedInt(text, keyFontSize, m_fontSize, m_storedBeyond);
+    m_fontSize = m_storedBeyond.read(text, keyFontSize, m_fontSize);
     m_bold = text.value(keyIsFontBold).toBool(m_bold);
-    m_lineSpacing = storedInt(text, keyLineSpacing, m_lineSpacing, m_storedBeyond);
-    m_letterSpacing = storedInt(text, keyLetterSpacing, m_letterSpacing, m_storedBeyond);
-    m_rowMultiply = storedInt(text, keyRowMultiply, m_rowMultiply, m_storedBeyond);
+    m_lineSpacing = m_storedBeyond.read(text, keyLineSpacing, m_lineSpacing);
+    m_letterSpacing = m_storedBeyond.read(text, keyLetterSpacing, m_letterSpacing);
+    m_rowMultiply = m_storedBeyond.read(text, keyRowMultiply, m_rowMultiply);
     m_linkedTo = text.value(keyIsLinked).toInt(m_linkedTo);
     setFontFile(text.value(keyFontName).toString());
     accepted = setVariableProperties(text, true) && accepted;
-    setFontStretch(storedInt(text, keyFontStretch, 100, m_storedBeyond));
+    const int stretch = m_storedBeyond.read(text, keyFontStretch, 100);
+    setFontStretch(stretch);
     // The stretch is kept as a factor: what it reads back as is what saving compares.
-    for (StoredBeyond& stored : m_storedBeyond) {
-        if (stored.key == keyFontStretch)
-            stored.readAs = fontStretch();
-    }
+    if (stretch != fontStretch())
+        m_storedBeyond.setReadAs(keyFontStretch, fontStretch());
 
     if (!accepted && status() != ObjectStatus::InternalError)
         setStatus(ObjectStatus::DataCorruption);
@@ -105,10 +87,7 @@ QJsonObject TextObject::writeJson()
         {keyIsLinked, m_linkedTo},
     };
     // A value read from beyond 32 bits is saved as it was stored, unless it was changed since.
-    for (const StoredBeyond& stored : m_storedBeyond) {
-        if (text.value(stored.key).toInt() == stored.readAs)
-            text.insert(stored.key, stored.stored);
-    }
+    m_storedBeyond.writeInto(text);
     writeVariableProperties(text);
     json.insert(keyText, text);
     return json;

@@ -2,13 +2,11 @@
 // A text object: its own or a variable's text, drawn with a bitmap or outline font.
 
 #include "interfaces/tessenexport.h"
+#include "interfaces/storedwholenumbers.h"
 #include "interfaces/textobjectinterface.h"
 #include "variableobject.h"
 
-#include <QJsonValue>
-
 #include <optional>
-#include <vector>
 
 class TESSEN_EXPORT TextObject : public VariableObject, public TextObjectInterface
 {
@@ -64,14 +62,6 @@ public:
     // Replaces the picture by its rotation by the object's angle.
     void rotate(QImage& picture);
 
-    // A stored whole number beyond 32 bits, kept as it was stored, and the value it was read as.
-    struct StoredBeyond
-    {
-        QString key;
-        QJsonValue stored;
-        int readAs = 0;
-    };
-
 private:
     QString m_text;
     QString m_fontFile;
@@ -83,7 +73,7 @@ private:
     int m_rowMultiply = 1;
     int m_linkedTo = -1;
     int m_fontId = -1;
-    std::vector<StoredBeyond> m_storedBeyond;
+    StoredWholeNumbers m_storedBeyond;
     // Drawn instead of the refreshed content while a font preview is made.
     std::optional<QString> m_sampleContent;
 };

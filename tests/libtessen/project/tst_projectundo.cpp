@@ -1,10 +1,14 @@
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
 #include "objects/object.h"
 #include "project/projectmanager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -236,6 +240,43 @@ private slots:
 
         QVERIFY(manager.redo());
         QCOMPARE(manager.object(1)->x(), 30);
+    }
+
+    // A text whose script makes its content, brought back by undo, is written at once with the
+    // frame it had, before any refresh or picture.
+    void scriptedTextBroughtBackKeepsItsSize()
+    {
+        const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+        QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath(QStringLiteral("scripts"));
+        QFile script(folder.filePath(QStringLiteral("scripts/twice.php")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("<?php file_put_contents($argv[2], $argv[1] . ' ' . $argv[1]);");
+        script.close();
+
+        ProjectManager manager;
+        manager.setPhpInterpreterPath(php);
+        manager.setScriptsFilesDirectoryPath(folder.filePath(QStringLiteral("scripts")));
+        manager.setTmpPath(folder.path());
+        QVERIFY(manager.createProject(PrinterTypes::Halvar, 200, 32));
+        manager.addObject(ObjectInterface::PrintoutsObject::Shape, ObjectInterface::PrintoutsObjectVariableType::None);
+        auto* text = dynamic_cast<TextObjectInterface*>(
+            manager.addObject(ObjectInterface::PrintoutsObject::Text, ObjectInterface::PrintoutsObjectVariableType::None));
+        QVERIFY(text);
+        text->setContent(QStringLiteral("Lot 7"));
+        text->setScript(QStringLiteral("twice.php"));
+        manager.refreshObjectsContent();
+        manager.render();
+        const QJsonObject before = manager.toJson().value(QStringLiteral("Objects")).toArray().last().toObject();
+        QVERIFY(before.value(QStringLiteral("Width")).toInt() > 8);
+
+        manager.snapshot();
+        manager.deleteObject(text->uid());
+        QVERIFY(manager.undo());
+        const QJsonObject after = manager.toJson().value(QStringLiteral("Objects")).toArray().last().toObject();
+        QCOMPARE(after, before);
+        QVERIFY(manager.objects().back()->status() != ObjectInterface::ObjectStatus::NoContent);
     }
 
     void unknownPrinterTypeGetsEverythingBack()
