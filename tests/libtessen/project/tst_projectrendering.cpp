@@ -169,6 +169,19 @@ QJsonObject variedProject(quint32 seed, const QSize& area, const QString& printe
     return json;
 }
 
+// The picture of the project saved and loaded fresh; both are kept for inspection when they differ.
+QImage freshPicture(ProjectManager& live, const QImage& livePicture, const char* name)
+{
+    ProjectManager fresh;
+    fresh.loadProject(live.toJson(), {});
+    const QImage expected = fresh.render();
+    if (livePicture != expected) {
+        keepForInspection(livePicture, qPrintable(QStringLiteral("%1-live").arg(QLatin1String(name))));
+        keepForInspection(expected, qPrintable(QStringLiteral("%1-fresh").arg(QLatin1String(name))));
+    }
+    return expected;
+}
+
 QString goldenPath(const QString& name)
 {
     return QStringLiteral(TESSEN_TEST_DATA_DIR "/editorpictures/%1.png").arg(name);
@@ -410,15 +423,7 @@ private slots:
         kept.render();
         kept.object(moved)->setX(70);
         const QImage picture = kept.render();
-
-        ProjectManager fresh;
-        fresh.loadProject(kept.toJson(), {});
-        const QImage expected = fresh.render();
-        if (picture != expected) {
-            keepForInspection(picture, "keptSurface-kept");
-            keepForInspection(expected, "keptSurface-fresh");
-        }
-        QCOMPARE(picture, expected);
+        QCOMPARE(picture, freshPicture(kept, picture, "keptSurface"));
     }
 
     // The first picture after an edit that the shape's own drawing turns into another frame (a
@@ -455,15 +460,7 @@ private slots:
         else
             edited->setRotationAngle(edit == QStringLiteral("turn") ? 90 : 270);
         const QImage picture = live.render();
-
-        ProjectManager fresh;
-        fresh.loadProject(live.toJson(), {});
-        const QImage expected = fresh.render();
-        if (picture != expected) {
-            keepForInspection(picture, "frameChangingEdit-live");
-            keepForInspection(expected, "frameChangingEdit-fresh");
-        }
-        QCOMPARE(picture, expected);
+        QCOMPARE(picture, freshPicture(live, picture, "frameChangingEdit"));
     }
 
     void previewOfObjects_data()
