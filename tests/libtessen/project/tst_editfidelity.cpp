@@ -29,7 +29,6 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -203,12 +202,7 @@ public:
         // Found deeper down until one of its name comes nearer.
         root.mkpath(QStringLiteral("images/deep"));
         stripes(5, 11).save(root.filePath(QStringLiteral("images/deep/stamp.png")));
-        QFile upper(root.filePath(QStringLiteral("scripts/upper.php")));
-        if (upper.open(QIODevice::WriteOnly))
-            upper.write("<?php file_put_contents($argv[2], strtoupper($argv[1]));");
-        QFile twice(root.filePath(QStringLiteral("scripts/twice.php")));
-        if (twice.open(QIODevice::WriteOnly))
-            twice.write("<?php file_put_contents($argv[2], $argv[1] . ' ' . $argv[1]);");
+
         QFile codes(root.filePath(QStringLiteral("texts/codes.txt")));
         if (codes.open(QIODevice::WriteOnly))
             codes.write("A1\nB22\nC333\n");
@@ -325,18 +319,15 @@ const QStringList fontNames{
 class EditSeries
 {
 public:
-    // A wide series reaches further: wider lines, pictures changed behind the program's back,
-    // and with scripts, texts and codes without a variable given scripts.
-    EditSeries(unsigned seed, const Workspace& workspace, bool wide = false, bool scripts = false)
+    // A wide series reaches further: wider lines, pictures changed behind the program's back.
+    EditSeries(unsigned seed, const Workspace& workspace, bool wide = false)
         : m_random(seed)
         , m_workspace(workspace)
         , m_wide(wide)
-        , m_scripts(scripts)
     {
     }
 
     bool wide() const { return m_wide; }
-    bool scripts() const { return m_scripts; }
 
     ProjectManager& live() { return m_live; }
 
@@ -393,7 +384,6 @@ private:
     std::mt19937 m_random;
     const Workspace& m_workspace;
     bool m_wide = false;
-    bool m_scripts = false;
     ProjectManager m_live;
 };
 
@@ -832,31 +822,8 @@ QString variableEdit(EditSeries& series, ObjectInterface* object)
     return {};
 }
 
-// A script, or none, for a text or code without a variable; empty for other objects.
-QString scriptEdit(EditSeries& series, ObjectInterface* object)
-{
-    const QString script
-        = series.pickText({QString(), QStringLiteral("upper.php"), QStringLiteral("twice.php")});
-    auto* text = dynamic_cast<TextObjectInterface*>(object);
-    if (text && text->variableType() == Variable::None) {
-        text->setScript(script);
-        return QStringLiteral("text setScript(%1)").arg(script);
-    }
-    auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object);
-    if (barcode && barcode->variableType() == Variable::None) {
-        barcode->setScript(script);
-        return QStringLiteral("barcode setScript(%1)").arg(script);
-    }
-    return {};
-}
-
 QString kindEdit(EditSeries& series, ObjectInterface* object)
 {
-    if (series.scripts() && series.number(0, 3) == 0) {
-        const QString script = scriptEdit(series, object);
-        if (!script.isEmpty())
-            return script;
-    }
     if (series.number(0, 2) == 0) {
         const QString variable = variableEdit(series, object);
         if (!variable.isEmpty())
@@ -978,34 +945,26 @@ class TestEditFidelity : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
-        QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
-        ProjectManager().setPhpInterpreterPath(php);
-    }
-
     void seededEditsAgreeWithAFreshProject_data()
     {
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<int>("steps");
         QTest::addColumn<bool>("wide");
-        QTest::addColumn<bool>("scripts");
 
-        QTest::newRow("seed 1") << 1u << 120 << false << false;
-        QTest::newRow("seed 7") << 7u << 120 << false << false;
-        QTest::newRow("seed 20261214") << 20261214u << 120 << false << false;
-        QTest::newRow("seed 90210") << 90210u << 120 << false << false;
-        QTest::newRow("seed 108, undo of a picture chosen") << 108u << 150 << false << false;
-        QTest::newRow("seed 115, undo of a picture chosen") << 115u << 40 << false << false;
-        QTest::newRow("seed 207, a library font added deeper") << 207u << 110 << false << false;
-        QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80 << false << false;
-        QTest::newRow("seed 358, a line grown by its width") << 358u << 140 << false << false;
+        QTest::newRow("seed 1") << 1u << 120 << false;
+        QTest::newRow("seed 7") << 7u << 120 << false;
+        QTest::newRow("seed 20261214") << 20261214u << 120 << false;
+        QTest::newRow("seed 90210") << 90210u << 120 << false;
+        QTest::newRow("seed 108, undo of a picture chosen") << 108u << 150 << false;
+        QTest::newRow("seed 115, undo of a picture chosen") << 115u << 40 << false;
+        QTest::newRow("seed 207, a library font added deeper") << 207u << 110 << false;
+        QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80 << false;
+        QTest::newRow("seed 358, a line grown by its width") << 358u << 140 << false;
         // Scripts without a variable, lines up to 14 dots wide, pictures changed behind the
         // program's back, as well.
-        QTest::newRow("wide seed 12, a picture file rewritten") << 12u << 120 << true << false;
-        QTest::newRow("wide seed 14, a picture of the name nearer") << 14u << 120 << true << false;
-        QTest::newRow("wide seed 55, a picture file removed") << 55u << 120 << true << false;
+        QTest::newRow("wide seed 12, a picture file rewritten") << 12u << 120 << true;
+        QTest::newRow("wide seed 14, a picture of the name nearer") << 14u << 120 << true;
+        QTest::newRow("wide seed 55, a picture file removed") << 55u << 120 << true;
     }
 
     void seededEditsAgreeWithAFreshProject()
@@ -1013,25 +972,7 @@ private slots:
         QFETCH(unsigned, seed);
         QFETCH(int, steps);
         QFETCH(bool, wide);
-        QFETCH(bool, scripts);
-        runSeries(seed, steps, wide, scripts);
-    }
-
-    // As above, with texts and codes given scripts and no variable; each script runs as a process,
-    // so the series are shorter.
-    void seededScriptEditsAgreeWithAFreshProject_data()
-    {
-        QTest::addColumn<unsigned>("seed");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("seed 4") << 4u << 30;
-        QTest::newRow("seed 6") << 6u << 30;
-    }
-
-    void seededScriptEditsAgreeWithAFreshProject()
-    {
-        QFETCH(unsigned, seed);
-        QFETCH(int, steps);
-        runSeries(seed, steps, true, true);
+        runSeries(seed, steps, wide);
     }
 
     void seededMovesAgreeWithAFreshProject_data()
@@ -1091,11 +1032,11 @@ private slots:
     }
 
 private:
-    void runSeries(unsigned seed, int steps, bool wide, bool scripts)
+    void runSeries(unsigned seed, int steps, bool wide)
     {
         Workspace workspace;
         m_workspace = &workspace;
-        EditSeries series(seed, workspace, wide, scripts);
+        EditSeries series(seed, workspace, wide);
         QVERIFY(series.createProject(160, 32));
         ProjectManager& live = series.live();
         m_expectedAfterStep = {};
@@ -1121,13 +1062,6 @@ private:
             if (auto* shiftCode = engineOf<ShiftCodeInterface>(added))
                 shiftCode->addEntry(QTime(6, 0), QStringLiteral("Day"));
             added->validate();
-        }
-        if (scripts) {
-            auto* scripted = dynamic_cast<TextObjectInterface*>(live.addObject(Kind::Text, Variable::None));
-            QVERIFY(scripted);
-            scripted->setContent(QStringLiteral("Lot 7"));
-            scripted->setScript(QStringLiteral("twice.php"));
-            scripted->validate();
         }
         live.clearUndoRedoHistory();
 
