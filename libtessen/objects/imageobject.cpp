@@ -139,15 +139,6 @@ QImage scaledPart(const QImage& picture, QSize frame, QRect part)
     return result;
 }
 
-void drawAt(QImage& target, const QImage& picture, qint64 left, qint64 top)
-{
-    if (picture.isNull() || left >= target.width() || top >= target.height() || left + picture.width() <= 0
-        || top + picture.height() <= 0)
-        return;
-    QPainter painter(&target);
-    painter.drawImage(QPoint(int(left), int(top)), picture);
-}
-
 }
 
 ImageObject::ImageObject(ObjectToProjectInterface* project)
@@ -208,14 +199,46 @@ void ImageObject::render(QImage& target)
     // The editor shows a changed file at once; the printer keeps the picture made when the
     // properties were set.
     if (project()->mode() == 0) {
-        QImage picture = readFile(m_resolvedPath);
-        loadImage(picture);
+        if (m_content.isEmpty())
+            readFileAgain();
+        else
+            m_outside = false; // inline data has no file to read again
     }
 
     if (status() == ObjectStatus::Ok && m_outside)
         setStatus(ObjectStatus::OutsidePrintingArea);
 
-    drawAt(target, m_image, qint64(x()) + m_imageOffset.x(), qint64(y()) + m_imageOffset.y());
+    // Only the part inside the frame is ever drawn, in frame coordinates here.
+    const QRect shown = visiblePart(x(), y(), width(), height(), target.width(), target.height())
+                            .intersected(QRect(m_imageOffset, m_image.size()));
+    if (shown.isEmpty())
+        return;
+    QPainter painter(&target);
+    painter.drawImage(QPoint(int(qint64(x()) + shown.x()), int(qint64(y()) + shown.y())), m_image,
+                      shown.translated(-m_imageOffset));
+}
+
+void ImageObject::readFileAgain()
+{
+    // The file is looked up anew, as a load looks it up: another file of the name may have come
+    // nearer, or the file may be gone.
+    const QString path = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
+    if (path != m_resolvedPath) {
+        // What a load of the object gives: the picture of the file found, or none, and its status.
+        m_image = QImage();
+        m_imageOffset = QPoint();
+        setImageFile(m_imageFile);
+        validate();
+    }
+    QImage picture = readFile(m_resolvedPath);
+    if (!picture.isNull()) {
+        loadImage(picture);
+        return;
+    }
+    // No file, or one that does not read: a load of the object has no picture.
+    m_image = QImage();
+    m_imageOffset = QPoint();
+    m_outside = false;
 }
 
 QList<ObjectInterface::ObjectParameters> ImageObject::validate()

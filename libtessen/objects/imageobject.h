@@ -40,6 +40,8 @@ public:
 private:
     // Back to no picture at all, as a new object has.
     void clearPicture();
+    // The file looked up and read anew, with what a load of it gives when it changed.
+    void readFileAgain();
 
     QString m_imageFile;
     QString m_resolvedPath;

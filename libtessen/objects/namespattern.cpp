@@ -3,15 +3,16 @@
 #include <QRegularExpression>
 
 #include <map>
-#include <memory>
+#include <vector>
 
 namespace {
 
-// One character (a surrogate pair stays whole) of the names that begin alike up to here.
+// The names that begin alike up to here; children always come after their parent in the list.
 struct Node
 {
     bool endsName = false;
-    std::map<QString, std::unique_ptr<Node>> next;
+    // The next character (a surrogate pair stays whole) and the node it leads to.
+    std::map<QString, std::size_t> next;
 };
 
 // One character (a surrogate pair is one) as a member of a character class.
@@ -35,21 +36,29 @@ QString choiceOf(const QStringList& characters)
     return set + QLatin1Char(']');
 }
 
-QString patternOf(const Node& node)
+// Built from the last node back to the first, so each node's children are done before it: no
+// recursion, whatever the names' length.
+QString patternOf(const std::vector<Node>& nodes)
 {
-    QStringList alternatives;
-    if (node.endsName)
-        alternatives.append(QStringLiteral("$"));
-    // Characters followed by the same rest share it, as numbered names do in every digit:
-    // "[0-9]$" rather than ten alternatives.
-    std::map<QString, QStringList> charactersByRest;
-    for (const auto& [character, child] : node.next)
-        charactersByRest[patternOf(*child)].append(character);
-    for (const auto& [rest, characters] : charactersByRest)
-        alternatives.append(choiceOf(characters) + rest);
-    if (alternatives.size() == 1)
-        return alternatives.first();
-    return QStringLiteral("(?:") + alternatives.join(QLatin1Char('|')) + QLatin1Char(')');
+    std::vector<QString> patterns(nodes.size());
+    for (std::size_t index = nodes.size(); index-- > 0;) {
+        const Node& node = nodes[index];
+        QStringList alternatives;
+        if (node.endsName)
+            alternatives.append(QStringLiteral("$"));
+        // Characters followed by the same rest share it, as numbered names do in every digit:
+        // "[0-9]$" rather than ten alternatives.
+        std::map<QString, QStringList> charactersByRest;
+        for (const auto& [character, child] : node.next)
+            charactersByRest[std::move(patterns[child])].append(character);
+        for (const auto& [rest, characters] : charactersByRest)
+            alternatives.append(choiceOf(characters) + rest);
+        if (alternatives.size() == 1)
+            patterns[index] = alternatives.first();
+        else
+            patterns[index] = QStringLiteral("(?:") + alternatives.join(QLatin1Char('|')) + QLatin1Char(')');
+    }
+    return patterns.front();
 }
 
 bool hasLoneSurrogate(const QString& name)
@@ -67,7 +76,7 @@ bool hasLoneSurrogate(const QString& name)
 
 QString NamesPattern::matchingAny(const QStringList& names)
 {
-    Node root;
+    std::vector<Node> nodes(1);
     for (const QString& name : names) {
         // Not split where splitting could change what the pattern means.
         if (hasLoneSurrogate(name)) {
@@ -76,18 +85,18 @@ QString NamesPattern::matchingAny(const QStringList& names)
                 escaped.append(QRegularExpression::escape(each) + QLatin1Char('$'));
             return QStringLiteral("(?:") + escaped.join(QLatin1Char('|')) + QLatin1Char(')');
         }
-        Node* node = &root;
+        std::size_t node = 0;
         for (qsizetype i = 0; i < name.size(); ++i) {
             const qsizetype length = name.at(i).isHighSurrogate() ? 2 : 1;
-            std::unique_ptr<Node>& child = node->next[name.mid(i, length)];
-            if (!child)
-                child = std::make_unique<Node>();
-            node = child.get();
+            const std::size_t next = nodes[node].next.try_emplace(name.mid(i, length), nodes.size()).first->second;
+            if (next == nodes.size())
+                nodes.emplace_back();
+            node = next;
             i += length - 1;
         }
-        node->endsName = true;
+        nodes[node].endsName = true;
     }
-    if (root.next.empty() && !root.endsName)
+    if (nodes.front().next.empty() && !nodes.front().endsName)
         return QStringLiteral("(?!)");
-    return patternOf(root);
+    return patternOf(nodes);
 }

@@ -219,6 +219,10 @@ std::unique_ptr<QRegularExpressionValidator> Object::extendedNameValidator()
 {
     QStringList others = m_project->objectNames();
     others.removeAll(m_name);
+    // A name the rule refuses can never be typed, so it need not be excluded; a file may hold
+    // names of any length, which must not reach the pattern.
+    static const QRegularExpression rule(QRegularExpression::anchoredPattern(objectNameRegex));
+    others.removeIf([](const QString& name) { return !rule.match(name).hasMatch(); });
     if (others.isEmpty())
         return nameValidator();
 

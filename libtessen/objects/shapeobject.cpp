@@ -291,10 +291,8 @@ void ShapeObject::setInversion(bool inverted)
     assign(m_inverted, inverted);
 }
 
-void ShapeObject::createShapeImage()
+void ShapeObject::settleFrame()
 {
-    m_outside = false;
-
     if (m_drawnRotation != rotationAngle()) {
         const qint64 turn = std::abs(qint64(rotationAngle()) - m_drawnRotation);
         if (turn == 90 || turn == 270)
@@ -307,6 +305,12 @@ void ShapeObject::createShapeImage()
     // save and load.
     if (m_shapeType.type() == Shape::Line && (width() < m_lineWidth || height() < m_lineWidth))
         resizeKeepingStatus(std::max(width(), m_lineWidth), std::max(height(), m_lineWidth));
+}
+
+void ShapeObject::createShapeImage()
+{
+    m_outside = false;
+    settleFrame();
     const int frameWidth = width();
     const int frameHeight = height();
 

@@ -69,6 +69,8 @@ public:
     void setInversion(bool inverted);
     // Draws the shape for the current geometry; a line thicker than its frame grows the frame.
     void createShapeImage();
+    // Gives the frame the turn and the line width ask for, as drawing does; drawing nothing.
+    void settleFrame();
 
 private:
     void resizeKeepingStatus(int newWidth, int newHeight);

@@ -50,18 +50,22 @@ bool TextObject::setProperties(QJsonObject json)
     accepted = text.value(keyContent).isString() && accepted;
     accepted = text.value(keyIsFontBold).isBool() && accepted;
 
+    m_storedBeyond.clear();
     m_text = text.value(keyContent).toString(m_text);
     // The size comes before the font, which may replace it with a bitmap font's own size.
-    m_fontSize = text.value(keyFontSize).toInt(m_fontSize);
+    m_fontSize = m_storedBeyond.read(text, keyFontSize, m_fontSize);
     m_bold = text.value(keyIsFontBold).toBool(m_bold);
-    m_lineSpacing = text.value(keyLineSpacing).toInt(m_lineSpacing);
-    m_letterSpacing = text.value(keyLetterSpacing).toInt(m_letterSpacing);
-    m_rowMultiply = text.value(keyRowMultiply).toInt(m_rowMultiply);
+    m_lineSpacing = m_storedBeyond.read(text, keyLineSpacing, m_lineSpacing);
+    m_letterSpacing = m_storedBeyond.read(text, keyLetterSpacing, m_letterSpacing);
+    m_rowMultiply = m_storedBeyond.read(text, keyRowMultiply, m_rowMultiply);
     m_linkedTo = text.value(keyIsLinked).toInt(m_linkedTo);
     setFontFile(text.value(keyFontName).toString());
     accepted = setVariableProperties(text, true) && accepted;
-    const QJsonValue stretch = text.value(keyFontStretch);
-    setFontStretch(isInt(stretch) ? stretch.toInt(100) : 100);
+    const int stretch = m_storedBeyond.read(text, keyFontStretch, 100);
+    setFontStretch(stretch);
+    // The stretch is kept as a factor: what it reads back as is what saving compares.
+    if (stretch != fontStretch())
+        m_storedBeyond.setReadAs(keyFontStretch, fontStretch());
 
     if (!accepted && status() != ObjectStatus::InternalError)
         setStatus(ObjectStatus::DataCorruption);
@@ -82,6 +86,8 @@ QJsonObject TextObject::writeJson()
         {keyRowMultiply, m_rowMultiply},
         {keyIsLinked, m_linkedTo},
     };
+    // A value read from beyond 32 bits is saved as it was stored, unless it was changed since.
+    m_storedBeyond.writeInto(text);
     writeVariableProperties(text);
     json.insert(keyText, text);
     return json;

@@ -2,6 +2,7 @@
 // A text object: its own or a variable's text, drawn with a bitmap or outline font.
 
 #include "interfaces/tessenexport.h"
+#include "interfaces/storedwholenumbers.h"
 #include "interfaces/textobjectinterface.h"
 #include "variableobject.h"
 
@@ -100,6 +101,7 @@ private:
     int m_rowMultiply = 1;
     int m_linkedTo = -1;
     int m_fontId = -1;
+    StoredWholeNumbers m_storedBeyond;
     // Drawn instead of the refreshed content while a font preview is made.
     std::optional<QString> m_sampleContent;
     // The editor draws texts at every render; most have not changed since.

@@ -212,6 +212,10 @@ bool VariableObject::setVariableProperties(const QJsonObject& typeObject, bool s
             }
         }
     }
+    // A script without a variable works on the content just set: its result, and so the frame,
+    // is there at once, as the variable's is, not only after the next refresh.
+    if (!m_engine && m_script.interpreter() != 0)
+        refreshContent();
     return accepted;
 }
 

@@ -30,7 +30,7 @@ bool ElectromagneticPrinterProjectParameters::set(QJsonObject json)
     const QJsonValue dotSize = json.value(keyDotSize);
     if (!isInt(dotSize))
         result = false;
-    m_dotSize = dotSize.toInt(m_dotSize);
+    m_dotSize = m_storedNumbers.read(json, keyDotSize, m_dotSize);
     return result;
 }
 
@@ -38,6 +38,7 @@ QJsonObject ElectromagneticPrinterProjectParameters::toJson()
 {
     QJsonObject json = ProjectParameters::toJson();
     json.insert(keyDotSize, m_dotSize);
+    m_storedNumbers.writeInto(json);
     return json;
 }
 

@@ -152,6 +152,8 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
         }
     }
 
+    // Objects brought back were appended; the project is in layer order again at once.
+    checkObjectsLayer();
     setTrashObjects(snapshot.trash);
 }
 

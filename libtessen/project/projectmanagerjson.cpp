@@ -68,6 +68,10 @@ const QVersionNumber ProjectManager::projectFileVersion(1, 0);
 
 QJsonObject ProjectManager::toJson()
 {
+    // The editor keeps its objects in layer order, as its pictures show them, and writes them so;
+    // a printer prints the objects in the order it loaded them.
+    if (m_mode == 0)
+        checkObjectsLayer();
     QJsonObject json{
         {keyVersion, projectFileVersion.toString()},
         {keyUid, qint64(m_uid)},

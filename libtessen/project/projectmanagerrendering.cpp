@@ -171,19 +171,35 @@ QImage ProjectManager::render()
         for (const auto& object : m_objects) {
             if (!object->isVisible())
                 continue;
-            // Stretched before drawing as well, so this picture already shows the frame that the
-            // project now holds and prints; a frame that only its drawing moved out shows next time.
+            // The frame a shape's turn or line width gives, and the stretch back into the area,
+            // come before the lower objects are chosen and before drawing, so this picture already
+            // shows the frame that the project now holds and prints.
+            ShapeObject* shape = asShape(object.get());
+            if (shape)
+                shape->settleFrame();
             stretchIntoArea(object.get(), scratch.rect());
             PartialRedraw::clearRegion(scratch, drawn);
+            const bool inverted = shape && shape->isInverted();
             drawn = object->area();
-            if (ShapeObject* shape = asShape(object.get()); shape && shape->isInverted())
+            if (inverted)
                 drawn |= drawLowerLayersUnder(shape, scratch);
 
             const bool transparent = object->transparency();
             object->setTransparencyForDrawing(true);
             object->render(scratch);
-            // Stretching only widens a frame, so the area after it covers where the object drew.
+            drawn |= object->area();
+            // A frame that the drawing itself moved wholly out of the area is stretched back, and
+            // drawn again in the frame the project now holds, as a load of it draws it.
+            const QRect drawnFrame = object->area();
             stretchIntoArea(object.get(), scratch.rect());
+            if (object->area() != drawnFrame) {
+                PartialRedraw::clearRegion(scratch, drawn);
+                drawn |= object->area();
+                if (inverted)
+                    drawn |= drawLowerLayersUnder(shape, scratch);
+                object->render(scratch);
+                stretchIntoArea(object.get(), scratch.rect());
+            }
             object->setTransparencyForDrawing(transparent);
             if (const QRect region = composeIntoBuffer(object.get(), scratch, composer); !region.isEmpty())
                 composed.push_back(region);

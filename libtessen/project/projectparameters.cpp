@@ -145,10 +145,11 @@ bool ProjectParameters::set(QJsonObject json)
 
     // Whatever is usable is applied even when another key failed.
     m_parametersFilePath = parametersFilePath.toString(m_parametersFilePath);
-    m_printDistance = printDistance.toInt(m_printDistance);
-    m_textRepetitions = textRepetitions.toInt(m_textRepetitions);
-    m_repetitionDistance = repetitionDistance.toInt(m_repetitionDistance);
-    m_rowMultiply = rowMultiply.toInt(m_rowMultiply);
+    m_storedNumbers.clear();
+    m_printDistance = m_storedNumbers.read(json, keyPrintDistance, m_printDistance);
+    m_textRepetitions = m_storedNumbers.read(json, keyTextRepetitions, m_textRepetitions);
+    m_repetitionDistance = m_storedNumbers.read(json, keyRepetitionDistance, m_repetitionDistance);
+    m_rowMultiply = m_storedNumbers.read(json, keyRowMultiply, m_rowMultiply);
     m_upsideDownPrint = upsideDownPrint.toBool(m_upsideDownPrint);
     m_reversePrint = reversePrint.toBool(m_reversePrint);
     return result;
@@ -156,7 +157,7 @@ bool ProjectParameters::set(QJsonObject json)
 
 QJsonObject ProjectParameters::toJson()
 {
-    return QJsonObject{
+    QJsonObject json{
         {keyParametersFilePath, m_parametersFilePath},
         {keyPrintDistance, m_printDistance},
         {keyTextRepetitions, m_textRepetitions},
@@ -165,6 +166,9 @@ QJsonObject ProjectParameters::toJson()
         {keyUpsideDownPrint, m_upsideDownPrint},
         {keyReversePrint, m_reversePrint},
     };
+    // A value read from beyond 32 bits is saved as it was stored, unless it was changed since.
+    m_storedNumbers.writeInto(json);
+    return json;
 }
 
 QString ProjectParameters::parametersFilePath()

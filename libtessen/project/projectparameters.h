@@ -2,6 +2,7 @@
 // The printing parameters of a project, their validators and their JSON form.
 
 #include "interfaces/projectparametersinterface.h"
+#include "interfaces/storedwholenumbers.h"
 #include "interfaces/tessenexport.h"
 
 #include <QJsonObject>
@@ -40,6 +41,9 @@ public:
     virtual QJsonObject toJson();
     virtual QString parametersFilePath();
     virtual void setParametersFilePath(QString path);
+
+protected:
+    StoredWholeNumbers m_storedNumbers;
 
 private:
     ProjectParametersToProjectInterface* m_project;

@@ -245,10 +245,10 @@ private slots:
         QCOMPARE(image.imageFile(), name);
         QCOMPARE(writtenContent(image), name);
 
-        // The earlier picture stays.
+        // The editor draws what a load of that name draws: nothing.
         QImage target = fromPicture(background);
         image.render(target);
-        COMPARE_PICTURE(target, fromPicture(logoOverBackground));
+        COMPARE_PICTURE(target, fromPicture(background));
         QCOMPARE(image.status(), Status::NoImage);
 
         QCOMPARE(image.validate(), QList<Parameter>{Parameter::ImageFile});

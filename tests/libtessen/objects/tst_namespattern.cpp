@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
 // The shared-beginnings pattern against the plain alternation it replaces, on seeded names.
 class TestNamesPattern : public QObject
@@ -85,6 +86,24 @@ private slots:
         QVERIFY(taken.match(QStringLiteral("Text 500")).hasMatch());
         QVERIFY(!taken.match(QStringLiteral("Text 501")).hasMatch());
         QVERIFY(!taken.match(QStringLiteral("Text ")).hasMatch());
+    }
+
+    // Names as long as a file may hold: built on a small stack, and still exact.
+    void longNamesAreSafe()
+    {
+        const QString longName(30000, QLatin1Char('x'));
+        const QStringList names{longName, longName.left(29999) + QLatin1Char('y'), QStringLiteral("x")};
+        QString pattern;
+        QThread* builder = QThread::create([&] { pattern = NamesPattern::matchingAny(names); });
+        builder->setStackSize(256 * 1024);
+        builder->start();
+        QVERIFY(builder->wait(QDeadlineTimer(60000)));
+        delete builder;
+        const QRegularExpression taken(QStringLiteral("^(?:%1)").arg(pattern));
+        QVERIFY2(taken.isValid(), qPrintable(taken.errorString()));
+        QVERIFY(taken.match(longName).hasMatch());
+        QVERIFY(taken.match(QStringLiteral("x")).hasMatch());
+        QVERIFY(!taken.match(longName.left(20000)).hasMatch());
     }
 
     void lonePartOfASurrogatePairKeepsThePlainMeaning()

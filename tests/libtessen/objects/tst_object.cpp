@@ -338,6 +338,13 @@ private slots:
         QTest::newRow("pattern still applies") << others << "" << false;
         QTest::newRow("alone: any valid name") << QStringList{"Self"} << "B" << true;
         QTest::newRow("alone: pattern applies") << QStringList{"Self"} << QString(101, QLatin1Char('n')) << false;
+        // A file may hold names the rule refuses; they never reach the pattern, and need not.
+        const QStringList withLong{"B", "Self", QString(30000, QLatin1Char('n')), QString(100, QLatin1Char('m'))};
+        QTest::newRow("beside a 30,000-character name: B is taken") << withLong << "B" << false;
+        QTest::newRow("beside a 30,000-character name: a prefix of it is free")
+            << withLong << QString(100, QLatin1Char('n')) << true;
+        QTest::newRow("beside a 30,000-character name: the longest valid name is taken")
+            << withLong << QString(100, QLatin1Char('m')) << false;
     }
 
     void extendedNameValidator()

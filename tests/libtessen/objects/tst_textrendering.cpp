@@ -717,6 +717,79 @@ private slots:
         QCOMPARE(text.value(key).toDouble(), double(stored));
     }
 
+    // A stored whole number that does not fit 32 bits keeps its warning and is saved as it was
+    // stored, through any number of loads and saves, and is drawn as the range's limit; a value
+    // set afterwards replaces it.
+    void valuesBeyond32BitsKeepTheirValueAndWarning_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<ObjectInterface::ObjectParameters>("reported");
+
+        using P = ObjectInterface::ObjectParameters;
+        const QString bitmap = QStringLiteral("Font_7x5.pcf");
+        const QString outline = QStringLiteral("NotoSans-Regular.ttf");
+        QTest::newRow("row multiply 2^31") << "RowMultiply" << 2147483648.0 << bitmap << P::RowMultiply;
+        QTest::newRow("row multiply 2^53") << "RowMultiply" << 9007199254740992.0 << bitmap << P::RowMultiply;
+        QTest::newRow("letter spacing 2^31") << "LetterSpacing" << 2147483648.0 << bitmap << P::LetterSpacing;
+        QTest::newRow("letter spacing -2^31 - 1") << "LetterSpacing" << -2147483649.0 << bitmap << P::LetterSpacing;
+        QTest::newRow("line spacing 10^12") << "LineSpacing" << 1e12 << bitmap << P::LineSpacing;
+        QTest::newRow("line spacing -2^31 - 1") << "LineSpacing" << -2147483649.0 << bitmap << P::LineSpacing;
+        QTest::newRow("font size 2^31") << "FontSize" << 2147483648.0 << outline << P::FontSize;
+        QTest::newRow("font size -2^40") << "FontSize" << -1099511627776.0 << outline << P::FontSize;
+        QTest::newRow("stretch 2^31") << "FontStretch" << 2147483648.0 << outline << P::FontStretch;
+        QTest::newRow("stretch -2^31 - 1") << "FontStretch" << -2147483649.0 << outline << P::FontStretch;
+    }
+
+    void valuesBeyond32BitsKeepTheirValueAndWarning()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, stored);
+        QFETCH(QString, font);
+        QFETCH(ObjectInterface::ObjectParameters, reported);
+
+        FakeProject project(3000, 64);
+        TextObject source(&project);
+        source.setFontFile(font);
+        source.setContent(QStringLiteral("AB"));
+        QJsonObject json = source.toJson();
+        QJsonObject text = json.value(QStringLiteral("Text")).toObject();
+        text.insert(key, stored);
+        json.insert(QStringLiteral("Text"), text);
+
+        const auto storedIn = [&](TextObject& object) {
+            return object.toJson().value(QStringLiteral("Text")).toObject().value(key);
+        };
+        TextObject loaded(&project);
+        QVERIFY(loaded.setProperties(json));
+        QVERIFY(loaded.validate().contains(reported));
+        QCOMPARE(loaded.status(), Status::ValidationError);
+        QCOMPARE(storedIn(loaded).toDouble(), stored);
+
+        TextObject again(&project);
+        QVERIFY(again.setProperties(loaded.toJson()));
+        QVERIFY(again.validate().contains(reported));
+        QCOMPARE(storedIn(again).toDouble(), stored);
+
+        // Drawn as the limit of its range, as a value of the same sign just inside 32 bits is.
+        TextObject inside(&project);
+        text.insert(key, stored < 0 ? -2147483647.0 - 1.0 : 2147483647.0);
+        json.insert(QStringLiteral("Text"), text);
+        QVERIFY(inside.setProperties(json));
+        QImage picture(project.width(), project.height(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(canvasGrey);
+        QImage insidePicture = picture;
+        again.render(picture);
+        inside.render(insidePicture);
+        QCOMPARE(picture, insidePicture);
+
+        if (key == QStringLiteral("RowMultiply")) {
+            again.setRowMultiply(2);
+            QCOMPARE(storedIn(again).toInt(), 2);
+        }
+    }
+
     // Values far beyond the validators, as a project file may hold them: drawn only as far as
     // the pixel cap allows.
     void hugeValues_data()

@@ -59,11 +59,16 @@ const QString keyModificationDate = QStringLiteral("ModificationDate");
 // One fixed clock for every refresh, so that date-time texts never depend on when a step ran.
 // It lies ahead of the real clock, which a load sets, so the clock never runs back for the
 // variables that follow it (a shift code keeps its shift when the clock is set back).
-void refreshAtFixedTime(ProjectManager& manager)
+void setFixedTime()
 {
     using namespace std::chrono;
     ProjectManagerTimeEngine::instance().setTime(
         ProjectManagerTimeEngine::TimePoint(sys_days(year(2100) / 3 / 14) + hours(10) + minutes(20)));
+}
+
+void refreshAtFixedTime(ProjectManager& manager)
+{
+    setFixedTime();
     manager.refreshObjectsContent({RenderMode::Full});
 }
 
@@ -201,6 +206,10 @@ public:
         QImage bar(20, 3, QImage::Format_ARGB32_Premultiplied);
         bar.fill(Qt::black);
         bar.save(root.filePath(QStringLiteral("images/bar.png")));
+        // Found deeper down until one of its name comes nearer.
+        root.mkpath(QStringLiteral("images/deep"));
+        stripes(5, 11).save(root.filePath(QStringLiteral("images/deep/stamp.png")));
+
         QFile codes(root.filePath(QStringLiteral("texts/codes.txt")));
         if (codes.open(QIODevice::WriteOnly))
             codes.write("A1\nB22\nC333\n");
@@ -279,6 +288,35 @@ public:
         }
     }
 
+    // Changes the library's pictures behind the program's back: a picture of a name that was
+    // found deeper comes nearer or goes again, one goes away or comes back, one is rewritten
+    // with another size. Returns what was done.
+    QString changeImages(int choice)
+    {
+        const QDir images(QDir(m_root.path()).filePath(QStringLiteral("images")));
+        switch (choice) {
+        case 0:
+            stripes(14, 4).save(images.filePath(QStringLiteral("stamp.png")));
+            return QStringLiteral("stamp.png added nearer than the deeper one");
+        case 1:
+            QFile::remove(images.filePath(QStringLiteral("stamp.png")));
+            return QStringLiteral("the nearer stamp.png removed");
+        case 2:
+            if (QFile::remove(images.filePath(QStringLiteral("bar.png"))))
+                return QStringLiteral("bar.png removed");
+            stripes(20, 3).save(images.filePath(QStringLiteral("bar.png")));
+            return QStringLiteral("bar.png back");
+        default: {
+            m_logoRewritten = !m_logoRewritten;
+            const QString beside = images.filePath(QStringLiteral("logo.part"));
+            stripes(m_logoRewritten ? 6 : 9, m_logoRewritten ? 12 : 7).save(beside, "PNG");
+            std::rename(QFile::encodeName(beside).constData(),
+                        QFile::encodeName(images.filePath(QStringLiteral("logo.png"))).constData());
+            return QStringLiteral("logo.png rewritten with another size");
+        }
+        }
+    }
+
     void apply(ProjectManager& manager) const
     {
         const QDir root(m_root.path());
@@ -290,6 +328,17 @@ public:
     }
 
 private:
+    // A picture of black and white columns.
+    static QImage stripes(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y)
+                picture.setPixel(x, y, (x + y / 2) % 3 == 0 ? 0xffffffff : 0xff000000);
+        }
+        return picture;
+    }
+
     QString copyBuiltInFont(const QString& builtIn, const QString& name) const
     {
         const QString path = QDir(m_root.path()).filePath(QStringLiteral("fonts/") + name);
@@ -331,6 +380,7 @@ private:
     QTemporaryDir m_root;
     bool m_replacedOnce = false;
     int m_quietChanges = 0;
+    bool m_logoRewritten = false;
 };
 
 const QStringList fontNames{
@@ -345,11 +395,15 @@ const QStringList fontNames{
 class EditSeries
 {
 public:
-    EditSeries(unsigned seed, const Workspace& workspace)
+    // A wide series reaches further: wider lines, pictures changed behind the program's back.
+    EditSeries(unsigned seed, const Workspace& workspace, bool wide = false)
         : m_random(seed)
         , m_workspace(workspace)
+        , m_wide(wide)
     {
     }
+
+    bool wide() const { return m_wide; }
 
     ProjectManager& live() { return m_live; }
 
@@ -405,6 +459,7 @@ public:
 private:
     std::mt19937 m_random;
     const Workspace& m_workspace;
+    bool m_wide = false;
     ProjectManager m_live;
 };
 
@@ -573,7 +628,7 @@ QString shapeEdit(EditSeries& series, ShapeObjectInterface* shape)
                            series.pick(std::vector<Type>{Type::Rectangle, Type::Ellipse, Type::Line}));
     case 1:
         return applySetter(shape, &ShapeObjectInterface::setLineWidth, QStringLiteral("setLineWidth"),
-                           series.number(1, 6));
+                           series.number(1, series.wide() ? 14 : 6));
     case 2: {
         if (shape->shapeType() == Type::Line)
             return shapeEdit(series, shape);
@@ -593,7 +648,10 @@ QString shapeEdit(EditSeries& series, ShapeObjectInterface* shape)
 
 QString imageEdit(EditSeries& series, ImageObjectInterface* image)
 {
-    const QString file = series.pickText({QStringLiteral("logo.png"), QStringLiteral("bar.png")});
+    QStringList files{QStringLiteral("logo.png"), QStringLiteral("bar.png")};
+    if (series.wide())
+        files.append(QStringLiteral("stamp.png"));
+    const QString file = series.pickText(files);
     image->setImageFile(file);
     return QStringLiteral("setImageFile(%1)").arg(file);
 }
@@ -986,70 +1044,30 @@ private slots:
     {
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<int>("steps");
-        
-        QTest::newRow("seed 1") << 1u << 120;
-        QTest::newRow("seed 7") << 7u << 120;
-        QTest::newRow("seed 20261214") << 20261214u << 120;
-        QTest::newRow("seed 90210") << 90210u << 120;
-        QTest::newRow("seed 108, undo of a picture chosen") << 108u << 150;
-        QTest::newRow("seed 115, undo of a picture chosen") << 115u << 40;
-        QTest::newRow("seed 207, a library font added deeper") << 207u << 110;
-        QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80;
-        QTest::newRow("seed 358, a line grown by its width") << 358u << 140;
+        QTest::addColumn<bool>("wide");
+
+        QTest::newRow("seed 1") << 1u << 120 << false;
+        QTest::newRow("seed 7") << 7u << 120 << false;
+        QTest::newRow("seed 20261214") << 20261214u << 120 << false;
+        QTest::newRow("seed 90210") << 90210u << 120 << false;
+        QTest::newRow("seed 108, undo of a picture chosen") << 108u << 150 << false;
+        QTest::newRow("seed 115, undo of a picture chosen") << 115u << 40 << false;
+        QTest::newRow("seed 207, a library font added deeper") << 207u << 110 << false;
+        QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80 << false;
+        QTest::newRow("seed 358, a line grown by its width") << 358u << 140 << false;
+        // Scripts without a variable, lines up to 14 dots wide, pictures changed behind the
+        // program's back, as well.
+        QTest::newRow("wide seed 12, a picture file rewritten") << 12u << 120 << true;
+        QTest::newRow("wide seed 14, a picture of the name nearer") << 14u << 120 << true;
+        QTest::newRow("wide seed 55, a picture file removed") << 55u << 120 << true;
     }
 
     void seededEditsAgreeWithAFreshProject()
     {
         QFETCH(unsigned, seed);
         QFETCH(int, steps);
-        Workspace workspace;
-        m_workspace = &workspace;
-        EditSeries series(seed, workspace);
-        QVERIFY(series.createProject(160, 32));
-        ProjectManager& live = series.live();
-        m_expectedAfterStep = {};
-
-        for (const Fixture& fixture : everyKind) {
-            ObjectInterface* added = live.addObject(fixture.kind, fixture.variable);
-            QVERIFY2(added, qPrintable(QStringLiteral("adding kind %1 variable %2")
-                                           .arg(int(fixture.kind))
-                                           .arg(int(fixture.variable))));
-            added->setPosition(series.number(0, 140), series.number(0, 20));
-            if (auto* text = dynamic_cast<TextObjectInterface*>(added)) {
-                text->setFontFile(series.pickText(fontNames));
-                if (fixture.variable == Variable::None)
-                    text->setContent(QStringLiteral("Text %1").arg(added->uid()));
-            }
-            if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(added);
-                barcode && fixture.variable == Variable::None)
-                barcode->setContent(QStringLiteral("CODE%1").arg(added->uid()));
-            if (auto* image = dynamic_cast<ImageObjectInterface*>(added))
-                image->setImageFile(QStringLiteral("logo.png"));
-            if (auto* textFile = engineOf<TextFileInterface>(added))
-                textFile->setFilename(QStringLiteral("lines.txt"));
-            if (auto* shiftCode = engineOf<ShiftCodeInterface>(added))
-                shiftCode->addEntry(QTime(6, 0), QStringLiteral("Day"));
-            added->validate();
-        }
-        live.clearUndoRedoHistory();
-
-        QString edit = QStringLiteral("the objects added");
-        for (int step = 0; step <= steps; ++step) {
-            if (step > 0)
-                edit = makeStep(series);
-            const QImage picture = editorPicture(live);
-            const QString context = QStringLiteral("seed %1, step %2, after %3").arg(seed).arg(step).arg(edit);
-            FreshComparison fresh(workspace);
-            QJsonObject liveJson;
-            const QString difference = fresh.compare(live, picture, liveJson);
-            QVERIFY2(difference.isEmpty(), qPrintable(context + QStringLiteral(": ") + difference));
-            if (!m_expectedAfterStep.isEmpty()) {
-                const QString history = firstDifference(m_expectedAfterStep, liveJson);
-                QVERIFY2(history.isEmpty(),
-                         qPrintable(context + QStringLiteral(": the history brought back other JSON, ") + history));
-            }
-            series.m_current = liveJson;
-        }
+        QFETCH(bool, wide);
+        runSeries(seed, steps, wide);
     }
 
     void seededMovesAgreeWithAFreshProject_data()
@@ -1109,6 +1127,67 @@ private slots:
     }
 
 private:
+    void runSeries(unsigned seed, int steps, bool wide)
+    {
+        Workspace workspace;
+        m_workspace = &workspace;
+        EditSeries series(seed, workspace, wide);
+        QVERIFY(series.createProject(160, 32));
+        ProjectManager& live = series.live();
+        m_expectedAfterStep = {};
+
+        for (const Fixture& fixture : everyKind) {
+            ObjectInterface* added = live.addObject(fixture.kind, fixture.variable);
+            QVERIFY2(added, qPrintable(QStringLiteral("adding kind %1 variable %2")
+                                           .arg(int(fixture.kind))
+                                           .arg(int(fixture.variable))));
+            added->setPosition(series.number(0, 140), series.number(0, 20));
+            if (auto* text = dynamic_cast<TextObjectInterface*>(added)) {
+                text->setFontFile(series.pickText(fontNames));
+                if (fixture.variable == Variable::None)
+                    text->setContent(QStringLiteral("Text %1").arg(added->uid()));
+            }
+            if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(added);
+                barcode && fixture.variable == Variable::None)
+                barcode->setContent(QStringLiteral("CODE%1").arg(added->uid()));
+            if (auto* image = dynamic_cast<ImageObjectInterface*>(added))
+                image->setImageFile(QStringLiteral("logo.png"));
+            if (auto* textFile = engineOf<TextFileInterface>(added))
+                textFile->setFilename(QStringLiteral("lines.txt"));
+            if (auto* shiftCode = engineOf<ShiftCodeInterface>(added))
+                shiftCode->addEntry(QTime(6, 0), QStringLiteral("Day"));
+            added->validate();
+        }
+        live.clearUndoRedoHistory();
+
+        QString edit = QStringLiteral("the objects added");
+        for (int step = 0; step <= steps; ++step) {
+            if (step > 0) {
+                // The clock of the last picture, for what the step itself refreshes.
+                setFixedTime();
+                edit = makeStep(series);
+            }
+            const QString context = QStringLiteral("seed %1, step %2, after %3").arg(seed).arg(step).arg(edit);
+            if (!m_expectedAfterStep.isEmpty()) {
+                // Written at once, before any picture, as a save right after undo or redo writes it.
+                const QString written = firstDifference(m_expectedAfterStep, comparable(live.toJson()));
+                QVERIFY2(written.isEmpty(),
+                         qPrintable(context + QStringLiteral(": written before a picture, ") + written));
+            }
+            const QImage picture = editorPicture(live);
+            FreshComparison fresh(workspace);
+            QJsonObject liveJson;
+            const QString difference = fresh.compare(live, picture, liveJson);
+            QVERIFY2(difference.isEmpty(), qPrintable(context + QStringLiteral(": ") + difference));
+            if (!m_expectedAfterStep.isEmpty()) {
+                const QString history = firstDifference(m_expectedAfterStep, liveJson);
+                QVERIFY2(history.isEmpty(),
+                         qPrintable(context + QStringLiteral(": the history brought back other JSON, ") + history));
+            }
+            series.m_current = liveJson;
+        }
+    }
+
     // One random step of the program's editing; returns what it did. Sets the JSON the history
     // must have brought back, or leaves it empty when the step was no undo or redo.
     QString makeStep(EditSeries& series)
@@ -1194,6 +1273,14 @@ private:
             object->preview();
             another->preview();
             return QStringLiteral("pictures of %1").arg(what);
+        }
+        if (choice < 33 && series.wide() && series.coin()) {
+            // The editor finds a changed picture by itself; the history starts anew, as for fonts.
+            const QString change = m_workspace->changeImages(series.number(0, 3));
+            live.clearUndoRedoHistory();
+            series.m_undo.clear();
+            series.m_redo.clear();
+            return change;
         }
         if (choice < 33) {
             const QString change = m_workspace->changeFonts(series.number(0, 3)) + QStringLiteral(", ")

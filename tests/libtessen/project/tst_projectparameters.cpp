@@ -140,8 +140,12 @@ private slots:
         QTest::newRow("PrintDistance 6000 -> true, stored and reported")
             << with(incoming, "PrintDistance", 6000) << true << with(incoming, "PrintDistance", 6000)
             << QList<int>{int(Id::PrintDistance)};
-        QTest::newRow("PrintDistance 3e9 -> whole so true, beyond int so kept")
-            << with(incoming, "PrintDistance", 3e9) << true << kept("PrintDistance") << QList<int>();
+        QTest::newRow("PrintDistance 3e9 -> whole so true, read as the largest int and reported")
+            << with(incoming, "PrintDistance", 3e9) << true
+            << with(incoming, "PrintDistance", std::numeric_limits<int>::max()) << QList<int>{int(Id::PrintDistance)};
+        QTest::newRow("RowMultiply 2^31 -> true, read as the largest int and reported")
+            << with(incoming, "RowMultiply", 2147483648.0) << true
+            << with(incoming, "RowMultiply", std::numeric_limits<int>::max()) << QList<int>{int(Id::RowMultiply)};
         QTest::newRow("TextRepetitions null -> false, later keys still applied")
             << with(incoming, "TextRepetitions", QJsonValue()) << false << kept("TextRepetitions") << QList<int>();
         QTest::newRow("RepetitionDistance missing -> false, kept")
@@ -314,6 +318,41 @@ private slots:
         ElectromagneticPrinterProjectParameters target(&project);
         QVERIFY(target.set(json));
         QCOMPARE(text(state(target)), text(values));
+    }
+
+    // A whole number beyond 32 bits is saved as it was stored, through loads and saves, until
+    // it is set anew.
+    void valuesBeyond32BitsAreSavedAsStored_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("row multiply 2^31") << "RowMultiply" << 2147483648.0;
+        QTest::newRow("print distance -2^31 - 1") << "PrintDistance" << -2147483649.0;
+        QTest::newRow("text repetitions 10^15") << "TextRepetitions" << 1e15;
+        QTest::newRow("repetition distance 2^31") << "RepetitionDistance" << 2147483648.0;
+        QTest::newRow("dot size 2^40") << "DotSize" << 1099511627776.0;
+    }
+
+    void valuesBeyond32BitsAreSavedAsStored()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, stored);
+
+        FakeProject project;
+        ElectromagneticPrinterProjectParameters loaded(&project);
+        QVERIFY(loaded.set(with(incoming, qPrintable(key), stored)));
+        QCOMPARE(loaded.validateParameters().size(), 1);
+        ElectromagneticPrinterProjectParameters again(&project);
+        QVERIFY(again.set(loaded.toJson()));
+        QCOMPARE(again.toJson().value(key).toDouble(), stored);
+        QCOMPARE(again.validateParameters().size(), 1);
+
+        again.setRowMultiply(2);
+        again.setPrintDistance(3);
+        again.setTextRepetitions(4);
+        again.setRepetitionDistance(5);
+        again.setDotSize(6);
+        QVERIFY(again.toJson().value(key).toDouble() < 7);
     }
 
     void baseClassHasNoDotSize()

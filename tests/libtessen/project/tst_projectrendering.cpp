@@ -1,4 +1,5 @@
 #include "interfaces/textobjectinterface.h"
+#include "objects/shapeobject.h"
 #include "project/projectmanager.h"
 #include "support/pictures.h"
 
@@ -166,6 +167,19 @@ QJsonObject variedProject(quint32 seed, const QSize& area, const QString& printe
     QJsonObject json = project(objects, area.width(), area.height());
     json[QStringLiteral("PrinterType")] = printer;
     return json;
+}
+
+// The picture of the project saved and loaded fresh; both are kept for inspection when they differ.
+QImage freshPicture(ProjectManager& live, const QImage& livePicture, const char* name)
+{
+    ProjectManager fresh;
+    fresh.loadProject(live.toJson(), {});
+    const QImage expected = fresh.render();
+    if (livePicture != expected) {
+        keepForInspection(livePicture, qPrintable(QStringLiteral("%1-live").arg(QLatin1String(name))));
+        keepForInspection(expected, qPrintable(QStringLiteral("%1-fresh").arg(QLatin1String(name))));
+    }
+    return expected;
 }
 
 QString goldenPath(const QString& name)
@@ -409,15 +423,44 @@ private slots:
         kept.render();
         kept.object(moved)->setX(70);
         const QImage picture = kept.render();
+        QCOMPARE(picture, freshPicture(kept, picture, "keptSurface"));
+    }
 
-        ProjectManager fresh;
-        fresh.loadProject(kept.toJson(), {});
-        const QImage expected = fresh.render();
-        if (picture != expected) {
-            keepForInspection(picture, "keptSurface-kept");
-            keepForInspection(expected, "keptSurface-fresh");
-        }
-        QCOMPARE(picture, expected);
+    // The first picture after an edit that the shape's own drawing turns into another frame (a
+    // quarter turn, a wider line, a frame turned wholly above the area) is the picture of the
+    // saved project loaded fresh: the objects under an inverted shape are chosen in the new frame.
+    void firstPictureAfterAFrameChangingEdit_data()
+    {
+        QTest::addColumn<QJsonArray>("objects");
+        QTest::addColumn<QString>("edit");
+
+        const QJsonObject lower = shape({1, QRect(2, 20, 12, 8)});
+        QTest::newRow("quarter turn of an inverted shape over a lower one")
+            << QJsonArray{lower, shape({2, QRect(0, 0, 30, 6), "Rectangle", true, true, true, 2})} << "turn";
+        QTest::newRow("three quarter turn of an inverted ellipse")
+            << QJsonArray{lower, shape({2, QRect(4, 0, 26, 10), "Ellipse", true, true, true, 2})} << "turn back";
+        QTest::newRow("wider line of an inverted line over a lower one")
+            << QJsonArray{lower, shape({2, QRect(0, 14, 30, 1), "Line", false, true, true, 2})} << "line";
+        QTest::newRow("quarter turn moving a frame wholly above the area")
+            << QJsonArray{lower, shape({2, QRect(20, -6, 4, 9), "Rectangle", true, false, true, 2})} << "turn";
+    }
+
+    void firstPictureAfterAFrameChangingEdit()
+    {
+        QFETCH(QJsonArray, objects);
+        QFETCH(QString, edit);
+
+        ProjectManager live;
+        live.loadProject(project(objects), {});
+        live.render();
+        auto* edited = dynamic_cast<ShapeObject*>(live.object(2));
+        QVERIFY(edited);
+        if (edit == QStringLiteral("line"))
+            edited->setLineWidth(12);
+        else
+            edited->setRotationAngle(edit == QStringLiteral("turn") ? 90 : 270);
+        const QImage picture = live.render();
+        QCOMPARE(picture, freshPicture(live, picture, "frameChangingEdit"));
     }
 
     void previewOfObjects_data()

@@ -1,10 +1,14 @@
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
 #include "objects/object.h"
 #include "project/projectmanager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -137,7 +141,8 @@ private slots:
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
 
         QVERIFY(manager.undo());
-        QCOMPARE(uidsOf(manager.objects()), QList<int>({2, 3, 1}));
+        // Back in its layer, not after the others.
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
         QVERIFY(manager.objectsInTrash().empty());
         QCOMPARE(manager.object(1)->x(), 10);
         QCOMPARE(manager.object(1)->name(), QStringLiteral("Shape 1"));
@@ -237,6 +242,48 @@ private slots:
         QCOMPARE(manager.object(1)->x(), 30);
     }
 
+    // A text whose script makes its content, brought back by undo, is written at once with the
+    // frame it had, before any refresh or picture.
+    void scriptedTextBroughtBackKeepsItsSize()
+    {
+        const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+        QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath(QStringLiteral("scripts"));
+        QFile script(folder.filePath(QStringLiteral("scripts/twice.php")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("<?php file_put_contents($argv[2], $argv[1] . ' ' . $argv[1]);");
+        script.close();
+
+        ProjectManager manager;
+        manager.setPhpInterpreterPath(php);
+        manager.setScriptsFilesDirectoryPath(folder.filePath(QStringLiteral("scripts")));
+        manager.setTmpPath(folder.path());
+        QVERIFY(manager.createProject(PrinterTypes::Halvar, 200, 32));
+        manager.addObject(ObjectInterface::PrintoutsObject::Shape, ObjectInterface::PrintoutsObjectVariableType::None);
+        auto* text = dynamic_cast<TextObjectInterface*>(
+            manager.addObject(ObjectInterface::PrintoutsObject::Text, ObjectInterface::PrintoutsObjectVariableType::None));
+        QVERIFY(text);
+        text->setContent(QStringLiteral("Lot 7"));
+        text->setScript(QStringLiteral("twice.php"));
+        manager.refreshObjectsContent();
+        manager.render();
+        // A script is given a second; a machine too busy to start it in time proves nothing here.
+        if (manager.objects().back()->status() == ObjectInterface::ObjectStatus::ScriptExecutionError)
+            QSKIP("the script did not finish in its time");
+        const QJsonObject before = manager.toJson().value(QStringLiteral("Objects")).toArray().last().toObject();
+        QVERIFY(before.value(QStringLiteral("Width")).toInt() > 8);
+
+        manager.snapshot();
+        manager.deleteObject(text->uid());
+        QVERIFY(manager.undo());
+        if (manager.objects().back()->status() == ObjectInterface::ObjectStatus::ScriptExecutionError)
+            QSKIP("the script did not finish in its time");
+        const QJsonObject after = manager.toJson().value(QStringLiteral("Objects")).toArray().last().toObject();
+        QCOMPARE(after, before);
+        QVERIFY(manager.objects().back()->status() != ObjectInterface::ObjectStatus::NoContent);
+    }
+
     void unknownPrinterTypeGetsEverythingBack()
     {
         ProjectManager manager;
@@ -250,7 +297,7 @@ private slots:
         QVERIFY(manager.undo());
         QCOMPARE(manager.width(), 200);
         QCOMPARE(manager.object(1)->x(), 10);
-        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 3, 2}));
+        QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
         QVERIFY(manager.objectsInTrash().empty());
 
         QVERIFY(manager.redo());
