@@ -456,6 +456,9 @@ QImage Object::preview(bool plain)
         QImage none;
         renderPreview(none);
     }
+    // The status of the print area's drawing: drawing at the origin below fits the frame to the
+    // picture again, which would take back an outside-the-area status.
+    const ObjectStatus settled = m_status;
 
     QImage result(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
     const QPoint position(m_x, m_y);
@@ -479,6 +482,7 @@ QImage Object::preview(bool plain)
     m_x = position.x();
     m_y = position.y();
     restoreTransparency(transparent);
+    setStatus(settled);
     return result;
 }
 

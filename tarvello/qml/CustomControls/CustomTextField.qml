@@ -32,6 +32,17 @@ TextField {
     text: content
 
     onTextEdited: internal.edited = true
+
+    // Escape brings back the stored value; without an edit of the field's own the key goes on,
+    // so that a dialog still closes by it.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && holdsPendingEdit
+    Keys.onEscapePressed: event => {
+        if (!holdsPendingEdit) {
+            event.accepted = false
+            return
+        }
+        discardEdit()
+    }
     onAccepted: internal.edited = false
     onEditingFinished: focus = false
 
