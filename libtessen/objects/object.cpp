@@ -449,7 +449,10 @@ void Object::renderPreview(QImage& target)
 
 QImage Object::preview(bool plain)
 {
-    // Drawn once into the print area only to settle the size and status it depends on.
+    // Drawn once into the print area only to settle the size and status it depends on; a warning
+    // is found anew by each drawing, as the project's picture finds it.
+    if (int(m_status) > 0)
+        resetStatus();
     if (isDrawablePrintArea(m_project->width(), m_project->height())) {
         renderPreview(previewScratch(m_project->width(), m_project->height()));
     } else {
