@@ -449,9 +449,9 @@ void Object::renderPreview(QImage& target)
 
 QImage Object::preview(bool plain)
 {
-    // Drawn once into the print area only to settle the size and status it depends on; a warning
-    // is found anew by each drawing, as the project's picture finds it.
-    if (int(m_status) > 0)
+    // Drawn once into the print area only to settle the size and status it depends on. The project's
+    // picture leaves a hidden object out: its warnings are found anew here.
+    if (!m_visible && int(m_status) > 0)
         resetStatus();
     if (isDrawablePrintArea(m_project->width(), m_project->height())) {
         renderPreview(previewScratch(m_project->width(), m_project->height()));
