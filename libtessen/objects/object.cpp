@@ -465,13 +465,19 @@ void Object::renderPreview(QImage& target)
 
 QImage Object::preview(bool plain)
 {
-    // Drawn once into the print area only to settle the size and status it depends on.
+    // Drawn once into the print area only to settle the size and status it depends on. The project's
+    // picture leaves a hidden object out: its warnings are found anew here.
+    if (!m_visible && int(m_status) > 0)
+        resetStatus();
     if (isDrawablePrintArea(m_project->width(), m_project->height())) {
         renderPreview(previewScratch(m_project->width(), m_project->height()));
     } else {
         QImage none;
         renderPreview(none);
     }
+    // The status of the print area's drawing: drawing at the origin below fits the frame to the
+    // picture again, which would take back an outside-the-area status.
+    const ObjectStatus settled = m_status;
 
     // Past the pixel cap the picture shows the object's top left part only.
     const auto [shownWidth, shownHeight] = cappedPictureSize(m_width, m_height);
@@ -501,6 +507,7 @@ QImage Object::preview(bool plain)
     m_x = position.x();
     m_y = position.y();
     restoreTransparency(transparent);
+    setStatus(settled);
     return result;
 }
 

@@ -145,8 +145,9 @@ QImage& ProjectManager::editorPicture()
 QImage ProjectManager::render()
 {
     checkObjectsLayer();
+    // A hidden object is not drawn here: it keeps the status its own last picture gave it.
     for (const auto& object : m_objects) {
-        if (int(object->status()) > 0)
+        if (object->isVisible() && int(object->status()) > 0)
             object->resetStatus();
     }
     if (m_imageBuffers.isEmpty())

@@ -33,9 +33,10 @@ RendererWrapper::RendererWrapper()
     m_height.setSetter([editor](int value) { editor->setHeight(value); });
 
     // Every change of the project's content counts as unsaved, so closing always asks.
+    // The snapshot first: it is what lets undo come back to the saved state.
+    connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::createSnapshot);
     connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::markModified);
     connect(&m_width, &ObjectProperty::valueChanged, this, &RendererWrapper::refresh);
-    connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::createSnapshot);
     // Choosing a kind in the palette means the next click adds rather than selects.
     connect(&m_newObjectType, &NewObjectType::selectedObjectTypeChanged, this,
             [this](ObjectInterfaceWrapper::ObjectType type) {
@@ -106,6 +107,7 @@ bool RendererWrapper::createNewProject(PrinterType printerType, int width, int h
 
 void RendererWrapper::markSaved()
 {
+    m_savedPosition = m_historyPosition;
     setProjectModified(false);
 }
 
@@ -162,6 +164,8 @@ void RendererWrapper::clearProject()
     setSelectedObjects({});
     dropObjectWrappers();
     m_projectManager->setPrinterType(PrinterTypes::Unknown);
+    m_historyPosition = 0;
+    m_savedPosition = 0;
     setProjectModified(false);
 }
 

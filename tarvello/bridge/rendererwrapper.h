@@ -129,7 +129,9 @@ private:
     void updateRedoEnabled();
     void updatePasteEnabled();
     void setProjectModified(bool modified);
-    void markModified() { setProjectModified(true); }
+    // A change of the project: the saved state can no longer be reached by stepping through the
+    // history from here unless a snapshot of it was taken.
+    void markModified();
     void takeEditSnapshot();
     void stepThroughHistory(bool (EditorInterface::*step)());
     void setSelectionVisible(bool visible);
@@ -156,6 +158,10 @@ private:
     bool m_isPasteEnabled = false;
     bool m_refreshSuspended = false;
     bool m_isProjectModified = false;
+    // Snapshots taken minus steps undone, and its value when the project was last saved or loaded;
+    // none once the saved state has left the history. Undo and redo compare the two.
+    int m_historyPosition = 0;
+    std::optional<int> m_savedPosition = 0;
     // The pictures of the last refresh, held only while the scene fetches them.
     struct ScenePictures
     {

@@ -46,6 +46,10 @@ std::unique_ptr<ObjectInterfaceWrapper> makeObjectWrapper(ObjectInterface* objec
 
 void RendererWrapper::createSnapshot()
 {
+    // A new snapshot drops the redo steps, and with them a saved state that lay ahead.
+    if (m_savedPosition && *m_savedPosition > m_historyPosition)
+        m_savedPosition.reset();
+    ++m_historyPosition;
     m_projectManager->snapshot();
     updateRedoEnabled();
     updateUndoEnabled();
@@ -61,7 +65,7 @@ void RendererWrapper::refresh()
 {
     if (auto* edited = qobject_cast<ObjectInterfaceWrapper*>(sender())) {
         edited->applyValidation();
-        setProjectModified(true);
+        markModified();
     }
     if (m_refreshSuspended)
         return;
@@ -168,6 +172,13 @@ void RendererWrapper::setProjectModified(bool modified)
     emit isProjectModifiedChanged();
 }
 
+void RendererWrapper::markModified()
+{
+    if (m_savedPosition == m_historyPosition)
+        m_savedPosition.reset();
+    setProjectModified(true);
+}
+
 void RendererWrapper::onUndoClicked()
 {
     stepThroughHistory(&EditorInterface::undo);
@@ -188,8 +199,10 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     // The library restored other objects; the rows and every wrapper point at ones that are gone.
     reloadObjectsList();
     dropObjectWrappers();
-    if (stepped)
-        setProjectModified(true);
+    if (stepped) {
+        m_historyPosition += step == &EditorInterface::undo ? -1 : 1;
+        setProjectModified(m_savedPosition != m_historyPosition);
+    }
     selectObjectsByUid(selected);
     m_objectsListModel->setSelectedUids(selectedUids());
     updateRedoEnabled();

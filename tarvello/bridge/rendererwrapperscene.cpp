@@ -104,7 +104,7 @@ ObjectInterface* RendererWrapper::addObjectAt(int x, int y)
         break;
     }
     m_objectsListModel->prependObject(object);
-    setProjectModified(true);
+    markModified();
     return object;
 }
 
@@ -149,7 +149,7 @@ void RendererWrapper::onPasteClicked()
     // see the statuses of the canvas's picture, which leaves the selection out.
     reloadObjectsList();
     selectObjectsByUid(pasted);
-    setProjectModified(true);
+    markModified();
 }
 
 void RendererWrapper::onDeleteClicked()
@@ -165,7 +165,7 @@ void RendererWrapper::onDeleteClicked()
         m_projectManager->deleteObject(uid);
     // Before anything else runs: the rows point at the deleted objects.
     reloadObjectsList();
-    setProjectModified(true);
+    markModified();
     refresh();
 }
 

@@ -197,6 +197,11 @@ QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, c
     return getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(filePath), name);
 }
 
+bool GlobalsManager::isEditedVariableModified() const
+{
+    return isEditing() && GlobalVariablesManager::variableProperties(m_editedName) != m_loadedProperties;
+}
+
 void GlobalsManager::onSaveGlobalVariableClicked()
 {
     if (!isEditing())

@@ -35,6 +35,8 @@ public:
 
     void setGlobalVariablesFolder(const QString& folder);
     bool isEditing() const { return m_editedWrapper != nullptr; }
+    // Whether the variable being edited differs from what it was when the edit began.
+    Q_INVOKABLE bool isEditedVariableModified() const;
 
 public slots:
     QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath);

@@ -148,22 +148,7 @@ QtObject {
 
         property var functionToCall: function() {}
 
-        property CustomMessageDialog customMessageDialog: CustomMessageDialog {
-            messageType: Message.Question
-            dialog.footer: DialogButtonBox {
-                Button {
-                    text: qsTrId(Translations.save)
-                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                }
-                Button {
-                    text: qsTrId(Translations.discard)
-                    DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                }
-                Button {
-                    text: qsTrId(Translations.cancel)
-                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                }
-            }
+        property CustomMessageDialog customMessageDialog: SaveChangesQuestion {
             dialog.onAccepted: {
                 if (fileSystemManager.onSaveClicked(rendererWrapper))
                     saveProjectQuestionAction.functionToCall()
@@ -202,10 +187,7 @@ QtObject {
                 functionToCall()
                 return
             }
-            // Read when asked, so the question follows the current interface language.
-            customMessageDialog.content =
-                messageEngine.getMessage(MessageEngineInterface.ProjectSaveChangesConfirmation).message
-            customMessageDialog.show()
+            customMessageDialog.ask()
         }
     }
 

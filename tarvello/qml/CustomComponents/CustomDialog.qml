@@ -9,6 +9,9 @@ Window {
     id: root
 
     property alias dialog: dialog
+    // Asked before a close from outside rejects the dialog; a dialog that first asks the user returns
+    // false and ends itself once answered.
+    property var allowsClosing: () => true
 
     title: "ZEMK"
     minimumWidth: 900
@@ -34,6 +37,10 @@ Window {
     // A close from outside ends the dialog as a rejection. Qt drops the rejection's own
     // close request while this one is being handled, so this request closes the window.
     onClosing: close => {
+        if (!dialog.isDialogButtonClicked && !allowsClosing()) {
+            close.accepted = false
+            return
+        }
         if (!dialog.isDialogButtonClicked)
             dialog.reject()
         close.accepted = dialog.isDialogButtonClicked

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Common
+import CustomControls
 import RendererWrapper
 // Qualified: the editor module has its own SectionTitle. It is not linked into this module,
 // because it links this one; every program that shows this dialog links both.
@@ -46,6 +47,31 @@ CustomDialog {
         restoreMode: Binding.RestoreNone
     }
 
+    // Escape and the window's close button ask first while the variable holds changes, as closing
+    // a changed project does; what was typed counts as a change.
+    allowsClosing: () => {
+        PendingEdits.commit()
+        if (!fileSystemManager.globalsManager.isEditedVariableModified())
+            return true
+        saveChangesQuestion.ask()
+        return false
+    }
+    dialog.closePolicy: Popup.NoAutoClose
+
+    property SaveChangesQuestion saveChangesQuestion: SaveChangesQuestion {
+        dialog.onAccepted: root.dialog.accept()
+        dialog.onDiscarded: root.dialog.reject()
+    }
+
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.visible
+        onActivated: {
+            if (root.allowsClosing())
+                root.dialog.reject()
+        }
+    }
+
     // Dropping the wrapper unloads the page; the core deletes the wrapper after the result.
     dialog.onAccepted: variableInterfaceWrapper = undefined
     dialog.onRejected: variableInterfaceWrapper = undefined
@@ -71,6 +97,9 @@ CustomDialog {
     }
 
     dialog.footer: DialogButtonBox {
+        // Before the result: what was typed belongs to the variable that SAVE writes.
+        onClicked: PendingEdits.commit()
+
         Button {
             objectName: "saveButton"
             text: qsTrId(Translations.save)

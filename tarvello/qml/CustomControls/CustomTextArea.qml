@@ -75,7 +75,27 @@ ScrollView {
                 internal.edited = true
         }
 
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && control.holdsPendingEdit
+
         Keys.onPressed: event => {
+            if (event.key === Qt.Key_Escape && control.holdsPendingEdit) {
+                event.accepted = true
+                control.discardEdit()
+                return
+            }
+            // Tab moves on as in every other field, handing on the text as Return does; a tab
+            // character is never typed into the project.
+            if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                event.accepted = true
+                control.commitPendingEdit()
+                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                const next = textArea.nextItemInFocusChain(forward)
+                if (next && next !== textArea)
+                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                else
+                    textArea.focus = false
+                return
+            }
             if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
                 return
             event.accepted = true

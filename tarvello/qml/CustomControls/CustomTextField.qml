@@ -32,6 +32,24 @@ TextField {
     text: content
 
     onTextEdited: internal.edited = true
+
+    // Escape brings back the stored value; without an edit of the field's own the key goes on,
+    // so that a dialog still closes by it.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && holdsPendingEdit
+    // Tab and Shift+Tab hand on an acceptable edit as Return does, also where the field keeps its
+    // focus in a scope of its own, and move on as usual.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+            commitPendingEdit()
+        event.accepted = false
+    }
+    Keys.onEscapePressed: event => {
+        if (!holdsPendingEdit) {
+            event.accepted = false
+            return
+        }
+        discardEdit()
+    }
     onAccepted: internal.edited = false
     onEditingFinished: focus = false
 

@@ -1,9 +1,12 @@
 import QtQml
 import QtQuick.Controls
 import Common
+import CustomControls
 
 // The editor's commands, shared by the Edit and View menus and the editor's tool bar.
 // Made in the main window's scope: `leftSideBar` here is the application side bar.
+// A command that changes the project first hands on what was typed into the property fields, so
+// the typing is its own undo step and the command's snapshot holds it.
 QtObject {
     id: root
 
@@ -17,7 +20,10 @@ QtObject {
         shortcut: "Ctrl+Z"
         icon.source: "qrc:///images/Icons/App/undo_light.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.isUndoEnabled && root.isEditorTabActive()
-        onTriggered: rendererWrapper.onUndoClicked()
+        onTriggered: {
+            PendingEdits.commit()
+            rendererWrapper.onUndoClicked()
+        }
     }
 
     property Action redo: Action {
@@ -25,7 +31,10 @@ QtObject {
         shortcut: "Ctrl+Y"
         icon.source: "qrc:///images/Icons/App/redo_light.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.isRedoEnabled && root.isEditorTabActive()
-        onTriggered: rendererWrapper.onRedoClicked()
+        onTriggered: {
+            PendingEdits.commit()
+            rendererWrapper.onRedoClicked()
+        }
     }
 
     property Action copyObject: Action {
@@ -42,7 +51,10 @@ QtObject {
         shortcut: "Ctrl+V"
         icon.source: "qrc:///images/Icons/App/ted_paste_light_ico.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.isPasteEnabled && root.isEditorTabActive()
-        onTriggered: rendererWrapper.onPasteClicked()
+        onTriggered: {
+            PendingEdits.commit()
+            rendererWrapper.onPasteClicked()
+        }
     }
 
     property Action deleteObject: Action {
@@ -51,7 +63,10 @@ QtObject {
         icon.source: "qrc:///images/Icons/App/ted_delete_object_light_ico.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.selectedObjects.length > 0
                  && root.isEditorTabActive()
-        onTriggered: rendererWrapper.onDeleteClicked()
+        onTriggered: {
+            PendingEdits.commit()
+            rendererWrapper.onDeleteClicked()
+        }
     }
 
     property Action zoomIn: Action {

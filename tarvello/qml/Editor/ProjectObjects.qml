@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQml.Models
 import Common
+import CustomControls
 
 // The list of the open project's objects, top layer first: click selects, Ctrl+click toggles,
 // dragging a row over another moves the object to that row's layer.
@@ -130,8 +131,12 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
 
-                onEntered: drag => rendererWrapper.objectsListModel.onItemMoved(
-                               drag.source.DelegateModel.itemsIndex, dragArea.DelegateModel.itemsIndex)
+                // A name typed and not yet handed on belongs to the project before the layers change.
+                onEntered: drag => {
+                    PendingEdits.commit()
+                    rendererWrapper.objectsListModel.onItemMoved(drag.source.DelegateModel.itemsIndex,
+                                                                 dragArea.DelegateModel.itemsIndex)
+                }
             }
         }
     }

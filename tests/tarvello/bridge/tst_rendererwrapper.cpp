@@ -275,7 +275,7 @@ private slots:
         QTest::newRow("reorder in the list") << 2;
         QTest::newRow("delete") << 3;
         QTest::newRow("paste") << 4;
-        QTest::newRow("undo") << 5;
+        QTest::newRow("undo past the save") << 5;
     }
 
     void everyContentChangeIsUnsaved()
@@ -305,6 +305,9 @@ private slots:
             renderer.onPasteClicked();
             break;
         case 5:
+            // Undo away from the state last saved; back at it the project counts as saved.
+            renderer.width()->setValue(260, true);
+            renderer.markSaved();
             renderer.onUndoClicked();
             break;
         }

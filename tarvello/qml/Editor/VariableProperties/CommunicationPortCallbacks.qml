@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Common
 import CustomComponents
+import CustomControls
 import RendererWrapper
 
 // The callbacks page: for each event of the port, whether a message goes back and what it holds.
@@ -150,7 +151,9 @@ Item {
                     Connections {
                         target: modeRow.comboBox
 
+                        // The data typed for the callback is handed on before its mode hides the row.
                         function onActivated() {
+                            PendingEdits.commit()
                             if (block.callback)
                                 block.callback.mode.value = modeRow.comboBox.currentValue
                         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Common
+import CustomControls
 import RendererWrapper
 
 // The list of a counter's sections in printed order, from which one is picked for editing.
@@ -34,7 +35,11 @@ Rectangle {
             width: ListView.view.width
             height: 40
 
-            onClicked: sectionsView.currentIndex = index
+            // What was typed for the section shown is handed on before another is shown.
+            onClicked: {
+                PendingEdits.commit()
+                sectionsView.currentIndex = index
+            }
 
             Rectangle {
                 anchors.fill: parent

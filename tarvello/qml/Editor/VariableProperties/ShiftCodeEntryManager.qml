@@ -1,10 +1,12 @@
 import QtQuick
 import QtQml.Models
 import Common
+import CustomControls
 import RendererWrapper
 
 // The entries of a shift code in start-time order, with the buttons that add and remove one.
-// The order is the view's own; the wrapper's list keeps its order.
+// The order is the view's own; the wrapper's list keeps its order. Text typed for the selected entry
+// is handed to it before another entry is selected, added or removed.
 Item {
     id: root
 
@@ -155,6 +157,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
+                    PendingEdits.commit()
                     if (root.objectInterface && row.entry)
                         root.objectInterface.selectedEntry = row.entry
                 }
@@ -181,6 +184,7 @@ Item {
             width: buttons.width
             height: (buttons.height - 1) / 2
             onClicked: {
+                PendingEdits.commit()
                 if (root.objectInterface)
                     root.objectInterface.addEntry()
             }
@@ -210,6 +214,7 @@ Item {
             width: buttons.width
             height: (buttons.height - 1) / 2
             onClicked: {
+                PendingEdits.commit()
                 if (root.objectInterface)
                     root.objectInterface.removeEntry()
             }

@@ -10,6 +10,8 @@ TestCase {
     id: testCase
 
     name: "FileSelectorDialog"
+    // Folder listings come from a thread of their own, late on a loaded machine.
+    readonly property int listingTimeout: 20000
     when: windowShown
     width: 200
     height: 200
@@ -61,13 +63,13 @@ TestCase {
 
     // The folder model fills and sorts in the background: wait for the four scripts in their
     // final order and for their cells to be laid out before touching them.
-    // A loaded machine may take longer than the default wait.
     function waitForScripts(chooser) {
         const model = part(chooser, "fileSystemModel")
-        tryCompare(model, "count", 4, 20000)
-        tryVerify(() => model.get(0, "fileName") === "Alpha.php" && model.get(3, "fileName") === "delta.php", 20000)
+        tryCompare(model, "count", 4, listingTimeout)
+        tryVerify(() => model.get(0, "fileName") === "Alpha.php" && model.get(3, "fileName") === "delta.php",
+                  listingTimeout)
         tryVerify(() => cells(sections(chooser)[0]).length === 4 && cells(sections(chooser)[0])[3].x === 3 * 120,
-                  20000)
+                  listingTimeout)
     }
 
     function part(chooser, objectName) {
@@ -430,7 +432,7 @@ TestCase {
 
         importThroughTheBrowser(chooser, downloads, ["aardvark.php"])
         verify(testFiles.exists(library + "/Scripts/aardvark.php"))
-        tryCompare(model, "count", 5)
+        tryCompare(model, "count", 5, listingTimeout)
         tryVerify(() => names(section)[0] === "aardvark.php")
         tryVerify(() => gridOf(section).selectedIndex === 1)
         compareSelection(chooser, [[0, 1]], "Alpha.php")
@@ -453,13 +455,13 @@ TestCase {
 
         // A file before it goes: the highlight stays on the chosen file.
         verify(testFiles.removeFile(library + "/Scripts/beta.php"))
-        tryCompare(model, "count", 3)
+        tryCompare(model, "count", 3, listingTimeout)
         tryVerify(() => names(section).length === 3 && gridOf(section).selectedIndex === 1)
         compareSelection(chooser, [[0, 1]], "Charlie.php")
 
         // The chosen file itself goes: nothing is highlighted and OPEN has nothing to apply.
         verify(testFiles.removeFile(library + "/Scripts/Charlie.php"))
-        tryCompare(model, "count", 2)
+        tryCompare(model, "count", 2, listingTimeout)
         tryCompare(chooser, "selectedFile", "")
         compareSelection(chooser, [], "")
         verify(!part(chooser, "openButton").enabled)
@@ -487,8 +489,9 @@ TestCase {
         const chooser = createChooser({ state: "fonts" })
         const section = sections(chooser)[0]
         tryVerify(() => names(section).indexOf(data.file) !== -1 && placed(section), 10000, String(names(section)))
-        const shown = textsShowing(chooser.dialog.contentItem, data.file, [])
-        verify(shown.length > 0)
+        // The cell's text is made when the grid lays the cell out.
+        let shown = []
+        tryVerify(() => (shown = textsShowing(chooser.dialog.contentItem, data.file, [])).length > 0)
         for (const text of shown) {
             compare(text.textFormat, Text.PlainText)
             compare(text.text, data.file)

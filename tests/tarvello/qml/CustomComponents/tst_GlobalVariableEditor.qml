@@ -5,6 +5,7 @@ import QtTest
 import Common
 import CustomComponents
 import GlobalsManager
+import MessageEngineInterface
 import RendererWrapper
 
 // The global-variable editor over the real core, wired to it as its owning action wires it.
@@ -250,20 +251,147 @@ TestCase {
         compare(editor.minimumHeight, page(editor).implicitHeight + 40 + editor.dialog.footer.height)
     }
 
-    // The window's close button rejects: the wrapper goes and the core restores the variable.
-    function test_closeButtonRejects() {
-        const wrapper = createVariable(library, "lot", "counter")
+    // Typed as a user types: into the field with its focus, by key presses.
+    function typeInto(editor, field, text) {
+        editor.requestActivate()
+        tryVerify(() => editor.active)
+        field.forceActiveFocus()
+        tryVerify(() => field.activeFocus)
+        field.selectAll()
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+        compare(field.text, text)
+    }
+
+    function closeBy(editor, how) {
+        if (how === "escape") {
+            editor.requestActivate()
+            tryVerify(() => editor.active)
+            keyClick(Qt.Key_Escape)
+        } else {
+            editor.close()
+        }
+    }
+
+    // Escape and the window's close button end an unchanged edit as a rejection, and ask about a
+    // changed one (a step typed and not yet handed on counts) as the project's question does.
+    function test_closingAsksWhileChanged_data() {
+        const rows = []
+        for (const how of ["escape", "close button"]) {
+            rows.push({ tag: how + ", unchanged", how: how, change: "none" })
+            for (const answer of ["saveButton", "discardButton", "cancelButton"])
+                rows.push({ tag: how + ", stepped, " + answer, how: how, change: "stepped", answer: answer })
+        }
+        rows.push({ tag: "close button, typed, saveButton", how: "close button", change: "typed", answer: "saveButton" })
+        return rows
+    }
+
+    function test_closingAsksWhileChanged(data) {
+        const file = variableFile(library, "lot")
+        createVariable(library, "lot", "counter")
+        globalsManager.onSaveGlobalVariableClicked()
+        const wrapper = globalsManager.getGlobalVariableInterfaceWrapper(file)
         const editor = openEditor(wrapper)
-        const step = wrapper.sections[0].step.value
-        stepUp(part(page(editor), "step"))
-        compare(wrapper.sections[0].step.value, step + 1)
+        const stepRow = part(page(editor), "step")
+        const before = wrapper.sections[0].step.value
+        let edited = before
+        if (data.change === "stepped") {
+            stepUp(stepRow)
+            edited = before + 1
+        } else if (data.change === "typed") {
+            edited = before + 6
+            typeInto(editor, stepRow.spinBox.contentItem, String(edited))
+            // Not handed on yet.
+            compare(wrapper.sections[0].step.value, before)
+        }
         const rejected = createTemporaryObject(spyComponent, testCase,
                                                { target: editor.dialog, signalName: "rejected" })
-        editor.close()
-        compare(rejected.count, 1)
+        const accepted = createTemporaryObject(spyComponent, testCase,
+                                               { target: editor.dialog, signalName: "accepted" })
+        closeBy(editor, data.how)
+        const question = editor.saveChangesQuestion
+        if (data.change === "none") {
+            tryCompare(editor, "visible", false)
+            compare(rejected.count, 1)
+            verify(!question.visible)
+            compare(readStored(file, w => w.sections[0].step.value), before)
+            return
+        }
+        shownEditors.push(question)
+        tryCompare(question, "visible", true)
+        tryVerify(() => question.dialog.opened)
+        verify(editor.visible)
+        compare(rejected.count + accepted.count, 0)
+        compare(question.content, messageEngine.getMessage(MessageEngineInterface.ProjectSaveChangesConfirmation).message)
+        mouseClick(part(question.dialog.footer, data.answer))
+        tryCompare(question, "visible", false)
+        if (data.answer === "cancelButton") {
+            // Still open with the change, which the editor's own CANCEL then drops.
+            verify(editor.visible)
+            compare(wrapper.sections[0].step.value, edited)
+            mouseClick(button(editor, "cancelButton"))
+        }
         tryCompare(editor, "visible", false)
-        compare(editor.variableInterfaceWrapper, undefined)
-        compare(readStored(variableFile(library, "lot"), w => w.sections[0].step.value), step)
+        compare(accepted.count, data.answer === "saveButton" ? 1 : 0)
+        compare(readStored(file, w => w.sections[0].step.value), data.answer === "saveButton" ? edited : before)
+    }
+
+    // Escape in a field holding typed text brings back the stored value and leaves the editor open;
+    // the next Escape ends the unchanged edit.
+    function test_escapeInAFieldTakesBackTheTyping() {
+        const wrapper = createVariable(library, "lot", "counter")
+        const editor = openEditor(wrapper)
+        const field = part(page(editor), "step").spinBox.contentItem
+        const before = wrapper.sections[0].step.value
+        typeInto(editor, field, String(before + 6))
+        keyClick(Qt.Key_Escape)
+        compare(field.text, String(before))
+        verify(field.activeFocus)
+        verify(editor.visible)
+        verify(!editor.saveChangesQuestion.visible)
+        keyClick(Qt.Key_Escape)
+        tryCompare(editor, "visible", false)
+        verify(!editor.saveChangesQuestion.visible)
+        compare(readStored(variableFile(library, "lot"), w => w.sections[0].step.value), before)
+    }
+
+    // Content typed for one entry, without Return, stays with that entry when another entry is
+    // chosen or added, and SAVE writes it.
+    function test_typedEntryContentStaysWithItsEntry_data() {
+        return [
+            { tag: "another entry chosen", action: "select" },
+            { tag: "entry added", action: "add" },
+            { tag: "saved", action: "save" }
+        ]
+    }
+
+    function test_typedEntryContentStaysWithItsEntry(data) {
+        const file = variableFile(library, "shifts")
+        const wrapper = createVariable(library, "shifts", "shiftCode")
+        const editor = openEditor(wrapper)
+        const manager = part(page(editor), "shiftCodeEntryManager")
+        const list = part(manager, "entryList")
+        mouseClick(part(manager, "addEntryButton"))
+        mouseClick(part(manager, "addEntryButton"))
+        compare(wrapper.entries.length, 2)
+        tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(1) !== null)
+        mouseClick(list.itemAtIndex(0))
+        const typedFor = list.itemAtIndex(0).entry
+        compare(wrapper.selectedEntry, typedFor)
+        const content = part(page(editor), "content")
+        tryVerify(() => content.enabled)
+        typeInto(editor, content.textField, "Night")
+
+        if (data.action === "select")
+            mouseClick(list.itemAtIndex(1))
+        else if (data.action === "add")
+            mouseClick(part(manager, "addEntryButton"))
+        if (data.action !== "save")
+            compare(typedFor.content.value, "Night")
+        const expected = wrapper.entries.map(entry => entry === typedFor ? "Night" : "").join(",")
+        mouseClick(button(editor, "saveButton"))
+        tryCompare(editor, "visible", false)
+        compare(readStored(file, w => w.entries.map(entry => entry.content.value).join(",")), expected)
     }
 
     // Each kind's edit through its rows, kept by SAVE and undone by CANCEL, in the registry and the file.

@@ -150,4 +150,33 @@ TestCase {
         id: signalSpy
         SignalSpy {}
     }
+
+    // Escape brings back the stored value and keeps the field; Tab and Shift+Tab hand on an
+    // acceptable edit as Return does and move to the next field.
+    function test_escapeAndTab_data() {
+        return [
+            { tag: "Escape, acceptable", key: Qt.Key_Escape, modifiers: Qt.NoModifier, typed: "abcd", text: "old",
+              accepted: 0, focused: true },
+            { tag: "Escape, unacceptable", key: Qt.Key_Escape, modifiers: Qt.NoModifier, typed: "ab1", text: "old",
+              accepted: 0, focused: true },
+            { tag: "Tab, acceptable", key: Qt.Key_Tab, modifiers: Qt.NoModifier, typed: "abcd", text: "abcd",
+              accepted: 1, focused: false },
+            { tag: "Shift+Tab, acceptable", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, typed: "abcd",
+              text: "abcd", accepted: 1, focused: false },
+            { tag: "Tab, unacceptable", key: Qt.Key_Tab, modifiers: Qt.NoModifier, typed: "ab1", text: "old",
+              accepted: 0, focused: false }
+        ]
+    }
+
+    function test_escapeAndTab(data) {
+        const field = createField({ content: "old", validator: createTemporaryObject(lettersValidator, testCase) })
+        const accepted = createTemporaryObject(signalSpy, testCase, { target: field, signalName: "accepted" })
+        clearAndType(field, data.typed)
+        keyClick(data.key, data.modifiers)
+        compare(field.text, data.text)
+        // Handed on at least once; a second hand-on of the same text writes nothing.
+        compare(accepted.count > 0, data.accepted > 0)
+        compare(field.activeFocus, data.focused)
+        verify(!field.holdsPendingEdit)
+    }
 }

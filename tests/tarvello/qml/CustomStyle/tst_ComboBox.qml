@@ -115,8 +115,9 @@ TestCase {
         const list = openPopup(control)
         compare(list.count, data.texts.length)
         for (let i = 0; i < data.texts.length; ++i) {
+            // Entries are made as the list lays them out.
+            tryVerify(() => list.itemAtIndex(i) !== null)
             const entry = list.itemAtIndex(i)
-            verify(entry)
             compare(entry.text, data.texts[i])
             compare(entry.width, list.width)
         }
@@ -127,6 +128,7 @@ TestCase {
         const control = createComboBox({ width: 200, model: ["WELCOME", "EDITOR"], currentIndex: 1 })
         compare(control.contentItem.text, qsTrId("EDITOR"))
         const list = openPopup(control)
+        tryVerify(() => list.itemAtIndex(0) !== null)
         compare(list.itemAtIndex(0).text, qsTrId("WELCOME"))
     }
 

@@ -26,6 +26,17 @@ TestCase {
         id: editorActions
     }
 
+    // The property panel, whose name field takes what the user types.
+    Component {
+        id: panelComponent
+
+        Editor.RightSideBar {
+            x: 0
+            width: 300
+            height: 400
+        }
+    }
+
     function editorCommands() {
         return [editorActions.undo, editorActions.redo, editorActions.copyObject, editorActions.pasteObject,
                 editorActions.deleteObject, editorActions.zoomIn, editorActions.zoomOut, editorActions.resetZoom]
@@ -36,6 +47,31 @@ TestCase {
         fileSystemManager.onCreateProjectClicked(rendererWrapper, folder, "actions", RendererWrapper.PrinterType.Halvar,
                                                  200, height === undefined ? 32 : height)
         verify(rendererWrapper.isProjectOpened)
+    }
+
+    // The name of the object a uid names, as the project holds it; null while it has none.
+    function nameOf(uid) {
+        const model = rendererWrapper.objectsListModel
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const index = model.index(row, 0)
+            // The model's name and uid roles, the first after Qt.UserRole.
+            if (model.data(index, Qt.UserRole + 1) === uid)
+                return model.data(index, Qt.UserRole)
+        }
+        return null
+    }
+
+    // Types a name into the panel's name field by key presses, without Return.
+    function typeName(panel, text) {
+        const field = findChild(panel, "nameProperty").textField
+        tryVerify(() => field.visible && field.content === rendererWrapper.selectedObjects[0].name.value)
+        field.forceActiveFocus()
+        tryVerify(() => field.activeFocus)
+        field.selectAll()
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+        compare(field.text, text)
+        compare(rendererWrapper.selectedObjects[0].name.value !== text, true)
     }
 
     // A rectangle placed at (x, y) through the palette's path; it ends up selected alone.
@@ -271,5 +307,81 @@ TestCase {
         compare(objectCount(), active ? placed + 1 : placed)
         keyClick(Qt.Key_Y, Qt.ControlModifier)
         compare(objectCount(), placed)
+    }
+
+    // A name typed and not handed on is handed on before the command's snapshot: the command and
+    // the typing are an undo step each, undone in turn.
+    function test_pendingNameIsItsOwnUndoStep_data() {
+        return [
+            { tag: "delete", action: "deleteObject", objectsAfter: 1 },
+            { tag: "paste", action: "pasteObject", objectsAfter: 3 },
+            { tag: "undo", action: "undo", objectsAfter: 2 }
+        ]
+    }
+
+    function test_pendingNameIsItsOwnUndoStep(data) {
+        openProject()
+        const panel = createTemporaryObject(panelComponent, testCase)
+        addShape(10, 10)
+        const uid = rendererWrapper.selectedObjects[0].uid
+        const oldName = rendererWrapper.selectedObjects[0].name.value
+        addShape(50, 10)
+        rendererWrapper.onSceneClicked(10, 10, false)
+        compare(rendererWrapper.selectedObjects[0].uid, uid)
+        editorActions.copyObject.trigger()
+        typeName(panel, "Renamed")
+
+        editorActions[data.action].trigger()
+        compare(objectCount(), data.objectsAfter)
+        if (data.action === "undo") {
+            // The typing was the last step, and the undo took it back.
+            compare(nameOf(uid), oldName)
+            editorActions.redo.trigger()
+            compare(nameOf(uid), "Renamed")
+            return
+        }
+        editorActions.undo.trigger()
+        compare(objectCount(), 2)
+        compare(nameOf(uid), "Renamed")
+        editorActions.undo.trigger()
+        compare(objectCount(), 2)
+        compare(nameOf(uid), oldName)
+    }
+
+    // The modified mark follows the project's state through the history: back at the saved state it
+    // goes, away from it it comes back; an edit after undoing past the save leaves no way back.
+    function test_modifiedFollowsTheSavedState() {
+        openProject()
+        const panel = createTemporaryObject(panelComponent, testCase)
+        addShape(10, 10)
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        verify(!rendererWrapper.isProjectModified)
+
+        typeName(panel, "Renamed")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !findChild(panel, "nameProperty").textField.activeFocus)
+        verify(rendererWrapper.isProjectModified)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        verify(!rendererWrapper.isProjectModified)
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        verify(rendererWrapper.isProjectModified)
+
+        // Saved with the rename; undoing it leaves the saved state, redoing comes back to it.
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        verify(rendererWrapper.isProjectModified)
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        verify(!rendererWrapper.isProjectModified)
+
+        // Two steps back and one forward is still not the saved state.
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        verify(rendererWrapper.isProjectModified)
+        // A new edit here drops the saved state from the redo steps: nothing reaches it again.
+        addShape(80, 10)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        verify(rendererWrapper.isProjectModified)
+        verify(!editorActions.redo.enabled || rendererWrapper.isRedoEnabled)
     }
 }

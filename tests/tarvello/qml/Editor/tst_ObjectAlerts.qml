@@ -84,6 +84,16 @@ TestCase {
         return rendererWrapper.selectedObjects[0]
     }
 
+    // An object of the kind placed at (x, y) through the palette's path, selected; its wrapper.
+    function place(objectType, variableType, x, y) {
+        rendererWrapper.newObjectType.selectedObjectType = objectType
+        rendererWrapper.newObjectType.selectedVariableType = variableType
+        rendererWrapper.newObjectType.selectedShapeType = ShapeObjectInterfaceWrapper.Type.Rectangle
+        rendererWrapper.onSceneClicked(x, y, false)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        return rendererWrapper.selectedObjects[0]
+    }
+
     function delegatesOf(list) {
         const rows = []
         for (let i = 0; i < list.contentItem.children.length; ++i) {
@@ -276,6 +286,43 @@ TestCase {
         compare(frameOf(row).border.color, "#b9b6b4")
     }
 
+    function test_selectedObjectKeepsItsAlert_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "text", objectType: O.Text, variableType: V.None },
+            { tag: "barcode", objectType: O.Barcode, variableType: V.None },
+            { tag: "calendar", objectType: O.Text, variableType: V.Calendar },
+            { tag: "shape", objectType: O.Shape, variableType: V.None }
+        ]
+    }
+
+    // An object reaching past the print area is listed while it is selected, as the canvas shows
+    // it; clicking its row selects it and keeps the row.
+    function test_selectedObjectKeepsItsAlert(data) {
+        const placed = place(data.objectType, data.variableType, 10, 0)
+        placed.x.value = 195
+        compare(rendererWrapper.selectedObjects[0], placed)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        compare(findChild(bottomBar, "errorsButton").text, "Issues (1)")
+        let rows = []
+        tryVerify(() => (rows = shownRows()).length === 1)
+        compare(linesOf(rows[0]), ["Object outside printing area"])
+
+        // Another object and back: the row stays while the object is shown on its own again.
+        place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None, 10, 0)
+        compare(objectAlerts.amountOfDisplayedMessages, 1)
+        tryVerify(() => (rows = shownRows()).length === 1)
+        mouseClick(rows[0], 100, 10)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        compare(rendererWrapper.selectedObjects[0].uid, placed.uid)
+        compare(objectAlerts.amountOfDisplayedMessages, 1)
+        compare(findChild(bottomBar, "errorsButton").text, "Issues (1)")
+        tryVerify(() => (rows = shownRows()).length === 1)
+        verify(rows[0].isAlertSelectedRole)
+        compare(linesOf(rows[0]), ["Object outside printing area"])
+    }
+
     function test_severalSelectedHighlightNoRow() {
         addShape(195, 0)
         addShape(-5, 0)
@@ -377,12 +424,19 @@ TestCase {
         return [
             { tag: "outside the narrower print area", x: 150, width: 100, alerts: 1 },
             { tag: "inside the narrower print area", x: 10, width: 100, alerts: 0 },
-            { tag: "outside in both", x: 195, width: 200, alerts: 1 }
+            { tag: "outside in both", x: 195, width: 200, alerts: 1 },
+            { tag: "text outside the narrower print area", x: 150, width: 100, alerts: 1,
+              objectType: ObjectInterfaceWrapper.ObjectType.Text },
+            { tag: "text inside the narrower print area", x: 10, width: 190, alerts: 0,
+              objectType: ObjectInterfaceWrapper.ObjectType.Text }
         ]
     }
 
     function test_pasteAcrossProjects(data) {
-        addShape(data.x, 0)
+        if (data.objectType === undefined)
+            addShape(data.x, 0)
+        else
+            place(data.objectType, ObjectInterfaceWrapper.VariableType.None, data.x, 0)
         rendererWrapper.onCopyClicked()
         fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "other",
                                                  RendererWrapper.PrinterType.Halvar, data.width, 32)

@@ -589,6 +589,44 @@ TestCase {
         compare(undoAndReselect().content.value, old)
     }
 
+    // Tab and Shift+Tab in the content hand on what was typed, as Return does, and move on; no tab
+    // character reaches the object. Escape brings back the stored content.
+    function test_contentKeys_data() {
+        const rows = []
+        for (const kind of ["text", "barcode"]) {
+            rows.push({ tag: kind + ", Tab", kind: kind, key: Qt.Key_Tab, modifiers: Qt.NoModifier, kept: true })
+            rows.push({ tag: kind + ", Shift+Tab", kind: kind, key: Qt.Key_Tab, modifiers: Qt.ShiftModifier,
+                        kept: true })
+            rows.push({ tag: kind + ", Backtab", kind: kind, key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier,
+                        kept: true })
+            rows.push({ tag: kind + ", Escape", kind: kind, key: Qt.Key_Escape, modifiers: Qt.NoModifier,
+                        kept: false })
+        }
+        return rows
+    }
+
+    function test_contentKeys(data) {
+        select(data.kind)
+        const wrapper = objects[data.kind]
+        const old = wrapper.content.value
+        const page = createPage(contentPage, wrapper)
+        const area = part(page, "contentProperty").customTextArea
+        const textArea = area.contentChildren[0]
+        textArea.forceActiveFocus()
+        tryVerify(() => textArea.activeFocus)
+        textArea.selectAll()
+        for (const character of "24680")
+            keyClick(character)
+        keyClick(data.key, data.modifiers)
+        compare(wrapper.content.value, data.kept ? "24680" : old)
+        compare(area.textAreaText, data.kept ? "24680" : old)
+        verify(area.acceptableInput)
+        compare(textArea.activeFocus, !data.kept)
+        // A click elsewhere afterwards changes nothing.
+        part(page, "contentTitle").forceActiveFocus()
+        compare(wrapper.content.value, data.kept ? "24680" : old)
+    }
+
     function test_textContentLimit() {
         const page = createPage(contentPage, objects.text)
         const area = part(page, "contentProperty").customTextArea

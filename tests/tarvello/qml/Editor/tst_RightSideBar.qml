@@ -561,6 +561,12 @@ TestCase {
                     keyClick(Qt.Key_Return, Qt.ShiftModifier)
                     keyClick("m")
                     area.contentItem.contentY = 5
+                    // Sometimes taken back, or handed on by moving to the next field.
+                    const then = random(3)
+                    if (then === 1)
+                        keyClick(Qt.Key_Escape)
+                    else if (then === 2)
+                        keyClick(Qt.Key_Tab)
                 }
             } else if (action === 13) {
                 const row = onShownPage("dataFormatting") || onShownPage("rotationAngle")

@@ -565,4 +565,55 @@ TestCase {
         manager.sort()
         fileSystemManager.globalsManager.onRejectGlobalVariableClicked()
     }
+
+    // Content typed for one entry, without Return, stays with that entry when another entry is
+    // chosen or added, goes with it when it is removed, and the saved project holds it.
+    function test_typedContentStaysWithItsEntry_data() {
+        return [
+            { tag: "another entry chosen", action: "select" },
+            { tag: "entry added", action: "add" },
+            { tag: "entry removed", action: "remove" }
+        ]
+    }
+
+    function test_typedContentStaysWithItsEntry(data) {
+        const page = createPage()
+        const list = part(page, "entryList")
+        mouseClick(part(page, "addEntryButton"))
+        mouseClick(part(page, "addEntryButton"))
+        compare(shiftCode.entries.length, 2)
+        tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(1) !== null)
+        const typedFor = list.itemAtIndex(0).entry
+        const other = list.itemAtIndex(1).entry
+        mouseClick(list.itemAtIndex(0))
+        compare(shiftCode.selectedEntry, typedFor)
+        const content = part(page, "content")
+        tryVerify(() => content.enabled)
+        typeInto(content.textField, "Night")
+        compare(typedFor.content.value, "")
+
+        if (data.action === "select") {
+            mouseClick(list.itemAtIndex(1))
+            compare(shiftCode.selectedEntry, other)
+        } else if (data.action === "add") {
+            mouseClick(part(page, "addEntryButton"))
+            compare(shiftCode.entries.length, 3)
+        } else {
+            // The entry typed for goes with its text; no other entry takes it.
+            mouseClick(part(page, "removeEntryButton"))
+            compare(shiftCode.entries.length, 1)
+            compare(shiftCode.entries[0], other)
+        }
+        if (data.action !== "remove")
+            compare(typedFor.content.value, "Night")
+        verify(shiftCode.entries.every(entry => entry === typedFor || entry.content.value === ""))
+        const expected = shiftCode.entries.map(entry => entry === typedFor ? "Night" : "").sort().join(",")
+
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        shiftCode = null
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, rendererWrapper.openedProject)
+        verify(rendererWrapper.isProjectOpened)
+        rendererWrapper.objectsListModel.updateSelection(0, false)
+        compare(selectedShiftCode().entries.map(entry => entry.content.value).sort().join(","), expected)
+    }
 }
