@@ -476,13 +476,13 @@ QImage Object::preview(bool plain)
         renderPreview(none);
     }
     // The status of the print area's drawing: drawing at the origin below fits the frame to the
-    // picture again, which would take back an outside-the-area status.
+    // picture again, which would take back an outside-the-area status, and a picture cut to the
+    // pixel cap is no print area, so what the object finds outside it says nothing.
     const ObjectStatus settled = m_status;
 
     // Past the pixel cap the picture shows the object's top left part only.
     const auto [shownWidth, shownHeight] = cappedPictureSize(m_width, m_height);
     QImage result(int(shownWidth), int(shownHeight), QImage::Format_ARGB32_Premultiplied);
-    const ObjectStatus settled = m_status;
     const QPoint position(m_x, m_y);
     const bool transparent = m_transparency;
     m_x = 0;
@@ -500,9 +500,6 @@ QImage Object::preview(bool plain)
     }
     result.fill(background);
     renderPreview(result);
-    // A cut picture is no print area: what the object finds outside it says nothing about the object.
-    if (shownWidth != m_width || shownHeight != m_height)
-        setStatus(settled);
 
     m_x = position.x();
     m_y = position.y();

@@ -65,11 +65,11 @@ QWindow* WindowPlacement::opener(QWindow* dialog) const
     return parent && parent->isVisible() ? parent : nullptr;
 }
 
-void WindowPlacement::placeOverOpener(QWindow* dialog) const
+void WindowPlacement::placeOverOpener(QWindow* dialog, QWindow* openedBy) const
 {
     if (!dialog)
         return;
-    QWindow* parent = opener(dialog);
+    QWindow* parent = openedBy && openedBy != dialog && openedBy->isVisible() ? openedBy : opener(dialog);
     // Popups are windows of their own on some platforms; a dialog belongs to the top-level one.
     while (parent && parent->transientParent() && parent->type() == Qt::Popup)
         parent = parent->transientParent();

@@ -29,7 +29,8 @@ public:
     Q_INVOKABLE QWindow* opener(QWindow* dialog) const;
 
     // Makes the dialog a transient of its opener and centres it over it (over its screen without one).
-    Q_INVOKABLE void placeOverOpener(QWindow* dialog) const;
+    // A window that opens its dialogs itself, rather than on a user's action, names itself as openedBy.
+    Q_INVOKABLE void placeOverOpener(QWindow* dialog, QWindow* openedBy = nullptr) const;
 
     // The main window's restored place: its preferred size fitted to its screen, centred on it.
     Q_INVOKABLE QRect fittedMainWindowRect(QWindow* window, const QSize& preferred) const;

@@ -70,9 +70,11 @@ Item {
         const window = root.Window.window
         // The box always has an owner, so it lives until it ends and destroys itself.
         const owner = window ? (window.activeFocusItem ? window.activeFocusItem : window.contentItem) : root
+        // A burst of queued messages opens over the main window, not each box over the last.
         const box = messageComponent.createObject(owner, {
             message: message,
-            messageType: message.messageType
+            messageType: message.messageType,
+            openedBy: window
         })
         box.show()
     }

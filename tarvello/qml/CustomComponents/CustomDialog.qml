@@ -9,6 +9,9 @@ Window {
     id: root
 
     property alias dialog: dialog
+    // The window that opens this dialog without a user's action there; otherwise the opener is the
+    // window the user is working in.
+    property Window openedBy: null
     // Asked before a close from outside rejects the dialog; a dialog that first asks the user returns
     // false and ends itself once answered.
     property var allowsClosing: () => true
@@ -31,7 +34,7 @@ Window {
     // Over the window that opened it, as its transient, on whichever screen that is.
     onVisibleChanged: {
         if (visible)
-            WindowPlacement.placeOverOpener(root)
+            WindowPlacement.placeOverOpener(root, root.openedBy)
     }
 
     // A close from outside ends the dialog as a rejection. Qt drops the rejection's own
