@@ -43,8 +43,9 @@ BENCHMARK(editorRenderEveryShapeChanged)->Unit(benchmark::kMicrosecond);
 void painterBaseline(benchmark::State& state)
 {
     const std::vector<BenchmarkShape> shapes = mixedShapes(shapeCount);
+    // Kept between renders, as the editor keeps its picture.
+    QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        QImage picture(benchmarkAreaWidth, benchmarkAreaHeight, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::white);
         QPainter painter(&picture);
         painter.setPen(QPen(Qt::black, 2));

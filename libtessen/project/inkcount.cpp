@@ -36,6 +36,7 @@ unsigned int InkCount::count(const std::vector<Object*>& objects, QSize size)
     if (size.isEmpty()) {
         m_picture = QImage();
         m_drawn.clear();
+        m_columns.reset();
         return 0;
     }
     if (m_picture.size() != size) {
@@ -51,6 +52,7 @@ void InkCount::redrawWhole(const std::vector<Object*>& objects)
 {
     m_picture.fill(Qt::transparent);
     m_drawn.clear();
+    m_columns.reset();
     for (Object* object : objects)
         m_drawn.push_back({object, draw(object, m_picture)});
     m_stripCounts.assign(std::size_t((m_picture.width() + stripWidth - 1) / stripWidth), 0U);
@@ -63,17 +65,15 @@ bool InkCount::redrawChanged(const std::vector<Object*>& objects)
         && std::equal(objects.begin(), objects.end(), m_drawn.begin(),
                       [](Object* object, const Drawn& drawn) { return object == drawn.object; });
     if (sameObjects) {
-        std::vector<int> changed;
+        m_changed.clear();
         for (std::size_t index = 0; index < objects.size(); ++index) {
             if (hasChanged(objects[index]))
-                changed.push_back(int(index));
+                m_changed.push_back(int(index));
         }
-        std::vector<QRect> rectangles;
-        rectangles.reserve(m_drawn.size());
-        for (const Drawn& drawn : m_drawn)
-            rectangles.push_back(drawn.area);
-        return changed.empty() || redraw(objects, std::move(rectangles), changed);
+        return m_changed.empty() || redrawSame(objects, m_changed);
     }
+    // The kept columns no longer match what is drawn.
+    m_columns.reset();
 
     // Objects that stay keep their order; the gone ones take part with nothing to draw.
     std::unordered_map<Object*, std::size_t> before;
@@ -136,13 +136,42 @@ bool InkCount::redraw(const std::vector<Object*>& objects, std::vector<QRect> re
             const QRect drawn = draw(objects[std::size_t(index)], m_picture);
             drawnNow[std::size_t(index)] = drawn;
             touched |= rectangles[std::size_t(index)] | drawn;
-        });
+        },
+        m_workspace);
     if (!redraw.run(changed))
         return false;
 
     m_drawn.clear();
     for (std::size_t index = 0; index < present; ++index)
         m_drawn.push_back({objects[index], drawnNow[index]});
+    recount(touched);
+    return true;
+}
+
+bool InkCount::redrawSame(const std::vector<Object*>& objects, const std::vector<int>& changed)
+{
+    if (!m_columns) {
+        std::vector<QRect> rectangles;
+        rectangles.reserve(m_drawn.size());
+        for (const Drawn& drawn : m_drawn)
+            rectangles.push_back(drawn.area);
+        m_columns.emplace(std::move(rectangles), m_picture.width());
+    }
+    QRect touched;
+    // Each object drawn is filed under where it drew, as the columns follow.
+    PartialRedraw redraw(
+        m_picture, *m_columns, [&](int index) { return m_drawn[std::size_t(index)].area; },
+        [&](int index) {
+            QRect& area = m_drawn[std::size_t(index)].area;
+            const QRect drawn = draw(objects[std::size_t(index)], m_picture);
+            touched |= area | drawn;
+            area = drawn;
+        },
+        m_workspace);
+    if (!redraw.run(changed)) {
+        m_columns.reset();
+        return false;
+    }
     recount(touched);
     return true;
 }

@@ -3,11 +3,14 @@
 // counts: a count redraws only where objects changed since the last one.
 
 #include "interfaces/tessenexport.h"
+#include "objectcolumns.h"
+#include "partialredraw.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 class Object;
@@ -31,6 +34,8 @@ private:
     bool redrawChanged(const std::vector<Object*>& objects);
     // Redraws the changed objects and their neighbours; rectangles: where each stood when last drawn.
     bool redraw(const std::vector<Object*>& objects, std::vector<QRect> rectangles, const std::vector<int>& changed);
+    // Redraws the changed objects among the same objects as last drawn, filed in the kept columns.
+    bool redrawSame(const std::vector<Object*>& objects, const std::vector<int>& changed);
     void recount(const QRect& region);
 
     QImage m_picture;
@@ -38,4 +43,9 @@ private:
     std::vector<Drawn> m_drawn;
     // Ink pixels per strip of columns, so that a change recounts only the strips it touched.
     std::vector<unsigned int> m_stripCounts;
+    // The rectangles of m_drawn filed by columns, when they are known to match it.
+    std::optional<ObjectColumns> m_columns;
+    // Working storage kept between counts, so that a count allocates nothing once grown.
+    std::vector<int> m_changed;
+    PartialRedraw::Workspace m_workspace;
 };

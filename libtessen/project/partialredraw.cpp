@@ -11,14 +11,6 @@ namespace {
 // follow from content, so the pass after that finds nothing new.
 constexpr int maximumPasses = 3;
 
-void paste(QImage& target, const QImage& piece, QPoint at)
-{
-    for (int row = 0; row < piece.height(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(piece.constScanLine(row));
-        std::copy(from, from + piece.width(), reinterpret_cast<QRgb*>(target.scanLine(at.y() + row)) + at.x());
-    }
-}
-
 bool isCovered(const QRect& rectangle, const std::vector<QRect>& dirty)
 {
     if (rectangle.isEmpty())
@@ -26,75 +18,79 @@ bool isCovered(const QRect& rectangle, const std::vector<QRect>& dirty)
     return std::any_of(dirty.begin(), dirty.end(), [&](const QRect& d) { return d.contains(rectangle); });
 }
 
-// The parts of the picture with their pixels, to be put back later.
-std::vector<std::pair<QPoint, QImage>> copies(const QImage& picture, const std::vector<QRect>& rectangles)
+// The pixels of the parts of the rectangles inside the picture, row after row, to be put back later.
+void copy(QImage& picture, const std::vector<QRect>& rectangles, std::vector<QRgb>& pixels)
 {
-    std::vector<std::pair<QPoint, QImage>> pieces;
-    pieces.reserve(rectangles.size());
-    for (const QRect& rectangle : rectangles) {
-        if (const QRect inside = rectangle & picture.rect(); !inside.isEmpty())
-            pieces.emplace_back(inside.topLeft(), picture.copy(inside));
-    }
-    return pieces;
+    pixels.clear();
+    for (const QRect& rectangle : rectangles)
+        forEachPixelRow(picture, rectangle,
+                        [&](const QRgb* row, int, int width) { pixels.insert(pixels.end(), row, row + width); });
 }
 
-void pasteAll(QImage& picture, const std::vector<std::pair<QPoint, QImage>>& pieces)
+void paste(QImage& picture, const std::vector<QRect>& rectangles, const std::vector<QRgb>& pixels)
 {
-    for (const auto& [at, piece] : pieces)
-        paste(picture, piece, at);
+    auto from = pixels.begin();
+    for (const QRect& rectangle : rectangles) {
+        forEachPixelRow(picture, rectangle, [&](QRgb* row, int, int width) {
+            std::copy(from, from + width, row);
+            from += width;
+        });
+    }
 }
 
 }
 
 PartialRedraw::PartialRedraw(QImage& picture, std::vector<QRect> rectangles, std::function<QRect(int)> rectangle,
-                             std::function<void(int)> draw)
+                             std::function<void(int)> draw, Workspace& workspace)
     : m_picture(picture)
     , m_ownColumns(std::in_place, std::move(rectangles), picture.width())
     , m_columns(*m_ownColumns)
     , m_rectangle(std::move(rectangle))
     , m_draw(std::move(draw))
+    , m_workspace(workspace)
 {
 }
 
 PartialRedraw::PartialRedraw(QImage& picture, ObjectColumns& drawnAt, std::function<QRect(int)> rectangle,
-                             std::function<void(int)> draw)
+                             std::function<void(int)> draw, Workspace& workspace)
     : m_picture(picture)
     , m_columns(drawnAt)
     , m_rectangle(std::move(rectangle))
     , m_draw(std::move(draw))
+    , m_workspace(workspace)
 {
 }
 
-std::vector<int> PartialRedraw::objectsMeeting(const std::vector<QRect>& dirty, const std::vector<int>& changed) const
+void PartialRedraw::findObjectsMeeting(const std::vector<int>& changed)
 {
-    std::vector<int> found(changed);
-    for (const QRect& rectangle : dirty)
+    std::vector<int>& found = m_workspace.drawn;
+    found.assign(changed.begin(), changed.end());
+    for (const QRect& rectangle : m_workspace.dirty)
         m_columns.collectMeeting(rectangle, found);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
 }
 
-std::vector<QRect> PartialRedraw::bands(const std::vector<QRect>& dirty, const std::vector<int>& drawn) const
+void PartialRedraw::findBands()
 {
     const QRect whole = m_picture.rect();
-    std::vector<QRect> parts;
-    parts.reserve(dirty.size() + drawn.size());
-    for (const QRect& rectangle : dirty)
+    std::vector<QRect>& parts = m_workspace.parts;
+    parts.clear();
+    for (const QRect& rectangle : m_workspace.dirty)
         parts.push_back(rectangle & whole);
-    for (const int index : drawn)
+    for (const int index : m_workspace.drawn)
         parts.push_back(m_columns.rectangle(index) & whole);
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const QRect& r) { return r.isEmpty(); }), parts.end());
     std::sort(parts.begin(), parts.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
 
-    std::vector<QRect> merged;
+    std::vector<QRect>& merged = m_workspace.saving;
+    merged.clear();
     for (const QRect& part : parts) {
         if (!merged.empty() && part.left() <= merged.back().right())
             merged.back() |= part;
         else
             merged.push_back(part);
     }
-    return merged;
 }
 
 bool PartialRedraw::isWorthIt(const std::vector<QRect>& bands) const
@@ -114,28 +110,29 @@ void PartialRedraw::clearRegion(QImage& image, const QRect& region)
 
 bool PartialRedraw::run(const std::vector<int>& changed)
 {
-    std::vector<QRect> dirty;
+    std::vector<QRect>& dirty = m_workspace.dirty;
+    dirty.clear();
     for (const int index : changed) {
         if (const QRect& rectangle = m_columns.rectangle(index); !rectangle.isEmpty())
             dirty.push_back(rectangle);
     }
 
     for (int pass = 0; pass < maximumPasses; ++pass) {
-        const std::vector<int> drawn = objectsMeeting(dirty, changed);
-        const std::vector<QRect> saving = bands(dirty, drawn);
-        if (!isWorthIt(saving))
+        findObjectsMeeting(changed);
+        findBands();
+        if (!isWorthIt(m_workspace.saving))
             return false;
 
         // Each band apart, so that far apart changes cost no more than each alone.
-        const std::vector<std::pair<QPoint, QImage>> saved = copies(m_picture, saving);
+        copy(m_picture, m_workspace.saving, m_workspace.saved);
         // Transparent, as a whole redraw starts.
         for (const QRect& rectangle : dirty)
             clearRegion(m_picture, rectangle);
-        for (const int index : drawn)
+        for (const int index : m_workspace.drawn)
             m_draw(index);
 
         bool moved = false;
-        for (const int index : drawn) {
+        for (const int index : m_workspace.drawn) {
             const QRect before = m_columns.rectangle(index);
             const QRect now = m_rectangle(index);
             if (now == before)
@@ -152,13 +149,13 @@ bool PartialRedraw::run(const std::vector<int>& changed)
 
         if (!moved) {
             // Keeps the redrawn dirty pixels; what the neighbours drew beyond them goes back.
-            const std::vector<std::pair<QPoint, QImage>> redrawn = copies(m_picture, dirty);
-            pasteAll(m_picture, saved);
-            pasteAll(m_picture, redrawn);
+            copy(m_picture, dirty, m_workspace.redrawn);
+            paste(m_picture, m_workspace.saving, m_workspace.saved);
+            paste(m_picture, dirty, m_workspace.redrawn);
             return true;
         }
         // Outside the bands only the moved objects drew, and where they drew is dirty now.
-        pasteAll(m_picture, saved);
+        paste(m_picture, m_workspace.saving, m_workspace.saved);
     }
     return false;
 }

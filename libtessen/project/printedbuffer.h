@@ -3,6 +3,7 @@
 
 #include "interfaces/objectinterface.h"
 #include "objectcolumns.h"
+#include "partialredraw.h"
 
 #include <vector>
 
@@ -20,4 +21,5 @@ struct PrintedBuffer
     // Where each object drew, in the project's order.
     ObjectColumns rectangles;
     std::vector<Drawn> drawn;
+    PartialRedraw::Workspace workspace;
 };

@@ -265,6 +265,9 @@ private:
     // Where the last render composed objects; the kept picture is white everywhere else. None
     // while the kept picture is new.
     std::optional<std::vector<QRect>> m_editorPictureDrawn;
+    // Working storage of the editor's render, kept between renders.
+    std::vector<QRect> m_editorComposed;
+    std::vector<QRect> m_editorSorted;
     // Per buffer: what the printer face drew into it, none while it holds no printout.
     std::vector<std::optional<PrintedBuffer>> m_printedBuffers;
     std::vector<PrintItem> m_printItems;

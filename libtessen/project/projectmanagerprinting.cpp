@@ -164,7 +164,7 @@ PrintedBuffer ProjectManager::redrawWhole(const std::vector<PrintItem>& items, Q
     rectangles.reserve(items.size());
     for (const PrintItem& item : items)
         rectangles.push_back(renderRectangle(item));
-    return {ObjectColumns(std::move(rectangles), buffer.width()), std::move(drawn)};
+    return {ObjectColumns(std::move(rectangles), buffer.width()), std::move(drawn), {}};
 }
 
 bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, const std::vector<int>& variables, QImage& buffer,
@@ -188,7 +188,8 @@ bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, const std
             Object* object = items[std::size_t(index)].object;
             const auto [found, first] = before.try_emplace(index, object->status());
             drawFrom(object, found->second, buffer);
-        });
+        },
+        printed.workspace);
     const bool done = redraw.run(changed);
     for (const auto& [index, status] : before) {
         Object* object = items[std::size_t(index)].object;

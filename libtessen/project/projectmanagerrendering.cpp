@@ -163,7 +163,8 @@ QImage ProjectManager::render()
 
     buffer.fill(Qt::transparent);
     QImage& scratch = editorScratch();
-    std::vector<QRect> composed;
+    std::vector<QRect>& composed = m_editorComposed;
+    composed.clear();
     {
         const ShapeObject::DrawingSession shapes;
         QPainter composer(&buffer);
@@ -221,7 +222,8 @@ QImage ProjectManager::render()
             return std::make_tuple(a.x(), a.y(), a.width(), a.height())
                 < std::make_tuple(b.x(), b.y(), b.width(), b.height());
         };
-        std::vector<QRect> sorted = composed;
+        std::vector<QRect>& sorted = m_editorSorted;
+        sorted.assign(composed.begin(), composed.end());
         std::sort(sorted.begin(), sorted.end(), before);
         for (const QRect& region : *m_editorPictureDrawn) {
             if (!std::binary_search(sorted.begin(), sorted.end(), region, before))
@@ -230,7 +232,11 @@ QImage ProjectManager::render()
         for (const QRect& region : composed)
             overWhite(buffer, picture, region);
     }
-    m_editorPictureDrawn = std::move(composed);
+    // The vectors trade places, so that neither is made anew for the next render.
+    if (m_editorPictureDrawn)
+        m_editorPictureDrawn->swap(composed);
+    else
+        m_editorPictureDrawn.emplace(std::move(composed));
     return picture;
 }
 
