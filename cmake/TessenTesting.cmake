@@ -1,3 +1,11 @@
+# Instrumented builds run several times slower than a release build: a test function is given
+# longer than QtTest's default five minutes before its watchdog stops it.
+if(TESSEN_SANITIZE OR TESSEN_TSAN)
+    set(TESSEN_TEST_TIMEOUT_ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=3600000")
+else()
+    set(TESSEN_TEST_TIMEOUT_ENVIRONMENT "")
+endif()
+
 # tessen_add_test(<name> [SOURCES ...] [LIBRARIES ...] [ENVIRONMENT ...])
 #
 # One Qt Test executable, registered with CTest and run headless. Without SOURCES the
@@ -20,8 +28,8 @@ function(tessen_add_test name)
         TESSEN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
 
     add_test(NAME ${name} COMMAND tst_${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;${ARG_ENVIRONMENT}")
+    set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT} ${ARG_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
     if(TESSEN_TEST_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${TESSEN_TEST_LABELS}")
     endif()
@@ -45,6 +53,7 @@ function(tessen_add_quick_test name)
     add_test(NAME ${name} COMMAND tst_${name})
     # On a desktop-sized screen: windows keep to their screen, and the offscreen default is smaller
     # than some dialogs.
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/desktop-screen.json;LC_ALL=C.UTF-8;TZ=UTC")
+    set(environment QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/desktop-screen.json
+        LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
