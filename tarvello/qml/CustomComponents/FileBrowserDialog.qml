@@ -173,13 +173,13 @@ CustomDialog {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
-        model: FolderListModel {
+        model: FolderListing {
             id: folderModel
 
             objectName: "folderModel"
             folder: root.currentFolder
             showFiles: root.fileMode !== FileBrowserDialog.Folder
-            nameFilters: root.patterns
+            patterns: root.patterns
             showDirsFirst: true
             showDotAndDotDot: false
             sortCaseSensitive: false

@@ -120,11 +120,11 @@ CustomDialog {
         dialog.onAccepted: fileSystemManager.onImportFileClicked(fileDialog.selectedFiles, fileSystemModel.folder)
     }
 
-    FolderListModel {
+    FolderListing {
         id: fileSystemModel
         objectName: "fileSystemModel"
 
-        nameFilters: fileDialog.nameFilters
+        patterns: fileDialog.nameFilters
         showDirs: false
         sortField: FolderListModel.Name
         sortCaseSensitive: false

@@ -29,7 +29,9 @@ TestCase {
         windowsBefore = messageProbe.windows()
     }
 
-    function createWindow() {
+    // With messages queued, boxes may already show by the time the window has rendered on a
+    // slow machine: the baseline stays that of init(), and only visible boxes count.
+    function createWindow(messagesQueued) {
         const window = createTemporaryObject(contentComponent, testCase, {
             fileSystemManager: testFileSystemManager,
             versionInfo: testVersionInfo,
@@ -39,7 +41,8 @@ TestCase {
         verify(window)
         verify(waitForRendering(window.contentItem))
         // The boxes the window's commands own from the start are not messages.
-        windowsBefore = messageProbe.windows()
+        if (!messagesQueued)
+            windowsBefore = messageProbe.windows()
         return window
     }
 
@@ -83,14 +86,14 @@ TestCase {
         for (const message of posted)
             messageProbe.post(message.id, message.parameters)
 
-        const window = createWindow()
+        const window = createWindow(true)
         // On a slow machine the half-second delay may already be over here.
         if (!testMessageEngine.enabled)
-            compare(newBoxes().length, 0, "shown before the engine is enabled")
+            compare(visibleNewBoxes().length, 0, "shown before the engine is enabled")
         tryCompare(testMessageEngine, "enabled", true)
 
+        tryVerify(() => visibleNewBoxes().length === posted.length, 5000, "every queued message shown")
         const boxes = visibleNewBoxes()
-        compare(boxes.length, posted.length)
         for (let i = 0; i < posted.length; ++i) {
             const expected = testMessageEngine.getMessage(posted[i].id, posted[i].parameters)
             compare(boxes[i].messageType, posted[i].type, "type of box " + i)
