@@ -253,12 +253,17 @@ private:
                       PrintedBuffer& printed);
     // Files the status the object's drawing left among the faults when it is neither text nor barcode.
     void noteDrawnStatus(const PrintItem& item, int index);
-    // Gives each text and barcode object the status its drawing into the buffer left, then takes
-    // over statuses reported from other threads; lists every status that is not Ok, in the
-    // objects' order.
-    std::list<std::pair<int, ObjectInterface::ObjectStatus>> printStatuses(const std::vector<PrintItem>& items,
-                                                                           const std::vector<int>& variables,
-                                                                           const PrintedBuffer& printed);
+    // Gives a text or barcode object the status its drawing into the buffer left, then takes over
+    // a status reported from another thread; returns the object's status.
+    static ObjectInterface::ObjectStatus settledStatus(const PrintItem& item, const PrintedBuffer::Drawn& drawn);
+    // Settles every object's status and lists each that is not Ok, in the objects' order.
+    static std::list<std::pair<int, ObjectInterface::ObjectStatus>> printStatuses(const std::vector<PrintItem>& items,
+                                                                                  const PrintedBuffer& printed);
+    // The same from the text and barcode objects and the kept faults of the others, without
+    // walking every object.
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> printKeptStatuses(const std::vector<PrintItem>& items,
+                                                                               const std::vector<int>& variables,
+                                                                               const PrintedBuffer& printed);
     // Forgets that the buffers hold a printout, so the next incremental render draws them whole.
     void markBuffersUndrawn();
 

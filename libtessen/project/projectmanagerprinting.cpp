@@ -216,9 +216,32 @@ void ProjectManager::noteDrawnStatus(const PrintItem& item, int index)
         m_printFaults.insert(index);
 }
 
+Status ProjectManager::settledStatus(const PrintItem& item, const PrintedBuffer::Drawn& drawn)
+{
+    // An object left as it was would draw the same again, and leave the same status, as a full
+    // render draws it; a status set since by a refresh goes as the full render drops it. Only
+    // text and barcode objects are refreshed, and only their engines report.
+    if (item.variableObject) {
+        item.object->setStatus(drawn.status);
+        item.object->applyReportedStatus();
+    }
+    return item.object->status();
+}
+
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printStatuses(const std::vector<PrintItem>& items,
-                                                                                       const std::vector<int>& variables,
                                                                                        const PrintedBuffer& printed)
+{
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (const Status status = settledStatus(items[index], printed.drawn[index]); status != Status::Ok)
+            statuses.emplace_back(items[index].object->uid(), status);
+    }
+    return statuses;
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>>
+ProjectManager::printKeptStatuses(const std::vector<PrintItem>& items, const std::vector<int>& variables,
+                                  const PrintedBuffer& printed)
 {
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
     // Both lists hold indexes in ascending order; merged, the statuses come in the objects' order.
@@ -226,17 +249,9 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printSt
     auto fault = m_printFaults.begin();
     while (variable != variables.end() || fault != m_printFaults.end()) {
         const bool isVariable = fault == m_printFaults.end() || (variable != variables.end() && *variable < *fault);
-        const int index = isVariable ? *variable++ : *fault++;
-        Object* object = items[std::size_t(index)].object;
-        // An object left as it was would draw the same again, and leave the same status, as a
-        // full render draws it; a status set since by a refresh goes as the full render drops it.
-        // Only text and barcode objects are refreshed, and only their engines report.
-        if (isVariable) {
-            object->setStatus(printed.drawn[std::size_t(index)].status);
-            object->applyReportedStatus();
-        }
-        if (const Status status = object->status(); status != Status::Ok)
-            statuses.emplace_back(object->uid(), status);
+        const std::size_t index = std::size_t(isVariable ? *variable++ : *fault++);
+        if (const Status status = settledStatus(items[index], printed.drawn[index]); status != Status::Ok)
+            statuses.emplace_back(items[index].object->uid(), status);
     }
     return statuses;
 }
@@ -274,7 +289,7 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
             m_imageBuffers[other] = target.copy();
     }
     m_printedBuffers.assign(std::size_t(m_imageBuffers.size()), printed);
-    return printStatuses(items, m_printVariables, printed);
+    return printStatuses(items, printed);
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(std::list<RenderMode> modes, int buffer)
@@ -300,7 +315,7 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
 
     for (const int index : m_printVariables)
         items[std::size_t(index)].variableObject->renderedContent();
-    return printStatuses(items, m_printVariables, *printed);
+    return printKeptStatuses(items, m_printVariables, *printed);
 }
 
 void ProjectManager::onPrintStart()
