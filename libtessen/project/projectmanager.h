@@ -264,7 +264,8 @@ private:
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> printKeptStatuses(const std::vector<PrintItem>& items,
                                                                                const std::vector<int>& variables,
                                                                                const PrintedBuffer& printed);
-    // Forgets that the buffers hold a printout, so the next incremental render draws them whole.
+    // Forgets that the buffers hold a printout and the objects it was drawn from, so the next
+    // incremental render lists the objects anew and draws the buffers whole.
     void markBuffersUndrawn();
 
     QList<QImage> m_imageBuffers;

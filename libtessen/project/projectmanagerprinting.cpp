@@ -81,8 +81,8 @@ const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
         && std::equal(m_objects.begin(), m_objects.end(), m_printItems.begin(),
                       [](const auto& object, const PrintItem& item) { return object.get() == item.object; });
     if (!same) {
-        collectPrintItems(m_objects, m_printItems, m_printVariables);
         markBuffersUndrawn();
+        collectPrintItems(m_objects, m_printItems, m_printVariables);
     }
     return m_printItems;
 }
@@ -260,6 +260,9 @@ void ProjectManager::markBuffersUndrawn()
 {
     m_printedBuffers.clear();
     m_printFaults.clear();
+    // A new object may take a dropped one's address: the lists are made anew, not compared.
+    m_printItems.clear();
+    m_printVariables.clear();
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int buffer)

@@ -602,6 +602,25 @@ private slots:
         }
     }
 
+    // A load that fails keeps the buffers; an object it made may even take the address of the
+    // one it dropped. The next printout is drawn from the objects the load left.
+    void printoutAfterAFailedLoadDrawsTheNewObjects()
+    {
+        auto manager = printer(1, project({filledRectangle(1, QRect(0, 0, 10, 16))}));
+        manager->render(0);
+        QJsonObject broken = project({filledRectangle(1, QRect(60, 0, 10, 16))});
+        broken[QStringLiteral("Version")] = QStringLiteral("x");
+        QCOMPARE(manager->loadProject(broken, {}), std::optional<bool>(false));
+
+        manager->onNextPrintout();
+        manager->render({Mode::AllVariables}, 0);
+        const QImage incremental = *manager->getImage(0);
+        manager->render(0);
+        QCOMPARE(incremental, *manager->getImage(0));
+        QCOMPARE(incremental.pixel(5, 8), 0u);
+        QCOMPARE(incremental.pixel(65, 8), black);
+    }
+
     void waitingStatusIsClearedOnlyByReceivedData()
     {
         auto manager = printer(1, project({counterText(1, QRect(0, 0, 30, 16), 5)}));
