@@ -264,10 +264,6 @@ private:
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> printKeptStatuses(const std::vector<PrintItem>& items,
                                                                                const std::vector<int>& variables,
                                                                                const PrintedBuffer& printed);
-    // The text and barcode objects in the project's order, for the print events: kept while the
-    // objects stay the same, so an event walks no other object. A copy, as an engine's hook may
-    // call back into the project.
-    std::vector<VariableObject*> eventObjects();
     // Forgets that the buffers hold a printout and the objects it was drawn from, so the next
     // incremental render lists the objects anew and draws the buffers whole.
     void markBuffersUndrawn();
@@ -291,11 +287,6 @@ private:
     // The indexes of the other objects whose last drawing left a status that is not Ok: only their
     // drawing changes it, so a printout lists them without walking every object.
     std::set<int> m_printFaults;
-    // What eventObjects() keeps: the objects it was listed from and the list, under a lock of its
-    // own, since the events that take no other lock may come from several threads.
-    std::mutex m_eventObjectsMutex;
-    std::vector<Object*> m_eventObjectsFrom;
-    std::vector<VariableObject*> m_eventObjects;
     std::unique_ptr<ProjectParameters> m_parameters;
     std::map<int, Object*> m_objectIndex;
     ProjectErrors m_loadErrors;

@@ -50,12 +50,12 @@ VariableObject* asVariableObject(Object* object)
         : nullptr;
 }
 
-// The engine is looked up at each event: an object may have been given another since.
 template<typename Hook>
-void forEachEngine(const std::vector<VariableObject*>& objects, Hook hook)
+void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 {
-    for (VariableObject* variableObject : objects) {
-        if (variableObject->variableType() != VariableKind::None)
+    for (const auto& object : objects) {
+        VariableObject* variableObject = asVariableObject(object.get());
+        if (variableObject && variableObject->variableType() != VariableKind::None)
             hook(variableObject->variableEngine());
     }
 }
@@ -256,24 +256,6 @@ ProjectManager::printKeptStatuses(const std::vector<PrintItem>& items, const std
     return statuses;
 }
 
-std::vector<VariableObject*> ProjectManager::eventObjects()
-{
-    std::lock_guard lock(m_eventObjectsMutex);
-    const bool same = m_eventObjectsFrom.size() == m_objects.size()
-        && std::equal(m_objects.begin(), m_objects.end(), m_eventObjectsFrom.begin(),
-                      [](const auto& object, const Object* from) { return object.get() == from; });
-    if (!same) {
-        m_eventObjectsFrom.clear();
-        m_eventObjects.clear();
-        for (const auto& object : m_objects) {
-            m_eventObjectsFrom.push_back(object.get());
-            if (VariableObject* variableObject = asVariableObject(object.get()))
-                m_eventObjects.push_back(variableObject);
-        }
-    }
-    return m_eventObjects;
-}
-
 void ProjectManager::markBuffersUndrawn()
 {
     m_printedBuffers.clear();
@@ -281,9 +263,6 @@ void ProjectManager::markBuffersUndrawn()
     // A new object may take a dropped one's address: the lists are made anew, not compared.
     m_printItems.clear();
     m_printVariables.clear();
-    std::lock_guard lock(m_eventObjectsMutex);
-    m_eventObjectsFrom.clear();
-    m_eventObjects.clear();
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int buffer)
@@ -345,23 +324,23 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
 void ProjectManager::onPrintStart()
 {
     std::lock_guard lock(m_renderMutex);
-    forEachEngine(eventObjects(), [](VariableContent* engine) { engine->onPrintStart(); });
+    forEachEngine(m_objects, [](VariableContent* engine) { engine->onPrintStart(); });
 }
 
 void ProjectManager::onPrintStop()
 {
     std::lock_guard lock(m_renderMutex);
-    forEachEngine(eventObjects(), [](VariableContent* engine) { engine->onPrintStop(); });
+    forEachEngine(m_objects, [](VariableContent* engine) { engine->onPrintStop(); });
 }
 
 void ProjectManager::onNextPrintout()
 {
-    forEachEngine(eventObjects(), [](VariableContent* engine) { engine->onNextPrintout(); });
+    forEachEngine(m_objects, [](VariableContent* engine) { engine->onNextPrintout(); });
 }
 
 void ProjectManager::onPrintoutFinish()
 {
-    forEachEngine(eventObjects(), [](VariableContent* engine) { engine->onPrintoutFinish(); });
+    forEachEngine(m_objects, [](VariableContent* engine) { engine->onPrintoutFinish(); });
 }
 
 bool ProjectManager::changeProjectParameters(QJsonObject parameters)

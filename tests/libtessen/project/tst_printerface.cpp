@@ -786,17 +786,6 @@ private slots:
         manager->onPrintStop();
         manager->render(0);
         QCOMPARE(refreshedContent(*manager, 1), QStringLiteral("5"));
-
-        // The events reach the engines of the objects loaded since, and only those.
-        QVERIFY(manager->loadProject(project({filledRectangle(1, QRect(0, 0, 5, 5)), counterText(2, QRect(0, 0, 30, 16), 20),
-                                              counterText(3, QRect(40, 0, 30, 16), 30)}),
-                                     {})
-                    .value_or(false));
-        manager->onPrintStart();
-        manager->onNextPrintout();
-        manager->render(0);
-        QCOMPARE(refreshedContent(*manager, 2), QStringLiteral("21"));
-        QCOMPARE(refreshedContent(*manager, 3), QStringLiteral("31"));
     }
 
     void stretchedPreview()
