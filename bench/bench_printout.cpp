@@ -125,16 +125,19 @@ void printerNextPrintoutAmongShapes(benchmark::State& state)
 }
 BENCHMARK(printerNextPrintoutAmongShapes)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// A 2,000-dot label of 80 objects with a counter at its left end (1) or at both ends (2).
+// A 2,000-dot label of 80 objects with a counter at its left end (1) or at both ends (2); without
+// a counter (0) it shows what a printout costs beside drawing its counters.
 void printerCountersAtTheEnds(benchmark::State& state)
 {
     constexpr int objects = 80;
-    Layout layout{objects, {0}, true, 2000};
+    Layout layout{objects, {}, true, 2000};
+    if (state.range(0) >= 1)
+        layout.counters.insert(0);
     if (state.range(0) == 2)
         layout.counters.insert(objects - 1);
     nextPrintouts(state, layout);
 }
-BENCHMARK(printerCountersAtTheEnds)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(printerCountersAtTheEnds)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Ten counters spread among 2,000 objects on a 20,000-dot area: a next printout (0) and a full
 // render of it (1).

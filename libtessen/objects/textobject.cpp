@@ -191,10 +191,15 @@ bool TextObject::setFontSize(int size)
     return true;
 }
 
-std::unique_ptr<QIntValidator> TextObject::fontSizeValidator()
+std::pair<int, int> TextObject::fontSizeRange()
 {
     const auto range = fontSizeRanges.find(project()->printerType());
-    const auto [bottom, top] = range == fontSizeRanges.end() ? std::pair{4, 48} : range->second;
+    return range == fontSizeRanges.end() ? std::pair{4, 48} : range->second;
+}
+
+std::unique_ptr<QIntValidator> TextObject::fontSizeValidator()
+{
+    const auto [bottom, top] = fontSizeRange();
     return std::make_unique<QIntValidator>(bottom, top);
 }
 
@@ -210,7 +215,7 @@ void TextObject::setFontStretch(int percent)
 
 std::unique_ptr<QIntValidator> TextObject::fontStretchValidator()
 {
-    return std::make_unique<QIntValidator>(80, 120);
+    return std::make_unique<QIntValidator>(minimumStretchPercent, maximumStretchPercent);
 }
 
 bool TextObject::isFontBold()
@@ -233,17 +238,24 @@ void TextObject::setLineSpacing(int spacing)
     assign(m_lineSpacing, spacing);
 }
 
-std::unique_ptr<QIntValidator> TextObject::lineSpacingValidator()
+int TextObject::lineSpacingLimit()
 {
-    int limit = project()->height();
-    if (m_fontId >= 0) {
+    if (m_fontId < 0)
+        return project()->height();
+    if (!m_lineSpacingLimit || m_lineSpacingLimit->fontId != m_fontId || m_lineSpacingLimit->fontSize != m_fontSize) {
         QFont font = FontDataBase::instance()->getFont(m_fontId);
         font.setStyleStrategy(QFont::NoAntialias);
         // Qt refuses, and logs, sizes below 1.
         if (m_fontSize > 0)
             font.setPointSize(m_fontSize);
-        limit = QFontMetrics(font).lineSpacing();
+        m_lineSpacingLimit = LineSpacingLimit{m_fontId, m_fontSize, QFontMetrics(font).lineSpacing()};
     }
+    return m_lineSpacingLimit->limit;
+}
+
+std::unique_ptr<QIntValidator> TextObject::lineSpacingValidator()
+{
+    const int limit = lineSpacingLimit();
     return std::make_unique<QIntValidator>(-limit, limit);
 }
 
@@ -259,7 +271,7 @@ void TextObject::setLetterSpacing(int spacing)
 
 std::unique_ptr<QIntValidator> TextObject::letterSpacingValidator()
 {
-    return std::make_unique<QIntValidator>(0, 1000);
+    return std::make_unique<QIntValidator>(0, maximumLetterSpacing);
 }
 
 int TextObject::rowMultiply()
@@ -274,7 +286,7 @@ void TextObject::setRowMultiply(int multiply)
 
 std::unique_ptr<QIntValidator> TextObject::rowMultiplyValidator()
 {
-    return std::make_unique<QIntValidator>(1, 10);
+    return std::make_unique<QIntValidator>(1, maximumRowMultiply);
 }
 
 QString TextObject::script()

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <optional>
+#include <utility>
 
 class TESSEN_EXPORT TextObject : public VariableObject, public TextObjectInterface
 {
@@ -56,6 +57,15 @@ public:
     VariableContentInterface* variableEngine() override;
     QImage fontPreview() override;
     QImage fontPreview(QString fontFile) override;
+
+    // The ranges the validators accept, which drawing clamps values read from files to.
+    static constexpr int maximumLetterSpacing = 1000;
+    static constexpr int minimumStretchPercent = 80;
+    static constexpr int maximumStretchPercent = 120;
+    static constexpr int maximumRowMultiply = 10;
+    std::pair<int, int> fontSizeRange();
+    // The largest line spacing either way: the font's own, or the print area's height without a font.
+    int lineSpacingLimit();
 
     int fontId() const { return m_fontId; }
     float stretchFactor() const { return m_stretch; }
@@ -106,4 +116,12 @@ private:
     std::optional<QString> m_sampleContent;
     // The editor draws texts at every render; most have not changed since.
     std::optional<KeptPicture> m_keptPicture;
+    // Measuring the font's line spacing has Qt find the font again; a font id names one file for good.
+    struct LineSpacingLimit
+    {
+        int fontId = -1;
+        int fontSize = -1;
+        int limit = 0;
+    };
+    std::optional<LineSpacingLimit> m_lineSpacingLimit;
 };

@@ -52,6 +52,11 @@ TextLines splitLines(const QString& text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\n|\r\n|\r"));
     TextLines result;
+    // Most texts are one line, which needs no search for breaks.
+    if (!text.contains(u'\n') && !text.contains(u'\r')) {
+        result.lines.append(text);
+        return result;
+    }
     qsizetype start = 0;
     QRegularExpressionMatchIterator matches = lineBreak.globalMatch(text);
     while (matches.hasNext()) {
@@ -404,7 +409,7 @@ void TextObject::render(QImage& target)
     // A value beyond its range, read from a file, is drawn as the range's limit: the picture grows
     // with these values, and an edit must never cost more than at the largest acceptable value.
     FontDataBase* fonts = FontDataBase::instance();
-    const qint64 letterSpacingLimit = letterSpacingValidator()->top();
+    const qint64 letterSpacingLimit = maximumLetterSpacing;
     const qint64 letterSpacing
         = std::clamp<qint64>(m_letterSpacing, -letterSpacingLimit, letterSpacingLimit) + (m_bold ? 1 : 0);
     QFont font = fonts->getFont(m_fontId);
@@ -414,14 +419,14 @@ void TextObject::render(QImage& target)
     // Qt refuses, and logs, sizes below 1: such a font keeps the size it was registered with.
     // A matrix font's size is its own height, never a value from the file.
     if (m_fontSize > 0) {
-        const int largest = fonts->isMatrix(m_fontId) ? maximumDrawnFontSize : fontSizeValidator()->top();
+        const int largest = fonts->isMatrix(m_fontId) ? maximumDrawnFontSize : fontSizeRange().second;
         font.setPointSize(std::min({m_fontSize, largest, maximumDrawnFontSize}));
     }
 
-    const qint64 lineSpacingLimit = std::max(lineSpacingValidator()->top(), 0);
-    const qint64 lineSpacing = std::clamp<qint64>(m_lineSpacing, -lineSpacingLimit, lineSpacingLimit);
-    const float stretch = std::min(m_stretch, float(fontStretchValidator()->top()) / 100.0f);
-    const qint64 multiply = std::clamp(m_rowMultiply, 1, rowMultiplyValidator()->top());
+    const qint64 spacingLimit = std::max(lineSpacingLimit(), 0);
+    const qint64 lineSpacing = std::clamp<qint64>(m_lineSpacing, -spacingLimit, spacingLimit);
+    const float stretch = std::min(m_stretch, float(maximumStretchPercent) / 100.0f);
+    const qint64 multiply = std::clamp(m_rowMultiply, 1, maximumRowMultiply);
     const quint32 background = transparency() ? transparentPixel : whitePixel;
     PictureInputs inputs{content, m_fontId, font, lineSpacing, stretch, multiply, m_bold, background, rotationAngle()};
     if (editor && m_keptPicture && m_keptPicture->inputs == inputs) {

@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -245,16 +246,26 @@ private:
                                  const std::vector<int>& variables);
     static QRect renderRectangle(const PrintItem& item);
     // Draws every object into the buffer, on transparent; returns what each left there.
-    static PrintedBuffer redrawWhole(const std::vector<PrintItem>& items, QImage& buffer);
+    PrintedBuffer redrawWhole(const std::vector<PrintItem>& items, QImage& buffer);
     // Redraws where objects changed or stopped or started waiting for data since the buffer's last
     // printout; false when the whole buffer is better redrawn.
-    static bool redrawMarked(const std::vector<PrintItem>& items, const std::vector<int>& variables, QImage& buffer,
-                             PrintedBuffer& printed);
-    // Gives each object the status its drawing into the buffer left, then takes over statuses
-    // reported from other threads and lists every status that is not Ok.
+    bool redrawMarked(const std::vector<PrintItem>& items, const std::vector<int>& variables, QImage& buffer,
+                      PrintedBuffer& printed);
+    // Files the status the object's drawing left among the faults when it is neither text nor barcode.
+    void noteDrawnStatus(const PrintItem& item, int index);
+    // Gives a text or barcode object the status its drawing into the buffer left, then takes over
+    // a status reported from another thread; returns the object's status.
+    static ObjectInterface::ObjectStatus settledStatus(const PrintItem& item, const PrintedBuffer::Drawn& drawn);
+    // Settles every object's status and lists each that is not Ok, in the objects' order.
     static std::list<std::pair<int, ObjectInterface::ObjectStatus>> printStatuses(const std::vector<PrintItem>& items,
                                                                                   const PrintedBuffer& printed);
-    // Forgets that the buffers hold a printout, so the next incremental render draws them whole.
+    // The same from the text and barcode objects and the kept faults of the others, without
+    // walking every object.
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> printKeptStatuses(const std::vector<PrintItem>& items,
+                                                                               const std::vector<int>& variables,
+                                                                               const PrintedBuffer& printed);
+    // Forgets that the buffers hold a printout and the objects it was drawn from, so the next
+    // incremental render lists the objects anew and draws the buffers whole.
     void markBuffersUndrawn();
 
     QList<QImage> m_imageBuffers;
@@ -273,6 +284,9 @@ private:
     std::vector<PrintItem> m_printItems;
     // The indexes of the text and barcode objects among them.
     std::vector<int> m_printVariables;
+    // The indexes of the other objects whose last drawing left a status that is not Ok: only their
+    // drawing changes it, so a printout lists them without walking every object.
+    std::set<int> m_printFaults;
     std::unique_ptr<ProjectParameters> m_parameters;
     std::map<int, Object*> m_objectIndex;
     ProjectErrors m_loadErrors;

@@ -131,6 +131,7 @@ void ProjectManager::closeProject()
 {
     m_objectIndex.clear();
     m_objects.clear();
+    markBuffersUndrawn();
     m_parameters.reset();
     m_history.clear();
     ObjectFactory::instance().setHighestObjectUID(0);

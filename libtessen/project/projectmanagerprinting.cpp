@@ -81,8 +81,8 @@ const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
         && std::equal(m_objects.begin(), m_objects.end(), m_printItems.begin(),
                       [](const auto& object, const PrintItem& item) { return object.get() == item.object; });
     if (!same) {
-        collectPrintItems(m_objects, m_printItems, m_printVariables);
         markBuffersUndrawn();
+        collectPrintItems(m_objects, m_printItems, m_printVariables);
     }
     return m_printItems;
 }
@@ -153,12 +153,15 @@ QRect ProjectManager::renderRectangle(const PrintItem& item)
 PrintedBuffer ProjectManager::redrawWhole(const std::vector<PrintItem>& items, QImage& buffer)
 {
     buffer.fill(Qt::transparent);
+    m_printFaults.clear();
     std::vector<PrintedBuffer::Drawn> drawn;
     drawn.reserve(items.size());
-    for (const PrintItem& item : items) {
-        const Status before = item.object->status();
-        drawFrom(item.object, before, buffer);
-        drawn.push_back({isWaiting(before), item.object->status()});
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Object* object = items[index].object;
+        const Status before = object->status();
+        drawFrom(object, before, buffer);
+        drawn.push_back({isWaiting(before), object->status()});
+        noteDrawnStatus(items[index], int(index));
     }
     std::vector<QRect> rectangles;
     rectangles.reserve(items.size());
@@ -193,12 +196,36 @@ bool ProjectManager::redrawMarked(const std::vector<PrintItem>& items, const std
     const bool done = redraw.run(changed);
     for (const auto& [index, status] : before) {
         Object* object = items[std::size_t(index)].object;
-        if (done)
+        if (done) {
             printed.drawn[std::size_t(index)] = {isWaiting(status), object->status()};
-        else
+            noteDrawnStatus(items[std::size_t(index)], index);
+        } else {
             object->setStatus(status);
+        }
     }
     return done;
+}
+
+void ProjectManager::noteDrawnStatus(const PrintItem& item, int index)
+{
+    if (item.variableObject)
+        return;
+    if (item.object->status() == Status::Ok)
+        m_printFaults.erase(index);
+    else
+        m_printFaults.insert(index);
+}
+
+Status ProjectManager::settledStatus(const PrintItem& item, const PrintedBuffer::Drawn& drawn)
+{
+    // An object left as it was would draw the same again, and leave the same status, as a full
+    // render draws it; a status set since by a refresh goes as the full render drops it. Only
+    // text and barcode objects are refreshed, and only their engines report.
+    if (item.variableObject) {
+        item.object->setStatus(drawn.status);
+        item.object->applyReportedStatus();
+    }
+    return item.object->status();
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printStatuses(const std::vector<PrintItem>& items,
@@ -206,16 +233,25 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printSt
 {
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
     for (std::size_t index = 0; index < items.size(); ++index) {
-        Object* object = items[index].object;
-        // An object left as it was would draw the same again, and leave the same status, as a
-        // full render draws it; a status set since by a refresh goes as the full render drops it.
-        // Only text and barcode objects are refreshed, and only their engines report.
-        if (items[index].variableObject) {
-            object->setStatus(printed.drawn[index].status);
-            object->applyReportedStatus();
-        }
-        if (const Status status = object->status(); status != Status::Ok)
-            statuses.emplace_back(object->uid(), status);
+        if (const Status status = settledStatus(items[index], printed.drawn[index]); status != Status::Ok)
+            statuses.emplace_back(items[index].object->uid(), status);
+    }
+    return statuses;
+}
+
+std::list<std::pair<int, ObjectInterface::ObjectStatus>>
+ProjectManager::printKeptStatuses(const std::vector<PrintItem>& items, const std::vector<int>& variables,
+                                  const PrintedBuffer& printed)
+{
+    std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
+    // Both lists hold indexes in ascending order; merged, the statuses come in the objects' order.
+    auto variable = variables.begin();
+    auto fault = m_printFaults.begin();
+    while (variable != variables.end() || fault != m_printFaults.end()) {
+        const bool isVariable = fault == m_printFaults.end() || (variable != variables.end() && *variable < *fault);
+        const std::size_t index = std::size_t(isVariable ? *variable++ : *fault++);
+        if (const Status status = settledStatus(items[index], printed.drawn[index]); status != Status::Ok)
+            statuses.emplace_back(items[index].object->uid(), status);
     }
     return statuses;
 }
@@ -223,6 +259,10 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::printSt
 void ProjectManager::markBuffersUndrawn()
 {
     m_printedBuffers.clear();
+    m_printFaults.clear();
+    // A new object may take a dropped one's address: the lists are made anew, not compared.
+    m_printItems.clear();
+    m_printVariables.clear();
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int buffer)
@@ -278,7 +318,7 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
 
     for (const int index : m_printVariables)
         items[std::size_t(index)].variableObject->renderedContent();
-    return printStatuses(items, *printed);
+    return printKeptStatuses(items, m_printVariables, *printed);
 }
 
 void ProjectManager::onPrintStart()

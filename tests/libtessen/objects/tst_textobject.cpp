@@ -81,6 +81,31 @@ private slots:
         QCOMPARE(validator->top(), 10);
     }
 
+    void lineSpacingLimitFollowsFontAndSize()
+    {
+        FakeProject project(200, 32);
+        TextObject object(&project);
+        const auto limitNow = [&object] {
+            const auto validator = object.lineSpacingValidator();
+            QFont font = FontDataBase::instance()->getFont(object.fontId());
+            font.setStyleStrategy(QFont::NoAntialias);
+            font.setPointSize(object.fontSize());
+            const int expected = QFontMetrics(font).lineSpacing();
+            return validator->top() == expected && validator->bottom() == -expected ? expected : -1;
+        };
+        const int bitmap = limitNow();
+        QVERIFY(bitmap > 0);
+        object.setFontFile(QStringLiteral("NotoSans-Regular.ttf"));
+        QVERIFY(object.setFontSize(10));
+        const int small = limitNow();
+        QVERIFY(small > 0);
+        QVERIFY(small != bitmap);
+        QVERIFY(object.setFontSize(40));
+        QVERIFY(limitNow() > small);
+        QVERIFY(object.setFontSize(10));
+        QCOMPARE(limitNow(), small);
+    }
+
     void outlineFontSizes()
     {
         FakeProject project(200, 32);

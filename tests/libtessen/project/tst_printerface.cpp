@@ -579,6 +579,48 @@ private slots:
         QCOMPARE(manager->getImage(0)->pixel(apart), marker);
     }
 
+    // Shapes are not drawn again by a next printout unless a change meets them: their statuses are
+    // kept from their last drawing, in whichever buffer, until another project is loaded.
+    void keptShapeStatusesFollowRedrawsAndLoads()
+    {
+        // Rectangle 1 sticks out on the left under the counter, which redraws it; 4 sticks out alone.
+        auto manager = printer(2, project({filledRectangle(1, QRect(-5, 0, 10, 16)), counterText(2, QRect(0, 0, 30, 16), 5),
+                                           filledRectangle(3, QRect(60, 0, 10, 16)), filledRectangle(4, QRect(95, 0, 10, 16))}));
+        const Statuses outside{{1, Status::OutsidePrintingArea}, {4, Status::OutsidePrintingArea}};
+        QCOMPARE(manager->render(0), outside);
+        for (const int buffer : {1, 0, 0, 1}) {
+            manager->onNextPrintout();
+            QCOMPARE(manager->render({Mode::AllVariables}, buffer), outside);
+        }
+        QCOMPARE(refreshedContent(*manager, 2), QStringLiteral("9"));
+
+        // The other project has fewer objects, none of them outside.
+        QVERIFY(manager->loadProject(project({counterText(1, QRect(0, 0, 30, 16), 5)}), {}).value_or(false));
+        for (const int buffer : {0, 1, 0}) {
+            manager->onNextPrintout();
+            QCOMPARE(manager->render({Mode::AllVariables}, buffer), Statuses{});
+        }
+    }
+
+    // A load that fails keeps the buffers; an object it made may even take the address of the
+    // one it dropped. The next printout is drawn from the objects the load left.
+    void printoutAfterAFailedLoadDrawsTheNewObjects()
+    {
+        auto manager = printer(1, project({filledRectangle(1, QRect(0, 0, 10, 16))}));
+        manager->render(0);
+        QJsonObject broken = project({filledRectangle(1, QRect(60, 0, 10, 16))});
+        broken[QStringLiteral("Version")] = QStringLiteral("x");
+        QCOMPARE(manager->loadProject(broken, {}), std::optional<bool>(false));
+
+        manager->onNextPrintout();
+        manager->render({Mode::AllVariables}, 0);
+        const QImage incremental = *manager->getImage(0);
+        manager->render(0);
+        QCOMPARE(incremental, *manager->getImage(0));
+        QCOMPARE(incremental.pixel(5, 8), 0u);
+        QCOMPARE(incremental.pixel(65, 8), black);
+    }
+
     void waitingStatusIsClearedOnlyByReceivedData()
     {
         auto manager = printer(1, project({counterText(1, QRect(0, 0, 30, 16), 5)}));
