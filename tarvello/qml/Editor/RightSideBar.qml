@@ -134,6 +134,8 @@ Rectangle {
         // kept aside for the next object of their kind, by that address.
         property var shownPages: []
         property var keptPages: ({})
+        // Tab buttons of pages gone, for the next object's pages.
+        property var spareButtons: []
 
         function isUsable(component) {
             if (component && component.status === Component.Ready)
@@ -158,7 +160,11 @@ Rectangle {
         }
 
         function createButton(tabSet, textId, isValid) {
-            const button = tabButtonComponent.createObject(tabSet.tabBar)
+            let button = spareButtons.pop()
+            if (button)
+                tabSet.tabBar.addItem(button)
+            else
+                button = tabButtonComponent.createObject(tabSet.tabBar)
             button.text = Qt.binding(() => qsTrId(textId))
             button.display = Qt.binding(() => isValid() ? AbstractButton.TextOnly : AbstractButton.TextBesideIcon)
             return button
@@ -223,8 +229,19 @@ Rectangle {
             const bar = tabSet.tabBar
             // Off the pages first: a tab taken away while shown would show, and make, its neighbour.
             bar.currentIndex = 0
-            for (let i = bar.count - 1; i >= 1; --i)
-                bar.removeItem(bar.itemAt(i))
+            // The buttons wait for the next object's tabs, as a new button would be: unchecked, without
+            // focus or hover.
+            for (let i = bar.count - 1; i >= 1; --i) {
+                const button = bar.takeItem(i)
+                button.parent = null
+                button.focus = false
+                button.checked = false
+                button.hoverEnabled = false
+                button.hoverEnabled = undefined
+                // Off the page going away.
+                button.display = AbstractButton.TextOnly
+                spareButtons.push(button)
+            }
             const leaving = shownPages
             shownPages = []
             const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url])
@@ -341,6 +358,8 @@ Rectangle {
     Component.onDestruction: {
         for (const url in internal.keptPages)
             internal.keptPages[url].destroy()
+        for (const button of internal.spareButtons)
+            button.destroy()
     }
 
     Connections {

@@ -413,14 +413,15 @@ TestCase {
     function tabSetState(set) {
         const lines = []
         const named = ["text", "displayText", "checked", "currentIndex", "value", "acceptableInput", "canUndo",
-                       "canRedo", "display", "contentY", "source", "cursorPosition", "selectedText"]
+                       "canRedo", "display", "contentY", "source", "cursorPosition", "selectedText", "hovered", "down"]
         const walk = (item, path) => {
             const parts = [path, item.objectName, item.visible, item.enabled, item.activeFocus]
             if (item.visible)
                 parts.push(Math.round(item.x), Math.round(item.y), Math.round(item.width), Math.round(item.height))
             for (const name of named) {
                 const value = item[name]
-                if (value !== undefined && typeof value !== "function")
+                // A spin box's "down" is its indicator, not a state.
+                if (value !== undefined && typeof value !== "function" && (name !== "down" || typeof value === "boolean"))
                     parts.push(name + "=" + String(value))
             }
             if (item.popup)
@@ -510,7 +511,7 @@ TestCase {
             const selected = rendererWrapper.selectedObjects.length === 1
             const before = String(rendererWrapper.selectedObjects)
             // With nothing to act on, something is selected.
-            const action = selected ? random(16) : random(2)
+            const action = selected ? random(17) : random(2)
             let selectionChanged = false
             if (action <= 1) {
                 list.updateSelection(random(list.rowCount()), false)
@@ -586,6 +587,12 @@ TestCase {
                 const row = onShownPage("dateOffset")
                 if (row)
                     typeInto(row.spinBox.contentItem, ["9"])
+            } else if (action === 16) {
+                // A tab clicked, and the pointer left over it.
+                const bar = tabSet().tabBar
+                const button = bar.itemAt(random(bar.count))
+                mouseClick(button)
+                mouseMove(button)
             }
             // Choosing the shown object again changes nothing.
             if (!selectionChanged || String(rendererWrapper.selectedObjects) === before)
