@@ -100,8 +100,8 @@ Rectangle {
     }
 
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
-    // set and one of each page that can show another object, kept as after a selection. The first
-    // selection then costs what later ones cost.
+    // set, one of each page that can show another object and the tab buttons, kept as after a
+    // selection. The first selection then costs what later ones cost.
     function prepare() {
         if (internal.tabSet || !internal.makeTabSet(null))
             return
@@ -117,6 +117,9 @@ Rectangle {
             internal.shownPages.push({ url: url, page: page })
         }
         internal.dropPages(internal.tabSet)
+        // As many tab buttons as the pages after "COMMON" of any object take.
+        while (internal.spareButtons.length < 3)
+            internal.spareButtons.push(tabButtonComponent.createObject(null))
     }
 
     width: minWidth
