@@ -119,7 +119,7 @@ Rectangle {
         internal.dropPages(internal.tabSet)
         // As many tab buttons as the pages after "COMMON" of any object take.
         while (internal.spareButtons.length < 3)
-            internal.spareButtons.push(tabButtonComponent.createObject(null))
+            internal.spareButtons.push(tabButtonComponent.createObject(keptHolder))
     }
 
     width: minWidth
@@ -236,7 +236,7 @@ Rectangle {
             // focus or hover.
             for (let i = bar.count - 1; i >= 1; --i) {
                 const button = bar.takeItem(i)
-                button.parent = null
+                button.parent = keptHolder
                 button.focus = false
                 button.checked = false
                 button.hoverEnabled = false
@@ -253,11 +253,12 @@ Rectangle {
             tabSet.dropFocus()
             for (const entry of leaving) {
                 const page = entry.page
-                page.parent = null
                 if (kept.indexOf(entry) >= 0) {
+                    page.parent = keptHolder
                     keptPages[entry.url] = page
                     continue
                 }
+                page.parent = null
                 if (page.page)
                     page.page.destroy()
                 page.destroy()
@@ -320,6 +321,14 @@ Rectangle {
         onPositionChanged: mouse => root.width = Math.max(root.minWidth, root.width - mouse.x)
     }
 
+    // Where kept pages and spare tab buttons wait, hidden: they stay in the window, so that showing
+    // them again makes nothing of theirs anew.
+    Item {
+        id: keptHolder
+
+        visible: false
+    }
+
     // The place of a page made when its tab is first shown; until then valid and of no height.
     Component {
         id: pagePlaceholderComponent
@@ -359,8 +368,10 @@ Rectangle {
     }
 
     Component.onDestruction: {
-        for (const url in internal.keptPages)
+        for (const url in internal.keptPages) {
+            internal.keptPages[url].parent = null
             internal.keptPages[url].destroy()
+        }
         for (const button of internal.spareButtons)
             button.destroy()
     }
