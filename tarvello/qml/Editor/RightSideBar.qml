@@ -106,7 +106,7 @@ Rectangle {
         if (internal.tabSet || !internal.makeTabSet(null))
             return
         internal.tabSet.show(null)
-        for (const component of [contentComponent, dateTimeComponent]) {
+        for (const component of [contentComponent, dateTimeComponent, counterComponent]) {
             const url = component ? component.url.toString() : ""
             if (!internal.isUsable(component) || internal.keptPages[url])
                 continue
