@@ -217,17 +217,23 @@ std::unique_ptr<QRegularExpressionValidator> Object::nameValidator()
 
 std::unique_ptr<QRegularExpressionValidator> Object::extendedNameValidator()
 {
-    QStringList others = m_project->objectNames();
-    others.removeAll(m_name);
-    // A name the rule refuses can never be typed, so it need not be excluded; a file may hold
-    // names of any length, which must not reach the pattern.
-    static const QRegularExpression rule(QRegularExpression::anchoredPattern(objectNameRegex));
-    others.removeIf([](const QString& name) { return !rule.match(name).hasMatch(); });
-    if (others.isEmpty())
+    const QStringList names = m_project->objectNames();
+    if (!m_othersPattern || names != m_patternNames || m_name != m_patternOwnName) {
+        QStringList others = names;
+        others.removeAll(m_name);
+        // A name the rule refuses can never be typed, so it need not be excluded; a file may hold
+        // names of any length, which must not reach the pattern.
+        static const QRegularExpression rule(QRegularExpression::anchoredPattern(objectNameRegex));
+        others.removeIf([](const QString& name) { return !rule.match(name).hasMatch(); });
+        m_othersPattern = others.isEmpty()
+            ? QString()
+            : QStringLiteral("^(?!%1)%2$").arg(NamesPattern::matchingAny(others), objectNameRegex);
+        m_patternNames = names;
+        m_patternOwnName = m_name;
+    }
+    if (m_othersPattern->isEmpty())
         return nameValidator();
-
-    const QString pattern = QStringLiteral("^(?!%1)%2$").arg(NamesPattern::matchingAny(others), objectNameRegex);
-    return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
+    return std::make_unique<QRegularExpressionValidator>(QRegularExpression(*m_othersPattern));
 }
 
 int Object::uid()

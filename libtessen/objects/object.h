@@ -174,4 +174,9 @@ private:
     bool m_drawingChanged = true;
     // The status when the ink count last drew the object.
     ObjectStatus m_drawnStatus = ObjectStatus::Ok;
+    // The pattern refusing the other objects' names (empty when none is refused), with the names
+    // and the own name it was made for: the panel asks for it at every reload.
+    QStringList m_patternNames;
+    QString m_patternOwnName;
+    std::optional<QString> m_othersPattern;
 };

@@ -31,6 +31,7 @@ void StringObjectProperty::reloadRegex()
     const QRegularExpression regex = m_validator()->regularExpression();
     if (regex != m_regex) {
         m_regex = regex;
+        m_regexValidator.setRegularExpression(regex);
         emit regexChanged();
     }
 }

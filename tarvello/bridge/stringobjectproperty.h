@@ -17,16 +17,21 @@ class StringObjectProperty : public ObjectProperty
     QML_UNCREATABLE("")
     Q_PROPERTY(QString value READ value WRITE setUserValue NOTIFY valueChanged FINAL)
     Q_PROPERTY(QRegularExpression regex READ regex NOTIFY regexChanged FINAL)
+    // The pattern as a validator of its own, for a field: it keeps the pattern compiled while the
+    // pattern stays the same, where a pattern handed through JavaScript is compiled anew each time.
+    Q_PROPERTY(QValidator* validator READ validator CONSTANT FINAL)
 
 public:
     using Getter = BoundValue<QString>::Getter;
     using Setter = BoundValue<QString>::Setter;
     using Validator = std::function<std::unique_ptr<QRegularExpressionValidator>()>;
 
-    StringObjectProperty() = default;
+    // The validator is the property's own: QML never takes it over.
+    StringObjectProperty() { m_regexValidator.setParent(this); }
 
     QString value() const { return m_value.value(); }
     QRegularExpression regex() const { return m_regex; }
+    QValidator* validator() { return &m_regexValidator; }
     void setValue(const QString &value, bool fromUser);
 
     void setGetter(Getter getter) { m_value.setGetter(std::move(getter)); }
@@ -44,5 +49,6 @@ private:
 
     BoundValue<QString> m_value;
     QRegularExpression m_regex;
+    QRegularExpressionValidator m_regexValidator;
     Validator m_validator;
 };

@@ -100,13 +100,13 @@ Rectangle {
     }
 
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
-    // set and one of each page that can show another object, kept as after a selection. The first
-    // selection then costs what later ones cost.
+    // set, one of each page that can show another object and the tab buttons, kept as after a
+    // selection. The first selection then costs what later ones cost.
     function prepare() {
         if (internal.tabSet || !internal.makeTabSet(null))
             return
         internal.tabSet.show(null)
-        for (const component of [contentComponent, dateTimeComponent]) {
+        for (const component of [contentComponent, dateTimeComponent, counterComponent]) {
             const url = component ? component.url.toString() : ""
             if (!internal.isUsable(component) || internal.keptPages[url])
                 continue
@@ -117,6 +117,9 @@ Rectangle {
             internal.shownPages.push({ url: url, page: page })
         }
         internal.dropPages(internal.tabSet)
+        // As many tab buttons as the pages after "COMMON" of any object take.
+        while (internal.spareButtons.length < 3)
+            internal.spareButtons.push(tabButtonComponent.createObject(keptHolder))
     }
 
     width: minWidth
@@ -134,6 +137,8 @@ Rectangle {
         // kept aside for the next object of their kind, by that address.
         property var shownPages: []
         property var keptPages: ({})
+        // Tab buttons of pages gone, for the next object's pages.
+        property var spareButtons: []
 
         function isUsable(component) {
             if (component && component.status === Component.Ready)
@@ -158,7 +163,11 @@ Rectangle {
         }
 
         function createButton(tabSet, textId, isValid) {
-            const button = tabButtonComponent.createObject(tabSet.tabBar)
+            let button = spareButtons.pop()
+            if (button)
+                tabSet.tabBar.addItem(button)
+            else
+                button = tabButtonComponent.createObject(tabSet.tabBar)
             button.text = Qt.binding(() => qsTrId(textId))
             button.display = Qt.binding(() => isValid() ? AbstractButton.TextOnly : AbstractButton.TextBesideIcon)
             return button
@@ -223,8 +232,19 @@ Rectangle {
             const bar = tabSet.tabBar
             // Off the pages first: a tab taken away while shown would show, and make, its neighbour.
             bar.currentIndex = 0
-            for (let i = bar.count - 1; i >= 1; --i)
-                bar.removeItem(bar.itemAt(i))
+            // The buttons wait for the next object's tabs, as a new button would be: unchecked, without
+            // focus or hover.
+            for (let i = bar.count - 1; i >= 1; --i) {
+                const button = bar.takeItem(i)
+                button.parent = keptHolder
+                button.focus = false
+                button.checked = false
+                button.hoverEnabled = false
+                button.hoverEnabled = undefined
+                // Off the page going away.
+                button.display = AbstractButton.TextOnly
+                spareButtons.push(button)
+            }
             const leaving = shownPages
             shownPages = []
             const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url])
@@ -233,11 +253,12 @@ Rectangle {
             tabSet.dropFocus()
             for (const entry of leaving) {
                 const page = entry.page
-                page.parent = null
                 if (kept.indexOf(entry) >= 0) {
+                    page.parent = keptHolder
                     keptPages[entry.url] = page
                     continue
                 }
+                page.parent = null
                 if (page.page)
                     page.page.destroy()
                 page.destroy()
@@ -300,6 +321,14 @@ Rectangle {
         onPositionChanged: mouse => root.width = Math.max(root.minWidth, root.width - mouse.x)
     }
 
+    // Where kept pages and spare tab buttons wait, hidden: they stay in the window, so that showing
+    // them again makes nothing of theirs anew.
+    Item {
+        id: keptHolder
+
+        visible: false
+    }
+
     // The place of a page made when its tab is first shown; until then valid and of no height.
     Component {
         id: pagePlaceholderComponent
@@ -339,8 +368,12 @@ Rectangle {
     }
 
     Component.onDestruction: {
-        for (const url in internal.keptPages)
+        for (const url in internal.keptPages) {
+            internal.keptPages[url].parent = null
             internal.keptPages[url].destroy()
+        }
+        for (const button of internal.spareButtons)
+            button.destroy()
     }
 
     Connections {

@@ -362,6 +362,32 @@ private slots:
         QCOMPARE(object.extendedNameValidator()->validate(name, position) == QValidator::Acceptable, acceptable);
     }
 
+    // The pattern is kept between calls; it follows every change of the names, its own among them.
+    void extendedNameValidatorFollowsTheNames()
+    {
+        FakeProject project(1000, 32);
+        InkBox object(&project);
+        QVERIFY(object.setName(QStringLiteral("Self")));
+        const auto acceptable = [&object](QString name) {
+            int position = 0;
+            return object.extendedNameValidator()->validate(name, position) == QValidator::Acceptable;
+        };
+        project.setNames({QStringLiteral("Self"), QStringLiteral("B")});
+        QVERIFY(!acceptable(QStringLiteral("B")));
+        QVERIFY(acceptable(QStringLiteral("C")));
+        project.setNames({QStringLiteral("Self"), QStringLiteral("C")});
+        QVERIFY(acceptable(QStringLiteral("B")));
+        QVERIFY(!acceptable(QStringLiteral("C")));
+        project.setNames({QStringLiteral("Self")});
+        QVERIFY(acceptable(QStringLiteral("C")));
+        // Renamed while the names the project reports stay the same: the old name is another's now.
+        project.setNames({QStringLiteral("Self"), QStringLiteral("C")});
+        QVERIFY(!acceptable(QStringLiteral("C")));
+        QVERIFY(object.setName(QStringLiteral("Other")));
+        QVERIFY(!acceptable(QStringLiteral("Self")));
+        QVERIFY(acceptable(QStringLiteral("Other")));
+    }
+
     void setNameAsksTheProject()
     {
         FakeProject project(1000, 32);

@@ -50,9 +50,8 @@ Item {
             width: parent.width
             labelText: qsTrId(Translations.objectName)
             textField.content: root.objectInterface ? root.objectInterface.name.value : textField.content
-            textField.validator: RegularExpressionValidator {
-                regularExpression: root.objectInterface ? root.objectInterface.name.regex : regularExpression
-            }
+            // The name's own validator, kept for the next object's until one is shown.
+            textField.validator: root.objectInterface ? root.objectInterface.name.validator : textField.validator
 
             Connections {
                 target: nameProperty.textField

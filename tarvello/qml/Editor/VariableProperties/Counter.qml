@@ -7,9 +7,17 @@ import RendererWrapper
 Item {
     id: root
 
-    // Set once at creation; null once the counter has gone, after which nothing is written.
+    // Null once the counter has gone, after which nothing is written. The panel may keep the page
+    // for the next counter and give it that counter.
     property CounterInterfaceWrapper objectInterface: null
+    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: globalProperty.isValid
+
+    // Nothing chosen for the last counter stays; the rows forget what was typed for it themselves.
+    onObjectInterfaceChanged: {
+        if (objectInterface)
+            globalProperty.dropChooser()
+    }
 
     implicitHeight: counterTitle.height + globalProperty.height + counterColumn.anchors.topMargin
                     + counterColumn.height

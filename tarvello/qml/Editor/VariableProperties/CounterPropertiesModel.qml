@@ -51,7 +51,13 @@ ObjectModel {
         spinBox.commitsWhenAsked: true
         content: qsTrId(Translations.counterSections)
 
-        onValuePropertyChanged: showProperty()
+        // Another counter is shown as a new row would show it, without what was typed for the last.
+        onValuePropertyChanged: {
+            if (!valueProperty)
+                return
+            spinBox.contentItem.discardEdit()
+            showProperty()
+        }
         Component.onCompleted: showProperty()
 
         Connections {

@@ -345,7 +345,7 @@ TestCase {
     }
 
     // Undo and redo select the object again through a new wrapper: every page shows the new one, on the
-    // first tab, and the pages of the old one are gone.
+    // first tab, and of the pages of the old one only those that can show another object come back.
     function test_showsTheNewWrapperAfterUndoAndRedo() {
         const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.Counter)
         const uid = first.uid
@@ -375,7 +375,8 @@ TestCase {
             const pages = createdPages(set)
             const descriptors = panel.pageDescriptors(wrapper)
             for (let i = 0; i < pages.length; ++i) {
-                verify(oldPages.indexOf(pages[i]) < 0, step)
+                // Only a page that can show another object comes back, given the new one.
+                verify(oldPages.indexOf(pages[i]) < 0 || pages[i].canShowAnotherObject === true, step)
                 compare(pages[i].objectInterface, descriptors[i].objectInterface, step)
             }
             set.tabBar.currentIndex = set.tabBar.count - 1
@@ -413,14 +414,15 @@ TestCase {
     function tabSetState(set) {
         const lines = []
         const named = ["text", "displayText", "checked", "currentIndex", "value", "acceptableInput", "canUndo",
-                       "canRedo", "display", "contentY", "source", "cursorPosition", "selectedText"]
+                       "canRedo", "display", "contentY", "source", "cursorPosition", "selectedText", "hovered", "down"]
         const walk = (item, path) => {
             const parts = [path, item.objectName, item.visible, item.enabled, item.activeFocus]
             if (item.visible)
                 parts.push(Math.round(item.x), Math.round(item.y), Math.round(item.width), Math.round(item.height))
             for (const name of named) {
                 const value = item[name]
-                if (value !== undefined && typeof value !== "function")
+                // A spin box's "down" is its indicator, not a state.
+                if (value !== undefined && typeof value !== "function" && (name !== "down" || typeof value === "boolean"))
                     parts.push(name + "=" + String(value))
             }
             if (item.popup)
@@ -510,7 +512,7 @@ TestCase {
             const selected = rendererWrapper.selectedObjects.length === 1
             const before = String(rendererWrapper.selectedObjects)
             // With nothing to act on, something is selected.
-            const action = selected ? random(16) : random(2)
+            const action = selected ? random(20) : random(2)
             let selectionChanged = false
             if (action <= 1) {
                 list.updateSelection(random(list.rowCount()), false)
@@ -586,6 +588,25 @@ TestCase {
                 const row = onShownPage("dateOffset")
                 if (row)
                     typeInto(row.spinBox.contentItem, ["9"])
+            } else if (action === 16) {
+                // A tab clicked, and the pointer left over it.
+                const bar = tabSet().tabBar
+                const button = bar.itemAt(random(bar.count))
+                mouseClick(button)
+                mouseMove(button)
+            } else if (action === 17) {
+                // A counter's sections typed, without Enter.
+                const row = onShownPage("numberOfSections")
+                if (row)
+                    typeInto(row.spinBox.contentItem, [random(2) === 0 ? "3" : "-"])
+            } else if (action === 18) {
+                const row = onShownPage("reversedSectionSequence")
+                if (row)
+                    mouseClick(row)
+            } else if (action === 19) {
+                const row = onShownPage("globalProperty")
+                if (row)
+                    row.chooser()
             }
             // Choosing the shown object again changes nothing.
             if (!selectionChanged || String(rendererWrapper.selectedObjects) === before)
@@ -598,6 +619,44 @@ TestCase {
             const dd = differencesFromANewTabSet()
             compare(dd.slice(0, 3).join("\n"), "", "step " + step)
         }
+    }
+
+    function test_keptPageForgetsTheLastObject_data() {
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "counter, sections typed", variable: V.Counter, row: "numberOfSections" },
+            { tag: "counter, chooser opened", variable: V.Counter, row: "globalProperty" },
+            { tag: "date-time, offset typed", variable: V.DateTime, row: "dateOffset" }
+        ]
+    }
+
+    // A page kept for the next object of its kind shows it as a new page would: nothing typed or
+    // opened for the last object stays, also where both show the same values.
+    function test_keptPageForgetsTheLastObject(data) {
+        addObject(ObjectInterfaceWrapper.ObjectType.Text, data.variable, 5)
+        addObject(ObjectInterfaceWrapper.ObjectType.Text, data.variable, 60)
+        const set = tabSet()
+        let row = null
+        for (let i = 1; i < set.stackLayout.children.length && !row; ++i) {
+            row = findChild(set.stackLayout.children[i], data.row)
+            if (row)
+                set.tabBar.currentIndex = i
+        }
+        verify(row && row.visible, data.row)
+        if (row.chooser !== undefined) {
+            row.chooser()
+        } else {
+            // Emptied, which is not acceptable, so handing edits on leaves it so.
+            const input = row.spinBox.contentItem
+            input.forceActiveFocus()
+            input.selectAll()
+            keyClick(Qt.Key_Backspace)
+            compare(input.text, "")
+        }
+        // The first object, the list's second row.
+        rendererWrapper.objectsListModel.updateSelection(1, false)
+        compare(panelStack().currentIndex, 0)
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
     function test_survivesDeletingTheShownObject_data() {
