@@ -179,7 +179,10 @@ void RendererWrapper::finishProjectSetup()
     // The stash outlives loads, so copies from one project can be pasted into the next.
     updatePasteEnabled();
     m_height.reload();
+    // A new length would refresh on its own; the one refresh at the end serves it too.
+    m_refreshSuspended = true;
     m_width.reload();
+    m_refreshSuspended = false;
     const auto printerType = PrinterType(int(m_projectManager->printerType()));
     if (printerType != m_printerType) {
         m_printerType = printerType;

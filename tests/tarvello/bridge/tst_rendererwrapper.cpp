@@ -153,7 +153,8 @@ private slots:
         QVERIFY(qobject_cast<ElectromagneticPrinterProjectParametersInterfaceWrapper*>(
             renderer.projectParametersInterfaceWrapper()));
         QCOMPARE(parameters.count(), 1);
-        QVERIFY(preview.count() >= 1);
+        // One render for the new project: its length, new as well, asks for none of its own.
+        QCOMPARE(preview.count(), 1);
         QCOMPARE(renderer.width()->value(), 300);
         QCOMPARE(renderer.height()->value(), 32);
         QVERIFY(renderer.width()->max() > renderer.width()->min());
