@@ -218,6 +218,17 @@ void RendererWrapper::rebuildParametersWrapper()
     emit projectParametersInterfaceWrapperChanged();
 }
 
+void RendererWrapper::reloadParametersWrapper()
+{
+    // The same library object under the same wrapper: only the values that changed are announced,
+    // so the printing-parameters window does not let go of every row and bind it again.
+    if (m_parametersWrapper && m_parametersWrapper->parameters() == m_projectManager->parameters()) {
+        m_parametersWrapper->reloadProperties();
+        return;
+    }
+    rebuildParametersWrapper();
+}
+
 void RendererWrapper::reloadObjectsList()
 {
     m_objectsListModel->resetObjects(m_projectManager->objects());

@@ -207,7 +207,7 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     m_objectsListModel->setSelectedUids(selectedUids());
     updateRedoEnabled();
     updateUndoEnabled();
-    rebuildParametersWrapper();
+    reloadParametersWrapper();
     m_width.reload();
     m_refreshSuspended = false;
     refresh();

@@ -122,6 +122,27 @@ QMap<int, Model::AllertType> alertsByUid(const Model& model)
     return alerts;
 }
 
+// Every printing parameter as the wrapper shows it: value, bounds and enabled state.
+QStringList shownParameters(ProjectParametersInterfaceWrapper* parameters)
+{
+    auto* electromagnetic = qobject_cast<ElectromagneticPrinterProjectParametersInterfaceWrapper*>(parameters);
+    if (!electromagnetic)
+        return {};
+    QStringList shown;
+    for (IntObjectProperty* property : {parameters->printDistance(), parameters->textRepetitions(),
+                                        parameters->repetitionDistance(), parameters->rowMultiply(),
+                                        electromagnetic->dotSize()}) {
+        shown.append(QStringLiteral("%1 %2..%3 %4")
+                         .arg(property->value())
+                         .arg(property->min())
+                         .arg(property->max())
+                         .arg(property->isEnabled()));
+    }
+    for (BoolObjectProperty* property : {parameters->upsideDownPrint(), parameters->reversePrint()})
+        shown.append(QStringLiteral("%1 %2").arg(property->value()).arg(property->isEnabled()));
+    return shown;
+}
+
 int undoSteps(RendererWrapper& renderer)
 {
     int steps = 0;
@@ -825,6 +846,58 @@ private slots:
             QCOMPARE(selection.count(), 2);
             QVERIFY(selection.first().first().value<QList<ObjectInterfaceWrapper*>>().isEmpty());
         }
+    }
+
+    // Undo and redo restore the library's parameters in place: the wrapper stays and re-reads them,
+    // showing what a wrapper made for a fresh load of the same project shows.
+    void historyKeepsTheParametersWrapper()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        ProjectParametersInterfaceWrapper* parameters = renderer.projectParametersInterfaceWrapper();
+        QSignalSpy replaced(&renderer, &RendererWrapper::projectParametersInterfaceWrapperChanged);
+        QRandomGenerator random(48);
+        for (int round = 0; round < 60; ++round) {
+            auto* electromagnetic = qobject_cast<ElectromagneticPrinterProjectParametersInterfaceWrapper*>(parameters);
+            const int action = random.bounded(8);
+            switch (action) {
+            case 0:
+                parameters->printDistance()->setValue(random.bounded(0, 6000), true);
+                break;
+            case 1:
+                parameters->textRepetitions()->setValue(random.bounded(1, 4), true);
+                break;
+            case 2:
+                parameters->rowMultiply()->setValue(random.bounded(1, 12), true);
+                break;
+            case 3:
+                parameters->upsideDownPrint()->setValue(random.bounded(2) == 1, true);
+                break;
+            case 4:
+                electromagnetic->dotSize()->setValue(random.bounded(1, 5), true);
+                break;
+            case 5:
+                // The top of the row multiplicity follows the width.
+                renderer.width()->setValue(random.bounded(100, 8000), true);
+                break;
+            case 6:
+                renderer.onUndoClicked();
+                break;
+            default:
+                renderer.onRedoClicked();
+                break;
+            }
+            const QString at = QStringLiteral("round %1").arg(round);
+            QVERIFY2(renderer.projectParametersInterfaceWrapper() == parameters, qPrintable(at));
+            // An edit of the width alone moves no bound of the parameters until their next re-read.
+            if (action < 6)
+                continue;
+            RendererWrapper fresh;
+            fresh.loadProjectData(renderer.toJson(), {});
+            QVERIFY2(shownParameters(parameters) == shownParameters(fresh.projectParametersInterfaceWrapper()),
+                     qPrintable(at));
+        }
+        QCOMPARE(replaced.count(), 0);
     }
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself;
