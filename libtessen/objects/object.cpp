@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -217,17 +218,31 @@ std::unique_ptr<QRegularExpressionValidator> Object::nameValidator()
 
 std::unique_ptr<QRegularExpressionValidator> Object::extendedNameValidator()
 {
-    QStringList others = m_project->objectNames();
-    others.removeAll(m_name);
-    // A name the rule refuses can never be typed, so it need not be excluded; a file may hold
-    // names of any length, which must not reach the pattern.
-    static const QRegularExpression rule(QRegularExpression::anchoredPattern(objectNameRegex));
-    others.removeIf([](const QString& name) { return !rule.match(name).hasMatch(); });
-    if (others.isEmpty())
+    // Asked again at every re-read of an object's properties, mostly over the same names: the
+    // pattern of the last names and own name asked for is kept.
+    struct Made
+    {
+        QStringList names;
+        QString own;
+        QString pattern;
+    };
+    thread_local std::optional<Made> made;
+    const QStringList names = m_project->objectNames();
+    if (!made || made->own != m_name || made->names != names) {
+        QStringList others = names;
+        others.removeAll(m_name);
+        // A name the rule refuses can never be typed, so it need not be excluded; a file may hold
+        // names of any length, which must not reach the pattern.
+        static const QRegularExpression rule(QRegularExpression::anchoredPattern(objectNameRegex));
+        others.removeIf([](const QString& name) { return !rule.match(name).hasMatch(); });
+        const QString pattern = others.isEmpty() ? QString()
+                                                 : QStringLiteral("^(?!%1)%2$").arg(NamesPattern::matchingAny(others),
+                                                                                   objectNameRegex);
+        made = Made{names, m_name, pattern};
+    }
+    if (made->pattern.isEmpty())
         return nameValidator();
-
-    const QString pattern = QStringLiteral("^(?!%1)%2$").arg(NamesPattern::matchingAny(others), objectNameRegex);
-    return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
+    return std::make_unique<QRegularExpressionValidator>(QRegularExpression(made->pattern));
 }
 
 int Object::uid()
