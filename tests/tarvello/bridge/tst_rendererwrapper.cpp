@@ -5,6 +5,7 @@
 
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -542,11 +543,11 @@ private slots:
                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QStringList steps = road.split(u' ');
         std::unique_ptr<QSignalSpy> resets;
-        std::unique_ptr<QSignalSpy> changed;
+        std::unique_ptr<ModelFollower> follower;
         for (qsizetype at = 0; at < steps.size(); ++at) {
             if (at + 1 == steps.size()) {
                 resets = std::make_unique<QSignalSpy>(&model, &Model::modelReset);
-                changed = std::make_unique<QSignalSpy>(&model, &Model::dataChanged);
+                follower = std::make_unique<ModelFollower>(&model);
             }
             const QString& step = steps[at];
             if (step == u"move") {
@@ -570,15 +571,8 @@ private slots:
         }
 
         QCOMPARE(resets->count(), reset ? 1 : 0);
-        if (!reset) {
-            bool allRolesOfAllRows = false;
-            for (const QList<QVariant>& change : *changed) {
-                allRolesOfAllRows |= change.at(0).toModelIndex().row() == 0
-                                     && change.at(1).toModelIndex().row() == model.rowCount() - 1
-                                     && change.at(2).value<QList<int>>().isEmpty();
-            }
-            QVERIFY(allRolesOfAllRows);
-        }
+        // The views heard of what changed: what they keep is what they would read afresh.
+        QCOMPARE(follower->rows(), ModelFollower::read(model));
         QCOMPARE(rowUids(model), drawingOrder(renderer));
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
