@@ -16,14 +16,16 @@ EditorProgram::EditorProgram()
         return;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
     m_renderer = m_window ? m_window->findChild<RendererWrapper*>() : nullptr;
+    // Found once: searching the window's items is the benchmark's work, not the program's.
+    m_issuesButton = m_window ? m_window->findChild<QObject*>(QStringLiteral("errorsButton")) : nullptr;
     settle();
 }
 
 void EditorProgram::openProject(const QString& path)
 {
     m_fileSystemManager.onOpenProjectClicked(m_renderer, QUrl::fromLocalFile(path));
-    if (QObject* issues = m_window->findChild<QObject*>(QStringLiteral("errorsButton")))
-        issues->setProperty("checked", true);
+    if (m_issuesButton)
+        m_issuesButton->setProperty("checked", true);
 }
 
 void EditorProgram::closeProject()

@@ -37,4 +37,5 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
     RendererWrapper* m_renderer = nullptr;
+    QObject* m_issuesButton = nullptr;
 };

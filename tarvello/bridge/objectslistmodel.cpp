@@ -6,8 +6,11 @@
 
 #include "interfaces/shapeobjectinterface.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 using Kind = ObjectInterface::PrintoutsObject;
 using Status = ObjectInterface::ObjectStatus;
@@ -43,9 +46,45 @@ ObjectsListModel::ObjectsListModel()
 
 ObjectsListModel::Row ObjectsListModel::makeRow(ObjectInterface* object)
 {
-    Row row{object, object->uid(), AllertType::None, {}};
+    Row row{object, object->uid(), AllertType::None, {}, readShown(object)};
     readAlert(row);
     return row;
+}
+
+ObjectsListModel::Shown ObjectsListModel::readShown(ObjectInterface* object)
+{
+    return {object->name(), object->type(), variableTypeOf(object), int(shapeType(object))};
+}
+
+QList<int> ObjectsListModel::readShown(Row& row)
+{
+    Shown shown = readShown(row.object);
+    if (shown == row.shown)
+        return {};
+    QList<int> roles;
+    if (shown.name != row.shown.name)
+        roles.append(nameRole);
+    if (shown.type != row.shown.type)
+        roles.append(objectTypeRole);
+    if (shown.variable != row.shown.variable)
+        roles.append(variableTypeRole);
+    if (shown.shape != row.shown.shape)
+        roles.append(shapeTypeRole);
+    row.shown = std::move(shown);
+    return roles;
+}
+
+void ObjectsListModel::announce(const std::vector<QList<int>>& rolesByRow)
+{
+    const int rows = int(rolesByRow.size());
+    int first = 0;
+    for (int row = 1; row <= rows; ++row) {
+        if (row < rows && rolesByRow[std::size_t(row)] == rolesByRow[std::size_t(first)])
+            continue;
+        if (!rolesByRow[std::size_t(first)].isEmpty())
+            emit dataChanged(index(first), index(row - 1), rolesByRow[std::size_t(first)]);
+        first = row;
+    }
 }
 
 bool ObjectsListModel::readAlert(Row& row)
@@ -105,28 +144,28 @@ QVariant ObjectsListModel::data(const QModelIndex& index, int role) const
 {
     if (index.model() != this || index.column() < 0)
         return {};
-    ObjectInterface* object = objectAt(index.row());
-    if (!object)
+    if (!objectAt(index.row()))
         return {};
+    const Row& row = m_rows[std::size_t(index.row())];
     switch (role) {
     case nameRole:
-        return object->name();
+        return row.shown.name;
     case idRole:
-        return object->uid();
+        return row.uid;
     case isSelectedRole:
-        return m_selectedUids.contains(object->uid());
+        return m_selectedUids.contains(row.uid);
     case alertTypeRole:
-        return QVariant::fromValue(m_rows[std::size_t(index.row())].alert);
+        return QVariant::fromValue(row.alert);
     case alertMessagesRole:
-        return m_rows[std::size_t(index.row())].messages;
+        return row.messages;
     case isAlertSelectedRole:
-        return m_selectedUids.size() == 1 && m_selectedUids.first() == object->uid();
+        return m_selectedUids.size() == 1 && m_selectedUids.first() == row.uid;
     case objectTypeRole:
-        return QVariant::fromValue(ObjectInterfaceWrapper::ObjectType(object->type()));
+        return QVariant::fromValue(ObjectInterfaceWrapper::ObjectType(row.shown.type));
     case variableTypeRole:
-        return QVariant::fromValue(ObjectInterfaceWrapper::VariableType(variableTypeOf(object)));
+        return QVariant::fromValue(ObjectInterfaceWrapper::VariableType(row.shown.variable));
     case shapeTypeRole:
-        return QVariant::fromValue(shapeType(object));
+        return QVariant::fromValue(ShapeObjectInterfaceWrapper::Type(row.shown.shape));
     default:
         return {};
     }
@@ -153,7 +192,7 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     std::vector<Row> rows;
     rows.reserve(objects.size());
     for (auto object = objects.rbegin(); object != objects.rend(); ++object)
-        rows.push_back({*object, (*object)->uid(), AllertType::None, {}});
+        rows.push_back({*object, (*object)->uid(), AllertType::None, {}, {}});
     // The library keeps its list in layer order only from its next render on (after a load, undo,
     // redo or paste it may still hold restored objects at its end); the rows show that order at once.
     sortByLayer(rows);
@@ -161,8 +200,10 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     const bool sameUids = std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
                                      [](const Row& a, const Row& b) { return a.uid == b.uid; });
     if (!sameUids) {
-        for (Row& row : rows)
+        for (Row& row : rows) {
             readAlert(row);
+            row.shown = readShown(row.object);
+        }
         beginResetModel();
         m_rows = std::move(rows);
         endResetModel();
@@ -174,11 +215,15 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     for (std::size_t row = 0; row < rows.size(); ++row) {
         rows[row].alert = m_rows[row].alert;
         rows[row].messages = std::move(m_rows[row].messages);
+        rows[row].shown = std::move(m_rows[row].shown);
     }
     // Swapped before anyone hears of it: the old objects may be gone already.
     m_rows = std::move(rows);
-    // Every role: a restored object may differ in anything but its uid.
-    emitForAllRows({});
+    // A restored object may differ in anything but its uid; the views hear of what does.
+    std::vector<QList<int>> changed(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        changed[row] = readShown(m_rows[row]);
+    announce(changed);
 }
 
 void ObjectsListModel::sortByLayer(std::vector<Row>& rows)
@@ -196,41 +241,58 @@ void ObjectsListModel::prependObject(ObjectInterface* object)
     countAlerted();
 }
 
-void ObjectsListModel::emitForAllRows(const QList<int>& roles)
+void ObjectsListModel::announceSelection(const QList<int>& before, const QList<int>& after)
 {
-    if (m_rows.empty())
+    const auto alertSelected = [](const QList<int>& uids) { return uids.size() == 1 ? uids.first() : -1; };
+    const int alertBefore = alertSelected(before);
+    const int alertAfter = alertSelected(after);
+    QSet<int> candidates(before.cbegin(), before.cend());
+    candidates.unite(QSet<int>(after.cbegin(), after.cend()));
+    if (candidates.isEmpty())
         return;
-    emit dataChanged(index(0), index(rowCount() - 1), roles);
+    std::vector<QList<int>> changed(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        const int uid = m_rows[row].uid;
+        if (!candidates.contains(uid))
+            continue;
+        if (before.contains(uid) != after.contains(uid))
+            changed[row].append(isSelectedRole);
+        if ((uid == alertBefore) != (uid == alertAfter))
+            changed[row].append(isAlertSelectedRole);
+    }
+    announce(changed);
 }
 
 void ObjectsListModel::setSelectedUids(QList<int> uids)
 {
-    m_selectedUids = std::move(uids);
-    emitForAllRows({isSelectedRole, isAlertSelectedRole});
+    const QList<int> before = std::exchange(m_selectedUids, std::move(uids));
+    announceSelection(before, m_selectedUids);
 }
 
-void ObjectsListModel::refreshAlerts()
+void ObjectsListModel::refreshRows()
 {
-    // Only the rows whose alerts changed are told, in runs of neighbouring rows.
-    const int rows = rowCount();
-    int first = -1;
-    for (int row = 0; row <= rows; ++row) {
-        const bool changed = row < rows && readAlert(m_rows[std::size_t(row)]);
-        if (changed && first < 0)
-            first = row;
-        if (!changed && first >= 0) {
-            emit dataChanged(index(first), index(row - 1), {alertTypeRole, alertMessagesRole});
-            first = -1;
-        }
+    // Only the rows whose alerts or other values changed are told, in runs of neighbouring rows.
+    std::vector<QList<int>> changed(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        changed[row] = readShown(m_rows[row]);
+        if (readAlert(m_rows[row]))
+            changed[row] << alertTypeRole << alertMessagesRole;
     }
+    announce(changed);
     countAlerted();
 }
 
 void ObjectsListModel::refreshName(int uid)
 {
     const int row = rowOf(uid);
-    if (row >= 0)
-        emit dataChanged(index(row), index(row), {nameRole});
+    if (row < 0)
+        return;
+    Row& named = m_rows[std::size_t(row)];
+    QString name = named.object->name();
+    if (name == named.shown.name)
+        return;
+    named.shown.name = std::move(name);
+    emit dataChanged(index(row), index(row), {nameRole});
 }
 
 void ObjectsListModel::updateSelection(int index, bool appendingMode)
@@ -240,15 +302,12 @@ void ObjectsListModel::updateSelection(int index, bool appendingMode)
     if (!object)
         return;
     const int uid = object->uid();
-    if (appendingMode) {
-        if (!m_selectedUids.removeOne(uid))
-            m_selectedUids.append(uid);
-        emit dataChanged(this->index(index), this->index(index), {isSelectedRole});
-    } else {
-        m_selectedUids = {uid};
-        emitForAllRows({isSelectedRole});
-    }
-    emitForAllRows({isAlertSelectedRole});
+    QList<int> selection = m_selectedUids;
+    if (!appendingMode)
+        selection = {uid};
+    else if (!selection.removeOne(uid))
+        selection.append(uid);
+    setSelectedUids(std::move(selection));
     emit selectedObjectsChanged(m_selectedUids);
 }
 

@@ -138,7 +138,8 @@ public:
     void resetObjects(const std::list<ObjectInterface*>& objects);
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
-    void refreshAlerts();
+    // After a render: the alerts, and what else of a row an edit may have changed.
+    void refreshRows();
     void refreshName(int uid);
 
 public slots:
@@ -155,23 +156,39 @@ private:
     // The uid is kept beside the object: rows are compared with the new ones when the library
     // may already have freed the objects they point at. The alert is kept as last refreshed, since a
     // status changes with every picture drawn (the canvas's leaves the selection out).
+    // What a row shows of its object besides the alert, as last announced.
+    struct Shown
+    {
+        QString name;
+        ObjectInterface::PrintoutsObject type;
+        ObjectInterface::PrintoutsObjectVariableType variable;
+        int shape;
+        bool operator==(const Shown&) const = default;
+    };
     struct Row
     {
         ObjectInterface* object;
         int uid;
         AllertType alert;
         QVariantList messages;
+        Shown shown;
     };
 
     static Row makeRow(ObjectInterface* object);
+    static Shown readShown(ObjectInterface* object);
     // Whether the alert read differs from the one held.
     static bool readAlert(Row& row);
+    // The roles whose values differ from those held, which are read anew.
+    static QList<int> readShown(Row& row);
+    // Tells the views of the given roles of each row, in runs of neighbouring rows with the same roles.
+    void announce(const std::vector<QList<int>>& rolesByRow);
+    // The selection roles of the rows whose selection differs between the two lists.
+    void announceSelection(const QList<int>& before, const QList<int>& after);
     ObjectInterface* objectAt(int row) const;
     int rowOf(int uid) const;
     void countAlerted();
     // Top layer first.
     static void sortByLayer(std::vector<Row>& rows);
-    void emitForAllRows(const QList<int>& roles);
     static QVariantList alertMessages(ObjectInterface* object);
 
     QList<int> m_selectedUids;

@@ -34,6 +34,8 @@ public:
     BoolObjectProperty* reversePrint() { return &m_reversePrint; }
 
     virtual void reloadProperties();
+    // The library object the properties are bound to.
+    ProjectParametersInterface* parameters() const { return m_parameters; }
 
 signals:
     void propertyAboutToBeModified();

@@ -179,7 +179,10 @@ void RendererWrapper::finishProjectSetup()
     // The stash outlives loads, so copies from one project can be pasted into the next.
     updatePasteEnabled();
     m_height.reload();
+    // A new length would refresh on its own; the one refresh at the end serves it too.
+    m_refreshSuspended = true;
     m_width.reload();
+    m_refreshSuspended = false;
     const auto printerType = PrinterType(int(m_projectManager->printerType()));
     if (printerType != m_printerType) {
         m_printerType = printerType;
@@ -213,6 +216,17 @@ void RendererWrapper::rebuildParametersWrapper()
     connect(m_parametersWrapper.get(), &ProjectParametersInterfaceWrapper::propertyAboutToBeModified, this,
             &RendererWrapper::markModified);
     emit projectParametersInterfaceWrapperChanged();
+}
+
+void RendererWrapper::reloadParametersWrapper()
+{
+    // The same library object under the same wrapper: only the values that changed are announced,
+    // so the printing-parameters window does not let go of every row and bind it again.
+    if (m_parametersWrapper && m_parametersWrapper->parameters() == m_projectManager->parameters()) {
+        m_parametersWrapper->reloadProperties();
+        return;
+    }
+    rebuildParametersWrapper();
 }
 
 void RendererWrapper::reloadObjectsList()

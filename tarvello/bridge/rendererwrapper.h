@@ -121,6 +121,8 @@ private:
     void finishProjectSetup();
     void unloadProject();
     void rebuildParametersWrapper();
+    // After undo or redo, which restore the library's parameters in place: the wrapper re-reads them.
+    void reloadParametersWrapper();
     void reloadObjectsList();
 
     ObjectInterfaceWrapper* createObjectWrapper(ObjectInterface* object);

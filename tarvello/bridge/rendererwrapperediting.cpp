@@ -73,7 +73,7 @@ void RendererWrapper::refresh()
         // Rendering re-evaluates every object's status, the selected ones included.
         setSelectionVisible(true);
         m_projectManager->render();
-        m_objectsListModel->refreshAlerts();
+        m_objectsListModel->refreshRows();
         // The scene draws selected objects from their own pictures, over a project picture without them.
         setSelectionVisible(false);
         emit refreshProjectPreview();
@@ -88,7 +88,7 @@ void RendererWrapper::refresh()
     ScenePictures pictures{m_projectManager->render(), {}};
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
         pictures.objects.emplace(wrapper->uid(), wrapper->object()->preview());
-    m_objectsListModel->refreshAlerts();
+    m_objectsListModel->refreshRows();
     m_scenePictures = std::move(pictures);
     emit refreshProjectPreview();
     m_scenePictures.reset();
@@ -207,7 +207,7 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     m_objectsListModel->setSelectedUids(selectedUids());
     updateRedoEnabled();
     updateUndoEnabled();
-    rebuildParametersWrapper();
+    reloadParametersWrapper();
     m_width.reload();
     m_refreshSuspended = false;
     refresh();

@@ -56,12 +56,31 @@ void RecentProjectsListModel::deleteProject(const QString& projectPath)
 
 void RecentProjectsListModel::addProject(const QString& projectPath)
 {
-    beginResetModel();
-    m_projects.removeAll(projectPath);
-    if (m_projects.size() >= maximumCount)
+    // Only the rows that change are announced, so the welcome page keeps the delegates of the others.
+    const qsizetype first = m_projects.indexOf(projectPath);
+    for (qsizetype row = m_projects.size() - 1; row > first && first >= 0; --row) {
+        if (m_projects.at(row) != projectPath)
+            continue;
+        beginRemoveRows(QModelIndex(), int(row), int(row));
+        m_projects.removeAt(row);
+        endRemoveRows();
+    }
+    if (first == 0)
+        return;
+    if (first > 0) {
+        beginMoveRows(QModelIndex(), int(first), int(first), QModelIndex(), 0);
+        m_projects.move(first, 0);
+        endMoveRows();
+        return;
+    }
+    if (m_projects.size() >= maximumCount) {
+        beginRemoveRows(QModelIndex(), int(maximumCount - 1), int(m_projects.size() - 1));
         m_projects.resize(maximumCount - 1);
+        endRemoveRows();
+    }
+    beginInsertRows(QModelIndex(), 0, 0);
     m_projects.prepend(projectPath);
-    endResetModel();
+    endInsertRows();
 }
 
 void RecentProjectsListModel::filterByLibraryPath(const QString& libraryPath)

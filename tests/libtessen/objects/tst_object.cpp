@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <limits>
@@ -362,8 +363,45 @@ private slots:
         QCOMPARE(object.extendedNameValidator()->validate(name, position) == QValidator::Acceptable, acceptable);
     }
 
-    // The pattern is kept between calls; it follows every change of the names, its own among them.
+    // The pattern kept between calls follows every change of the project's names and of the
+    // object's own name: over a seeded series of both, each name of a pool is accepted exactly when
+    // the rule takes it and no other object holds it.
     void extendedNameValidatorFollowsTheNames()
+    {
+        FakeProject project(1000, 32);
+        InkBox object(&project);
+        InkBox other(&project);
+        QStringList pool;
+        for (int i = 0; i < 8; ++i)
+            pool.append(QStringLiteral("Text %1").arg(i));
+        pool.append(QString(101, QLatin1Char('n')));
+        QRandomGenerator random(48);
+        for (int round = 0; round < 80; ++round) {
+            QStringList names;
+            for (const QString& name : pool) {
+                if (random.bounded(3) == 0)
+                    names.append(name);
+            }
+            project.setNames({});
+            QVERIFY(object.setName(pool.at(random.bounded(8))));
+            names.append(object.name());
+            project.setNames(names);
+            // Another object asking in between must not leave its pattern to this one.
+            if (random.bounded(2) == 1)
+                other.extendedNameValidator();
+            const std::unique_ptr<QRegularExpressionValidator> validator = object.extendedNameValidator();
+            for (QString name : pool) {
+                int position = 0;
+                const bool taken = name != object.name() && names.contains(name);
+                const bool ruled = object.nameValidator()->validate(name, position) == QValidator::Acceptable;
+                QVERIFY2((validator->validate(name, position) == QValidator::Acceptable) == (ruled && !taken),
+                         qPrintable(QStringLiteral("round %1, %2").arg(round).arg(name.left(10))));
+            }
+        }
+    }
+
+    // The kept pattern follows single changes, a rename among unchanged names included.
+    void extendedNameValidatorFollowsEachChange()
     {
         FakeProject project(1000, 32);
         InkBox object(&project);

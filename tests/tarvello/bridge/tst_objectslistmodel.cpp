@@ -5,9 +5,11 @@
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
 #include "project/projectmanager.h"
+#include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
 #include <QSortFilterProxyModel>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -178,7 +180,7 @@ private slots:
         QCOMPARE(fixture.objects[3]->status(), Status::NoImage);
         QSignalSpy changed(&fixture.model, &Model::dataChanged);
 
-        fixture.model.refreshAlerts();
+        fixture.model.refreshRows();
 
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Model::alertTypeRole, Model::alertMessagesRole}));
@@ -209,7 +211,7 @@ private slots:
 
         const auto refresh = [&] {
             fixture.manager.render();
-            fixture.model.refreshAlerts();
+            fixture.model.refreshRows();
         };
         fixture.objects[0]->setX(195);
         fixture.objects[2]->setX(-5);
@@ -312,20 +314,97 @@ private slots:
                 fixture.reset();
         }
         QSignalSpy resets(&fixture.model, &Model::modelReset);
-        QSignalSpy changed(&fixture.model, &Model::dataChanged);
+        const ModelFollower follower(&fixture.model);
 
         fixture.reset();
-        fixture.model.refreshAlerts();
+        fixture.model.refreshRows();
 
         QCOMPARE(resets.count(), reset ? 1 : 0);
-        if (!reset) {
-            QVERIFY(changed.count() >= 1);
-            const QList<QVariant> first = changed.at(0);
-            QCOMPARE(first.at(0).toModelIndex().row(), 0);
-            QCOMPARE(first.at(1).toModelIndex().row(), fixture.model.rowCount() - 1);
-            QVERIFY(first.at(2).value<QList<int>>().isEmpty());
-        }
+        // Views hear of exactly what changed: what they keep is what they would read afresh.
+        QCOMPARE(follower.rows(), ModelFollower::read(fixture.model));
+        if (road.isEmpty())
+            QCOMPARE(follower.announcedRows(), 0);
         fixture.verifyRowsMatchTheProject();
+    }
+
+    // The rows keep what they show between announcements; over a seeded series of selections,
+    // renames, shape changes, moves, additions, undo and redo, a view that follows the announcements
+    // holds what a model made afresh over the same objects and selection shows.
+    void announcedRowsEqualAFreshModel()
+    {
+        Fixture fixture({Kind::Shape, Kind::Text, Kind::Shape, Kind::Barcode, Kind::Shape});
+        const ModelFollower follower(&fixture.model);
+        QRandomGenerator random(48);
+        const auto someObject = [&] {
+            std::list<ObjectInterface*> objects = fixture.manager.objects();
+            return *std::next(objects.begin(), random.bounded(int(objects.size())));
+        };
+        for (int round = 0; round < 120; ++round) {
+            const int rows = fixture.model.rowCount();
+            switch (random.bounded(9)) {
+            case 0:
+                fixture.model.updateSelection(random.bounded(-1, rows + 1), random.bounded(2) == 1);
+                break;
+            case 1: {
+                QList<int> uids;
+                for (ObjectInterface* object : fixture.manager.objects()) {
+                    if (random.bounded(3) == 0)
+                        uids.append(object->uid());
+                }
+                fixture.model.setSelectedUids(uids);
+                break;
+            }
+            case 2: {
+                ObjectInterface* object = someObject();
+                fixture.manager.snapshot();
+                object->setName(QStringLiteral("Name %1").arg(round));
+                fixture.model.refreshName(object->uid());
+                break;
+            }
+            case 3:
+                if (auto* shape = dynamic_cast<ShapeObjectInterface*>(someObject())) {
+                    fixture.manager.snapshot();
+                    shape->setShapeType(ShapeObjectInterface::ShapeType(random.bounded(3)));
+                }
+                break;
+            case 4:
+                fixture.manager.snapshot();
+                someObject()->setX(random.bounded(-20, 220));
+                break;
+            case 5: {
+                fixture.manager.snapshot();
+                ObjectInterface* added = fixture.manager.addObject(Kind::Shape, Variable::None);
+                fixture.model.prependObject(added);
+                break;
+            }
+            case 6:
+                fixture.manager.undo();
+                fixture.reset();
+                break;
+            case 7:
+                fixture.manager.redo();
+                fixture.reset();
+                break;
+            default:
+                fixture.model.onItemMoved(random.bounded(rows), random.bounded(rows));
+                break;
+            }
+            // As the editor ends every step: a render, then the rows hear of it.
+            fixture.manager.render();
+            fixture.model.refreshRows();
+
+            QList<int> selected;
+            for (int row = 0; row < fixture.model.rowCount(); ++row) {
+                if (fixture.data(row, Model::isSelectedRole).toBool())
+                    selected.append(fixture.data(row, Model::idRole).toInt());
+            }
+            Model fresh;
+            fresh.resetObjects(fixture.manager.objects());
+            fresh.setSelectedUids(selected);
+            const QString at = QStringLiteral("round %1").arg(round);
+            QVERIFY2(follower.rows() == ModelFollower::read(fixture.model), qPrintable(at));
+            QVERIFY2(follower.rows() == ModelFollower::read(fresh), qPrintable(at));
+        }
     }
 
     void selectingARowMakesItTheOnlyOne()

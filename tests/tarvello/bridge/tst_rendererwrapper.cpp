@@ -5,6 +5,7 @@
 
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -122,6 +123,27 @@ QMap<int, Model::AllertType> alertsByUid(const Model& model)
     return alerts;
 }
 
+// Every printing parameter as the wrapper shows it: value, bounds and enabled state.
+QStringList shownParameters(ProjectParametersInterfaceWrapper* parameters)
+{
+    auto* electromagnetic = qobject_cast<ElectromagneticPrinterProjectParametersInterfaceWrapper*>(parameters);
+    if (!electromagnetic)
+        return {};
+    QStringList shown;
+    for (IntObjectProperty* property : {parameters->printDistance(), parameters->textRepetitions(),
+                                        parameters->repetitionDistance(), parameters->rowMultiply(),
+                                        electromagnetic->dotSize()}) {
+        shown.append(QStringLiteral("%1 %2..%3 %4")
+                         .arg(property->value())
+                         .arg(property->min())
+                         .arg(property->max())
+                         .arg(property->isEnabled()));
+    }
+    for (BoolObjectProperty* property : {parameters->upsideDownPrint(), parameters->reversePrint()})
+        shown.append(QStringLiteral("%1 %2").arg(property->value()).arg(property->isEnabled()));
+    return shown;
+}
+
 int undoSteps(RendererWrapper& renderer)
 {
     int steps = 0;
@@ -153,7 +175,8 @@ private slots:
         QVERIFY(qobject_cast<ElectromagneticPrinterProjectParametersInterfaceWrapper*>(
             renderer.projectParametersInterfaceWrapper()));
         QCOMPARE(parameters.count(), 1);
-        QVERIFY(preview.count() >= 1);
+        // One render for the new project: its length, new as well, asks for none of its own.
+        QCOMPARE(preview.count(), 1);
         QCOMPARE(renderer.width()->value(), 300);
         QCOMPARE(renderer.height()->value(), 32);
         QVERIFY(renderer.width()->max() > renderer.width()->min());
@@ -520,11 +543,11 @@ private slots:
                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QStringList steps = road.split(u' ');
         std::unique_ptr<QSignalSpy> resets;
-        std::unique_ptr<QSignalSpy> changed;
+        std::unique_ptr<ModelFollower> follower;
         for (qsizetype at = 0; at < steps.size(); ++at) {
             if (at + 1 == steps.size()) {
                 resets = std::make_unique<QSignalSpy>(&model, &Model::modelReset);
-                changed = std::make_unique<QSignalSpy>(&model, &Model::dataChanged);
+                follower = std::make_unique<ModelFollower>(&model);
             }
             const QString& step = steps[at];
             if (step == u"move") {
@@ -548,15 +571,8 @@ private slots:
         }
 
         QCOMPARE(resets->count(), reset ? 1 : 0);
-        if (!reset) {
-            bool allRolesOfAllRows = false;
-            for (const QList<QVariant>& change : *changed) {
-                allRolesOfAllRows |= change.at(0).toModelIndex().row() == 0
-                                     && change.at(1).toModelIndex().row() == model.rowCount() - 1
-                                     && change.at(2).value<QList<int>>().isEmpty();
-            }
-            QVERIFY(allRolesOfAllRows);
-        }
+        // The views heard of what changed: what they keep is what they would read afresh.
+        QCOMPARE(follower->rows(), ModelFollower::read(model));
         QCOMPARE(rowUids(model), drawingOrder(renderer));
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
@@ -824,6 +840,58 @@ private slots:
             QCOMPARE(selection.count(), 2);
             QVERIFY(selection.first().first().value<QList<ObjectInterfaceWrapper*>>().isEmpty());
         }
+    }
+
+    // Undo and redo restore the library's parameters in place: the wrapper stays and re-reads them,
+    // showing what a wrapper made for a fresh load of the same project shows.
+    void historyKeepsTheParametersWrapper()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        ProjectParametersInterfaceWrapper* parameters = renderer.projectParametersInterfaceWrapper();
+        QSignalSpy replaced(&renderer, &RendererWrapper::projectParametersInterfaceWrapperChanged);
+        QRandomGenerator random(48);
+        for (int round = 0; round < 60; ++round) {
+            auto* electromagnetic = qobject_cast<ElectromagneticPrinterProjectParametersInterfaceWrapper*>(parameters);
+            const int action = random.bounded(8);
+            switch (action) {
+            case 0:
+                parameters->printDistance()->setValue(random.bounded(0, 6000), true);
+                break;
+            case 1:
+                parameters->textRepetitions()->setValue(random.bounded(1, 4), true);
+                break;
+            case 2:
+                parameters->rowMultiply()->setValue(random.bounded(1, 12), true);
+                break;
+            case 3:
+                parameters->upsideDownPrint()->setValue(random.bounded(2) == 1, true);
+                break;
+            case 4:
+                electromagnetic->dotSize()->setValue(random.bounded(1, 5), true);
+                break;
+            case 5:
+                // The top of the row multiplicity follows the width.
+                renderer.width()->setValue(random.bounded(100, 8000), true);
+                break;
+            case 6:
+                renderer.onUndoClicked();
+                break;
+            default:
+                renderer.onRedoClicked();
+                break;
+            }
+            const QString at = QStringLiteral("round %1").arg(round);
+            QVERIFY2(renderer.projectParametersInterfaceWrapper() == parameters, qPrintable(at));
+            // An edit of the width alone moves no bound of the parameters until their next re-read.
+            if (action < 6)
+                continue;
+            RendererWrapper fresh;
+            fresh.loadProjectData(renderer.toJson(), {});
+            QVERIFY2(shownParameters(parameters) == shownParameters(fresh.projectParametersInterfaceWrapper()),
+                     qPrintable(at));
+        }
+        QCOMPARE(replaced.count(), 0);
     }
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself;

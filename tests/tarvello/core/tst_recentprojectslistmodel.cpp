@@ -135,10 +135,34 @@ void TestRecentProjectsListModel::addPutsThePathFirst()
     QFETCH(QStringList, after);
     Fixture fixture(before.isEmpty() ? QVariant() : QVariant(before));
 
-    fixture.model->addProject(added);
+    // A view that follows the announced rows, as the welcome page's list does.
+    QStringList followed = before;
+    RecentProjectsListModel& model = *fixture.model;
+    const auto read = [&model](int row) { return model.data(model.index(row), RecentProjectsListModel::PathRole).toString(); };
+    connect(&model, &QAbstractItemModel::rowsRemoved, this,
+            [&](const QModelIndex&, int first, int last) { followed.remove(first, last - first + 1); });
+    connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex&, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            followed.insert(row, read(row));
+    });
+    connect(&model, &QAbstractItemModel::rowsMoved, this,
+            [&](const QModelIndex&, int first, int, const QModelIndex&, int destination) {
+                followed.move(first, destination > first ? destination - 1 : destination);
+            });
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
 
-    QCOMPARE(pathsOf(*fixture.model), after);
-    QCOMPARE(fixture.resets->count(), 1);
+    model.addProject(added);
+
+    QCOMPARE(pathsOf(model), after);
+    QCOMPARE(followed, after);
+    QCOMPARE(fixture.resets->count(), 0);
+    // A listed path keeps its row's delegate: it moves rather than going and coming again.
+    if (before.contains(added))
+        QCOMPARE(inserted.count(), 0);
+    if (!before.isEmpty() && before.first() == added && before.count(added) == 1)
+        QCOMPARE(moved.count() + removed.count(), 0);
 }
 
 void TestRecentProjectsListModel::deleteRemovesEveryEqualEntry_data()

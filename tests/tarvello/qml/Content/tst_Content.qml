@@ -72,8 +72,10 @@ TestCase {
         return list
     }
 
-    // The delegate of a row, once the list has laid it out.
+    // The delegate of a row, once the list has laid it out: rows the model moved or inserted since
+    // its last layout are placed first.
     function entryAt(list, row) {
+        list.forceLayout()
         tryVerify(() => list.itemAtIndex(row) !== null)
         return list.itemAtIndex(row)
     }
