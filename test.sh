@@ -3,6 +3,8 @@
 #   ./test.sh                 release build in build/
 #   ./test.sh --sanitize      AddressSanitizer and UndefinedBehaviorSanitizer build in build-sanitize/
 #   ./test.sh --tsan          ThreadSanitizer build in build-tsan/; builds and runs the library's tests only
+#   ./test.sh --valgrind      valgrind memcheck of the library's tests on a release build with debug
+#                             information in build-valgrind/
 # Further arguments go to ctest (for instance -R filelookup).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -28,6 +30,12 @@ elif [[ "${1:-}" == "--tsan" ]]; then
     build_options=(--target tessen_library_tests)
     ctest_options=(-L library)
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:ignore_noninstrumented_modules=1"
+elif [[ "${1:-}" == "--valgrind" ]]; then
+    shift
+    build_dir=build-valgrind
+    cmake_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEN_VALGRIND=ON -DTESSEN_BUILD_BENCHMARKS=OFF)
+    build_options=(--target tessen_library_tests)
+    ctest_options=(-L library)
 fi
 
 scripts/install-dependencies.sh

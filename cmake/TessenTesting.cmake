@@ -1,9 +1,24 @@
 # Instrumented builds run several times slower than a release build: a test function is given
 # longer than QtTest's default five minutes before its watchdog stops it.
-if(TESSEN_SANITIZE OR TESSEN_TSAN)
+if(TESSEN_SANITIZE OR TESSEN_TSAN OR TESSEN_VALGRIND)
     set(TESSEN_TEST_TIMEOUT_ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=3600000")
 else()
     set(TESSEN_TEST_TIMEOUT_ENVIRONMENT "")
+endif()
+
+# Under valgrind a test fails on any memory error and on memory it lost for good; what is lost
+# inside system libraries and Qt is suppressed in tests/valgrind-suppressions.txt.
+set(TESSEN_TEST_LAUNCHER "")
+set(TESSEN_TEST_LAUNCHER_ENVIRONMENT "")
+if(TESSEN_VALGRIND)
+    find_program(TESSEN_VALGRIND_PROGRAM valgrind REQUIRED)
+    set(TESSEN_TEST_LAUNCHER ${TESSEN_VALGRIND_PROGRAM} --tool=memcheck --error-exitcode=1 --leak-check=full
+        --errors-for-leak-kinds=definite --show-leak-kinds=definite --num-callers=40 --gen-suppressions=all
+        --child-silent-after-fork=yes
+        --suppressions=${PROJECT_SOURCE_DIR}/tests/valgrind-suppressions.txt)
+    # Regular expressions are matched without Qt's machine-code compiler, whose code valgrind cannot
+    # tell apart from a fault.
+    set(TESSEN_TEST_LAUNCHER_ENVIRONMENT "QT_ENABLE_REGEXP_JIT=0")
 endif()
 
 # tessen_add_test(<name> [SOURCES ...] [LIBRARIES ...] [ENVIRONMENT ...])
@@ -27,8 +42,9 @@ function(tessen_add_test name)
     target_compile_definitions(tst_${name} PRIVATE
         TESSEN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
 
-    add_test(NAME ${name} COMMAND tst_${name})
-    set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT} ${ARG_ENVIRONMENT})
+    add_test(NAME ${name} COMMAND ${TESSEN_TEST_LAUNCHER} $<TARGET_FILE:tst_${name}>)
+    set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT} ${TESSEN_TEST_LAUNCHER_ENVIRONMENT}
+        ${ARG_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
     if(TESSEN_TEST_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${TESSEN_TEST_LABELS}")

@@ -12,6 +12,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,7 +21,7 @@ namespace {
 
 using Status = ObjectInterface::ObjectStatus;
 
-constexpr int timeLimitMs = 1000;
+std::atomic<std::chrono::milliseconds::rep> timeLimitMs = Script::defaultTimeLimit.count();
 // Starting the interpreter is the system's part, slow on a loaded machine; it does not count against the
 // script's own time.
 constexpr int startLimitMs = 30000;
@@ -68,11 +69,12 @@ std::optional<QString> runInterpreter(const QString& interpreter, const QString&
     if (!process.waitForStarted(startLimitMs))
         return std::nullopt;
 
-    const bool finished = process.waitForFinished(timeLimitMs);
+    const int limitMs = int(timeLimitMs.load());
+    const bool finished = process.waitForFinished(limitMs);
     if (!finished) {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(timeLimitMs);
+            process.waitForFinished(limitMs);
         }
         return std::nullopt;
     }
@@ -156,6 +158,16 @@ bool Script::validate(QString name) const
     if (name.isEmpty())
         return true;
     return scriptValidation(ProjectManager::absolutePath(ProjectManager::scriptsFilesDirectoryPathStatic(), name));
+}
+
+std::chrono::milliseconds Script::timeLimit()
+{
+    return std::chrono::milliseconds(timeLimitMs.load());
+}
+
+void Script::setTimeLimit(std::chrono::milliseconds limit)
+{
+    timeLimitMs = limit.count();
 }
 
 bool Script::scriptValidation(const QString& path)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 class VariableContentToObjectInterface;
@@ -29,6 +30,12 @@ public:
 
     // A path whose complete suffix is exactly "php".
     static bool scriptValidation(const QString& path);
+
+    // How long a script may run once its interpreter has started, for every run of the process.
+    static constexpr std::chrono::milliseconds defaultTimeLimit{1000};
+    static std::chrono::milliseconds timeLimit();
+    // Only tests change it: on a busy machine PHP alone may take longer than the second to start up.
+    static void setTimeLimit(std::chrono::milliseconds limit);
 
 private:
     QString m_resultFileName;

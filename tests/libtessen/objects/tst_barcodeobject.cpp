@@ -4,6 +4,7 @@
 #include "support/fakeproject.h"
 #include "support/jsonedit.h"
 #include "support/pictures.h"
+#include "support/scripttimelimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -981,6 +982,7 @@ private slots:
     {
         const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
         QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        const ScriptTimeLimit scriptTime;
         QTemporaryDir scripts;
         QFile script(scripts.filePath(QStringLiteral("upper.php")));
         QVERIFY(script.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include "project/projectmanager.h"
 #include "support/fakeproject.h"
 #include "support/jsonedit.h"
+#include "support/scripttimelimit.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -362,6 +363,7 @@ private slots:
 
         const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
         QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        const ScriptTimeLimit scriptTime;
         QTemporaryDir scripts;
         QFile script(scripts.filePath(QStringLiteral("upper.php")));
         QVERIFY(script.open(QIODevice::WriteOnly));

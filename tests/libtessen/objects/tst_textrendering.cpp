@@ -6,6 +6,7 @@
 #include "project/projectmanager.h"
 #include "support/fakeproject.h"
 #include "support/pictures.h"
+#include "support/scripttimelimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -539,6 +540,7 @@ private slots:
     {
         const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
         QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        const ScriptTimeLimit scriptTime;
         QTemporaryDir scripts;
         QFile script(scripts.filePath(QStringLiteral("twice.php")));
         QVERIFY(script.open(QIODevice::WriteOnly));

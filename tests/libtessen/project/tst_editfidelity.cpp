@@ -23,6 +23,7 @@
 #include "project/projectmanager.h"
 #include "project/projectmanagertimeengine.h"
 #include "support/fontfiles.h"
+#include "support/scripttimelimit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,7 +211,12 @@ public:
         // Found deeper down until one of its name comes nearer.
         root.mkpath(QStringLiteral("images/deep"));
         stripes(5, 11).save(root.filePath(QStringLiteral("images/deep/stamp.png")));
-
+        QFile upper(root.filePath(QStringLiteral("scripts/upper.php")));
+        if (upper.open(QIODevice::WriteOnly))
+            upper.write("<?php file_put_contents($argv[2], strtoupper($argv[1]));");
+        QFile twice(root.filePath(QStringLiteral("scripts/twice.php")));
+        if (twice.open(QIODevice::WriteOnly))
+            twice.write("<?php file_put_contents($argv[2], $argv[1] . ' ' . $argv[1]);");
         QFile codes(root.filePath(QStringLiteral("texts/codes.txt")));
         if (codes.open(QIODevice::WriteOnly))
             codes.write("A1\nB22\nC333\n");
@@ -395,15 +402,18 @@ const QStringList fontNames{
 class EditSeries
 {
 public:
-    // A wide series reaches further: wider lines, pictures changed behind the program's back.
-    EditSeries(unsigned seed, const Workspace& workspace, bool wide = false)
+    // A wide series reaches further: wider lines, pictures changed behind the program's back,
+    // and with scripts, texts and codes without a variable given scripts.
+    EditSeries(unsigned seed, const Workspace& workspace, bool wide = false, bool scripts = false)
         : m_random(seed)
         , m_workspace(workspace)
         , m_wide(wide)
+        , m_scripts(scripts)
     {
     }
 
     bool wide() const { return m_wide; }
+    bool scripts() const { return m_scripts; }
 
     ProjectManager& live() { return m_live; }
 
@@ -424,12 +434,28 @@ public:
 
     ObjectInterface* randomObject()
     {
-        const std::list<ObjectInterface*> objects = m_live.objects();
+        std::list<ObjectInterface*> objects = m_live.objects();
+        // A series with scripts edits, deletes and copies its scripted objects half of the time.
+        if (m_scripts && coin()) {
+            std::list<ObjectInterface*> scripted = objects;
+            scripted.remove_if([](ObjectInterface* object) { return scriptOf(object).isEmpty(); });
+            if (!scripted.empty())
+                objects.swap(scripted);
+        }
         if (objects.empty())
             return nullptr;
         auto it = objects.begin();
         std::advance(it, number(0, int(objects.size()) - 1));
         return *it;
+    }
+
+    static QString scriptOf(ObjectInterface* object)
+    {
+        if (auto* text = dynamic_cast<TextObjectInterface*>(object))
+            return text->script();
+        if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object))
+            return barcode->script();
+        return {};
     }
 
     // One edit of the object as the program wraps it; the text says what was done.
@@ -460,6 +486,7 @@ private:
     std::mt19937 m_random;
     const Workspace& m_workspace;
     bool m_wide = false;
+    bool m_scripts = false;
     ProjectManager m_live;
 };
 
@@ -898,8 +925,31 @@ QString variableEdit(EditSeries& series, ObjectInterface* object)
     return {};
 }
 
+// A script, or none, for a text or code without a variable; empty for other objects.
+QString scriptEdit(EditSeries& series, ObjectInterface* object)
+{
+    const QString script
+        = series.pickText({QString(), QStringLiteral("upper.php"), QStringLiteral("twice.php")});
+    auto* text = dynamic_cast<TextObjectInterface*>(object);
+    if (text && text->variableType() == Variable::None) {
+        text->setScript(script);
+        return QStringLiteral("text setScript(%1)").arg(script);
+    }
+    auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object);
+    if (barcode && barcode->variableType() == Variable::None) {
+        barcode->setScript(script);
+        return QStringLiteral("barcode setScript(%1)").arg(script);
+    }
+    return {};
+}
+
 QString kindEdit(EditSeries& series, ObjectInterface* object)
 {
+    if (series.scripts() && series.number(0, 3) == 0) {
+        const QString script = scriptEdit(series, object);
+        if (!script.isEmpty())
+            return script;
+    }
     if (series.number(0, 2) == 0) {
         const QString variable = variableEdit(series, object);
         if (!variable.isEmpty())
@@ -1040,6 +1090,13 @@ class TestEditFidelity : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+        QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        ProjectManager().setPhpInterpreterPath(php);
+    }
+
     void seededEditsAgreeWithAFreshProject_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -1055,8 +1112,7 @@ private slots:
         QTest::newRow("seed 207, a library font added deeper") << 207u << 110 << false;
         QTest::newRow("seed 224, a library font added over a built-in one") << 224u << 80 << false;
         QTest::newRow("seed 358, a line grown by its width") << 358u << 140 << false;
-        // Scripts without a variable, lines up to 14 dots wide, pictures changed behind the
-        // program's back, as well.
+        // Lines up to 14 dots wide and pictures changed behind the program's back as well.
         QTest::newRow("wide seed 12, a picture file rewritten") << 12u << 120 << true;
         QTest::newRow("wide seed 14, a picture of the name nearer") << 14u << 120 << true;
         QTest::newRow("wide seed 55, a picture file removed") << 55u << 120 << true;
@@ -1068,6 +1124,25 @@ private slots:
         QFETCH(int, steps);
         QFETCH(bool, wide);
         runSeries(seed, steps, wide);
+    }
+
+    // As above, wide, with texts and codes given scripts and no variable; each script runs as a
+    // process, so the series are shorter.
+    void seededScriptEditsAgreeWithAFreshProject_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("seed 4") << 4u << 30;
+        QTest::newRow("seed 6, a deleted scripted text brought back by undo") << 6u << 30;
+        QTest::newRow("seed 102, a pasted scripted text made again by redo") << 102u << 30;
+        QTest::newRow("seed 105, a text's script taken away and given back by undo") << 105u << 30;
+    }
+
+    void seededScriptEditsAgreeWithAFreshProject()
+    {
+        QFETCH(unsigned, seed);
+        QFETCH(int, steps);
+        runSeries(seed, steps, true, true);
     }
 
     void seededMovesAgreeWithAFreshProject_data()
@@ -1127,11 +1202,11 @@ private slots:
     }
 
 private:
-    void runSeries(unsigned seed, int steps, bool wide)
+    void runSeries(unsigned seed, int steps, bool wide, bool scripts = false)
     {
         Workspace workspace;
         m_workspace = &workspace;
-        EditSeries series(seed, workspace, wide);
+        EditSeries series(seed, workspace, wide, scripts);
         QVERIFY(series.createProject(160, 32));
         ProjectManager& live = series.live();
         m_expectedAfterStep = {};
@@ -1157,6 +1232,13 @@ private:
             if (auto* shiftCode = engineOf<ShiftCodeInterface>(added))
                 shiftCode->addEntry(QTime(6, 0), QStringLiteral("Day"));
             added->validate();
+        }
+        if (scripts) {
+            auto* scripted = dynamic_cast<TextObjectInterface*>(live.addObject(Kind::Text, Variable::None));
+            QVERIFY(scripted);
+            scripted->setContent(QStringLiteral("Lot 7"));
+            scripted->setScript(QStringLiteral("twice.php"));
+            scripted->validate();
         }
         live.clearUndoRedoHistory();
 
@@ -1194,7 +1276,11 @@ private:
     {
         m_expectedAfterStep = {};
         ProjectManager& live = series.live();
-        const int choice = series.number(0, 99);
+        int choice = series.number(0, 99);
+        // Objects made anew from JSON (deleted and brought back, pasted, added again by redo) run
+        // their scripts on their own: a series with scripts makes such steps half of the time.
+        if (series.scripts() && series.coin())
+            choice = series.number(0, 24);
         if (choice < 10) {
             const bool possible = !series.m_undo.empty();
             if (live.undo() != possible)
@@ -1303,6 +1389,8 @@ private:
         return series.editObject(object, [&](ObjectInterface* edited) { return kindEdit(series, edited); });
     }
 
+    // A script that fails on a busy machine would differ from its run in the fresh project.
+    const ScriptTimeLimit m_scriptTime;
     QJsonObject m_expectedAfterStep;
     Workspace* m_workspace = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
 #include "project/projectmanagertimeengine.h"
+#include "support/scripttimelimit.h"
 #include "variables/variablecontent.h"
 
 #include <QFile>
@@ -294,6 +295,7 @@ public:
     }
 
 private:
+    const ScriptTimeLimit m_timeLimit;
     QTemporaryDir m_folder;
     QString m_scripts;
     QString m_interpreter;
@@ -525,8 +527,9 @@ private slots:
             if (modes.front() == Mode::ReceivedData)
                 clearWaiting(*full);
             const Statuses expectedStatuses = full->render(buffer);
-            if (scriptsRun && !(scriptsRan(*incremental, word) && scriptsRan(*full, word)))
-                QSKIP("The PHP interpreter took longer than a script may take on this machine");
+            if (scriptsRun)
+                QVERIFY2(scriptsRan(*incremental, word) && scriptsRan(*full, word),
+                         qPrintable(QStringLiteral("printout %1: a script did not run").arg(printout)));
             const QImage& drawn = *incremental->getImage(buffer);
             const QImage& expected = *full->getImage(buffer);
             QVERIFY2(drawn == expected, qPrintable(QStringLiteral("printout %1, buffer %2: %3")

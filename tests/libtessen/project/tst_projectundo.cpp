@@ -3,6 +3,7 @@
 #include "interfaces/textobjectinterface.h"
 #include "objects/object.h"
 #include "project/projectmanager.h"
+#include "support/scripttimelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,7 @@ private slots:
     {
         const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
         QVERIFY2(!php.isEmpty(), "the PHP command-line interpreter (Debian package php-cli) is not installed");
+        const ScriptTimeLimit scriptTime;
         QTemporaryDir folder;
         QDir(folder.path()).mkpath(QStringLiteral("scripts"));
         QFile script(folder.filePath(QStringLiteral("scripts/twice.php")));
@@ -268,17 +270,13 @@ private slots:
         text->setScript(QStringLiteral("twice.php"));
         manager.refreshObjectsContent();
         manager.render();
-        // A script is given a second; a machine too busy to start it in time proves nothing here.
-        if (manager.objects().back()->status() == ObjectInterface::ObjectStatus::ScriptExecutionError)
-            QSKIP("the script did not finish in its time");
+        QVERIFY(manager.objects().back()->status() != ObjectInterface::ObjectStatus::ScriptExecutionError);
         const QJsonObject before = manager.toJson().value(QStringLiteral("Objects")).toArray().last().toObject();
         QVERIFY(before.value(QStringLiteral("Width")).toInt() > 8);
 
         manager.snapshot();
         manager.deleteObject(text->uid());
         QVERIFY(manager.undo());
-        if (manager.objects().back()->status() == ObjectInterface::ObjectStatus::ScriptExecutionError)
-            QSKIP("the script did not finish in its time");
         const QJsonObject after = manager.toJson().value(QStringLiteral("Objects")).toArray().last().toObject();
         QCOMPARE(after, before);
         QVERIFY(manager.objects().back()->status() != ObjectInterface::ObjectStatus::NoContent);

@@ -2,6 +2,7 @@
 #include "project/projectmanager.h"
 #include "support/fakeowner.h"
 #include "support/fakeproject.h"
+#include "support/scripttimelimit.h"
 #include "variables/communicationport.h"
 #include "variables/variableenginefactory.h"
 
@@ -67,6 +68,7 @@ class TestCommunicationPort : public QObject
     Q_OBJECT
 
 private:
+    const ScriptTimeLimit m_scriptTime;
     FakeProject m_project{100, 100};
     FakeOwner m_owner{&m_project};
     QTemporaryDir m_scripts;

@@ -2,6 +2,7 @@
 #include "project/projectmanager.h"
 #include "support/fakeowner.h"
 #include "support/fakeproject.h"
+#include "support/scripttimelimit.h"
 #include "variables/script.h"
 
 #include <QDir>
@@ -137,7 +138,6 @@ private slots:
         QTest::newRow("empty result") << "empty.php" << "abc" << "" << Status::Ok;
         QTest::newRow("exit code 1") << "fail.php" << "abc" << "abc" << Status::ScriptExecutionError;
         QTest::newRow("no result file") << "silent.php" << "abc" << "abc" << Status::ScriptExecutionError;
-        QTest::newRow("past the time limit") << "sleep.php" << "abc" << "abc" << Status::ScriptExecutionError;
         // Received data must never turn into interpreter options.
         QTest::newRow("input that looks like an option") << "echo.php" << "-r echo 1;" << "-r echo 1;" << Status::Ok;
         QTest::newRow("input that ends the options") << "echo.php" << "--" << "--" << Status::Ok;
@@ -158,6 +158,32 @@ private slots:
         QCOMPARE(script.interpreter(), 1);
 
         QCOMPARE(script.run(input), result);
+        QCOMPARE(owner.status(), status);
+        QVERIFY(!QFile::exists(resultPath()));
+    }
+
+    void timeLimit_data()
+    {
+        QTest::addColumn<qint64>("limitMs");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Status>("status");
+
+        QTest::newRow("the program's second") << qint64(Script::defaultTimeLimit.count()) << "abc" << Status::ScriptExecutionError;
+        QTest::newRow("a longer limit") << qint64(ScriptTimeLimit::lenient.count()) << "late" << Status::Ok;
+    }
+
+    // A script of two seconds is stopped by the limit, and by nothing else.
+    void timeLimit()
+    {
+        QFETCH(qint64, limitMs);
+        QFETCH(QString, result);
+        QFETCH(Status, status);
+
+        const ScriptTimeLimit timeLimit{std::chrono::milliseconds(limitMs)};
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(QStringLiteral("sleep.php"));
+        QCOMPARE(script.run(QStringLiteral("abc")), result);
         QCOMPARE(owner.status(), status);
         QVERIFY(!QFile::exists(resultPath()));
     }
@@ -270,6 +296,8 @@ private:
     QString resultFileName() { return m_project.filenameForProcessingDataBeforePrinting(); }
     QString resultPath() { return QDir(m_tmp.path()).filePath(resultFileName()); }
 
+    // Every other test looks at what a script does, which a busy machine must not change.
+    ScriptTimeLimit m_scriptTime;
     QString m_php;
     QTemporaryDir m_scripts;
     QTemporaryDir m_tmp;
