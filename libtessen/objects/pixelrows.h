@@ -4,6 +4,18 @@
 #include <QImage>
 #include <QRect>
 
+// Marks a function whose loops run over pixels: on x86-64 it is built once more for processors with
+// AVX2, chosen when the library loads, with everything it calls built in. Besides taking eight
+// pixels at a time, that build escapes the stall that SSE code meets on some processors after
+// Qt's drawing left the wide registers' upper halves in use, which made such loops several times
+// slower than alone.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) \
+    && !defined(__SANITIZE_THREAD__)
+#define TESSEN_PIXEL_LOOP __attribute__((target_clones("avx2", "default"), flatten))
+#else
+#define TESSEN_PIXEL_LOOP
+#endif
+
 // Calls rowAction(pixels, row, width) for every row of the part of the region inside the 32-bit
 // image; pixels points at the region's first column in that row.
 template<typename RowAction>

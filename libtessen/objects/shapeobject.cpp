@@ -84,9 +84,14 @@ QImage& drawingSurface(QSize size, QImage& own)
     return board.image;
 }
 
+TESSEN_PIXEL_LOOP void fillPixels(QImage& image, const QRect& region, QRgb pixel)
+{
+    forEachPixelRow(image, region, [pixel](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, pixel); });
+}
+
 // A shape's picture holds only clear and opaque pixels (no antialiasing), so drawing it over a
 // premultiplied target only copies its opaque pixels.
-void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
+TESSEN_PIXEL_LOOP void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
 {
     const QRect covered = QRect(position, picture.size()).intersected(target.rect());
     const uchar* const pictureBits = picture.constBits();
@@ -358,8 +363,7 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     }
     const QRect picture(QPoint(0, 0), part.size());
     const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
-    forEachPixelRow(board, picture,
-                    [background](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, background); });
+    fillPixels(board, picture, background);
     DrawingBoard& kept = threadBoard();
     std::optional<QPainter> ownPainter;
     QPainter* painter = nullptr;

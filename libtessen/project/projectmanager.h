@@ -228,8 +228,9 @@ private:
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     // Turns the object's frame on the scratch picture into its tinted tile and composes that into
-    // buffer 0; returns the part of buffer 0 it drew on.
-    QRect composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer);
+    // buffer 0, which the composer paints on, leaving the frame clear on the scratch picture;
+    // returns the part of buffer 0 it drew on.
+    QRect composeIntoBuffer(Object* object, QImage& scratch, QImage& buffer, QPainter& composer);
     // An object as the printer face walks it: a text or barcode object also as VariableObject.
     struct PrintItem
     {
