@@ -1,6 +1,8 @@
 #pragma once
 // Row-by-row access to the 32-bit pixels of a picture, for loops over a region.
 
+#include "interfaces/tessenexport.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -30,3 +32,6 @@ void forEachPixelRow(QImage& image, const QRect& region, RowAction rowAction)
     for (int row = clipped.top(); row <= clipped.bottom(); ++row)
         rowAction(reinterpret_cast<QRgb*>(bits + row * stride) + clipped.left(), row, width);
 }
+
+// Puts the pixel into every pixel of the part of the region inside the 32-bit image.
+TESSEN_EXPORT void fillPixels(QImage& image, const QRect& region, QRgb pixel);

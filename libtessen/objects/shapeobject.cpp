@@ -84,11 +84,6 @@ QImage& drawingSurface(QSize size, QImage& own)
     return board.image;
 }
 
-TESSEN_PIXEL_LOOP void fillPixels(QImage& image, const QRect& region, QRgb pixel)
-{
-    forEachPixelRow(image, region, [pixel](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, pixel); });
-}
-
 // A shape's picture holds only clear and opaque pixels (no antialiasing), so drawing it over a
 // premultiplied target only copies its opaque pixels.
 TESSEN_PIXEL_LOOP void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)

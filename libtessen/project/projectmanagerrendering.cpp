@@ -196,7 +196,7 @@ QImage ProjectManager::render()
         return buffer.copy();
     }
 
-    buffer.fill(Qt::transparent);
+    fillPixels(buffer, buffer.rect(), 0);
     QImage& scratch = editorScratch();
     std::vector<QRect>& composed = m_editorComposed;
     composed.clear();
