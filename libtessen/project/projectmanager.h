@@ -266,6 +266,8 @@ private:
     // Where the last render composed objects; the kept picture is white everywhere else. None
     // while the kept picture is new.
     std::optional<std::vector<QRect>> m_editorPictureDrawn;
+    // Buffer 0 as the editor's render left it: any later writing into it changes its key.
+    std::optional<qint64> m_editorBufferKey;
     // Working storage of the editor's render, kept between renders.
     std::vector<QRect> m_editorComposed;
     std::vector<QRect> m_editorSorted;

@@ -196,7 +196,13 @@ QImage ProjectManager::render()
         return buffer.copy();
     }
 
-    fillPixels(buffer, buffer.rect(), 0);
+    // Untouched since the last render, the buffer is transparent but where that render composed.
+    if (m_editorPictureDrawn && m_editorBufferKey == buffer.cacheKey()) {
+        for (const QRect& region : *m_editorPictureDrawn)
+            fillPixels(buffer, region, 0);
+    } else {
+        fillPixels(buffer, buffer.rect(), 0);
+    }
     QImage& scratch = editorScratch();
     std::vector<QRect>& composed = m_editorComposed;
     composed.clear();
@@ -248,6 +254,7 @@ QImage ProjectManager::render()
         }
         PartialRedraw::clearRegion(scratch, drawn);
     }
+    m_editorBufferKey = buffer.cacheKey();
 
     // The buffer is transparent, and the kept picture white, outside where objects were composed
     // last time and this time; only there the picture changes.
