@@ -35,3 +35,8 @@ void forEachPixelRow(QImage& image, const QRect& region, RowAction rowAction)
 
 // Puts the pixel into every pixel of the part of the region inside the 32-bit image.
 TESSEN_EXPORT void fillPixels(QImage& image, const QRect& region, QRgb pixel);
+
+// The part of the 32-bit picture into result, whose memory serves again when it has the part's
+// size and format and nothing shares it: a picture redrawn at every render asks the allocator for
+// nothing.
+TESSEN_EXPORT void copyIntoKept(const QImage& picture, const QRect& part, QImage& result);

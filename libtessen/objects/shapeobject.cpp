@@ -380,17 +380,10 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     painter->translate(-part.topLeft());
     paintShape(*painter, width(), height());
     ownPainter.reset();
-    if (&board == &own) {
+    if (&board == &own)
         result = own;
-    } else if (result.size() == part.size() && result.format() == board.format() && result.isDetached()) {
-        // Redrawn at the same size: the earlier picture's memory takes the new one.
-        forEachPixelRow(result, picture, [&board](QRgb* pixels, int row, int width) {
-            const auto* from = reinterpret_cast<const QRgb*>(board.constScanLine(row));
-            std::copy(from, from + width, pixels);
-        });
-    } else {
-        result = board.copy(picture);
-    }
+    else
+        copyIntoKept(board, picture, result);
 }
 
 void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offset)
