@@ -1,62 +1,19 @@
 #include "inkbox.h"
 
+#include "pixelrows.h"
+
 #include <algorithm>
 
 namespace {
 
-// The loops over blank pixels are built twice, plainly and for AVX2, which reads and writes them
-// several times as fast where the processor has it; each is a loop the compiler vectorises.
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#define TESSEN_WIDE_LOOPS 1
-#define TESSEN_WIDE [[gnu::target("avx2")]]
-bool hasWideLoops()
-{
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
-#else
-#define TESSEN_WIDE_LOOPS 0
-#define TESSEN_WIDE
-#endif
-
 // Whether any pixel from `from` up to `to` differs from the background; no early exit, so the
 // compiler reads many pixels at once.
-[[gnu::always_inline]] inline bool anyInkLoop(const quint32* from, const quint32* to, quint32 background)
+TESSEN_PIXEL_LOOP bool anyInk(const quint32* from, const quint32* to, quint32 background)
 {
     quint32 difference = 0;
     for (; from < to; ++from)
         difference |= *from ^ background;
     return difference != 0;
-}
-
-[[gnu::always_inline]] inline void fillBoxLoop(quint32* pixels, qint64 width, const InkBox& box, quint32 value)
-{
-    for (qint64 y = box.top; y <= box.bottom; ++y) {
-        quint32* row = pixels + y * width;
-        std::fill(row + box.left, row + box.right + 1, value);
-    }
-}
-
-TESSEN_WIDE bool anyInkWide(const quint32* from, const quint32* to, quint32 background)
-{
-    return anyInkLoop(from, to, background);
-}
-
-TESSEN_WIDE void fillBoxWide(quint32* pixels, qint64 width, const InkBox& box, quint32 value)
-{
-    fillBoxLoop(pixels, width, box, value);
-}
-
-bool anyInk(const quint32* from, const quint32* to, quint32 background)
-{
-#if TESSEN_WIDE_LOOPS
-    if (hasWideLoops())
-        return anyInkWide(from, to, background);
-#endif
-    return anyInkLoop(from, to, background);
 }
 
 }
@@ -97,13 +54,10 @@ InkBox findInkBox(const QImage& picture, quint32 background)
     return box;
 }
 
-void fillBox(quint32* pixels, qint64 width, const InkBox& box, quint32 value)
+TESSEN_PIXEL_LOOP void fillBox(quint32* pixels, qint64 width, const InkBox& box, quint32 value)
 {
-#if TESSEN_WIDE_LOOPS
-    if (hasWideLoops()) {
-        fillBoxWide(pixels, width, box, value);
-        return;
+    for (qint64 y = box.top; y <= box.bottom; ++y) {
+        quint32* row = pixels + y * width;
+        std::fill(row + box.left, row + box.right + 1, value);
     }
-#endif
-    fillBoxLoop(pixels, width, box, value);
 }

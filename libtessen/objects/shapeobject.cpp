@@ -86,7 +86,7 @@ QImage& drawingSurface(QSize size, QImage& own)
 
 // A shape's picture holds only clear and opaque pixels (no antialiasing), so drawing it over a
 // premultiplied target only copies its opaque pixels.
-void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
+TESSEN_PIXEL_LOOP void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
 {
     const QRect covered = QRect(position, picture.size()).intersected(target.rect());
     const uchar* const pictureBits = picture.constBits();
@@ -358,8 +358,7 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     }
     const QRect picture(QPoint(0, 0), part.size());
     const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
-    forEachPixelRow(board, picture,
-                    [background](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, background); });
+    fillPixels(board, picture, background);
     DrawingBoard& kept = threadBoard();
     std::optional<QPainter> ownPainter;
     QPainter* painter = nullptr;
@@ -381,17 +380,10 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     painter->translate(-part.topLeft());
     paintShape(*painter, width(), height());
     ownPainter.reset();
-    if (&board == &own) {
+    if (&board == &own)
         result = own;
-    } else if (result.size() == part.size() && result.format() == board.format() && result.isDetached()) {
-        // Redrawn at the same size: the earlier picture's memory takes the new one.
-        forEachPixelRow(result, picture, [&board](QRgb* pixels, int row, int width) {
-            const auto* from = reinterpret_cast<const QRgb*>(board.constScanLine(row));
-            std::copy(from, from + width, pixels);
-        });
-    } else {
-        result = board.copy(picture);
-    }
+    else
+        copyIntoKept(board, picture, result);
 }
 
 void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offset)

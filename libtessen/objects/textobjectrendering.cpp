@@ -6,6 +6,7 @@
 #include "interfaces/countersectioninterface.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
+#include "pixelrows.h"
 #include "variables/variablecontent.h"
 
 #include <QFontMetrics>
@@ -444,8 +445,14 @@ void TextObject::render(QImage& target)
             m_keptPicture.reset();
             return;
         }
-        // A picture shown in place reads the drawing surface, which the next text draws over:
-        // detaching copies it.
+        // A picture shown in place reads the drawing surface, which the next text draws over: it is
+        // copied, into the kept picture's memory when the size stays, as a changing value's mostly does.
+        if (m_keptPicture && !picture.isNull()) {
+            copyIntoKept(picture, picture.rect(), m_keptPicture->picture);
+            m_keptPicture->inputs = std::move(inputs);
+            m_keptPicture->inked = inked;
+            return;
+        }
         picture.detach();
         m_keptPicture = KeptPicture{std::move(inputs), std::move(picture), inked};
     };

@@ -105,7 +105,7 @@ bool PartialRedraw::isWorthIt(const std::vector<QRect>& bands) const
 
 void PartialRedraw::clearRegion(QImage& image, const QRect& region)
 {
-    forEachPixelRow(image, region, [](QRgb* pixels, int, int width) { std::fill(pixels, pixels + width, QRgb(0)); });
+    fillPixels(image, region, 0);
 }
 
 bool PartialRedraw::run(const std::vector<int>& changed)

@@ -229,8 +229,9 @@ private:
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     // Turns the object's frame on the scratch picture into its tinted tile and composes that into
-    // buffer 0; returns the part of buffer 0 it drew on.
-    QRect composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer);
+    // buffer 0, which the composer paints on, leaving the frame clear on the scratch picture;
+    // returns the part of buffer 0 it drew on.
+    QRect composeIntoBuffer(Object* object, QImage& scratch, QImage& buffer, QPainter& composer);
     // An object as the printer face walks it: a text or barcode object also as VariableObject.
     struct PrintItem
     {
@@ -276,6 +277,8 @@ private:
     // Where the last render composed objects; the kept picture is white everywhere else. None
     // while the kept picture is new.
     std::optional<std::vector<QRect>> m_editorPictureDrawn;
+    // Buffer 0 as the editor's render left it: any later writing into it changes its key.
+    std::optional<qint64> m_editorBufferKey;
     // Working storage of the editor's render, kept between renders.
     std::vector<QRect> m_editorComposed;
     std::vector<QRect> m_editorSorted;

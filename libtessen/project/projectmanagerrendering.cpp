@@ -63,7 +63,7 @@ QRgb cachedTintPixel(const QColor& tint)
 }
 
 // Turns a region of the scratch picture into the object's tile: ink stays, all else takes the tint.
-void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
+TESSEN_PIXEL_LOOP void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
 {
     forEachPixelRow(scratch, region, [tint](QRgb* pixels, int, int width) {
         for (int column = 0; column < width; ++column)
@@ -71,9 +71,44 @@ void tintAroundInk(QImage& scratch, const QRect& region, QRgb tint)
     });
 }
 
+// Composes the tile of the scratch region into the buffer with a plain loop where the mode and
+// tint make that a per-pixel choice, giving the pixels QPainter would give, and clears the region
+// of the scratch picture on the way. False for every other case.
+TESSEN_PIXEL_LOOP bool composeDirectly(QImage& scratch, QImage& buffer, const QRect& region, QRgb tint, QPainter::CompositionMode mode)
+{
+    const auto compose = [&](auto pixel) {
+        uchar* const toBits = buffer.bits();
+        const qsizetype toStride = buffer.bytesPerLine();
+        forEachPixelRow(scratch, region, [&](QRgb* from, int row, int width) {
+            auto* to = reinterpret_cast<QRgb*>(toBits + row * toStride) + region.left();
+            for (int column = 0; column < width; ++column) {
+                to[column] = pixel(from[column] == ink, to[column]);
+                from[column] = 0;
+            }
+        });
+        return true;
+    };
+    switch (mode) {
+    case QPainter::CompositionMode_Source:
+        return compose([tint](bool inked, QRgb) { return inked ? ink : tint; });
+    case QPainter::CompositionMode_SourceOver:
+        // Clear tile pixels leave the buffer as it is.
+        if (qAlpha(tint) != 0)
+            return false;
+        return compose([](bool inked, QRgb under) { return inked ? ink : under; });
+    case QPainter::CompositionMode_Plus:
+        // Channels add up to at most full: ink makes what lies under it opaque, clear pixels add nothing.
+        if (qAlpha(tint) != 0)
+            return false;
+        return compose([](bool inked, QRgb under) { return inked ? under | ink : under; });
+    default:
+        return false;
+    }
+}
+
 // The premultiplied picture over opaque white, as QPainter draws it: every channel gains what the
 // alpha leaves uncovered.
-void overWhite(const QImage& picture, QImage& result, const QRect& region)
+TESSEN_PIXEL_LOOP void overWhite(const QImage& picture, QImage& result, const QRect& region)
 {
     const QRect clipped = region.intersected(picture.rect());
     const uchar* const fromBits = picture.constBits();
@@ -161,7 +196,13 @@ QImage ProjectManager::render()
         return buffer.copy();
     }
 
-    buffer.fill(Qt::transparent);
+    // Untouched since the last render, the buffer is transparent but where that render composed.
+    if (m_editorPictureDrawn && m_editorBufferKey == buffer.cacheKey()) {
+        for (const QRect& region : *m_editorPictureDrawn)
+            fillPixels(buffer, region, 0);
+    } else {
+        fillPixels(buffer, buffer.rect(), 0);
+    }
     QImage& scratch = editorScratch();
     std::vector<QRect>& composed = m_editorComposed;
     composed.clear();
@@ -203,12 +244,17 @@ QImage ProjectManager::render()
                 stretchIntoArea(object.get(), scratch.rect());
             }
             object->setTransparencyForDrawing(transparent);
-            if (const QRect region = composeIntoBuffer(object.get(), scratch, composer); !region.isEmpty())
+            const QRect region = composeIntoBuffer(object.get(), scratch, buffer, composer);
+            if (!region.isEmpty())
                 composed.push_back(region);
             drawn |= object->area();
+            // The composition cleared its tile; only what was drawn beyond it is left.
+            if (drawn.intersected(scratch.rect()) == region)
+                drawn = QRect();
         }
         PartialRedraw::clearRegion(scratch, drawn);
     }
+    m_editorBufferKey = buffer.cacheKey();
 
     // The buffer is transparent, and the kept picture white, outside where objects were composed
     // last time and this time; only there the picture changes.
@@ -266,7 +312,7 @@ QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
     return drawn;
 }
 
-QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainter& composer)
+QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QImage& buffer, QPainter& composer)
 {
     // Only the part of the frame inside the picture is ever visible.
     const QRect region = object->area().intersected(scratch.rect());
@@ -281,10 +327,15 @@ QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QPainte
     else
         tint.setAlpha(opaqueShape ? 255 : 0);
 
-    // The scratch picture becomes the tile where the object drew; the next object clears it.
-    tintAroundInk(scratch, region, cachedTintPixel(tint));
-    composer.setCompositionMode(compositionFor(object, shape));
+    const QRgb tintPixel = cachedTintPixel(tint);
+    const QPainter::CompositionMode mode = compositionFor(object, shape);
+    if (composeDirectly(scratch, buffer, region, tintPixel, mode))
+        return region;
+    // The scratch picture becomes the tile where the object drew.
+    tintAroundInk(scratch, region, tintPixel);
+    composer.setCompositionMode(mode);
     composer.drawImage(region.topLeft(), scratch, region);
+    PartialRedraw::clearRegion(scratch, region);
     return region;
 }
 

@@ -182,6 +182,15 @@ QImage freshPicture(ProjectManager& live, const QImage& livePicture, const char*
     return expected;
 }
 
+// Buffer 0 of the project saved and loaded fresh, after one render.
+QImage freshBuffer(ProjectManager& live)
+{
+    ProjectManager fresh;
+    fresh.loadProject(live.toJson(), {});
+    fresh.render();
+    return *fresh.getImage(0);
+}
+
 QString goldenPath(const QString& name)
 {
     return QStringLiteral(TESSEN_TEST_DATA_DIR "/editorpictures/%1.png").arg(name);
@@ -392,6 +401,34 @@ private slots:
         QCOMPARE(held, copy);
         QVERIFY(next != held);
         QCOMPARE(next.pixel(45, 5), black);
+    }
+
+    // The render clears only what it composed last time when nothing else wrote into the buffer
+    // since; the printer face or a caller writing there makes it start from a clear buffer again.
+    void bufferWrittenBetweenRenders_data()
+    {
+        QTest::addColumn<bool>("byPrinterFace");
+
+        QTest::newRow("printout drawn into the buffer") << true;
+        QTest::newRow("caller inked the buffer") << false;
+    }
+
+    void bufferWrittenBetweenRenders()
+    {
+        QFETCH(bool, byPrinterFace);
+
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6)}), shape({2, QRect(40, 3, 12, 8), "Ellipse"})}), {});
+        const QImage first = manager.render().copy();
+        manager.object(2)->setX(60);
+        if (byPrinterFace)
+            manager.render(0);
+        else
+            manager.getImage(0)->fill(Qt::black);
+        manager.object(2)->setX(40);
+        const QImage second = manager.render();
+        QCOMPARE(second, first);
+        QCOMPARE(*manager.getImage(0), freshBuffer(manager));
     }
 
     // The render keeps its drawing surface between calls: what one render drew there must never show
