@@ -56,7 +56,7 @@ ObjectsListModel::Shown ObjectsListModel::readShown(ObjectInterface* object)
     return {object->name(), object->type(), variableTypeOf(object), int(shapeType(object))};
 }
 
-QList<int> ObjectsListModel::readShown(Row& row)
+QList<int> ObjectsListModel::rereadShown(Row& row)
 {
     Shown shown = readShown(row.object);
     if (shown == row.shown)
@@ -222,7 +222,7 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     // A restored object may differ in anything but its uid; the views hear of what does.
     std::vector<QList<int>> changed(m_rows.size());
     for (std::size_t row = 0; row < m_rows.size(); ++row)
-        changed[row] = readShown(m_rows[row]);
+        changed[row] = rereadShown(m_rows[row]);
     announce(changed);
 }
 
@@ -274,7 +274,7 @@ void ObjectsListModel::refreshRows()
     // Only the rows whose alerts or other values changed are told, in runs of neighbouring rows.
     std::vector<QList<int>> changed(m_rows.size());
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        changed[row] = readShown(m_rows[row]);
+        changed[row] = rereadShown(m_rows[row]);
         if (readAlert(m_rows[row]))
             changed[row] << alertTypeRole << alertMessagesRole;
     }

@@ -153,9 +153,6 @@ signals:
     void alertedCountChanged();
 
 private:
-    // The uid is kept beside the object: rows are compared with the new ones when the library
-    // may already have freed the objects they point at. The alert is kept as last refreshed, since a
-    // status changes with every picture drawn (the canvas's leaves the selection out).
     // What a row shows of its object besides the alert, as last announced.
     struct Shown
     {
@@ -165,6 +162,9 @@ private:
         int shape;
         bool operator==(const Shown&) const = default;
     };
+    // The uid is kept beside the object: rows are compared with the new ones when the library
+    // may already have freed the objects they point at. The alert is kept as last refreshed, since a
+    // status changes with every picture drawn (the canvas's leaves the selection out).
     struct Row
     {
         ObjectInterface* object;
@@ -179,7 +179,7 @@ private:
     // Whether the alert read differs from the one held.
     static bool readAlert(Row& row);
     // The roles whose values differ from those held, which are read anew.
-    static QList<int> readShown(Row& row);
+    static QList<int> rereadShown(Row& row);
     // Tells the views of the given roles of each row, in runs of neighbouring rows with the same roles.
     void announce(const std::vector<QList<int>>& rolesByRow);
     // The selection roles of the rows whose selection differs between the two lists.

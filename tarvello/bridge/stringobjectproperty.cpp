@@ -29,8 +29,7 @@ void StringObjectProperty::reloadRegex()
         return;
     // Equality covers the pattern and its options.
     const QRegularExpression regex = m_validator()->regularExpression();
-    if (regex != m_regex) {
-        m_regex = regex;
+    if (regex != m_regexValidator.regularExpression()) {
         m_regexValidator.setRegularExpression(regex);
         emit regexChanged();
     }

@@ -30,7 +30,7 @@ public:
     StringObjectProperty() { m_regexValidator.setParent(this); }
 
     QString value() const { return m_value.value(); }
-    QRegularExpression regex() const { return m_regex; }
+    QRegularExpression regex() const { return m_regexValidator.regularExpression(); }
     QValidator* validator() { return &m_regexValidator; }
     void setValue(const QString &value, bool fromUser);
 
@@ -48,7 +48,6 @@ private:
     void reloadRegex();
 
     BoundValue<QString> m_value;
-    QRegularExpression m_regex;
     QRegularExpressionValidator m_regexValidator;
     Validator m_validator;
 };
