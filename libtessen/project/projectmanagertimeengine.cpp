@@ -1,5 +1,10 @@
 #include "projectmanagertimeengine.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
 ProjectManagerTimeEngine& ProjectManagerTimeEngine::instance()
 {
     static ProjectManagerTimeEngine engine;
@@ -18,6 +23,22 @@ void ProjectManagerTimeEngine::setTimeToNow()
 
 QDateTime ProjectManagerTimeEngine::time() const
 {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(m_time.time_since_epoch());
-    return QDateTime::fromSecsSinceEpoch(seconds.count(), Qt::LocalTime);
+    const qint64 seconds = std::chrono::floor<std::chrono::seconds>(m_time.time_since_epoch()).count();
+    // Every date of a refresh asks for the same second, and each conversion to local time has the C
+    // library look at the zone file again. Kept per thread, so no lock is needed; a zone set in the
+    // environment is compared as well, a changed zone file is seen from the next second on.
+    struct Converted
+    {
+        qint64 seconds = 0;
+        std::optional<std::string> zone;
+        QDateTime local;
+    };
+    thread_local std::optional<Converted> converted;
+    const char* zone = std::getenv("TZ");
+    const bool sameZone = converted && (zone ? converted->zone == std::string_view(zone) : !converted->zone);
+    if (!sameZone || converted->seconds != seconds) {
+        converted = Converted{seconds, zone ? std::optional<std::string>(zone) : std::nullopt,
+                              QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime)};
+    }
+    return converted->local;
 }

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <ctime>
+
 using namespace std::chrono_literals;
 using TimePoint = ProjectManagerTimeEngine::TimePoint;
 
@@ -41,6 +43,27 @@ private slots:
         ProjectManagerTimeEngine::instance().setTimeToNow();
         const qint64 difference = ProjectManagerTimeEngine::instance().time().secsTo(QDateTime::currentDateTime());
         QVERIFY(difference >= 0 && difference <= 2);
+    }
+
+    // The local time of one instant follows a zone set in between, as a fresh conversion does.
+    void followsTheZoneAtTheSameInstant()
+    {
+        const QByteArray previous = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        ProjectManagerTimeEngine::instance().setTime(TimePoint(std::chrono::seconds(1'700'000'000)));
+        QList<int> hours;
+        for (const char* zone : {"UTC", "Asia/Tokyo", "UTC"}) {
+            qputenv("TZ", zone);
+            tzset();
+            hours.append(ProjectManagerTimeEngine::instance().time().time().hour());
+            QCOMPARE(ProjectManagerTimeEngine::instance().time(), QDateTime::fromSecsSinceEpoch(1'700'000'000));
+        }
+        if (hadZone)
+            qputenv("TZ", previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QCOMPARE(hours, QList<int>({22, 7, 22}));
     }
 };
 
