@@ -269,12 +269,13 @@ void ObjectsListModel::setSelectedUids(QList<int> uids)
     announceSelection(before, m_selectedUids);
 }
 
-void ObjectsListModel::refreshRows()
+void ObjectsListModel::refreshRows(Reading reading)
 {
     // Only the rows whose alerts or other values changed are told, in runs of neighbouring rows.
     std::vector<QList<int>> changed(m_rows.size());
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        changed[row] = rereadShown(m_rows[row]);
+        if (reading == Reading::Everything)
+            changed[row] = rereadShown(m_rows[row]);
         if (readAlert(m_rows[row]))
             changed[row] << alertTypeRole << alertMessagesRole;
     }

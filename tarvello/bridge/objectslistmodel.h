@@ -138,8 +138,11 @@ public:
     void resetObjects(const std::list<ObjectInterface*>& objects);
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
+    // What a refresh reads anew: after an edit, all a row shows; after a change of the selection,
+    // which changes what is drawn but no name, kind or shape, the alerts alone.
+    enum class Reading { Everything, AlertsOnly };
     // After a render: the alerts, and what else of a row an edit may have changed.
-    void refreshRows();
+    void refreshRows(Reading reading = Reading::Everything);
     void refreshName(int uid);
 
 public slots:

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -139,6 +140,8 @@ private:
     void setSelectionVisible(bool visible);
     bool isSelectionDrawnOnItsOwn() const;
     void onSelectionChanged();
+    // The render of a refresh, the rows reading anew what the change can have changed.
+    void redraw(ObjectsListModel::Reading reading);
 
     ObjectInterface* addObjectAt(int x, int y);
     void selectObjectAt(int x, int y, bool appendingMode);
@@ -193,6 +196,9 @@ private:
     static int objectUid(const QString& id);
     QPixmap fontPreview(const QString& id);
     QPixmap objectPicture(const QString& id);
+    QPixmap opaquePixmap(const QImage& picture);
 
     RendererWrapper* m_renderer;
+    // Copies of the project picture handed to the scene, written again once the scene lets go of them.
+    std::array<QImage, 3> m_opaquePictures;
 };

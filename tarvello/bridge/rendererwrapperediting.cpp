@@ -67,13 +67,18 @@ void RendererWrapper::refresh()
         edited->applyValidation();
         markModified();
     }
+    redraw(ObjectsListModel::Reading::Everything);
+}
+
+void RendererWrapper::redraw(ObjectsListModel::Reading reading)
+{
     if (m_refreshSuspended)
         return;
     if (!isSelectionDrawnOnItsOwn()) {
         // Rendering re-evaluates every object's status, the selected ones included.
         setSelectionVisible(true);
         m_projectManager->render();
-        m_objectsListModel->refreshRows();
+        m_objectsListModel->refreshRows(reading);
         // The scene draws selected objects from their own pictures, over a project picture without them.
         setSelectionVisible(false);
         emit refreshProjectPreview();
@@ -88,7 +93,7 @@ void RendererWrapper::refresh()
     ScenePictures pictures{m_projectManager->render(), {}};
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
         pictures.objects.emplace(wrapper->uid(), wrapper->object()->preview());
-    m_objectsListModel->refreshRows();
+    m_objectsListModel->refreshRows(reading);
     m_scenePictures = std::move(pictures);
     emit refreshProjectPreview();
     m_scenePictures.reset();

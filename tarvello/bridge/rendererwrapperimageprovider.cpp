@@ -8,6 +8,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 RendererWrapper::ImageProvider::ImageProvider(RendererWrapper* renderer)
     : QQuickImageProvider(QQuickImageProvider::Pixmap)
     , m_renderer(renderer)
@@ -47,13 +51,37 @@ QPixmap RendererWrapper::ImageProvider::scenePicture(const QString& id)
     if (id.contains(QLatin1String("fontPreview")) || id.contains(QLatin1String("projectPreview")))
         return {};
     if (id.contains(QLatin1String("project")))
-        return QPixmap::fromImage(pictures->project);
+        return opaquePixmap(pictures->project);
     const auto found = pictures->objects.find(objectUid(id));
     if (found == pictures->objects.end())
         return {};
     if (ObjectInterfaceWrapper* wrapper = m_renderer->objectWrapper(found->first))
         wrapper->reloadAfterDrawing();
     return QPixmap::fromImage(found->second);
+}
+
+QPixmap RendererWrapper::ImageProvider::opaquePixmap(const QImage& picture)
+{
+    // The editor's picture is drawn over white: it goes to the scene as an opaque picture at once,
+    // copied into one the scene no longer holds, instead of copied into new memory and searched
+    // for clear pixels at every refresh. An opaque premultiplied pixel is its opaque value.
+    const QImage::Format format = picture.format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+        return QPixmap::fromImage(picture);
+    auto kept = std::find_if(m_opaquePictures.begin(), m_opaquePictures.end(), [&picture](const QImage& held) {
+        return held.size() == picture.size() && held.isDetached();
+    });
+    if (kept == m_opaquePictures.end()) {
+        // In place of the oldest, which the scene most likely let go of first.
+        std::rotate(m_opaquePictures.begin(), m_opaquePictures.begin() + 1, m_opaquePictures.end());
+        kept = std::prev(m_opaquePictures.end());
+        *kept = QImage(picture.size(), QImage::Format_RGB32);
+    }
+    const qsizetype rowBytes = qsizetype(picture.width()) * 4;
+    for (int row = 0; row < picture.height(); ++row)
+        std::memcpy(kept->scanLine(row), picture.constScanLine(row), std::size_t(rowBytes));
+    kept->setDevicePixelRatio(picture.devicePixelRatio());
+    return QPixmap::fromImage(*kept);
 }
 
 QPixmap RendererWrapper::ImageProvider::fontPreview(const QString& id)

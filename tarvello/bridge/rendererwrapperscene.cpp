@@ -25,7 +25,8 @@ void RendererWrapper::onSelectionChanged()
     m_objectsListModel->setSelectedUids(selectedUids());
     if (!m_selectedObjects.isEmpty())
         m_newObjectType.reset();
-    refresh();
+    // Every edit refreshed the rows in full as it was made; selecting changes only their alerts.
+    redraw(ObjectsListModel::Reading::AlertsOnly);
 }
 
 void RendererWrapper::selectObjectsByUid(const QList<int>& uids)

@@ -160,8 +160,17 @@ private slots:
         }
     }
 
+    // Read in full after an edit, or the alerts alone after a change of the selection: the same alerts.
+    void alertsFollowTheObjectStatus_data()
+    {
+        QTest::addColumn<Model::Reading>("reading");
+        QTest::newRow("everything") << Model::Reading::Everything;
+        QTest::newRow("alerts only") << Model::Reading::AlertsOnly;
+    }
+
     void alertsFollowTheObjectStatus()
     {
+        QFETCH(Model::Reading, reading);
         Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape, Kind::Image});
         // Row 3: a clean shape. Row 2: a line width out of range. Row 1: outside the print area.
         ObjectInterface* clean = fixture.objects[0];
@@ -180,7 +189,7 @@ private slots:
         QCOMPARE(fixture.objects[3]->status(), Status::NoImage);
         QSignalSpy changed(&fixture.model, &Model::dataChanged);
 
-        fixture.model.refreshRows();
+        fixture.model.refreshRows(reading);
 
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Model::alertTypeRole, Model::alertMessagesRole}));

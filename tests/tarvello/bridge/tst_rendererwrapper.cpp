@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <list>
+#include <memory>
 
 using ObjectType = ObjectInterfaceWrapper::ObjectType;
 using VariableType = ObjectInterfaceWrapper::VariableType;
@@ -121,6 +123,29 @@ QMap<int, Model::AllertType> alertsByUid(const Model& model)
         alerts.insert(index.data(Model::idRole).toInt(), index.data(Model::alertTypeRole).value<Model::AllertType>());
     }
     return alerts;
+}
+
+// What each row shows of its object and the selection, as views hold it; the alerts aside.
+ModelFollower::Rows shownRoles(ModelFollower::Rows rows)
+{
+    for (QMap<int, QVariant>& row : rows) {
+        row.remove(Model::alertTypeRole);
+        row.remove(Model::alertMessagesRole);
+    }
+    return rows;
+}
+
+// A list made afresh over the renderer's objects and selection.
+std::unique_ptr<Model> freshRows(RendererWrapper& renderer)
+{
+    const Model& kept = *renderer.objectsListModel();
+    std::list<ObjectInterface*> objects;
+    for (int uid : rowUids(kept))
+        objects.push_front(renderer.objectWrapper(uid)->object());
+    auto fresh = std::make_unique<Model>();
+    fresh->resetObjects(objects);
+    fresh->setSelectedUids(renderer.selectedUids());
+    return fresh;
 }
 
 // Every printing parameter as the wrapper shows it: value, bounds and enabled state.
@@ -896,18 +921,27 @@ private slots:
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself;
     // they must be those the provider draws afresh, and the alerts those of the project drawn whole,
-    // across a seeded series of selections, moves (some beyond the edges), edits, undo and redo.
+    // across a seeded series of selections, moves (some beyond the edges), edits, renames, undo and
+    // redo. The pictures the scene still shows keep what they showed, and the rows, which a change of
+    // the selection reads only in part, show what a list made afresh shows.
     void scenePicturesOfARefreshAreFreshOnes()
     {
         RendererWrapper renderer;
         renderer.loadProjectData(projectJson(), {});
         RendererWrapper::ImageProvider provider(&renderer);
+        const ModelFollower rows(renderer.objectsListModel());
         QImage servedProject;
         QMap<int, QImage> servedObjects;
+        // The project pictures on screen: the last two served, as the scene may still hold them.
+        QList<std::pair<QPixmap, QImage>> shown;
         // Gone before the locals the fetch uses: the renderer refreshes as it goes.
         const QObject fetching;
         connect(&renderer, &RendererWrapper::refreshProjectPreview, &fetching, [&] {
-            servedProject = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {}).toImage();
+            const QPixmap project = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {});
+            servedProject = project.toImage();
+            shown.append({project, servedProject.copy()});
+            if (shown.size() > 2)
+                shown.removeFirst();
             servedObjects.clear();
             for (int uid : renderer.selectedUids())
                 servedObjects.insert(uid, provider.requestPixmap(QStringLiteral("objects?id=%1?false").arg(uid),
@@ -917,7 +951,7 @@ private slots:
         const QList<int> uids{11, 12, 13};
         for (int round = 0; round < 40; ++round) {
             servedProject = {};
-            switch (random.bounded(6)) {
+            switch (random.bounded(7)) {
             case 0: {
                 QList<int> chosen;
                 for (int uid : uids) {
@@ -939,13 +973,19 @@ private slots:
             case 4:
                 renderer.onRedoClicked();
                 break;
+            case 5:
+                renderer.objectWrapper(uids[random.bounded(3)])->name()->setValue(QStringLiteral("Name %1").arg(round), true);
+                break;
             default:
                 renderer.onOutsideSceneClicked();
                 break;
             }
+            const QString at = QStringLiteral("round %1").arg(round);
+            for (const auto& [pixmap, picture] : std::as_const(shown))
+                QVERIFY2(pixmap.toImage() == picture, qPrintable(at));
+            QVERIFY2(shownRoles(rows.rows()) == shownRoles(ModelFollower::read(*freshRows(renderer))), qPrintable(at));
             if (servedProject.isNull())
                 continue;
-            const QString at = QStringLiteral("round %1").arg(round);
             QVERIFY2(servedProject == provider.requestPixmap(QStringLiteral("project?false"), nullptr, {}).toImage(),
                      qPrintable(at));
             for (auto served = servedObjects.cbegin(); served != servedObjects.cend(); ++served) {
