@@ -132,7 +132,22 @@ Rectangle {
             Repeater {
                 id: selectedObjectRepeater
 
-                model: rendererWrapper.selectedObjects
+                // Set with each new picture (see below), which brings the frames' own pictures: a frame
+                // made at the change of the selection would fetch a picture drawn for nothing.
+                model: []
+
+                function showsEach(wrappers) {
+                    if (count !== wrappers.length)
+                        return false
+                    for (let i = 0; i < count; ++i) {
+                        const frame = itemAt(i)
+                        if (!frame || frame.modelData !== wrappers[i])
+                            return false
+                    }
+                    return true
+                }
+
+                Component.onCompleted: model = rendererWrapper.selectedObjects
 
                 delegate: Rectangle {
                     id: objectPreview
@@ -154,8 +169,20 @@ Rectangle {
                     border.width: selectedObjectborderWidth
                     border.color: root.palette.highlight
 
+                    // Back where the object now stands, with its picture fetched again, as a new frame
+                    // would be.
+                    function showAgain() {
+                        x = Qt.binding(() => initialXCoordinate)
+                        y = Qt.binding(() => initialYCoordinate)
+                        xCoordinate = Qt.binding(() => initialXCoordinate)
+                        yCoordinate = Qt.binding(() => initialYCoordinate)
+                        framePicture.counter = !framePicture.counter
+                    }
+
                     Image {
-                        // Never changes: a new frame, with caching off, is what fetches the picture again.
+                        id: framePicture
+
+                        // Flips at every new picture of a kept frame so that the picture is fetched again.
                         property bool counter: false
 
                         x: objectPreview.selectedObjectborderWidth
@@ -214,7 +241,7 @@ Rectangle {
                             }
                         }
 
-                        // The bridge re-renders at once and this frame is rebuilt: it is not read afterwards.
+                        // The bridge re-renders at once and the frame goes back to where the object then stands.
                         onReleased: (mouse) => {
                             const deltaX = objectPreview.x - objectPreview.initialXCoordinate
                             const deltaY = objectPreview.y - objectPreview.initialYCoordinate
@@ -232,15 +259,22 @@ Rectangle {
         }
     }
 
-    // After every re-render: a new project picture, and frames rebuilt for the current selection.
+    // After every re-render: a new project picture, and frames for the current selection, kept where
+    // they show the same objects.
     Connections {
         target: rendererWrapper
 
         function onRefreshProjectPreview() {
             projectPreview.counter = !projectPreview.counter
             projectPreview.source = "image://RendererWrapper/project?" + projectPreview.counter
+            const selected = rendererWrapper.selectedObjects
+            if (selectedObjectRepeater.showsEach(selected)) {
+                for (let i = 0; i < selectedObjectRepeater.count; ++i)
+                    selectedObjectRepeater.itemAt(i).showAgain()
+                return
+            }
             selectedObjectRepeater.model = []
-            selectedObjectRepeater.model = rendererWrapper.selectedObjects
+            selectedObjectRepeater.model = selected
         }
 
         // An emptied selection may be followed by the end of its wrappers before the next picture

@@ -388,7 +388,7 @@ TestCase {
         compare(objectWithUid(a).y.value, 8 + data.moved.y)
         compare(objectWithUid(b).x.value, 100 + data.moved.x)
         compare(objectWithUid(b).y.value, 12 + data.moved.y)
-        // Rebuilt frames stand at the new positions.
+        // The frames stand at the new positions.
         tryCompare(frames(), "length", 2)
         const border = frameOf(a).selectedObjectborderWidth
         compare(frameOf(a).x, 40 + data.moved.x - border)
@@ -398,6 +398,62 @@ TestCase {
         compare(objectWithUid(a).x.value, 40)
         compare(objectWithUid(b).x.value, 100)
         compare(objectWithUid(a).y.value, 8)
+    }
+
+    function frameState(uid) {
+        const frame = frameOf(uid)
+        const picture = childItems(frame).find(child => child.source !== undefined)
+        return { x: frame.x, y: frame.y, xCoordinate: frame.xCoordinate, yCoordinate: frame.yCoordinate,
+                 width: frame.width, height: frame.height, pictureWidth: picture.implicitWidth,
+                 pictureHeight: picture.implicitHeight, pixels: grabImage(picture) }
+    }
+
+    function compareFrames(kept, fresh) {
+        for (const key of ["x", "y", "xCoordinate", "yCoordinate", "width", "height", "pictureWidth", "pictureHeight"])
+            compare(kept[key], fresh[key], key)
+        verify(kept.pixels.equals(fresh.pixels), "pixels")
+    }
+
+    // A new picture of the same selection keeps its frames, which then show what new frames would:
+    // after a drag, a resize and a change of what the object draws.
+    function test_keptFrameShowsWhatANewOneWould() {
+        const uid = place(40, 8, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, false)
+        tryCompare(frames(), "length", 1)
+        let frame = frameOf(uid)
+        const steps = [
+            () => drag(45, 10, 7, 3, 3),
+            () => { objectWithUid(uid).width.value = 26 },
+            () => { objectWithUid(uid).lineWidth.value = 4 },
+            () => rendererWrapper.onUndoClicked(),
+            () => rendererWrapper.onRedoClicked()
+        ]
+        for (let i = 0; i < steps.length; ++i) {
+            refreshSpy.clear()
+            steps[i]()
+            tryVerify(() => refreshSpy.count > 0, 5000, "step " + i)
+            tryCompare(frames(), "length", 1)
+            // A frame is kept while it shows the same wrapper.
+            if (frame.modelData === objectWithUid(uid))
+                compare(frameOf(uid), frame, "step " + i + " keeps the frame")
+            const picture = childItems(frameOf(uid)).find(child => child.source !== undefined)
+            tryCompare(picture, "status", Image.Ready)
+            const kept = frameState(uid)
+
+            const object = objectWithUid(uid)
+            const inside = Qt.point(object.x.value + 1, object.y.value + 1)
+            rendererWrapper.onOutsideSceneClicked()
+            tryCompare(frames(), "length", 0)
+            rendererWrapper.onSceneClicked(inside.x, inside.y, false)
+            compare(selectedUids(), [uid])
+            tryCompare(frames(), "length", 1)
+            verify(frameOf(uid) !== frame, "a new frame")
+            const freshPicture = childItems(frameOf(uid)).find(child => child.source !== undefined)
+            tryCompare(freshPicture, "status", Image.Ready)
+            compareFrames(kept, frameState(uid))
+            // The steps go on with a kept frame again.
+            frame = frameOf(uid)
+        }
     }
 
     function test_historyStepRebuildsTheFramesOnce_data() {
