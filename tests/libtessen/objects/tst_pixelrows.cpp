@@ -2,27 +2,14 @@
 // pictures and frames: shrunk, grown, the same size, partly or wholly outside the target, near the
 // coordinates where the painter's fixed-point scaling ends.
 #include "objects/pixelrows.h"
+#include "support/pictures.h"
 
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
 
 namespace {
-
-// As a text's placement drew a picture into its frame before it drew without a painter.
-void paintScaled(const QImage& picture, QImage& target, const QRect& frame)
-{
-    const QRect shown = frame.intersected(target.rect());
-    if (shown.isEmpty())
-        return;
-    QPainter painter(&target);
-    painter.setClipRect(shown);
-    painter.translate(frame.topLeft());
-    painter.scale(qreal(frame.width()) / picture.width(), qreal(frame.height()) / picture.height());
-    painter.drawImage(QPoint(0, 0), picture);
-}
 
 enum class Pixels { OpaqueAndClear, PartlyTransparent };
 
@@ -130,9 +117,9 @@ private slots:
 
             restore(expected);
             restore(drawn);
-            paintScaled(picture, expected, frame);
+            pictures::paintScaled(picture, expected, frame);
             if (!drawScaledInto(picture, drawn, frame))
-                paintScaled(picture, drawn, frame);
+                pictures::paintScaled(picture, drawn, frame);
             QVERIFY2(drawn == expected, qPrintable(QStringLiteral("picture %1x%2 into (%3, %4) %5x%6 at %7")
                                                        .arg(pictureSize.width())
                                                        .arg(pictureSize.height())

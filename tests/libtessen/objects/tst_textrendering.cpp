@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -203,19 +202,6 @@ QImage ownPicture(Scene scene)
         return {};
     scene.area = size;
     return draw(scene, Status::Ok, 0u).picture;
-}
-
-// As a text fitted to its frame was placed before it was drawn without a painter.
-void paintScaled(const QImage& picture, QImage& target, const QRect& frame)
-{
-    const QRect shown = frame.intersected(target.rect());
-    if (picture.isNull() || shown.isEmpty())
-        return;
-    QPainter painter(&target);
-    painter.setClipRect(shown);
-    painter.translate(frame.topLeft());
-    painter.scale(qreal(frame.width()) / picture.width(), qreal(frame.height()) / picture.height());
-    painter.drawImage(QPoint(0, 0), picture);
 }
 
 QStringList shippedFonts(const QString& folder)
@@ -436,7 +422,7 @@ private slots:
                 const QImage picture = ownPicture(scene);
                 QImage expected(scene.area, QImage::Format_ARGB32_Premultiplied);
                 expected.fill(canvasGrey);
-                paintScaled(picture, expected, scene.frame);
+                pictures::paintScaled(picture, expected, scene.frame);
                 const Drawn drawn = draw(scene);
                 QVERIFY2(drawn.picture == expected,
                          qPrintable(QStringLiteral("%1, round %2: \"%3\" at %4 pt").arg(font).arg(round)
