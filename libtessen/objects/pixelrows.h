@@ -40,3 +40,10 @@ TESSEN_EXPORT void fillPixels(QImage& image, const QRect& region, QRgb pixel);
 // size and format and nothing shares it: a picture redrawn at every render asks the allocator for
 // nothing.
 TESSEN_EXPORT void copyIntoKept(const QImage& picture, const QRect& part, QImage& result);
+
+// Draws the premultiplied 32-bit picture scaled to the frame over the target of that format,
+// pixel for pixel as QPainter draws it, with the frame's part inside the target as its clip, but
+// without a painter's set-up. False, having drawn nothing, where QPainter takes another way than
+// its nearest-pixel 16.16 fixed-point scaling: other formats, coordinates beyond 15 bits, or a
+// side grown 512 times or more.
+TESSEN_EXPORT bool drawScaledInto(const QImage& picture, QImage& target, const QRect& frame);

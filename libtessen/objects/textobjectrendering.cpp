@@ -210,18 +210,21 @@ public:
     {
     }
 
-    // A picture of the size holding only the background; its rows hold exactly its width.
-    QImage make(QSize size)
+    // A picture of the size holding only the background; its rows hold exactly its width. It is
+    // the surface's own until the next make or letGo: the same picture made again keeps the
+    // paint engine Qt set up for it, which costs a text drawing more than it draws.
+    QImage& make(QSize size)
     {
         const qint64 pixels = qint64(size.width()) * size.height();
         m_lent = pixels <= keptSurfacePixels;
         if (!m_lent) {
-            QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-            if (!picture.isNull())
-                picture.fill(m_background);
-            return picture;
+            m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            if (!m_picture.isNull())
+                m_picture.fill(m_background);
+            return m_picture;
         }
         if (pixels > m_capacity) {
+            m_picture = QImage();
             m_pixels = std::make_unique<quint32[]>(std::size_t(pixels));
             m_capacity = pixels;
             std::fill(m_pixels.get(), m_pixels.get() + pixels, m_background);
@@ -231,8 +234,18 @@ public:
         // Until told otherwise, the whole picture may be inked.
         m_width = size.width();
         m_inked = {0, 0, size.width() - 1, size.height() - 1};
-        return QImage(reinterpret_cast<uchar*>(m_pixels.get()), size.width(), size.height(),
-                      qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+        const auto* memory = reinterpret_cast<const uchar*>(m_pixels.get());
+        if (m_picture.size() != size || m_picture.constBits() != memory || !m_picture.isDetached())
+            m_picture = QImage(reinterpret_cast<uchar*>(m_pixels.get()), size.width(), size.height(),
+                               qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+        return m_picture;
+    }
+
+    // A picture made for one drawing only is given back at once.
+    void letGo()
+    {
+        if (!m_lent)
+            m_picture = QImage();
     }
 
     // After drawing into the last picture made: every pixel that is not background lies in the box.
@@ -246,8 +259,10 @@ public:
     // pixels are still in the cache.
     void clean()
     {
-        if (!m_lent)
+        if (!m_lent) {
+            letGo();
             return;
+        }
         fillBox(m_pixels.get(), m_width, m_inked, m_background);
         m_inked = {};
     }
@@ -255,6 +270,7 @@ public:
 private:
     const quint32 m_background;
     std::unique_ptr<quint32[]> m_pixels;
+    QImage m_picture;
     qint64 m_capacity = 0;
     qint64 m_width = 0;
     Box m_inked;
@@ -464,18 +480,20 @@ void TextObject::render(QImage& target)
                                                                        : layout.width * multiply;
     const QSize kept = cappedSize(fullWidth, layout.height);
 
-    QImage drawing;
+    DrawingSurface& surface = drawingSurface(background);
+    const QImage noDrawing;
+    const QImage* drawing = &noDrawing;
     Box box;
     if (!kept.isEmpty()) {
         // Only the columns that the repeated columns of the kept part come from are drawn.
         const qint64 drawnWidth = std::min(layout.width, (qint64(kept.width()) + multiply - 1) / multiply);
-        DrawingSurface& surface = drawingSurface(background);
-        drawing = surface.make(QSize(int(drawnWidth), kept.height()));
-        if (!drawing.isNull()) {
-            drawLines(drawing, layout, font, metrics, stretch, lineSpacing);
+        QImage& surfacePicture = surface.make(QSize(int(drawnWidth), kept.height()));
+        drawing = &surfacePicture;
+        if (!surfacePicture.isNull()) {
+            drawLines(surfacePicture, layout, font, metrics, stretch, lineSpacing);
             if (m_bold)
-                embolden(drawing, background);
-            box = findInkBox(drawing, background);
+                embolden(surfacePicture, background);
+            box = findInkBox(surfacePicture, background);
             surface.inkedWithin(box);
         }
     }
@@ -497,22 +515,23 @@ void TextObject::render(QImage& target)
     QImage picture;
     if (box.isEmpty()) {
         if (editor) {
+            surface.letGo();
             keep(QImage(), false);
             showNoContent(*this);
             return;
         }
     } else {
-        picture = crop(drawing, box, int(multiply), background);
+        picture = crop(*drawing, box, int(multiply), background);
     }
     // A copied crop no longer needs the drawing; a large one that is not kept is let go at once.
-    const bool inPlace = !drawing.isNull() && picture.constBits() >= drawing.constBits()
-        && picture.constBits() < drawing.constBits() + drawing.sizeInBytes();
+    const bool inPlace = !drawing->isNull() && picture.constBits() >= drawing->constBits()
+        && picture.constBits() < drawing->constBits() + drawing->sizeInBytes();
     if (!inPlace)
-        drawing = QImage();
+        surface.letGo();
 
     adjustAndCopy(picture, target);
     keep(std::move(picture), true);
-    drawingSurface(background).clean();
+    surface.clean();
     setObjectSize({width(), height()});
 }
 
@@ -532,7 +551,13 @@ void TextObject::place(const QImage& picture, QImage& target)
     const qint64 left = x();
     const qint64 top = y();
     const QRect area = target.rect();
-    QPainter painter(&target);
+    // Made only when something needs it: a scaled picture is mostly drawn without one.
+    std::optional<QPainter> painting;
+    const auto painter = [&]() -> QPainter& {
+        if (!painting)
+            painting.emplace(&target);
+        return *painting;
+    };
     bool fits = true;
 
     switch (autosizeOption()) {
@@ -541,14 +566,15 @@ void TextObject::place(const QImage& picture, QImage& target)
         const qint64 pictureHeight = picture.height();
         if (pictureWidth < width()) {
             if (!transparency())
-                painter.fillRect(partInside(left + pictureWidth, top, width() - pictureWidth, height(), area), Qt::white);
+                painter().fillRect(partInside(left + pictureWidth, top, width() - pictureWidth, height(), area),
+                                   Qt::white);
         } else if (pictureWidth > width()) {
             fits = false;
         }
         if (pictureHeight < height()) {
             if (!transparency())
-                painter.fillRect(partInside(left, top + pictureHeight, width(), height() - pictureHeight, area),
-                                 Qt::white);
+                painter().fillRect(partInside(left, top + pictureHeight, width(), height() - pictureHeight, area),
+                                   Qt::white);
         } else if (pictureHeight > height()) {
             fits = false;
         }
@@ -566,19 +592,21 @@ void TextObject::place(const QImage& picture, QImage& target)
         // Scaled while drawn, as QImage::scaled would, so no picture of the frame's size is made;
         // Qt cannot address frames whose far edge leaves the int range.
         const QRect shown = partInside(left, top, width(), height(), area);
-        if (!picture.isNull() && !shown.isEmpty() && fitsInInt(left + width()) && fitsInInt(top + height())) {
-            painter.setClipRect(shown);
-            painter.translate(QPoint(int(left), int(top)));
-            painter.scale(qreal(width()) / picture.width(), qreal(height()) / picture.height());
-            painter.drawImage(QPoint(0, 0), picture);
+        if (!picture.isNull() && !shown.isEmpty() && fitsInInt(left + width()) && fitsInInt(top + height())
+            && !drawScaledInto(picture, target, QRect(int(left), int(top), width(), height()))) {
+            QPainter& scaled = painter();
+            scaled.setClipRect(shown);
+            scaled.translate(QPoint(int(left), int(top)));
+            scaled.scale(qreal(width()) / picture.width(), qreal(height()) / picture.height());
+            scaled.drawImage(QPoint(0, 0), picture);
         }
     } else {
         const QRect shown = partInside(left, top, std::min(picture.width(), width()),
                                        std::min(picture.height(), height()), area);
         if (!shown.isEmpty())
-            painter.drawImage(shown.topLeft(), picture, shown.translated(int(-left), int(-top)));
+            painter().drawImage(shown.topLeft(), picture, shown.translated(int(-left), int(-top)));
     }
-    painter.end();
+    painting.reset();
 
     const bool outside = !fits || left + width() > target.width() || top + height() > target.height() || left < 0
         || top < 0;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -85,6 +86,20 @@ inline bool matchesGoldenPng(const QImage& actual, const QString& path)
     }
     const QImage expected(path);
     return !expected.isNull() && samePicture(actual, expected);
+}
+
+// The picture scaled into the frame by a painter clipped to the frame's part inside the target, as
+// pictures fitted to their frames were placed before they were drawn without one.
+inline void paintScaled(const QImage& picture, QImage& target, const QRect& frame)
+{
+    const QRect shown = frame.intersected(target.rect());
+    if (picture.isNull() || shown.isEmpty())
+        return;
+    QPainter painter(&target);
+    painter.setClipRect(shown);
+    painter.translate(frame.topLeft());
+    painter.scale(qreal(frame.width()) / picture.width(), qreal(frame.height()) / picture.height());
+    painter.drawImage(QPoint(0, 0), picture);
 }
 
 inline QByteArray describe(const QImage& actual, const QImage& expected)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,7 +107,7 @@ struct Drawn
     std::pair<int, int> recorded;
 };
 
-Drawn draw(const Scene& scene, Status before = Status::Ok)
+Drawn draw(const Scene& scene, Status before = Status::Ok, QRgb canvas = canvasGrey)
 {
     FakeProject project(scene.area.width(), scene.area.height());
     project.setMode(scene.mode);
@@ -130,7 +131,7 @@ Drawn draw(const Scene& scene, Status before = Status::Ok)
     object.setStatus(before);
 
     QImage picture(scene.area, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(canvasGrey);
+    picture.fill(canvas);
     object.render(picture);
     return {picture, object.status(), QSize(object.width(), object.height()), object.objectSize()};
 }
@@ -184,6 +185,44 @@ bool matchesGolden(const QString& name, const QImage& picture)
     keepFailure(name, picture);
     return false;
 }
+
+}
+
+namespace {
+
+// The text's own picture: drawn with the frame fitted to it over a clear area of the frame's size,
+// where every pixel of the picture shows as it is.
+QImage ownPicture(Scene scene)
+{
+    scene.autosize = Fit::FitFrameToContent;
+    scene.frame = {0, 0, 1, 1};
+    scene.area = {1, 1};
+    const QSize size = draw(scene, Status::Ok, 0u).frame;
+    if (size.isEmpty())
+        return {};
+    scene.area = size;
+    return draw(scene, Status::Ok, 0u).picture;
+}
+
+QStringList shippedFonts(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// Texts that reach what shaping and layout treat apart.
+const QStringList fittedTexts{
+    QStringLiteral("0001"),
+    QStringLiteral("LOT 42"),
+    QStringLiteral("  A b  "),
+    QStringLiteral("A\nbq"),
+    QStringLiteral("A\r\nB\rC"),
+    QStringLiteral("\n\nTop\n\n"),
+    QStringLiteral("a\tb\t\tc"),
+    QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12"),
+    QStringLiteral("e\u0301a\u0308o\u0323\u0302"),
+    QStringLiteral("\U0001F600x\uFFFF\u4E2D"),
+    QString(990, u'W'),
+};
 
 }
 
@@ -340,6 +379,57 @@ private slots:
 
         const Drawn drawn = draw(scene);
         COMPARE_GOLDEN_PNG(drawn.picture, QStringLiteral(TESSEN_TEST_DATA_DIR "/textrendering/%1.png").arg(golden));
+    }
+
+    // A text fitted to its frame shows its own picture scaled into the frame exactly as a painter
+    // scales it, on seeded scenes over every shipped font and the settings that shape the picture.
+    void fittedTextIsItsPictureScaledByAPainter_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("seed");
+
+        QTest::newRow("bitmap fonts") << QStringLiteral(":/fonts/pcf/fonts") << 11;
+        QTest::newRow("outline fonts") << QStringLiteral(":/fonts/ttf/fonts") << 12;
+    }
+
+    void fittedTextIsItsPictureScaledByAPainter()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, seed);
+
+        const QStringList fonts = shippedFonts(folder);
+        QVERIFY(!fonts.isEmpty());
+        QRandomGenerator random(seed);
+        for (const QString& font : fonts) {
+            for (int round = 0; round < 8; ++round) {
+                Scene scene{.text = fittedTexts.at(random.bounded(fittedTexts.size())), .font = font,
+                            .printer = PrinterTypes::Merrin};
+                const bool longText = scene.text.size() > 100;
+                scene.fontSize = longText ? 1 + random.bounded(12) : 1 + random.bounded(200);
+                scene.transparent = random.bounded(2) == 0;
+                scene.bold = random.bounded(3) == 0;
+                scene.letterSpacing = random.bounded(-3, 6);
+                scene.lineSpacing = random.bounded(-4, 6);
+                scene.stretch = QList<int>{40, 75, 100, 100, 130, 250}.at(random.bounded(6));
+                scene.rowMultiply = longText ? 1 : 1 + random.bounded(3);
+                scene.angle = 90 * random.bounded(4);
+                scene.mode = random.bounded(2);
+                scene.autosize = Fit::FitContentToFrame;
+                scene.area = {120 + random.bounded(120), 60 + random.bounded(80)};
+                scene.frame = QRect(random.bounded(-40, scene.area.width()), random.bounded(-30, scene.area.height()),
+                                    1 + random.bounded(300), 1 + random.bounded(200));
+
+                const QImage picture = ownPicture(scene);
+                QImage expected(scene.area, QImage::Format_ARGB32_Premultiplied);
+                expected.fill(canvasGrey);
+                pictures::paintScaled(picture, expected, scene.frame);
+                const Drawn drawn = draw(scene);
+                QVERIFY2(drawn.picture == expected,
+                         qPrintable(QStringLiteral("%1, round %2: \"%3\" at %4 pt").arg(font).arg(round)
+                                        .arg(scene.text.left(20)).arg(scene.fontSize)));
+                QCOMPARE(drawn.frame, scene.frame.size());
+            }
+        }
     }
 
     // The drawing surface is kept between drawings: each of a series of varied texts draws after
