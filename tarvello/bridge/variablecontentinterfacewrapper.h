@@ -33,6 +33,10 @@ public:
     ObjectInterfaceWrapper::VariableType variableType() const;
 
     virtual void reloadProperties();
+    // Points the wrapper at the engine that took its engine's place in the same object (undo and
+    // redo make an object's engine anew); the caller then reloads. False for the kinds whose
+    // wrappers cannot follow and are made anew instead.
+    virtual bool follow(VariableContentInterface* variable);
     // The engine's link to a global variable, or that variable itself, changed.
     virtual void onGlobalObjectChanged();
     // Marks the file properties from the owning object's list of unacceptable properties.
@@ -48,9 +52,14 @@ signals:
 protected:
     // Makes the property's notices the wrapper's own.
     void forwardNotices(ObjectProperty& property);
+    void setVariable(VariableContentInterface* variable) { m_variable = variable; }
 
 private:
     bool m_isGlobal = false;
     FileObjectProperty m_globalObjectName;
     VariableContentInterface* m_variable;
 };
+
+// Whether an object's variable wrapper (null for none) shows its engine (null for none) now, following
+// it to a new engine of the same kind where it can.
+bool followVariableEngine(VariableContentInterfaceWrapper* wrapper, VariableContentInterface* engine);

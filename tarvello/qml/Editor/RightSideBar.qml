@@ -99,6 +99,30 @@ Rectangle {
         stackLayout.currentIndex = 0
     }
 
+    // After undo or redo kept the selected wrapper, which re-read its object: the tab set and the pages
+    // that can start over in place keep showing it, as new ones would; otherwise they are made again.
+    function showRestored(wrappers) {
+        const tabSet = internal.tabSet
+        if (wrappers.length !== 1 || !tabSet || tabSet.objectWrapper !== wrappers[0] || stackLayout.currentIndex !== 0) {
+            rebuild(wrappers)
+            return
+        }
+        const pages = [tabSet.general, tabSet.geometry]
+        for (const entry of internal.shownPages) {
+            // A page made when its tab is first shown, if made.
+            const page = entry.page.pageComponent !== undefined ? entry.page.page : entry.page
+            if (page)
+                pages.push(page)
+        }
+        if (!pages.every(page => page && typeof page.startOver === "function")) {
+            rebuild(wrappers)
+            return
+        }
+        tabSet.startOver()
+        for (const page of pages)
+            internal.startOverIn(page)
+    }
+
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
     // set, one of each page that can show another object and the tab buttons, kept as after a
     // selection. The first selection then costs what later ones cost.
@@ -265,6 +289,15 @@ Rectangle {
             }
         }
 
+        // The item and every row inside that can start over.
+        function startOverIn(item) {
+            if (typeof item.startOver === "function")
+                item.startOver()
+            const children = item.children
+            for (let i = 0; i < children.length; ++i)
+                startOverIn(children[i])
+        }
+
         function widenTo(tabBarWidth) {
             if (tabBarWidth > root.width)
                 root.width = tabBarWidth
@@ -381,6 +414,15 @@ Rectangle {
 
         function onSelectedObjectsChanged(selectedObjects) {
             root.rebuild(selectedObjects)
+        }
+
+        // What was typed is handed on while the objects it belongs to are still there.
+        function onAboutToStepThroughHistory() {
+            PendingEdits.commit()
+        }
+
+        function onSelectionRestored() {
+            root.showRestored(rendererWrapper.selectedObjects)
         }
     }
 }

@@ -15,6 +15,9 @@ Item {
 
     implicitHeight: geometryTitle.height + geometryColumn.height
 
+    // The page keeps nothing of its own; its rows start over on their own.
+    function startOver() {}
+
     SectionTitle {
         id: geometryTitle
         objectName: "geometryTitle"

@@ -23,7 +23,12 @@ Item {
     // Nothing typed for the last variable stays.
     onObjectInterfaceChanged: {
         if (objectInterface)
-            formattingString.textField.discardEdit()
+            startOver()
+    }
+
+    // Nothing typed stays, as in a new page; the rows start over on their own.
+    function startOver() {
+        formattingString.textField.discardEdit()
     }
 
     readonly property var formattingEntries: [
@@ -70,6 +75,11 @@ Item {
         onListPropertyChanged: {
             if (!listProperty || !completed)
                 return
+            startOver()
+        }
+
+        // As a new row would show the property.
+        function startOver() {
             closeList()
             showEntries()
         }
