@@ -289,13 +289,16 @@ Rectangle {
             }
         }
 
-        // The item and every row inside that can start over.
-        function startOverIn(item) {
-            if (typeof item.startOver === "function")
-                item.startOver()
-            const children = item.children
-            for (let i = 0; i < children.length; ++i)
-                startOverIn(children[i])
+        // The page, and the rows of its column that can start over.
+        function startOverIn(page) {
+            page.startOver()
+            if (!page.rowColumn)
+                return
+            const rows = page.rowColumn.children
+            for (let i = 0; i < rows.length; ++i) {
+                if (typeof rows[i].startOver === "function")
+                    rows[i].startOver()
+            }
         }
 
         function widenTo(tabBarWidth) {

@@ -15,7 +15,8 @@ Item {
 
     implicitHeight: geometryTitle.height + geometryColumn.height
 
-    // The page keeps nothing of its own; its rows start over on their own.
+    // The rows that start over as new ones would, when the panel asks; the page keeps nothing of its own.
+    readonly property Item rowColumn: geometryColumn
     function startOver() {}
 
     SectionTitle {

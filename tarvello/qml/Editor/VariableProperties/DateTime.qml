@@ -26,7 +26,8 @@ Item {
             startOver()
     }
 
-    // Nothing typed stays, as in a new page; the rows start over on their own.
+    // The rows that start over as new ones would, when the panel asks; nothing typed stays.
+    readonly property Item rowColumn: column
     function startOver() {
         formattingString.textField.discardEdit()
     }

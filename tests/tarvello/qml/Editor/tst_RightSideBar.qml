@@ -514,6 +514,8 @@ TestCase {
             // With nothing to act on, something is selected.
             const action = selected ? random(20) : random(2)
             let selectionChanged = false
+            // Undo and redo keep the selected wrapper, whose tab set starts over in place.
+            let historyStep = false
             if (action <= 1) {
                 list.updateSelection(random(list.rowCount()), false)
                 selectionChanged = true
@@ -523,9 +525,11 @@ TestCase {
             } else if (action === 3 && rendererWrapper.isUndoEnabled) {
                 rendererWrapper.onUndoClicked()
                 selectionChanged = true
+                historyStep = true
             } else if (action === 4 && rendererWrapper.isRedoEnabled) {
                 rendererWrapper.onRedoClicked()
                 selectionChanged = true
+                historyStep = true
             } else if (!selected) {
                 continue
             } else if (action === 5) {
@@ -609,7 +613,7 @@ TestCase {
                     row.chooser()
             }
             // Choosing the shown object again changes nothing.
-            if (!selectionChanged || String(rendererWrapper.selectedObjects) === before)
+            if (!selectionChanged || (String(rendererWrapper.selectedObjects) === before && !historyStep))
                 continue
             if (rendererWrapper.selectedObjects.length !== 1) {
                 compare(panelStack().currentIndex, rendererWrapper.selectedObjects.length === 0 ? 1 : 2)
@@ -619,6 +623,58 @@ TestCase {
             const dd = differencesFromANewTabSet()
             compare(dd.slice(0, 3).join("\n"), "", "step " + step)
         }
+    }
+
+    function test_restoredSelectionShowsWhatANewTabSetWould_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "font of a text", type: O.Text, variable: V.None,
+              edit: wrapper => wrapper.fontFile.value = "Font_12x7.pcf" },
+            { tag: "format of a date", type: O.Text, variable: V.DateTime,
+              edit: wrapper => wrapper.variableContentInterfaceWrapper.dataFormatting.value
+                    = DateTimeInterfaceWrapper.DateTimeFormatting.User },
+            { tag: "sections of a counter", type: O.Text, variable: V.Counter,
+              edit: wrapper => wrapper.variableContentInterfaceWrapper.numberOfSections.value = 3 },
+            { tag: "rotation of a shape", type: O.Shape, variable: V.None,
+              edit: wrapper => wrapper.rotationAngle.value = 90 },
+            { tag: "moved code", type: O.Barcode, variable: V.None,
+              edit: () => rendererWrapper.onObjectsMoved(4, 1) },
+            { tag: "image kept transparent", type: O.Image, variable: V.None,
+              edit: wrapper => wrapper.transparency.value = !wrapper.transparency.value }
+        ]
+    }
+
+    // Undo and redo keep the selected object's wrapper and tab set; whatever tab was shown and
+    // whatever the step changed, the panel then shows what a new tab set shows. An undo that takes
+    // the object away shows the prompt; the redo brings it back unselected, and selecting it again
+    // shows it as before.
+    function test_restoredSelectionShowsWhatANewTabSetWould(data) {
+        const wrapper = addObject(data.type, data.variable, 20)
+        const set = tabSet()
+        set.tabBar.currentIndex = set.tabBar.count - 1
+        data.edit(wrapper)
+        for (const step of ["undo", "redo", "undo"]) {
+            set.tabBar.currentIndex = set.tabBar.count - 1
+            if (step === "undo")
+                rendererWrapper.onUndoClicked()
+            else
+                rendererWrapper.onRedoClicked()
+            compare(rendererWrapper.selectedObjects, [wrapper], step)
+            compare(tabSet(), set, step)
+            compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "", step)
+        }
+
+        rendererWrapper.onUndoClicked()
+        compare(rendererWrapper.selectedObjects.length, 0)
+        compare(panelStack().currentIndex, 1)
+        rendererWrapper.onRedoClicked()
+        compare(rendererWrapper.selectedObjects.length, 0)
+        compare(rendererWrapper.objectsListModel.rowCount(), 1)
+        rendererWrapper.objectsListModel.updateSelection(0, false)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        compare(panelStack().currentIndex, 0)
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
     function test_keptPageForgetsTheLastObject_data() {
