@@ -85,12 +85,7 @@ QStringList CalendarInterfaceWrapper::dataPreview(int month, int year) const
 
 bool CalendarInterfaceWrapper::follow(VariableContentInterface* variable)
 {
-    auto* calendar = dynamic_cast<CalendarInterface*>(variable);
-    if (!calendar)
-        return false;
-    setVariable(variable);
-    m_calendar = calendar;
-    return true;
+    return followAs(variable, m_calendar);
 }
 
 void CalendarInterfaceWrapper::reloadProperties()

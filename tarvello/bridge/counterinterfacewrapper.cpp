@@ -57,13 +57,8 @@ void CounterInterfaceWrapper::reloadProperties()
 
 bool CounterInterfaceWrapper::follow(VariableContentInterface* variable)
 {
-    auto* counter = dynamic_cast<CounterInterface*>(variable);
-    if (!counter)
-        return false;
-    setVariable(variable);
     // The reload finds the sections of the new engine and makes their wrappers.
-    m_counter = counter;
-    return true;
+    return followAs(variable, m_counter);
 }
 
 void CounterInterfaceWrapper::onGlobalObjectChanged()

@@ -88,11 +88,8 @@ DateTimeInterfaceWrapper::DateTimeInterfaceWrapper(VariableContentInterface* var
 
 bool DateTimeInterfaceWrapper::follow(VariableContentInterface* variable)
 {
-    auto* engine = dynamic_cast<DateTimeInterface*>(variable);
-    if (!engine)
+    if (!followAs(variable, m_engine))
         return false;
-    setVariable(variable);
-    m_engine = engine;
     startFromUserLocale();
     return true;
 }

@@ -2,9 +2,8 @@
 #include "rendererwrapper.h"
 
 #include "barcodeobjectinterfacewrapper.h"
-#include "imageobjectinterfacewrapper.h"
 #include "objectvariables.h"
-#include "shapeobjectinterfacewrapper.h"
+#include "objectwrapperfactory.h"
 #include "textobjectinterfacewrapper.h"
 #include "variablecontentinterfacewrapper.h"
 
@@ -12,8 +11,6 @@
 #include "interfaces/variablecontentinterface.h"
 
 #include <algorithm>
-
-using Kind = ObjectInterface::PrintoutsObject;
 
 namespace {
 
@@ -24,22 +21,6 @@ VariableContentInterfaceWrapper* variableWrapperOf(ObjectInterfaceWrapper* wrapp
     if (auto* barcode = qobject_cast<BarcodeObjectInterfaceWrapper*>(wrapper))
         return barcode->variableContentInterfaceWrapper();
     return nullptr;
-}
-
-std::unique_ptr<ObjectInterfaceWrapper> makeObjectWrapper(ObjectInterface* object)
-{
-    switch (object->type()) {
-    case Kind::Text:
-        return std::make_unique<TextObjectInterfaceWrapper>(object);
-    case Kind::Barcode:
-        return std::make_unique<BarcodeObjectInterfaceWrapper>(object);
-    case Kind::Shape:
-        return std::make_unique<ShapeObjectInterfaceWrapper>(object);
-    case Kind::Image:
-        return std::make_unique<ImageObjectInterfaceWrapper>(object);
-    default:
-        return std::make_unique<ObjectInterfaceWrapper>(object);
-    }
 }
 
 } // namespace

@@ -56,12 +56,7 @@ void TextFileInterfaceWrapper::bindProperties()
 
 bool TextFileInterfaceWrapper::follow(VariableContentInterface* variable)
 {
-    auto* textFile = dynamic_cast<TextFileInterface*>(variable);
-    if (!textFile)
-        return false;
-    setVariable(variable);
-    m_textFile = textFile;
-    return true;
+    return followAs(variable, m_textFile);
 }
 
 void TextFileInterfaceWrapper::reloadProperties()

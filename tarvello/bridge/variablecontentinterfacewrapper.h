@@ -52,7 +52,18 @@ signals:
 protected:
     // Makes the property's notices the wrapper's own.
     void forwardNotices(ObjectProperty& property);
-    void setVariable(VariableContentInterface* variable) { m_variable = variable; }
+    // Follows an engine of the kind the typed pointer names, setting both; false for another kind.
+    template <typename Engine>
+    bool followAs(VariableContentInterface* variable, Engine*& typed)
+    {
+        // The engine classes derive from both interfaces side by side: a cross-cast.
+        auto* engine = dynamic_cast<Engine*>(variable);
+        if (!engine)
+            return false;
+        m_variable = variable;
+        typed = engine;
+        return true;
+    }
 
 private:
     bool m_isGlobal = false;

@@ -1,7 +1,6 @@
-#include "barcodeobjectinterfacewrapper.h"
 #include "electromagneticprinterprojectparametersinterfacewrapper.h"
-#include "imageobjectinterfacewrapper.h"
 #include "listobjectproperty.h"
+#include "objectwrapperfactory.h"
 #include "rendererwrapper.h"
 #include "shapeobjectinterfacewrapper.h"
 #include "textobjectinterfacewrapper.h"
@@ -180,27 +179,10 @@ QStringList shownState(const QObject* object, const QString& path = QStringLiter
     return shown;
 }
 
-// A wrapper made now for the object, as the bridge makes one.
-std::unique_ptr<ObjectInterfaceWrapper> newWrapperOf(ObjectInterface* object)
-{
-    switch (ObjectType(object->type())) {
-    case ObjectType::Text:
-        return std::make_unique<TextObjectInterfaceWrapper>(object);
-    case ObjectType::Barcode:
-        return std::make_unique<BarcodeObjectInterfaceWrapper>(object);
-    case ObjectType::Shape:
-        return std::make_unique<ShapeObjectInterfaceWrapper>(object);
-    case ObjectType::Image:
-        return std::make_unique<ImageObjectInterfaceWrapper>(object);
-    default:
-        return std::make_unique<ObjectInterfaceWrapper>(object);
-    }
-}
-
 // What a kept wrapper shows beside what a wrapper made now for its object shows, line by line.
 QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept)
 {
-    const std::unique_ptr<ObjectInterfaceWrapper> made = newWrapperOf(kept->object());
+    const std::unique_ptr<ObjectInterfaceWrapper> made = makeObjectWrapper(kept->object());
     made->applyValidation();
     const QStringList shown = shownState(kept);
     const QStringList fresh = shownState(made.get());
