@@ -108,17 +108,21 @@ Rectangle {
             return
         }
         const pages = [tabSet.general, tabSet.geometry]
+        const placeholders = []
         for (const entry of internal.shownPages) {
-            // A page made when its tab is first shown, if made.
-            const page = entry.page.pageComponent !== undefined ? entry.page.page : entry.page
-            if (page)
-                pages.push(page)
+            if (entry.page.pageComponent !== undefined)
+                placeholders.push(entry.page)
+            else
+                pages.push(entry.page)
         }
         if (!pages.every(page => page && typeof page.startOver === "function")) {
             rebuild(wrappers)
             return
         }
         tabSet.startOver()
+        // Pages made when their tabs are first shown wait for that again, as in a new tab set.
+        for (const placeholder of placeholders)
+            placeholder.unmake()
         for (const page of pages)
             internal.startOverIn(page)
     }
@@ -376,6 +380,15 @@ Rectangle {
             property var pageProperties: ({})
             property Item page: null
             readonly property bool isValid: page ? page.isValid : true
+
+            function unmake() {
+                if (!page)
+                    return
+                const made = page
+                page = null
+                made.parent = null
+                made.destroy()
+            }
 
             function make() {
                 if (page)

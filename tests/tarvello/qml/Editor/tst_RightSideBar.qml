@@ -344,9 +344,9 @@ TestCase {
         verify(texts.indexOf("Sections") > 0)
     }
 
-    // Undo and redo select the object again through a new wrapper: every page shows the new one, on the
-    // first tab, and of the pages of the old one only those that can show another object come back.
-    function test_showsTheNewWrapperAfterUndoAndRedo() {
+    // Undo and redo keep the selected object's wrapper: every page shows it again, on the first tab, and
+    // the pages made when their tabs are first shown wait for that again.
+    function test_showsTheSameWrapperAfterUndoAndRedo() {
         const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.Counter)
         const uid = first.uid
         const set = tabSet()
@@ -363,6 +363,7 @@ TestCase {
                 rendererWrapper.onRedoClicked()
             compare(rendererWrapper.selectedObjects.length, 1, step)
             const wrapper = rendererWrapper.selectedObjects[0]
+            compare(wrapper, first, step)
             compare(wrapper.uid, uid, step)
             compare(tabSet(), set, step)
             compare(set.objectWrapper, wrapper, step)
@@ -375,7 +376,7 @@ TestCase {
             const pages = createdPages(set)
             const descriptors = panel.pageDescriptors(wrapper)
             for (let i = 0; i < pages.length; ++i) {
-                // Only a page that can show another object comes back, given the new one.
+                // Only a page that can show another object stays made.
                 verify(oldPages.indexOf(pages[i]) < 0 || pages[i].canShowAnotherObject === true, step)
                 compare(pages[i].objectInterface, descriptors[i].objectInterface, step)
             }
@@ -629,8 +630,10 @@ TestCase {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
         return [
-            { tag: "font of a text", type: O.Text, variable: V.None,
+            { tag: "font of a text", type: O.Text, variable: V.None, tab: 1,
               edit: wrapper => wrapper.fontFile.value = "Font_12x7.pcf" },
+            { tag: "bold text on its style page", type: O.Text, variable: V.None, tab: 1,
+              edit: wrapper => wrapper.isFontBold.value = !wrapper.isFontBold.value },
             { tag: "format of a date", type: O.Text, variable: V.DateTime,
               edit: wrapper => wrapper.variableContentInterfaceWrapper.dataFormatting.value
                     = DateTimeInterfaceWrapper.DateTimeFormatting.User },
@@ -638,6 +641,10 @@ TestCase {
               edit: wrapper => wrapper.variableContentInterfaceWrapper.numberOfSections.value = 3 },
             { tag: "rotation of a shape", type: O.Shape, variable: V.None,
               edit: wrapper => wrapper.rotationAngle.value = 90 },
+            { tag: "line width of a shape", type: O.Shape, variable: V.None,
+              edit: wrapper => wrapper.lineWidth.value = wrapper.lineWidth.value + 2 },
+            { tag: "counter's sections page", type: O.Text, variable: V.Counter, tab: 2,
+              edit: wrapper => wrapper.variableContentInterfaceWrapper.reversedSectionSequence.value = true },
             { tag: "moved code", type: O.Barcode, variable: V.None,
               edit: () => rendererWrapper.onObjectsMoved(4, 1) },
             { tag: "image kept transparent", type: O.Image, variable: V.None,
@@ -652,10 +659,11 @@ TestCase {
     function test_restoredSelectionShowsWhatANewTabSetWould(data) {
         const wrapper = addObject(data.type, data.variable, 20)
         const set = tabSet()
-        set.tabBar.currentIndex = set.tabBar.count - 1
+        const tab = data.tab === undefined ? set.tabBar.count - 1 : data.tab
+        set.tabBar.currentIndex = tab
         data.edit(wrapper)
         for (const step of ["undo", "redo", "undo"]) {
-            set.tabBar.currentIndex = set.tabBar.count - 1
+            set.tabBar.currentIndex = tab
             if (step === "undo")
                 rendererWrapper.onUndoClicked()
             else
