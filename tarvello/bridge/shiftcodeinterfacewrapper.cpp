@@ -92,6 +92,17 @@ void ShiftCodeInterfaceWrapper::reloadProperties()
         wrapper->reloadProperties();
 }
 
+bool ShiftCodeInterfaceWrapper::follow(VariableContentInterface* variable)
+{
+    // The reload finds the entries of the new engine and makes their wrappers.
+    return followAs(variable, m_shiftCode);
+}
+
+void ShiftCodeInterfaceWrapper::startOver()
+{
+    setSelectedEntry(nullptr);
+}
+
 void ShiftCodeInterfaceWrapper::onGlobalObjectChanged()
 {
     rebuildEntries();

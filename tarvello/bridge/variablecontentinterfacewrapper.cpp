@@ -69,5 +69,8 @@ bool followVariableEngine(VariableContentInterfaceWrapper* wrapper, VariableCont
     if (!wrapper || !engine)
         return !wrapper && !engine;
     // The engine replaced is gone: only its address is compared.
-    return wrapper->variable() == engine || wrapper->follow(engine);
+    if (wrapper->variable() != engine && !wrapper->follow(engine))
+        return false;
+    wrapper->startOver();
+    return true;
 }

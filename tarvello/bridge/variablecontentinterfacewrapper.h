@@ -37,6 +37,8 @@ public:
     // redo make an object's engine anew); the caller then reloads. False for the kinds whose
     // wrappers cannot follow and are made anew instead.
     virtual bool follow(VariableContentInterface* variable);
+    // After undo or redo: forgets what the pages chose in the wrapper, which a new one would not hold.
+    virtual void startOver() {}
     // The engine's link to a global variable, or that variable itself, changed.
     virtual void onGlobalObjectChanged();
     // Marks the file properties from the owning object's list of unacceptable properties.

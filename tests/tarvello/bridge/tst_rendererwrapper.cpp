@@ -1116,6 +1116,18 @@ private slots:
                 dynamic_cast<ShapeObjectInterface*>(wrapper->object())
                     ->setShapeType(ShapeObjectInterface::ShapeType(random.bounded(4)));
                 renderer.refresh();
+            } else if (action == 4 && wrapper) {
+                // What a page chooses in a wrapper, which a new one does not hold: a shift entry,
+                // added first where there is none.
+                QObject* variable = wrapper->property("variableContentInterfaceWrapper").value<QObject*>();
+                if (variable && variable->property("entries").isValid()) {
+                    if (variable->property("entries").value<QSequentialIterable>().size() == 0)
+                        QMetaObject::invokeMethod(variable, "addEntry");
+                    const QVariant entries = variable->property("entries");
+                    if (entries.value<QSequentialIterable>().size() > 0)
+                        variable->setProperty("selectedEntry", entries.value<QSequentialIterable>().at(0));
+                    QVERIFY(variable->property("selectedEntry").value<QObject*>());
+                }
             } else if (action == 5) {
                 if (random.bounded(2) == 0 && wrapper) {
                     renderer.selectObjectsByUid({uid});
