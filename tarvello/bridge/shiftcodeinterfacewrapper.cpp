@@ -101,6 +101,11 @@ bool ShiftCodeInterfaceWrapper::follow(VariableContentInterface* variable)
 void ShiftCodeInterfaceWrapper::startOver()
 {
     setSelectedEntry(nullptr);
+    // Read only once an entry is chosen, as in a new wrapper.
+    if (!m_startTimeRegex.pattern().isEmpty()) {
+        m_startTimeRegex = QRegularExpression();
+        emit startTimeRegexChanged();
+    }
 }
 
 void ShiftCodeInterfaceWrapper::onGlobalObjectChanged()
