@@ -8,6 +8,7 @@
 
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "project/projectmanagertimeengine.h"
 #include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
@@ -1143,10 +1144,15 @@ private slots:
                     if (entry.value())
                         before.insert(entry.key(), entry.value());
                 }
+                const QDateTime drawnAt = ProjectManagerTimeEngine::instance().time();
                 if (action <= 7)
                     renderer.onUndoClicked();
                 else
                     renderer.onRedoClicked();
+                // Wrappers re-read their objects before the step's render, which takes the clock's
+                // new "now": a date shown with a new second gives its object another frame, which the
+                // scene's next fetch brings to the pages.
+                const bool clockMoved = ProjectManagerTimeEngine::instance().time() != drawnAt;
                 const QList<int> present = objectUids(renderer);
                 for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
                     const QPointer<ObjectInterfaceWrapper>& after = handedOut[entry.key()];
@@ -1157,6 +1163,8 @@ private slots:
                     if (!after)
                         continue;
                     QCOMPARE(renderer.objectWrapper(entry.key()), after.data());
+                    if (clockMoved)
+                        after->reloadAfterDrawing();
                     ++kept;
                     const QStringList differences = differencesFromANewWrapper(after);
                     QVERIFY2(differences.isEmpty(), qPrintable(at + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
