@@ -72,6 +72,11 @@ ObjectInterfaceWrapper::VariableType BarcodeObjectInterfaceWrapper::variableType
     return ObjectInterfaceWrapper::VariableType(m_barcode->variableType());
 }
 
+bool BarcodeObjectInterfaceWrapper::followVariableEngine()
+{
+    return ::followVariableEngine(m_variableWrapper.get(), m_barcode->variableEngine());
+}
+
 void BarcodeObjectInterfaceWrapper::reloadProperties()
 {
     ObjectInterfaceWrapper::reloadProperties();

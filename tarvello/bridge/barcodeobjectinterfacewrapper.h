@@ -55,6 +55,9 @@ public:
     void reloadProperties() override;
     QList<ObjectInterface::ObjectParameters> applyValidation() override;
 
+protected:
+    bool followVariableEngine() override;
+
 private:
     void bindProperties();
 

@@ -52,6 +52,7 @@ public:
     Q_INVOKABLE QStringList dataPreview(int month, int year) const;
 
     void reloadProperties() override;
+    bool follow(VariableContentInterface* variable) override;
 
 private:
     void bindProperties();

@@ -11,15 +11,16 @@ CounterInterfaceWrapper::CounterInterfaceWrapper(VariableContentInterface* varia
 {
     rebuildSections();
 
-    CounterInterface* c = m_counter;
+    // By reference: the wrapper may follow the object to a new engine.
+    CounterInterface* const& c = m_counter;
 
-    m_numberOfSections.setGetter([c] { return c->numberOfSections(); });
-    m_numberOfSections.setSetter([c](int count) { c->setNumberOfSections(count); });
+    m_numberOfSections.setGetter([&c] { return c->numberOfSections(); });
+    m_numberOfSections.setSetter([&c](int count) { c->setNumberOfSections(count); });
     // The pages offer one to three sections; the library itself has no upper bound.
     m_numberOfSections.setValidator([] { return std::make_unique<QIntValidator>(1, 3); });
 
-    m_reversedSectionSequence.setGetter([c] { return c->reversedSectionSequence(); });
-    m_reversedSectionSequence.setSetter([c](bool reversed) { c->setReversedSectionSequence(reversed); });
+    m_reversedSectionSequence.setGetter([&c] { return c->reversedSectionSequence(); });
+    m_reversedSectionSequence.setSetter([&c](bool reversed) { c->setReversedSectionSequence(reversed); });
 
     connect(&m_numberOfSections, &ObjectProperty::valueChanged, this, &CounterInterfaceWrapper::onNumberOfSectionsChanged);
     connect(&m_reversedSectionSequence, &ObjectProperty::valueChanged, this, &CounterInterfaceWrapper::propertyChanged);
@@ -52,6 +53,12 @@ void CounterInterfaceWrapper::reloadProperties()
     }
     for (const auto& section : m_sections)
         section->reloadProperties();
+}
+
+bool CounterInterfaceWrapper::follow(VariableContentInterface* variable)
+{
+    // The reload finds the sections of the new engine and makes their wrappers.
+    return followAs(variable, m_counter);
 }
 
 void CounterInterfaceWrapper::onGlobalObjectChanged()

@@ -34,6 +34,7 @@ public:
     QList<CounterSectionInterfaceWrapper*> sections() const;
 
     void reloadProperties() override;
+    bool follow(VariableContentInterface* variable) override;
     void onGlobalObjectChanged() override;
 
 signals:

@@ -75,12 +75,7 @@ DateTimeInterfaceWrapper::DateTimeInterfaceWrapper(VariableContentInterface* var
     // The engine classes derive from both interfaces side by side: a cross-cast.
     , m_engine(dynamic_cast<DateTimeInterface*>(variable))
 {
-    // A new variable carries the process's C locale, which names no language; the user's locale is
-    // the better start. Not an edit, so no notice and no snapshot.
-    const QString locale = m_engine->locale();
-    if (locale.isEmpty() || locale == QLatin1String("C"))
-        m_engine->setLocale(QLocale::system().name());
-
+    startFromUserLocale();
     bindFormatting();
     bindLocale();
 
@@ -91,89 +86,108 @@ DateTimeInterfaceWrapper::DateTimeInterfaceWrapper(VariableContentInterface* var
         forwardNotices(*property);
 }
 
+bool DateTimeInterfaceWrapper::follow(VariableContentInterface* variable)
+{
+    if (!followAs(variable, m_engine))
+        return false;
+    startFromUserLocale();
+    return true;
+}
+
+void DateTimeInterfaceWrapper::startFromUserLocale()
+{
+    // A new variable carries the process's C locale, which names no language; the user's locale is
+    // the better start. Not an edit, so no notice and no snapshot.
+    const QString locale = m_engine->locale();
+    if (locale.isEmpty() || locale == QLatin1String("C"))
+        m_engine->setLocale(QLocale::system().name());
+}
+
 void DateTimeInterfaceWrapper::bindFormatting()
 {
-    DateTimeInterface* e = m_engine;
+    // By reference: the wrapper may follow the object to a new engine.
+    DateTimeInterface* const& e = m_engine;
     // A setting is offered only while the chosen output uses it.
-    const auto userDate = [e] { return usesDate(e) && e->dateFormatting() == Part::User; };
-    const auto userTime = [e] { return usesTime(e) && e->timeFormatting() == Part::User; };
+    const auto userDate = [&e] { return usesDate(e) && e->dateFormatting() == Part::User; };
+    const auto userTime = [&e] { return usesTime(e) && e->timeFormatting() == Part::User; };
 
-    m_calendarType.setGetter([e] { return int(e->calendarType()); });
-    m_calendarType.setSetter([e](int type) { e->setCalendarType(DateTimeInterface::CalendarTypes(type)); });
-    m_calendarType.setEnabledRule([e] { return usesDate(e) || isUserOutput(e); });
+    m_calendarType.setGetter([&e] { return int(e->calendarType()); });
+    m_calendarType.setSetter([&e](int type) { e->setCalendarType(DateTimeInterface::CalendarTypes(type)); });
+    m_calendarType.setEnabledRule([&e] { return usesDate(e) || isUserOutput(e); });
 
-    m_dataFormatting.setGetter([e] { return int(e->dataFormatting()); });
-    m_dataFormatting.setSetter([e](int formatting) { e->setDataFormatting(Data(formatting)); });
+    m_dataFormatting.setGetter([&e] { return int(e->dataFormatting()); });
+    m_dataFormatting.setSetter([&e](int formatting) { e->setDataFormatting(Data(formatting)); });
 
-    m_formattingString.setGetter([e] { return e->formattingString(); });
-    m_formattingString.setSetter([e](const QString& pattern) { e->setFormattingString(pattern); });
-    m_formattingString.setValidator([e] { return e->formattingStringValidator(); });
-    m_formattingString.setEnabledRule([e] { return isUserOutput(e); });
+    m_formattingString.setGetter([&e] { return e->formattingString(); });
+    m_formattingString.setSetter([&e](const QString& pattern) { e->setFormattingString(pattern); });
+    m_formattingString.setValidator([&e] { return e->formattingStringValidator(); });
+    m_formattingString.setEnabledRule([&e] { return isUserOutput(e); });
 
-    m_dateFormatting.setGetter([e] { return int(e->dateFormatting()); });
-    m_dateFormatting.setSetter([e](int formatting) { e->setDateFormatting(Part(formatting)); });
-    m_dateFormatting.setEnabledRule([e] { return usesDate(e); });
+    m_dateFormatting.setGetter([&e] { return int(e->dateFormatting()); });
+    m_dateFormatting.setSetter([&e](int formatting) { e->setDateFormatting(Part(formatting)); });
+    m_dateFormatting.setEnabledRule([&e] { return usesDate(e); });
 
     // The patterns never change, so the list is read once; its position is the index.
     m_dateFormattingString.setData(e->supportedDateFormats());
     m_dateFormattingString.setGetter(
-        [this, e] { return int(m_dateFormattingString.data().indexOf(e->dateFormattingString())); });
-    m_dateFormattingString.setSetter([this, e](int index) {
+        [this, &e] { return int(m_dateFormattingString.data().indexOf(e->dateFormattingString())); });
+    m_dateFormattingString.setSetter([this, &e](int index) {
         const QStringList patterns = m_dateFormattingString.data();
         if (index >= 0 && index < patterns.size())
             e->setDateFormattingString(patterns.at(index));
     });
     m_dateFormattingString.setEnabledRule(userDate);
 
-    m_dateSeparator.setGetter([e] { return separatorText(e->dateSeparator()); });
-    m_dateSeparator.setSetter([e](const QString& text) { e->setDateSeparator(separatorOf(text)); });
+    m_dateSeparator.setGetter([&e] { return separatorText(e->dateSeparator()); });
+    m_dateSeparator.setSetter([&e](const QString& text) { e->setDateSeparator(separatorOf(text)); });
     m_dateSeparator.setEnabledRule(userDate);
 
-    m_timeFormatting.setGetter([e] { return int(e->timeFormatting()); });
-    m_timeFormatting.setSetter([e](int formatting) { e->setTimeFormatting(Part(formatting)); });
-    m_timeFormatting.setEnabledRule([e] { return usesTime(e); });
+    m_timeFormatting.setGetter([&e] { return int(e->timeFormatting()); });
+    m_timeFormatting.setSetter([&e](int formatting) { e->setTimeFormatting(Part(formatting)); });
+    m_timeFormatting.setEnabledRule([&e] { return usesTime(e); });
 
     m_timeFormattingString.setData(e->supportedTimeFormats());
     m_timeFormattingString.setGetter(
-        [this, e] { return int(m_timeFormattingString.data().indexOf(e->timeFormattingString())); });
-    m_timeFormattingString.setSetter([this, e](int index) {
+        [this, &e] { return int(m_timeFormattingString.data().indexOf(e->timeFormattingString())); });
+    m_timeFormattingString.setSetter([this, &e](int index) {
         const QStringList patterns = m_timeFormattingString.data();
         if (index >= 0 && index < patterns.size())
             e->setTimeFormattingString(patterns.at(index));
     });
     m_timeFormattingString.setEnabledRule(userTime);
 
-    m_timeSeparator.setGetter([e] { return separatorText(e->timeSeparator()); });
-    m_timeSeparator.setSetter([e](const QString& text) { e->setTimeSeparator(separatorOf(text)); });
+    m_timeSeparator.setGetter([&e] { return separatorText(e->timeSeparator()); });
+    m_timeSeparator.setSetter([&e](const QString& text) { e->setTimeSeparator(separatorOf(text)); });
     m_timeSeparator.setEnabledRule(userTime);
 
-    m_timeOffset.setGetter([e] { return e->timeOffset(); });
-    m_timeOffset.setSetter([e](int hours) { e->setTimeOffset(hours); });
-    m_timeOffset.setValidator([e] { return e->timeOffsetValidator(); });
-    m_timeOffset.setEnabledRule([e] { return usesTime(e) || isUserOutput(e); });
+    m_timeOffset.setGetter([&e] { return e->timeOffset(); });
+    m_timeOffset.setSetter([&e](int hours) { e->setTimeOffset(hours); });
+    m_timeOffset.setValidator([&e] { return e->timeOffsetValidator(); });
+    m_timeOffset.setEnabledRule([&e] { return usesTime(e) || isUserOutput(e); });
 
-    m_dateOffset.setGetter([e] { return e->dateOffset(); });
-    m_dateOffset.setSetter([e](int days) { e->setDateOffset(days); });
-    m_dateOffset.setValidator([e] { return e->dateOffsetValidator(); });
-    m_dateOffset.setEnabledRule([e] { return usesDate(e) || isUserOutput(e); });
+    m_dateOffset.setGetter([&e] { return e->dateOffset(); });
+    m_dateOffset.setSetter([&e](int days) { e->setDateOffset(days); });
+    m_dateOffset.setValidator([&e] { return e->dateOffsetValidator(); });
+    m_dateOffset.setEnabledRule([&e] { return usesDate(e) || isUserOutput(e); });
 }
 
 void DateTimeInterfaceWrapper::bindLocale()
 {
-    DateTimeInterface* e = m_engine;
+    // By reference: the wrapper may follow the object to a new engine.
+    DateTimeInterface* const& e = m_engine;
     // The locale matters wherever some part is formatted by language, and for user patterns.
-    const auto localeIsUsed = [e] {
+    const auto localeIsUsed = [&e] {
         return isUserOutput(e) || (usesTime(e) && e->timeFormatting() != Part::User)
                || (usesDate(e) && e->dateFormatting() != Part::User);
     };
 
     m_languages.setData(localeLists().languages);
-    m_languages.setGetter([e] { return listedPosition(e).first; });
+    m_languages.setGetter([&e] { return listedPosition(e).first; });
     m_languages.setSetter([this](int language) { selectLanguage(language); });
     m_languages.setEnabledRule(localeIsUsed);
 
     m_territories.setData(localeLists().territoriesOf(m_languages.index()));
-    m_territories.setGetter([e] { return listedPosition(e).second; });
+    m_territories.setGetter([&e] { return listedPosition(e).second; });
     m_territories.setSetter([this](int territory) { selectTerritory(territory); });
     m_territories.setEnabledRule(localeIsUsed);
 

@@ -63,11 +63,13 @@ public:
     QString localeCode() const { return m_localeCode; }
 
     void reloadProperties() override;
+    bool follow(VariableContentInterface* variable) override;
 
 signals:
     void localeCodeChanged();
 
 private:
+    void startFromUserLocale();
     void bindFormatting();
     void bindLocale();
     void selectLanguage(int language);

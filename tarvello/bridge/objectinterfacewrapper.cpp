@@ -112,6 +112,16 @@ void ObjectInterfaceWrapper::reloadAfterDrawing()
     reloadProperties();
 }
 
+bool ObjectInterfaceWrapper::followRestoredObject()
+{
+    if (!followVariableEngine())
+        return false;
+    const QSignalBlocker quiet(this);
+    reloadProperties();
+    applyValidation();
+    return true;
+}
+
 void ObjectInterfaceWrapper::moveBy(int dx, int dy)
 {
     m_x.setValue(m_x.value() + dx, false);

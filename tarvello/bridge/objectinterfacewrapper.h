@@ -70,6 +70,10 @@ public:
     QImage preview();
     // After the object was drawn elsewhere: the pages see what drawing changed, as after preview.
     void reloadAfterDrawing();
+    // After undo or redo restored the object in place: follows it to what the library made anew in it
+    // and re-reads everything, announcing to the pages only the values that changed, as no edit.
+    // False when this wrapper cannot show the object any more; it must then make way for a new one.
+    bool followRestoredObject();
     // A move of several objects at once: not the user's edit of one value, so no snapshot of its own.
     void moveBy(int dx, int dy);
 
@@ -83,6 +87,8 @@ signals:
 protected:
     // Makes the property's notices the wrapper's own.
     void forwardNotices(ObjectProperty& property);
+    // Whether the wrapper's variable wrapper, if any, shows the object's engine now, following it where it can.
+    virtual bool followVariableEngine() { return true; }
 
 private:
     void bindProperties();

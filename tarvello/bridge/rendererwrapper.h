@@ -110,6 +110,10 @@ signals:
     void isProjectOpenedChanged();
     void refreshProjectPreview();
     void selectedObjectsChanged(QList<ObjectInterfaceWrapper*> selectedObjects);
+    // Undo or redo is about to replace the project's state: edits in hand belong to the state before.
+    void aboutToStepThroughHistory();
+    // Undo or redo kept the selected wrappers, which re-read their objects.
+    void selectionRestored();
     void projectParametersInterfaceWrapperChanged();
     void printerTypeChanged();
     void isUndoEnabledChanged(bool isUndoEnabled);

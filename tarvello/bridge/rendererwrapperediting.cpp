@@ -2,9 +2,8 @@
 #include "rendererwrapper.h"
 
 #include "barcodeobjectinterfacewrapper.h"
-#include "imageobjectinterfacewrapper.h"
 #include "objectvariables.h"
-#include "shapeobjectinterfacewrapper.h"
+#include "objectwrapperfactory.h"
 #include "textobjectinterfacewrapper.h"
 #include "variablecontentinterfacewrapper.h"
 
@@ -12,8 +11,6 @@
 #include "interfaces/variablecontentinterface.h"
 
 #include <algorithm>
-
-using Kind = ObjectInterface::PrintoutsObject;
 
 namespace {
 
@@ -24,22 +21,6 @@ VariableContentInterfaceWrapper* variableWrapperOf(ObjectInterfaceWrapper* wrapp
     if (auto* barcode = qobject_cast<BarcodeObjectInterfaceWrapper*>(wrapper))
         return barcode->variableContentInterfaceWrapper();
     return nullptr;
-}
-
-std::unique_ptr<ObjectInterfaceWrapper> makeObjectWrapper(ObjectInterface* object)
-{
-    switch (object->type()) {
-    case Kind::Text:
-        return std::make_unique<TextObjectInterfaceWrapper>(object);
-    case Kind::Barcode:
-        return std::make_unique<BarcodeObjectInterfaceWrapper>(object);
-    case Kind::Shape:
-        return std::make_unique<ShapeObjectInterfaceWrapper>(object);
-    case Kind::Image:
-        return std::make_unique<ImageObjectInterfaceWrapper>(object);
-    default:
-        return std::make_unique<ObjectInterfaceWrapper>(object);
-    }
 }
 
 } // namespace
@@ -197,13 +178,33 @@ void RendererWrapper::onRedoClicked()
 void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
 {
     const QList<int> selected = selectedUids();
-    // One render at the end: the selection goes and comes back on the way.
+    const QList<ObjectInterfaceWrapper*> shown = m_selectedObjects;
+    // One render at the end, whatever the selection does on the way.
     m_refreshSuspended = true;
-    setSelectedObjects({});
+    emit aboutToStepThroughHistory();
     const bool stepped = (m_projectManager.get()->*step)();
-    // The library restored other objects; the rows and every wrapper point at ones that are gone.
+    // The library restores in place the objects it keeps: their wrappers stay and re-read them, so the
+    // pages showing them stay too. Wrappers of objects taken away or made anew point at ones that are gone.
+    std::vector<std::unique_ptr<ObjectInterfaceWrapper>> gone;
+    for (auto entry = m_objectWrappers.begin(); entry != m_objectWrappers.end();) {
+        ObjectInterfaceWrapper* wrapper = entry->second.get();
+        if (m_projectManager->object(entry->first) == wrapper->object() && wrapper->followRestoredObject()) {
+            ++entry;
+            continue;
+        }
+        gone.push_back(std::move(entry->second));
+        entry = m_objectWrappers.erase(entry);
+    }
     reloadObjectsList();
-    dropObjectWrappers();
+    if (!gone.empty()) {
+        QList<ObjectInterfaceWrapper*> staying = m_selectedObjects;
+        staying.removeIf([&gone](ObjectInterfaceWrapper* wrapper) {
+            return std::any_of(gone.cbegin(), gone.cend(), [wrapper](const auto& left) { return left.get() == wrapper; });
+        });
+        // No page keeps a wrapper that goes.
+        setSelectedObjects(staying);
+        gone.clear();
+    }
     if (stepped) {
         m_historyPosition += step == &EditorInterface::undo ? -1 : 1;
         setProjectModified(m_savedPosition != m_historyPosition);
@@ -215,6 +216,9 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     reloadParametersWrapper();
     m_width.reload();
     m_refreshSuspended = false;
+    // The same wrappers: the pages showing them re-read only what changed, and start over as after a selection.
+    if (!shown.isEmpty() && m_selectedObjects == shown)
+        emit selectionRestored();
     refresh();
 }
 

@@ -92,6 +92,22 @@ void ShiftCodeInterfaceWrapper::reloadProperties()
         wrapper->reloadProperties();
 }
 
+bool ShiftCodeInterfaceWrapper::follow(VariableContentInterface* variable)
+{
+    // The reload finds the entries of the new engine and makes their wrappers.
+    return followAs(variable, m_shiftCode);
+}
+
+void ShiftCodeInterfaceWrapper::startOver()
+{
+    setSelectedEntry(nullptr);
+    // Read only once an entry is chosen, as in a new wrapper.
+    if (!m_startTimeRegex.pattern().isEmpty()) {
+        m_startTimeRegex = QRegularExpression();
+        emit startTimeRegexChanged();
+    }
+}
+
 void ShiftCodeInterfaceWrapper::onGlobalObjectChanged()
 {
     rebuildEntries();

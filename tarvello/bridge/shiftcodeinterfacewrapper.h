@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void removeEntry();
 
     void reloadProperties() override;
+    bool follow(VariableContentInterface* variable) override;
+    void startOver() override;
     // Linking and unlinking replace the library's entries, so their wrappers are made anew.
     void onGlobalObjectChanged() override;
 

@@ -21,36 +21,42 @@ TextFileInterfaceWrapper::TextFileInterfaceWrapper(VariableContentInterface* var
 
 void TextFileInterfaceWrapper::bindProperties()
 {
-    TextFileInterface* t = m_textFile;
+    // By reference: the wrapper may follow the object to a new engine.
+    TextFileInterface* const& t = m_textFile;
     // Printing the whole range at once leaves no step and no count to choose.
-    const auto linesAreChosen = [t] { return !t->printEntireFile(); };
+    const auto linesAreChosen = [&t] { return !t->printEntireFile(); };
 
-    m_filename.setGetter([t] { return t->filename(); });
-    m_filename.setSetter([t](const QString& name) { t->setFilename(name); });
+    m_filename.setGetter([&t] { return t->filename(); });
+    m_filename.setSetter([&t](const QString& name) { t->setFilename(name); });
 
-    m_startOption.setGetter([t] { return int(t->startOption()); });
-    m_startOption.setSetter([t](int mode) { t->setStartOption(TextFileInterface::StartMode(mode)); });
+    m_startOption.setGetter([&t] { return int(t->startOption()); });
+    m_startOption.setSetter([&t](int mode) { t->setStartOption(TextFileInterface::StartMode(mode)); });
 
-    m_printEntireFile.setGetter([t] { return t->printEntireFile(); });
-    m_printEntireFile.setSetter([t](bool entireFile) { t->setPrintEntireFile(entireFile); });
+    m_printEntireFile.setGetter([&t] { return t->printEntireFile(); });
+    m_printEntireFile.setSetter([&t](bool entireFile) { t->setPrintEntireFile(entireFile); });
 
-    m_lineStep.setGetter([t] { return t->lineStep(); });
-    m_lineStep.setSetter([t](int step) { t->setLineStep(step); });
-    m_lineStep.setValidator([t] { return t->lineStepValidator(); });
+    m_lineStep.setGetter([&t] { return t->lineStep(); });
+    m_lineStep.setSetter([&t](int step) { t->setLineStep(step); });
+    m_lineStep.setValidator([&t] { return t->lineStepValidator(); });
     m_lineStep.setEnabledRule(linesAreChosen);
 
-    m_startLine.setGetter([t] { return t->startLine(); });
-    m_startLine.setSetter([t](int line) { t->setStartLine(line); });
-    m_startLine.setValidator([t] { return t->startLineValidator(); });
+    m_startLine.setGetter([&t] { return t->startLine(); });
+    m_startLine.setSetter([&t](int line) { t->setStartLine(line); });
+    m_startLine.setValidator([&t] { return t->startLineValidator(); });
 
-    m_lastLine.setGetter([t] { return t->lastLine(); });
-    m_lastLine.setSetter([t](int line) { t->setLastLine(line); });
-    m_lastLine.setValidator([t] { return t->lastLineValidator(); });
+    m_lastLine.setGetter([&t] { return t->lastLine(); });
+    m_lastLine.setSetter([&t](int line) { t->setLastLine(line); });
+    m_lastLine.setValidator([&t] { return t->lastLineValidator(); });
 
-    m_numberOfLinesPerPrintout.setGetter([t] { return t->numberOfLinesPerPrintout(); });
-    m_numberOfLinesPerPrintout.setSetter([t](int lines) { t->setNumberOfLinesPerPrintout(lines); });
-    m_numberOfLinesPerPrintout.setValidator([t] { return t->numberOfLinesPerPrintoutValidator(); });
+    m_numberOfLinesPerPrintout.setGetter([&t] { return t->numberOfLinesPerPrintout(); });
+    m_numberOfLinesPerPrintout.setSetter([&t](int lines) { t->setNumberOfLinesPerPrintout(lines); });
+    m_numberOfLinesPerPrintout.setValidator([&t] { return t->numberOfLinesPerPrintoutValidator(); });
     m_numberOfLinesPerPrintout.setEnabledRule(linesAreChosen);
+}
+
+bool TextFileInterfaceWrapper::follow(VariableContentInterface* variable)
+{
+    return followAs(variable, m_textFile);
 }
 
 void TextFileInterfaceWrapper::reloadProperties()

@@ -43,6 +43,7 @@ public:
     IntObjectProperty* startOption() { return &m_startOption; }
 
     void reloadProperties() override;
+    bool follow(VariableContentInterface* variable) override;
     void applyValidation(const QList<ObjectInterface::ObjectParameters>& invalidParameters) override;
 
 private:

@@ -88,6 +88,11 @@ ObjectInterfaceWrapper::VariableType TextObjectInterfaceWrapper::variableType() 
     return ObjectInterfaceWrapper::VariableType(m_text->variableType());
 }
 
+bool TextObjectInterfaceWrapper::followVariableEngine()
+{
+    return ::followVariableEngine(m_variableWrapper.get(), m_text->variableEngine());
+}
+
 void TextObjectInterfaceWrapper::reloadProperties()
 {
     ObjectInterfaceWrapper::reloadProperties();

@@ -12,10 +12,10 @@ VariableContentInterfaceWrapper::VariableContentInterfaceWrapper(VariableContent
     // QML receives wrappers as values and results; its engine must never delete them.
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     m_isGlobal = m_variable->isGlobal();
-    m_globalObjectName.setGetter([variable] { return variable->globalObjectName(); });
+    m_globalObjectName.setGetter([this] { return m_variable->globalObjectName(); });
     // Only the kinds that a global variable can stand for take a link.
     if (isGlobalVariableType(variable->variableType()))
-        m_globalObjectName.setSetter([variable](const QString& name) { linkToGlobalVariable(variable, name); });
+        m_globalObjectName.setSetter([this](const QString& name) { linkToGlobalVariable(m_variable, name); });
     // A virtual call through the slot, so the most derived wrapper rebuilds what the new link replaced.
     connect(&m_globalObjectName, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::onGlobalObjectChanged);
     connect(&m_globalObjectName, &ObjectProperty::valueAboutToBeModified, this,
@@ -42,6 +42,11 @@ void VariableContentInterfaceWrapper::reloadProperties()
     }
 }
 
+bool VariableContentInterfaceWrapper::follow(VariableContentInterface*)
+{
+    return false;
+}
+
 void VariableContentInterfaceWrapper::onGlobalObjectChanged()
 {
     emit propertyChanged();
@@ -57,4 +62,15 @@ void VariableContentInterfaceWrapper::forwardNotices(ObjectProperty& property)
     connect(&property, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::propertyChanged);
     connect(&property, &ObjectProperty::valueAboutToBeModified, this,
             &VariableContentInterfaceWrapper::propertyAboutToBeModified);
+}
+
+bool followVariableEngine(VariableContentInterfaceWrapper* wrapper, VariableContentInterface* engine)
+{
+    if (!wrapper || !engine)
+        return !wrapper && !engine;
+    // The engine replaced is gone: only its address is compared.
+    if (wrapper->variable() != engine && !wrapper->follow(engine))
+        return false;
+    wrapper->startOver();
+    return true;
 }

@@ -33,6 +33,12 @@ public:
     ObjectInterfaceWrapper::VariableType variableType() const;
 
     virtual void reloadProperties();
+    // Points the wrapper at the engine that took its engine's place in the same object (undo and
+    // redo make an object's engine anew); the caller then reloads. False for the kinds whose
+    // wrappers cannot follow and are made anew instead.
+    virtual bool follow(VariableContentInterface* variable);
+    // After undo or redo: forgets what the pages chose in the wrapper, which a new one would not hold.
+    virtual void startOver() {}
     // The engine's link to a global variable, or that variable itself, changed.
     virtual void onGlobalObjectChanged();
     // Marks the file properties from the owning object's list of unacceptable properties.
@@ -48,9 +54,25 @@ signals:
 protected:
     // Makes the property's notices the wrapper's own.
     void forwardNotices(ObjectProperty& property);
+    // Follows an engine of the kind the typed pointer names, setting both; false for another kind.
+    template <typename Engine>
+    bool followAs(VariableContentInterface* variable, Engine*& typed)
+    {
+        // The engine classes derive from both interfaces side by side: a cross-cast.
+        auto* engine = dynamic_cast<Engine*>(variable);
+        if (!engine)
+            return false;
+        m_variable = variable;
+        typed = engine;
+        return true;
+    }
 
 private:
     bool m_isGlobal = false;
     FileObjectProperty m_globalObjectName;
     VariableContentInterface* m_variable;
 };
+
+// Whether an object's variable wrapper (null for none) shows its engine (null for none) now, following
+// it to a new engine of the same kind where it can.
+bool followVariableEngine(VariableContentInterfaceWrapper* wrapper, VariableContentInterface* engine);

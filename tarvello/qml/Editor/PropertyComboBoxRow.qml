@@ -28,7 +28,13 @@ ComboBoxWithTitle {
         internal.completed = true
     }
     onValuePropertyChanged: {
-        if (!valueProperty || !internal.completed)
+        if (internal.completed)
+            startOver()
+    }
+
+    // As a new row would show the property.
+    function startOver() {
+        if (!valueProperty)
             return
         closeList()
         takeEntry()

@@ -45,7 +45,10 @@ SpinBoxWithTitle {
     spinBox.commitsWhenAsked: true
 
     // Another property is shown as a new row would show it, without what was typed for the last.
-    onValuePropertyChanged: {
+    onValuePropertyChanged: startOver()
+
+    // As a new row would show the property.
+    function startOver() {
         if (!valueProperty)
             return
         spinBox.contentItem.discardEdit()

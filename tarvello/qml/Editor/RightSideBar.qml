@@ -99,6 +99,34 @@ Rectangle {
         stackLayout.currentIndex = 0
     }
 
+    // After undo or redo kept the selected wrapper, which re-read its object: the tab set and the pages
+    // that can start over in place keep showing it, as new ones would; otherwise they are made again.
+    function showRestored(wrappers) {
+        const tabSet = internal.tabSet
+        if (wrappers.length !== 1 || !tabSet || tabSet.objectWrapper !== wrappers[0] || stackLayout.currentIndex !== 0) {
+            rebuild(wrappers)
+            return
+        }
+        const pages = [tabSet.general, tabSet.geometry]
+        const placeholders = []
+        for (const entry of internal.shownPages) {
+            if (entry.page.pageComponent !== undefined)
+                placeholders.push(entry.page)
+            else
+                pages.push(entry.page)
+        }
+        if (!pages.every(page => page && typeof page.startOver === "function")) {
+            rebuild(wrappers)
+            return
+        }
+        tabSet.startOver()
+        // Pages made when their tabs are first shown wait for that again, as in a new tab set.
+        for (const placeholder of placeholders)
+            placeholder.unmake()
+        for (const page of pages)
+            internal.startOverIn(page)
+    }
+
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
     // set, one of each page that can show another object and the tab buttons, kept as after a
     // selection. The first selection then costs what later ones cost.
@@ -265,6 +293,18 @@ Rectangle {
             }
         }
 
+        // The page, and the rows of its column that can start over.
+        function startOverIn(page) {
+            page.startOver()
+            if (!page.rowColumn)
+                return
+            const rows = page.rowColumn.children
+            for (let i = 0; i < rows.length; ++i) {
+                if (typeof rows[i].startOver === "function")
+                    rows[i].startOver()
+            }
+        }
+
         function widenTo(tabBarWidth) {
             if (tabBarWidth > root.width)
                 root.width = tabBarWidth
@@ -341,6 +381,15 @@ Rectangle {
             property Item page: null
             readonly property bool isValid: page ? page.isValid : true
 
+            function unmake() {
+                if (!page)
+                    return
+                const made = page
+                page = null
+                made.parent = null
+                made.destroy()
+            }
+
             function make() {
                 if (page)
                     return page
@@ -381,6 +430,15 @@ Rectangle {
 
         function onSelectedObjectsChanged(selectedObjects) {
             root.rebuild(selectedObjects)
+        }
+
+        // What was typed is handed on while the objects it belongs to are still there.
+        function onAboutToStepThroughHistory() {
+            PendingEdits.commit()
+        }
+
+        function onSelectionRestored() {
+            root.showRestored(rendererWrapper.selectedObjects)
         }
     }
 }

@@ -20,12 +20,17 @@ Item {
     // the object shown before first, so that nothing reaching them on the way writes to it.
     function show(wrapper) {
         internal.setBuiltInObject(null)
+        startOver()
+        objectWrapper = wrapper
+        internal.setBuiltInObject(wrapper)
+    }
+
+    // On the first tab, at the top of the page, with no focus inside.
+    function startOver() {
         dropFocus()
         tabBar.currentIndex = 0
         flickable.cancelFlick()
         flickable.contentY = 0
-        objectWrapper = wrapper
-        internal.setBuiltInObject(wrapper)
     }
 
     // As when the focused field goes away with its page: the focus goes back to the scope around the

@@ -1,15 +1,22 @@
 #include "electromagneticprinterprojectparametersinterfacewrapper.h"
+#include "listobjectproperty.h"
+#include "objectwrapperfactory.h"
 #include "rendererwrapper.h"
 #include "shapeobjectinterfacewrapper.h"
 #include "textobjectinterfacewrapper.h"
+#include "timeobjectproperty.h"
 
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "project/projectmanagertimeengine.h"
 #include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QMap>
+#include <QMetaProperty>
+#include <QSequentialIterable>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
@@ -167,6 +174,105 @@ QStringList shownParameters(ProjectParametersInterfaceWrapper* parameters)
     for (BoolObjectProperty* property : {parameters->upsideDownPrint(), parameters->reversePrint()})
         shown.append(QStringLiteral("%1 %2").arg(property->value()).arg(property->isEnabled()));
     return shown;
+}
+
+// Everything QML can read of a wrapper, its property objects, its variable wrapper and the lists it
+// holds, one line per value; the objects' own addresses are left out.
+QStringList shownState(const QObject* object, const QString& path = QStringLiteral("wrapper"))
+{
+    if (!object)
+        return {path + QStringLiteral(" none")};
+    QStringList shown;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QVariant value = property.read(object);
+        const QString at = path + QLatin1Char('/') + QLatin1String(property.name());
+        if (value.metaType().flags() & QMetaType::PointerToQObject) {
+            shown += shownState(value.value<QObject*>(), at);
+        } else if (value.metaType() == QMetaType::fromType<QRegularExpression>()) {
+            shown.append(at + QLatin1Char(' ') + value.toRegularExpression().pattern());
+        } else if (value.metaType() == QMetaType::fromType<QStringList>()) {
+            shown.append(at + QLatin1Char(' ') + value.toStringList().join(QLatin1Char('|')));
+        } else if (value.canConvert<QSequentialIterable>() && !value.canConvert<QString>()) {
+            int index = 0;
+            for (const QVariant& element : value.value<QSequentialIterable>())
+                shown += shownState(element.value<QObject*>(), at + QLatin1Char('#') + QString::number(index++));
+        } else {
+            shown.append(at + QLatin1Char(' ') + value.toString());
+        }
+    }
+    return shown;
+}
+
+// What a kept wrapper shows beside what a wrapper made now for its object shows, line by line.
+QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept)
+{
+    const std::unique_ptr<ObjectInterfaceWrapper> made = makeObjectWrapper(kept->object());
+    made->applyValidation();
+    const QStringList shown = shownState(kept);
+    const QStringList fresh = shownState(made.get());
+    QStringList differences;
+    for (qsizetype line = 0; line < std::max(shown.size(), fresh.size()); ++line) {
+        if (shown.value(line) != fresh.value(line))
+            differences.append(shown.value(line) + QStringLiteral(" | new: ") + fresh.value(line));
+    }
+    return differences;
+}
+
+// The uids of the project's objects, as the saved project holds them.
+QList<int> objectUids(RendererWrapper& renderer)
+{
+    QList<int> uids;
+    for (const QJsonValue& object : renderer.toJson().value(QStringLiteral("Objects")).toArray())
+        uids.append(object[QStringLiteral("UID")].toInt());
+    return uids;
+}
+
+// The property objects of a wrapper and of its variable, for edits of any of them.
+QList<ObjectProperty*> editableProperties(QObject* object)
+{
+    QList<ObjectProperty*> properties;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        QObject* value = meta->property(i).read(object).value<QObject*>();
+        if (auto* property = qobject_cast<ObjectProperty*>(value))
+            properties.append(property);
+        else if (qobject_cast<VariableContentInterfaceWrapper*>(value))
+            properties += editableProperties(value);
+    }
+    return properties;
+}
+
+// A user's write of a value of the property's kind, most often one the library takes.
+void writeSomething(ObjectProperty* property, QRandomGenerator& random)
+{
+    if (auto* number = qobject_cast<IntObjectProperty*>(property)) {
+        // Without limits the number is a choice of a list, as the pages offer it.
+        if (number->min() == std::numeric_limits<int>::min()) {
+            number->setValue(int(random.bounded(3)), true);
+            return;
+        }
+        const qint64 low = std::max(number->min(), -50);
+        const qint64 high = std::max<qint64>(low, std::min(number->max(), 400));
+        number->setValue(int(random.bounded(low, high + 1)), true);
+    } else if (auto* flag = qobject_cast<BoolObjectProperty*>(property)) {
+        flag->setValue(!flag->value(), true);
+    } else if (auto* list = qobject_cast<ListObjectProperty*>(property)) {
+        list->setIndex(int(random.bounded(std::max<qsizetype>(list->data().size(), 1))), true);
+    } else if (auto* time = qobject_cast<TimeObjectProperty*>(property)) {
+        time->setValue(QStringLiteral("%1:%2").arg(random.bounded(24), 2, 10, QLatin1Char('0')).arg(random.bounded(60), 2, 10, QLatin1Char('0')), true);
+    } else {
+        static const QStringList texts{QStringLiteral("Font_12x7.pcf"), QStringLiteral("DejaVuSans.ttf"),
+                                       QStringLiteral("Edited %1"), QStringLiteral("ab %1 cd"), QString()};
+        QString text = texts.at(int(random.bounded(texts.size())));
+        if (text.contains(QLatin1Char('%')))
+            text = text.arg(random.bounded(1000));
+        if (auto* file = qobject_cast<FileObjectProperty*>(property))
+            file->setValue(text, true);
+        else if (auto* string = qobject_cast<StringObjectProperty*>(property))
+            string->setValue(text, true);
+    }
 }
 
 int undoSteps(RendererWrapper& renderer)
@@ -837,7 +943,7 @@ private slots:
         QTest::newRow("undo with nothing selected") << "undo" << QList<int>();
     }
 
-    // The selection goes and comes back on the way, but the scene hears of one refresh.
+    // The selected objects stay selected through their own wrappers, and the scene hears of one refresh.
     void historyStepRefreshesOnce()
     {
         QFETCH(QString, step);
@@ -850,7 +956,9 @@ private slots:
             renderer.onUndoClicked();
         renderer.selectObjectsByUid(selected);
         QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+        const QList<ObjectInterfaceWrapper*> before = renderer.selectedObjects();
         QSignalSpy selection(&renderer, &RendererWrapper::selectedObjectsChanged);
+        QSignalSpy restored(&renderer, &RendererWrapper::selectionRestored);
 
         if (step == u"undo")
             renderer.onUndoClicked();
@@ -860,11 +968,73 @@ private slots:
         QCOMPARE(preview.count(), 1);
         QCOMPARE(renderer.selectedUids(), selected);
         QCOMPARE(renderer.objectWrapper(13)->x()->value(), step == u"undo" ? 100 : 103);
-        // The selection was emptied before the library stepped, so no page kept a wrapper it dropped.
-        if (!selected.isEmpty()) {
-            QCOMPARE(selection.count(), 2);
-            QVERIFY(selection.first().first().value<QList<ObjectInterfaceWrapper*>>().isEmpty());
+        QCOMPARE(renderer.selectedObjects(), before);
+        QCOMPARE(selection.count(), 0);
+        QCOMPARE(restored.count(), selected.isEmpty() ? 0 : 1);
+        // Only the saved state counts as unmodified, whatever the wrappers re-read.
+        QCOMPARE(renderer.isProjectModified(), step == u"redo");
+    }
+
+    void historyKeepsTheWrappersOfObjectsRestoredInPlace_data()
+    {
+        QTest::addColumn<ObjectType>("type");
+        QTest::addColumn<VariableType>("variable");
+
+        QTest::newRow("plain text") << ObjectType::Text << VariableType::None;
+        QTest::newRow("text with a date") << ObjectType::Text << VariableType::DateTime;
+        QTest::newRow("text with a counter") << ObjectType::Text << VariableType::Counter;
+        QTest::newRow("code with a text file") << ObjectType::Barcode << VariableType::TextFile;
+        QTest::newRow("text with a calendar") << ObjectType::Text << VariableType::Calendar;
+        QTest::newRow("shape") << ObjectType::Shape << VariableType::None;
+        QTest::newRow("image") << ObjectType::Image << VariableType::None;
+    }
+
+    // Undo and redo of a move keep the selected wrapper, and its variable's, each showing the object
+    // as it is now; the panel hears that the selection was restored, not that it changed. Undo of the
+    // object's creation takes the selection away; the redo brings the object back, unselected.
+    void historyKeepsTheWrappersOfObjectsRestoredInPlace()
+    {
+        QFETCH(ObjectType, type);
+        QFETCH(VariableType, variable);
+        RendererWrapper renderer;
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Halvar, 300, 32));
+        renderer.newObjectType()->setSelectedObjectType(type);
+        renderer.newObjectType()->setSelectedVariableType(variable);
+        renderer.onSceneClicked(20, 5, false);
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        ObjectInterfaceWrapper* wrapper = renderer.selectedObjects().first();
+        const int uid = wrapper->uid();
+        const QObject* variableWrapper = wrapper->property("variableContentInterfaceWrapper").value<QObject*>();
+        QCOMPARE(variableWrapper != nullptr, variable != VariableType::None);
+        renderer.onObjectsMoved(5, 0);
+        QSignalSpy selection(&renderer, &RendererWrapper::selectedObjectsChanged);
+        QSignalSpy restored(&renderer, &RendererWrapper::selectionRestored);
+        QSignalSpy moved(wrapper->x(), &ObjectProperty::valueChanged);
+
+        for (const bool undo : {true, false}) {
+            if (undo)
+                renderer.onUndoClicked();
+            else
+                renderer.onRedoClicked();
+            QCOMPARE(renderer.selectedObjects(), QList<ObjectInterfaceWrapper*>({wrapper}));
+            QCOMPARE(wrapper->property("variableContentInterfaceWrapper").value<QObject*>(), variableWrapper);
+            QCOMPARE(wrapper->x()->value(), wrapper->object()->x());
         }
+        QCOMPARE(selection.count(), 0);
+        QCOMPARE(restored.count(), 2);
+        QCOMPARE(moved.count(), 2);
+        QCOMPARE(differencesFromANewWrapper(wrapper), QStringList());
+
+        renderer.onUndoClicked();
+        QCOMPARE(restored.count(), 3);
+        renderer.onUndoClicked();
+        QCOMPARE(selection.count(), 1);
+        QVERIFY(renderer.selectedObjects().isEmpty());
+        QVERIFY(!renderer.objectWrapper(uid));
+        renderer.onRedoClicked();
+        QCOMPARE(selection.count(), 1);
+        QVERIFY(renderer.objectWrapper(uid));
+        QCOMPARE(restored.count(), 3);
     }
 
     // Undo and redo restore the library's parameters in place: the wrapper stays and re-reads them,
@@ -917,6 +1087,119 @@ private slots:
                      qPrintable(at));
         }
         QCOMPARE(replaced.count(), 0);
+    }
+
+    // Wrappers kept through undo and redo show what wrappers made anew for their objects show, across a seeded series of edits of every kind of object and of their variables, moves,
+    // shape changes, additions, deletions, undo and redo; a wrapper goes only with its object.
+    void keptWrappersShowWhatFreshOnesShow_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : {481u, 482u, 483u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void keptWrappersShowWhatFreshOnesShow()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        RendererWrapper renderer;
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Halvar, 400, 32));
+        const QList<QPair<ObjectType, VariableType>> kinds{
+            {ObjectType::Text, VariableType::None},      {ObjectType::Text, VariableType::DateTime},
+            {ObjectType::Text, VariableType::Counter},   {ObjectType::Barcode, VariableType::None},
+            {ObjectType::Shape, VariableType::None},     {ObjectType::Text, VariableType::ShiftCode},
+            {ObjectType::Barcode, VariableType::Counter}, {ObjectType::Text, VariableType::Calendar},
+            {ObjectType::Image, VariableType::None},     {ObjectType::Text, VariableType::TextFile},
+            {ObjectType::Text, VariableType::CommunicationPort}};
+        const auto add = [&](int kind) {
+            renderer.newObjectType()->setSelectedObjectType(kinds.at(kind).first);
+            renderer.newObjectType()->setSelectedVariableType(kinds.at(kind).second);
+            renderer.newObjectType()->setSelectedShapeType(ShapeType(random.bounded(4)));
+            renderer.onSceneClicked(int(random.bounded(380)), int(random.bounded(28)), false);
+        };
+        for (int kind = 0; kind < kinds.size(); ++kind)
+            add(kind);
+        // Every wrapper handed out, to see which stay and what they show.
+        QMap<int, QPointer<ObjectInterfaceWrapper>> handedOut;
+        int kept = 0;
+        for (int round = 0; round < 90; ++round) {
+            const QString at = QStringLiteral("round %1").arg(round);
+            const QList<int> uids = objectUids(renderer);
+            const int uid = uids.isEmpty() ? -1 : uids.at(int(random.bounded(uids.size())));
+            ObjectInterfaceWrapper* wrapper = renderer.objectWrapper(uid);
+            if (wrapper)
+                handedOut.insert(uid, wrapper);
+            const int action = int(random.bounded(10));
+            if (action <= 2 && wrapper) {
+                const QList<ObjectProperty*> properties = editableProperties(wrapper);
+                writeSomething(properties.at(int(random.bounded(properties.size()))), random);
+            } else if (action == 3 && wrapper) {
+                renderer.selectObjectsByUid({uid});
+                renderer.onObjectsMoved(int(random.bounded(-6, 7)), int(random.bounded(-3, 4)));
+            } else if (action == 4 && wrapper && wrapper->type() == ObjectType::Shape) {
+                // The library can change what the pages cannot: an undo then brings another shape back.
+                renderer.createSnapshot();
+                dynamic_cast<ShapeObjectInterface*>(wrapper->object())
+                    ->setShapeType(ShapeObjectInterface::ShapeType(random.bounded(4)));
+                renderer.refresh();
+            } else if (action == 4 && wrapper) {
+                // What a page chooses in a wrapper, which a new one does not hold: a shift entry,
+                // added first where there is none.
+                QObject* variable = wrapper->property("variableContentInterfaceWrapper").value<QObject*>();
+                if (variable && variable->property("entries").isValid()) {
+                    if (variable->property("entries").value<QSequentialIterable>().size() == 0)
+                        QMetaObject::invokeMethod(variable, "addEntry");
+                    const QVariant entries = variable->property("entries");
+                    if (entries.value<QSequentialIterable>().size() > 0)
+                        variable->setProperty("selectedEntry", entries.value<QSequentialIterable>().at(0));
+                    QVERIFY(variable->property("selectedEntry").value<QObject*>());
+                }
+            } else if (action == 5) {
+                if (random.bounded(2) == 0 && wrapper) {
+                    renderer.selectObjectsByUid({uid});
+                    renderer.onDeleteClicked();
+                } else {
+                    add(int(random.bounded(kinds.size())));
+                }
+            } else if (action >= 6) {
+                if (random.bounded(3) == 0)
+                    renderer.selectObjectsByUid({uid});
+                QMap<int, ObjectInterfaceWrapper*> before;
+                for (auto entry = handedOut.cbegin(); entry != handedOut.cend(); ++entry) {
+                    if (entry.value())
+                        before.insert(entry.key(), entry.value());
+                }
+                const QDateTime drawnAt = ProjectManagerTimeEngine::instance().time();
+                if (action <= 7)
+                    renderer.onUndoClicked();
+                else
+                    renderer.onRedoClicked();
+                // Wrappers re-read their objects before the step's render, which takes the clock's
+                // new "now": a date shown with a new second gives its object another frame, which the
+                // scene's next fetch brings to the pages.
+                const bool clockMoved = ProjectManagerTimeEngine::instance().time() != drawnAt;
+                const QList<int> present = objectUids(renderer);
+                for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
+                    const QPointer<ObjectInterfaceWrapper>& after = handedOut[entry.key()];
+                    if (!present.contains(entry.key())) {
+                        QVERIFY2(!after, qPrintable(at));
+                        continue;
+                    }
+                    if (!after)
+                        continue;
+                    QCOMPARE(renderer.objectWrapper(entry.key()), after.data());
+                    if (clockMoved)
+                        after->reloadAfterDrawing();
+                    ++kept;
+                    const QStringList differences = differencesFromANewWrapper(after);
+                    QVERIFY2(differences.isEmpty(), qPrintable(at + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
+                }
+                for (ObjectInterfaceWrapper* selectedWrapper : renderer.selectedObjects())
+                    QVERIFY2(present.contains(selectedWrapper->uid()), qPrintable(at));
+            }
+        }
+        // The series reaches the kept wrappers it is about.
+        QVERIFY(kept > 40);
     }
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself;

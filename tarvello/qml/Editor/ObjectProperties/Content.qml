@@ -26,7 +26,11 @@ Item {
     // Nothing typed for the last object stays.
     onContentObjectChanged: {
         if (contentObject)
-            contentProperty.customTextArea.discardEdit()
+            startOver()
+    }
+
+    function startOver() {
+        contentProperty.customTextArea.discardEdit()
     }
 
     SectionTitle {

@@ -18,8 +18,11 @@ Item {
     // Another object (the panel shows each selected object in the same page): nothing typed or
     // opened for the last one stays.
     onObjectInterfaceChanged: {
-        if (!objectInterface)
-            return
+        if (objectInterface)
+            startOver()
+    }
+
+    function startOver() {
         nameProperty.textField.discardEdit()
         scriptProperty.dropChooser()
     }

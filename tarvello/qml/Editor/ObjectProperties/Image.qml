@@ -13,6 +13,11 @@ Item {
 
     implicitHeight: imageTitle.height + imageProperty.height
 
+    // Nothing chosen stays, as in a new page.
+    function startOver() {
+        imageProperty.dropChooser()
+    }
+
     SectionTitle {
         id: imageTitle
         objectName: "imageTitle"

@@ -19,6 +19,12 @@ Item {
             globalProperty.dropChooser()
     }
 
+    // The rows that start over as new ones would, when the panel asks; nothing chosen stays.
+    readonly property Item rowColumn: counterColumn
+    function startOver() {
+        globalProperty.dropChooser()
+    }
+
     implicitHeight: counterTitle.height + globalProperty.height + counterColumn.anchors.topMargin
                     + counterColumn.height
 

@@ -52,7 +52,9 @@ ObjectModel {
         content: qsTrId(Translations.counterSections)
 
         // Another counter is shown as a new row would show it, without what was typed for the last.
-        onValuePropertyChanged: {
+        onValuePropertyChanged: startOver()
+
+        function startOver() {
             if (!valueProperty)
                 return
             spinBox.contentItem.discardEdit()

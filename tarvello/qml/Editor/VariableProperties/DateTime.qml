@@ -23,7 +23,13 @@ Item {
     // Nothing typed for the last variable stays.
     onObjectInterfaceChanged: {
         if (objectInterface)
-            formattingString.textField.discardEdit()
+            startOver()
+    }
+
+    // The rows that start over as new ones would, when the panel asks; nothing typed stays.
+    readonly property Item rowColumn: column
+    function startOver() {
+        formattingString.textField.discardEdit()
     }
 
     readonly property var formattingEntries: [
@@ -70,6 +76,11 @@ Item {
         onListPropertyChanged: {
             if (!listProperty || !completed)
                 return
+            startOver()
+        }
+
+        // As a new row would show the property.
+        function startOver() {
             closeList()
             showEntries()
         }

@@ -190,10 +190,11 @@ TestCase {
         if (data.property !== "dateChangeFrequency")
             verify(wrapper.dataPreview(month.getMonth() + 1, month.getFullYear())[0] !== previewBefore[0])
 
-        // The page's wrapper goes with the undo; the page stays quiet.
+        // The object is restored in place: the page keeps its wrapper, which shows the value before.
         rendererWrapper.onUndoClicked()
-        compare(page.objectInterface, null)
-        compare(calendar()[data.property].value, data.before)
+        compare(calendar(), wrapper)
+        compare(page.objectInterface, wrapper)
+        compare(wrapper[data.property].value, data.before)
     }
 
     function test_dateFormatListReadsInCapitals() {

@@ -286,10 +286,12 @@ TestCase {
         compare(counter.reversedSectionSequence.value, true)
         verify(rendererWrapper.isUndoEnabled)
 
-        // Each edit is one step; undo brings in new wrappers, and the page lets go of the old one.
+        // Each edit is one step; undo restores the object in place, and the page keeps its wrapper,
+        // which shows the sections of the restored counter.
         rendererWrapper.onUndoClicked()
-        verify(!page.objectInterface)
+        compare(page.objectInterface, counter)
         let restored = selectedCounter()
+        compare(restored, counter)
         compare(restored.reversedSectionSequence.value, false)
         compare(restored.numberOfSections.value, 2)
         rendererWrapper.onUndoClicked()

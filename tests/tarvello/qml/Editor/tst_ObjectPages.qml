@@ -281,8 +281,10 @@ TestCase {
         compare(renamed.count, 1)
         compare(field.text, "Renamed")
 
-        compare(undoAndReselect().name.value, oldName)
-        verify(!page.objectInterface)
+        // The object is restored in place: the page keeps its wrapper, which shows the name before.
+        compare(undoAndReselect(), wrapper)
+        compare(page.objectInterface, wrapper)
+        compare(field.text, oldName)
     }
 
     function test_scriptRowWritesAndResets() {

@@ -344,9 +344,9 @@ TestCase {
         verify(texts.indexOf("Sections") > 0)
     }
 
-    // Undo and redo select the object again through a new wrapper: every page shows the new one, on the
-    // first tab, and of the pages of the old one only those that can show another object come back.
-    function test_showsTheNewWrapperAfterUndoAndRedo() {
+    // Undo and redo keep the selected object's wrapper: every page shows it again, on the first tab, and
+    // the pages made when their tabs are first shown wait for that again.
+    function test_showsTheSameWrapperAfterUndoAndRedo() {
         const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.Counter)
         const uid = first.uid
         const set = tabSet()
@@ -363,6 +363,7 @@ TestCase {
                 rendererWrapper.onRedoClicked()
             compare(rendererWrapper.selectedObjects.length, 1, step)
             const wrapper = rendererWrapper.selectedObjects[0]
+            compare(wrapper, first, step)
             compare(wrapper.uid, uid, step)
             compare(tabSet(), set, step)
             compare(set.objectWrapper, wrapper, step)
@@ -375,7 +376,7 @@ TestCase {
             const pages = createdPages(set)
             const descriptors = panel.pageDescriptors(wrapper)
             for (let i = 0; i < pages.length; ++i) {
-                // Only a page that can show another object comes back, given the new one.
+                // Only a page that can show another object stays made.
                 verify(oldPages.indexOf(pages[i]) < 0 || pages[i].canShowAnotherObject === true, step)
                 compare(pages[i].objectInterface, descriptors[i].objectInterface, step)
             }
@@ -514,6 +515,8 @@ TestCase {
             // With nothing to act on, something is selected.
             const action = selected ? random(20) : random(2)
             let selectionChanged = false
+            // Undo and redo keep the selected wrapper, whose tab set starts over in place.
+            let historyStep = false
             if (action <= 1) {
                 list.updateSelection(random(list.rowCount()), false)
                 selectionChanged = true
@@ -523,9 +526,11 @@ TestCase {
             } else if (action === 3 && rendererWrapper.isUndoEnabled) {
                 rendererWrapper.onUndoClicked()
                 selectionChanged = true
+                historyStep = true
             } else if (action === 4 && rendererWrapper.isRedoEnabled) {
                 rendererWrapper.onRedoClicked()
                 selectionChanged = true
+                historyStep = true
             } else if (!selected) {
                 continue
             } else if (action === 5) {
@@ -609,7 +614,7 @@ TestCase {
                     row.chooser()
             }
             // Choosing the shown object again changes nothing.
-            if (!selectionChanged || String(rendererWrapper.selectedObjects) === before)
+            if (!selectionChanged || (String(rendererWrapper.selectedObjects) === before && !historyStep))
                 continue
             if (rendererWrapper.selectedObjects.length !== 1) {
                 compare(panelStack().currentIndex, rendererWrapper.selectedObjects.length === 0 ? 1 : 2)
@@ -619,6 +624,65 @@ TestCase {
             const dd = differencesFromANewTabSet()
             compare(dd.slice(0, 3).join("\n"), "", "step " + step)
         }
+    }
+
+    function test_restoredSelectionShowsWhatANewTabSetWould_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "font of a text", type: O.Text, variable: V.None, tab: 1,
+              edit: wrapper => wrapper.fontFile.value = "Font_12x7.pcf" },
+            { tag: "bold text on its style page", type: O.Text, variable: V.None, tab: 1,
+              edit: wrapper => wrapper.isFontBold.value = !wrapper.isFontBold.value },
+            { tag: "format of a date", type: O.Text, variable: V.DateTime,
+              edit: wrapper => wrapper.variableContentInterfaceWrapper.dataFormatting.value
+                    = DateTimeInterfaceWrapper.DateTimeFormatting.User },
+            { tag: "sections of a counter", type: O.Text, variable: V.Counter,
+              edit: wrapper => wrapper.variableContentInterfaceWrapper.numberOfSections.value = 3 },
+            { tag: "rotation of a shape", type: O.Shape, variable: V.None,
+              edit: wrapper => wrapper.rotationAngle.value = 90 },
+            { tag: "line width of a shape", type: O.Shape, variable: V.None,
+              edit: wrapper => wrapper.lineWidth.value = wrapper.lineWidth.value + 2 },
+            { tag: "counter's sections page", type: O.Text, variable: V.Counter, tab: 2,
+              edit: wrapper => wrapper.variableContentInterfaceWrapper.reversedSectionSequence.value = true },
+            { tag: "moved code", type: O.Barcode, variable: V.None,
+              edit: () => rendererWrapper.onObjectsMoved(4, 1) },
+            { tag: "image kept transparent", type: O.Image, variable: V.None,
+              edit: wrapper => wrapper.transparency.value = !wrapper.transparency.value }
+        ]
+    }
+
+    // Undo and redo keep the selected object's wrapper and tab set; whatever tab was shown and
+    // whatever the step changed, the panel then shows what a new tab set shows. An undo that takes
+    // the object away shows the prompt; the redo brings it back unselected, and selecting it again
+    // shows it as before.
+    function test_restoredSelectionShowsWhatANewTabSetWould(data) {
+        const wrapper = addObject(data.type, data.variable, 20)
+        const set = tabSet()
+        const tab = data.tab === undefined ? set.tabBar.count - 1 : data.tab
+        set.tabBar.currentIndex = tab
+        data.edit(wrapper)
+        for (const step of ["undo", "redo", "undo"]) {
+            set.tabBar.currentIndex = tab
+            if (step === "undo")
+                rendererWrapper.onUndoClicked()
+            else
+                rendererWrapper.onRedoClicked()
+            compare(rendererWrapper.selectedObjects, [wrapper], step)
+            compare(tabSet(), set, step)
+            compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "", step)
+        }
+
+        rendererWrapper.onUndoClicked()
+        compare(rendererWrapper.selectedObjects.length, 0)
+        compare(panelStack().currentIndex, 1)
+        rendererWrapper.onRedoClicked()
+        compare(rendererWrapper.selectedObjects.length, 0)
+        compare(rendererWrapper.objectsListModel.rowCount(), 1)
+        rendererWrapper.objectsListModel.updateSelection(0, false)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        compare(panelStack().currentIndex, 0)
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
     function test_keptPageForgetsTheLastObject_data() {

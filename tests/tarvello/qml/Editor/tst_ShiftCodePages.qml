@@ -343,9 +343,14 @@ TestCase {
         compare(entry.content.value, "Early")
         tryVerify(() => tableTexts(page) === "06:00--Early", 5000, tableTexts(page))
 
+        // The object is restored in place: the page keeps its wrapper, which shows the restored entries,
+        // none of them chosen.
         rendererWrapper.onUndoClicked()
-        verify(!page.objectInterface)
-        compare(selectedShiftCode().entries[0].content.value, "")
+        compare(selectedShiftCode(), shiftCode)
+        compare(page.objectInterface, shiftCode)
+        compare(shiftCode.selectedEntry, null)
+        compare(shiftCode.entries[0].content.value, "")
+        tryVerify(() => tableTexts(page) === "06:00--", 5000, tableTexts(page))
     }
 
     function test_removeEntry() {
