@@ -16,7 +16,7 @@ Item {
     // Nothing chosen for the last counter stays; the rows forget what was typed for it themselves.
     onObjectInterfaceChanged: {
         if (objectInterface)
-            globalProperty.dropChooser()
+            startOver()
     }
 
     // The rows that start over as new ones would, when the panel asks; nothing chosen stays.
