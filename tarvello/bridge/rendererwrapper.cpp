@@ -171,8 +171,10 @@ void RendererWrapper::clearProject()
 
 void RendererWrapper::finishProjectSetup()
 {
-    // First: the rows still point at the objects of the project just replaced.
-    reloadObjectsList();
+    // First: the rows still point at the objects of the project just replaced. The new rows come
+    // after the first render, with the alerts it gives: objects not drawn yet have statuses that
+    // say nothing, and rows made with them would bring and drop rows of the issues panel at once.
+    m_objectsListModel->resetObjects({});
     rebuildParametersWrapper();
     updateUndoEnabled();
     updateRedoEnabled();
@@ -190,6 +192,7 @@ void RendererWrapper::finishProjectSetup()
     }
     PrinterLocaleTable::instance().buildLocaleTable(int(printerType));
     refresh();
+    reloadObjectsList();
 }
 
 void RendererWrapper::unloadProject()

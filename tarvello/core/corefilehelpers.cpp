@@ -176,6 +176,12 @@ bool commitWhole(QSaveFile& file)
 
 QJsonObject readJsonFile(const QString& filePath, bool reportToUser)
 {
+    const std::optional<QByteArray> data = readLibraryFile(filePath, reportToUser);
+    return data ? parseJsonObject(*data, reportToUser) : QJsonObject();
+}
+
+std::optional<QByteArray> readLibraryFile(const QString& filePath, bool reportToUser)
+{
     QFile file(filePath);
     QString reason;
     std::optional<QByteArray> data;
@@ -187,12 +193,14 @@ QJsonObject readJsonFile(const QString& filePath, bool reportToUser)
         if (reportToUser)
             MessageEngine::post(MessageId::FileOpeningError);
         qDebug().noquote() << "Cannot open file." << reason;
-        return {};
     }
-    file.close();
+    return data;
+}
 
+QJsonObject parseJsonObject(const QByteArray& data, bool reportToUser)
+{
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*data, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
         if (reportToUser)
             MessageEngine::post(MessageId::FileParsingError);

@@ -36,6 +36,10 @@ void setCrashPointHandler(void (*handler)());
 
 // The file's JSON object, or an empty object when it cannot be opened or holds no JSON object.
 QJsonObject readJsonFile(const QString& filePath, bool reportToUser);
+// The two steps of readJsonFile: the bytes of a file within the library's size limit, or nothing when
+// it cannot be read; the JSON object the bytes hold, or an empty object. Failures are reported as there.
+std::optional<QByteArray> readLibraryFile(const QString& filePath, bool reportToUser);
+QJsonObject parseJsonObject(const QByteArray& data, bool reportToUser);
 // Writes the object as indented JSON; on failure the file keeps its earlier content.
 bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser);
 

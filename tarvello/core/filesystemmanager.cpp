@@ -181,7 +181,7 @@ void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterfac
 
 void FileSystemManager::openProject(RendererInterface* rendererInterface, const QString& projectPath)
 {
-    const QJsonObject project = readJsonFile(projectPath, true);
+    const QJsonObject project = m_lastProjectFile.read(projectPath, true);
     if (project.isEmpty())
         return;
     prepareProjectFolders(rendererInterface, projectPath);

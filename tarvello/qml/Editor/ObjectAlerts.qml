@@ -242,9 +242,26 @@ Rectangle {
                         text: row.nameRole
                     }
 
-                    ToolSeparator {
+                    // The style's vertical tool separator, drawn without a control of its own.
+                    Item {
                         Layout.fillHeight: true
-                        orientation: Qt.Vertical
+                        implicitWidth: 14
+                        implicitHeight: 12
+
+                        Rectangle {
+                            x: 6
+                            y: 2
+                            width: 2
+                            height: parent.height - 4
+                            color: Qt.darker(root.palette.window, 1.1)
+
+                            Rectangle {
+                                x: 1
+                                width: 1
+                                height: parent.height
+                                color: Qt.lighter(root.palette.window, 1.1)
+                            }
+                        }
                     }
 
                     Column {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import QtQml.Models
 import Common
 import CustomControls
@@ -76,33 +75,31 @@ Rectangle {
                 Drag.hotSpot.x: width / 2
                 Drag.hotSpot.y: height / 2
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    anchors.topMargin: 5
-                    anchors.bottomMargin: 5
+                // Placed directly: a row is made for every row in view at each open, and a layout
+                // of its own would add little but its cost.
+                Image {
+                    x: 10
+                    y: 5
+                    width: 20
+                    height: 20
+                    fillMode: Image.PreserveAspectFit
+                    source: Common.getProjectObjectIcon(dragArea.objectTypeRole, dragArea.variableTypeRole,
+                                                        dragArea.shapeTypeRole)
+                }
 
-                    Image {
-                        Layout.fillHeight: true
-                        Layout.preferredWidth: height
-                        fillMode: Image.PreserveAspectFit
-                        source: Common.getProjectObjectIcon(dragArea.objectTypeRole, dragArea.variableTypeRole,
-                                                            dragArea.shapeTypeRole)
-                    }
-
-                    Text {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        textFormat: Text.PlainText
-                        text: dragArea.nameRole
-                        maximumLineCount: 1
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        color: dragArea.isSelectedRole ? Constants.applicationPalette.highlightedText
-                                                       : Constants.applicationPalette.text
-                    }
+                Text {
+                    x: 35
+                    y: 5
+                    width: content.width - 45
+                    height: 20
+                    textFormat: Text.PlainText
+                    text: dragArea.nameRole
+                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: dragArea.isSelectedRole ? Constants.applicationPalette.highlightedText
+                                                   : Constants.applicationPalette.text
                 }
             }
 

@@ -58,6 +58,17 @@ QJsonObject projectJson()
                        {"Objects", objects}};
 }
 
+// The three shapes and a fourth, "Outside" (uid 14, top layer), reaching past the right edge: an
+// alert that only a render finds.
+QJsonObject alertedProjectJson()
+{
+    QJsonObject project = projectJson();
+    QJsonArray objects = project.value(QStringLiteral("Objects")).toArray();
+    objects.append(shapeJson(14, "Outside", QRect(195, 0, 20, 20), 4));
+    project.insert(QStringLiteral("Objects"), objects);
+    return project;
+}
+
 // Every number below the element (but its uid and layer) set to `value`.
 QJsonObject withNumbers(QJsonObject element, int value)
 {
@@ -332,6 +343,59 @@ private slots:
         QVERIFY(selection.at(0).at(0).value<QList<ObjectInterfaceWrapper*>>().isEmpty());
         QCOMPARE(renderer.printerType(), RendererInterface::PrinterType::Halvar);
         QVERIFY(!renderer.isProjectModified());
+    }
+
+    // Whatever was shown before, the rows of an opened project and those of the issues panel are what
+    // lists made afresh over it show, alerts included; the panel takes its rows in one go, none
+    // coming and going as the first render finds the alerts.
+    void openedProjectRowsAreFreshOnes_data()
+    {
+        QTest::addColumn<QString>("before");
+
+        QTest::newRow("nothing opened yet") << "";
+        QTest::newRow("a closed project") << "open close";
+        QTest::newRow("another open project") << "open select";
+        QTest::newRow("the same project open") << "same select";
+    }
+
+    void openedProjectRowsAreFreshOnes()
+    {
+        QFETCH(QString, before);
+        RendererWrapper renderer;
+        Model& model = *renderer.objectsListModel();
+        QAbstractItemModel* alerted = model.alertedObjects();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester alertedTester(alerted, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (const QString& step : before.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == u"open") {
+                renderer.loadProjectData(projectJson(), {});
+                renderer.objectWrapper(13)->x()->setValue(195, true);
+                renderer.setIsProjectOpened(true);
+            } else if (step == u"same") {
+                renderer.loadProjectData(alertedProjectJson(), {});
+                renderer.setIsProjectOpened(true);
+            } else if (step == u"close") {
+                renderer.setIsProjectOpened(false);
+            } else if (step == u"select") {
+                renderer.selectObjectsByUid({13});
+            }
+        }
+        const ModelFollower rows(&model);
+        const ModelFollower alertRows(alerted);
+        QSignalSpy alertsInserted(alerted, &QAbstractItemModel::rowsInserted);
+        QSignalSpy alertsRemoved(alerted, &QAbstractItemModel::rowsRemoved);
+
+        renderer.loadProjectData(alertedProjectJson(), {});
+
+        const std::unique_ptr<Model> fresh = freshRows(renderer);
+        QCOMPARE(rowUids(model), QList<int>({14, 13, 12, 11}));
+        QCOMPARE(rows.rows(), ModelFollower::read(model));
+        QCOMPARE(rows.rows(), ModelFollower::read(*fresh));
+        QCOMPARE(alertsByUid(model).value(14), Model::AllertType::Warning);
+        QCOMPARE(alertRows.rows(), ModelFollower::read(*fresh->alertedObjects()));
+        QCOMPARE(model.alertedCount(), 1);
+        QCOMPARE(alertsInserted.count(), 0);
+        QCOMPARE(alertsRemoved.count(), 0);
     }
 
     void refusedCreationKeepsTheListShown()

@@ -148,6 +148,95 @@ TestCase {
         return row.children[0]
     }
 
+    Component {
+        id: panelComponent
+
+        Editor.ObjectAlerts {
+            width: 500
+            height: 150
+        }
+    }
+
+    // What a row shows: texts, icon and colours, and where its parts lie in the row, the separator
+    // between the name and the lines included.
+    function rowLook(row) {
+        const messages = findChild(row, "messages")
+        const icon = iconOf(row)
+        const name = messages.parent.children[1]
+        const separator = messages.parent.children[2]
+        const dark = separator.children[0]
+        const light = dark.children[0]
+        const place = item => {
+            const at = item.mapToItem(row, 0, 0)
+            return String(Qt.rect(at.x, at.y, item.width, item.height))
+        }
+        return {
+            row: String(Qt.rect(row.x, row.y, row.width, row.height)),
+            frame: place(frameOf(row)),
+            frameColor: String(frameOf(row).color),
+            icon: String(icon.source),
+            iconPlace: place(icon),
+            name: name.text,
+            namePlace: place(name),
+            nameColor: String(name.color),
+            separator: place(separator),
+            dark: place(dark),
+            darkColor: String(dark.color),
+            light: place(light),
+            lightColor: String(light.color),
+            messages: place(messages),
+            lines: linesOf(row)
+        }
+    }
+
+    // The rows of a panel that lived through the close and the new open show what the rows of a
+    // panel made afterwards show.
+    function test_rowsAfterAnOpenAreThoseOfAFreshPanel() {
+        addShape(195, 0)
+        const invalid = addShape(40, 0)
+        invalid.name.value = ""
+        invalid.width.value = 0
+        addShape(190, 10)
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 3)
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        rendererWrapper.isProjectOpened = false
+        tryVerify(() => allRows().length === 0)
+
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, rendererWrapper.openedProject)
+        verify(rendererWrapper.isProjectOpened)
+        rendererWrapper.objectsListModel.updateSelection(2, false)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 3)
+        const fresh = createTemporaryObject(panelComponent, host)
+        verify(fresh)
+        const kept = shownRows()
+        compare(kept.length, 3)
+        const freshList = findChild(fresh, "alertsList")
+        tryCompare(freshList, "count", 3)
+        tryVerify(() => delegatesOf(freshList).every(row => !isPolishScheduled(findChild(row, "messages"))
+                                                        && !isPolishScheduled(findChild(row, "messages").parent)))
+        compare(kept.map(rowLook), delegatesOf(freshList).map(rowLook))
+
+        const palette = objectAlerts.palette
+        for (const row of kept) {
+            const look = rowLook(row)
+            const name = findChild(row, "messages").parent.children[1]
+            const separator = findChild(row, "messages").parent.children[2]
+            compare(separator.x, name.x + 150 + 12)
+            compare(separator.width, 14)
+            compare(findChild(row, "messages").x, separator.x + 14 + 12)
+            const dark = separator.children[0]
+            compare(dark.mapToItem(separator, 0, 0), Qt.point(6, 2))
+            compare(Qt.size(dark.width, dark.height), Qt.size(2, separator.height - 4))
+            compare(dark.color, Qt.darker(palette.window, 1.1))
+            compare(dark.children[0].mapToItem(separator, 0, 0), Qt.point(7, 2))
+            compare(Qt.size(dark.children[0].width, dark.children[0].height), Qt.size(1, separator.height - 4))
+            compare(dark.children[0].color, Qt.lighter(palette.window, 1.1))
+        }
+        compare(rowLook(kept[1]).lines.length, 2)
+        compare(rowLook(kept[2]).frameColor, String(palette.highlight))
+    }
+
     function test_headerAndFrame() {
         compare(objectAlerts.color, "#efecea")
         compare(objectAlerts.border.width, 1)

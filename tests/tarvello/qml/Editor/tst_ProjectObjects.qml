@@ -471,4 +471,74 @@ TestCase {
         verify(text.truncated)
         compare(contentOf(row).height, 30)
     }
+
+    // What a row shows, with the place of its icon and name in the row.
+    function rowLook(row) {
+        const content = contentOf(row)
+        const image = imageOf(row)
+        const text = textOf(row)
+        const iconAt = image.mapToItem(content, 0, 0)
+        const textAt = text.mapToItem(content, 0, 0)
+        return {
+            name: row.nameRole,
+            selected: row.isSelectedRole,
+            color: String(content.color),
+            content: String(Qt.rect(content.x, content.y, content.width, content.height)),
+            icon: String(image.source),
+            iconRect: String(Qt.rect(iconAt.x, iconAt.y, image.width, image.height)),
+            fillMode: image.fillMode,
+            text: text.text,
+            textRect: String(Qt.rect(textAt.x, textAt.y, text.width, text.height)),
+            textColor: String(text.color),
+            truncated: text.truncated,
+            lineCount: text.lineCount
+        }
+    }
+
+    function test_rowsAfterAnOpenAreThoseOfAFreshPanel_data() {
+        return [
+            { tag: "narrowest", width: 210 },
+            { tag: "widened", width: 330 }
+        ]
+    }
+
+    // The rows of a panel that lived through the close and the new open show what the rows of a
+    // panel made afterwards show: icon at the row's left, the name beside it up to the right margin.
+    function test_rowsAfterAnOpenAreThoseOfAFreshPanel(data) {
+        openProject()
+        const kept = createPanel({ width: data.width })
+        place(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None,
+              ShapeObjectInterfaceWrapper.Type.None, 5)
+        place(ObjectInterfaceWrapper.ObjectType.Barcode, ObjectInterfaceWrapper.VariableType.Counter,
+              ShapeObjectInterfaceWrapper.Type.None, 50)
+        place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None,
+              ShapeObjectInterfaceWrapper.Type.Ellipse, 100)
+        rendererWrapper.selectedObjects[0].name.value = "Averyveryverylongobjectnamethatcannotpossiblyfitintothisrow"
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        shownRows(kept)
+
+        rendererWrapper.isProjectOpened = false
+        tryCompare(listView(kept), "count", 0)
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, rendererWrapper.openedProject)
+        verify(rendererWrapper.isProjectOpened)
+        model.updateSelection(1, false)
+
+        const fresh = createPanel({ width: data.width })
+        const keptRows = shownRows(kept)
+        const freshRows = shownRows(fresh)
+        compare(keptRows.length, 3)
+        compare(keptRows.map(rowLook), freshRows.map(rowLook))
+        for (const row of keptRows) {
+            const look = rowLook(row)
+            compare(look.content, String(Qt.rect(0, 0, data.width - 35, 30)))
+            compare(look.iconRect, String(Qt.rect(10, 5, 20, 20)))
+            compare(look.textRect, String(Qt.rect(35, 5, data.width - 80, 20)))
+            compare(look.lineCount, 1)
+        }
+        verify(rowLook(keptRows[0]).truncated)
+        verify(!rowLook(keptRows[2]).truncated)
+        verify(rowLook(keptRows[1]).selected)
+        compare(rowLook(keptRows[1]).textColor, String(Constants.applicationPalette.highlightedText))
+        compare(rowLook(keptRows[2]).textColor, String(Constants.applicationPalette.text))
+    }
 }
