@@ -65,8 +65,6 @@ ScrollView {
             field: control
             enabled: control.commitsWhenAsked
             pending: control.holdsPendingEdit
-
-            onCommitRequested: control.commitPendingEdit()
         }
 
         // A text area tells no user edit apart; while it has the focus, a change is the user's.

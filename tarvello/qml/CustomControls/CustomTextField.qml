@@ -76,7 +76,5 @@ TextField {
         field: control
         enabled: control.commitsWhenAsked
         pending: control.holdsPendingEdit
-
-        onCommitRequested: control.commitPendingEdit()
     }
 }

@@ -1,27 +1,14 @@
 import QtQuick
 
-// One field's part in PendingEdits: lists the field while it holds an edit of its own and passes
-// on the request to hand it on. Does nothing unless `enabled`.
+// One field's part in PendingEdits: lists the field while it takes part (`enabled`) and holds an
+// edit of its own, so that PendingEdits asks that field alone to hand the edit on.
 QtObject {
-    id: root
-
-    // The field that holds the edit; it answers `commitRequested`.
+    // The field that holds the edit; PendingEdits calls its commitPendingEdit().
     property var field: null
     property bool enabled: false
     property bool pending: false
+    readonly property bool listed: enabled && pending
 
-    signal commitRequested()
-
-    onPendingChanged: {
-        if (enabled)
-            PendingEdits.setPending(field, pending)
-    }
+    onListedChanged: PendingEdits.setPending(field, listed)
     Component.onDestruction: PendingEdits.setPending(field, false)
-
-    property Connections requests: Connections {
-        target: PendingEdits
-        enabled: root.enabled
-
-        function onCommitRequested() { root.commitRequested() }
-    }
 }

@@ -7,11 +7,18 @@ import RendererWrapper
 Item {
     id: root
 
-    // Set once at creation; null once the object has gone, after which nothing is written.
+    // Null once the object has gone, after which nothing is written. The panel may keep the page for
+    // the next image object and give it that object.
     property ImageObjectInterfaceWrapper objectInterface: null
+    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: imageProperty.isValid
 
     implicitHeight: imageTitle.height + imageProperty.height
+
+    onObjectInterfaceChanged: {
+        if (objectInterface)
+            startOver()
+    }
 
     // Nothing chosen stays, as in a new page.
     function startOver() {

@@ -609,7 +609,7 @@ TestCase {
                 if (row)
                     mouseClick(row)
             } else if (action === 19) {
-                const row = onShownPage("globalProperty")
+                const row = onShownPage("globalProperty") || onShownPage("imageProperty")
                 if (row)
                     row.chooser()
             }
@@ -690,15 +690,18 @@ TestCase {
         return [
             { tag: "counter, sections typed", variable: V.Counter, row: "numberOfSections" },
             { tag: "counter, chooser opened", variable: V.Counter, row: "globalProperty" },
-            { tag: "date-time, offset typed", variable: V.DateTime, row: "dateOffset" }
+            { tag: "date-time, offset typed", variable: V.DateTime, row: "dateOffset" },
+            { tag: "image, chooser opened", type: ObjectInterfaceWrapper.ObjectType.Image, variable: V.None,
+              row: "imageProperty" }
         ]
     }
 
     // A page kept for the next object of its kind shows it as a new page would: nothing typed or
     // opened for the last object stays, also where both show the same values.
     function test_keptPageForgetsTheLastObject(data) {
-        addObject(ObjectInterfaceWrapper.ObjectType.Text, data.variable, 5)
-        addObject(ObjectInterfaceWrapper.ObjectType.Text, data.variable, 60)
+        const type = data.type === undefined ? ObjectInterfaceWrapper.ObjectType.Text : data.type
+        addObject(type, data.variable, 5)
+        addObject(type, data.variable, 60)
         const set = tabSet()
         let row = null
         for (let i = 1; i < set.stackLayout.children.length && !row; ++i) {
@@ -720,6 +723,53 @@ TestCase {
         // The first object, the list's second row.
         rendererWrapper.objectsListModel.updateSelection(1, false)
         compare(panelStack().currentIndex, 0)
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
+    }
+
+    function test_editInAKeptPageIsHandedOn_data() {
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "name on the first tab", variable: V.None, row: "nameProperty", typed: "renamed",
+              stored: wrapper => wrapper.name.value },
+            { tag: "content of a text", variable: V.None, row: "contentProperty", typed: "typed",
+              stored: wrapper => wrapper.content.value },
+            { tag: "date-time offset", variable: V.DateTime, row: "dateOffset", typed: "4",
+              stored: wrapper => String(wrapper.variableContentInterfaceWrapper.dateOffset.value) }
+        ]
+    }
+
+    // Typed without Enter into a page the panel keeps, then another object of the same kind chosen in
+    // the list, which takes no focus: the first object has the edit, the page shows the second as new.
+    function test_editInAKeptPageIsHandedOn(data) {
+        const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, data.variable, 5)
+        const second = addObject(ObjectInterfaceWrapper.ObjectType.Text, data.variable, 60)
+        // The first object, the list's second row, and once more so that its pages are kept ones.
+        const list = rendererWrapper.objectsListModel
+        list.updateSelection(1, false)
+        list.updateSelection(0, false)
+        list.updateSelection(1, false)
+        compare(rendererWrapper.selectedObjects, [first])
+        const set = tabSet()
+        let row = findChild(set.general, data.row)
+        for (let i = 1; i < set.stackLayout.children.length && !row; ++i) {
+            row = findChild(set.stackLayout.children[i], data.row)
+            if (row)
+                set.tabBar.currentIndex = i
+        }
+        verify(row && row.visible, data.row)
+        const input = row.spinBox ? row.spinBox.contentItem : row.customTextArea ? textEditIn(row.customTextArea)
+                                                                                   : row.textField
+        input.forceActiveFocus()
+        input.selectAll()
+        for (const character of data.typed)
+            keyClick(character)
+        verify(data.stored(first) !== data.typed)
+
+        list.updateSelection(0, false)
+
+        compare(rendererWrapper.selectedObjects, [second])
+        compare(data.stored(first), data.typed)
+        verify(data.stored(second) !== data.typed)
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
