@@ -76,6 +76,10 @@ Item {
         onTriggered: rightSideBar.prepare()
     }
 
+    SelectionRehearsal {
+        panel: rightSideBar
+    }
+
     // The bridge has read the new project's height before it raises the flag.
     Connections {
         target: rendererWrapper
