@@ -77,6 +77,7 @@ Item {
     }
 
     SelectionRehearsal {
+        objectName: "selectionRehearsal"
         panel: rightSideBar
     }
 

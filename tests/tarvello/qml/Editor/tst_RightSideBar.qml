@@ -825,6 +825,10 @@ TestCase {
             rendererWrapper.objectsListModel.updateSelection(row, false)
             compare(differencesFromANewTabSet(other).slice(0, 3).join("\n"), "", "row " + row)
         }
+        // Closing lets go of the scratch objects; the kept pages let go of them long before.
+        rendererWrapper.isProjectOpened = false
+        wait(20)
+        compare(rehearsal.turns, null)
     }
 
     function test_restoredSelectionShowsWhatANewTabSetWould_data() {
