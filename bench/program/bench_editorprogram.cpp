@@ -260,7 +260,10 @@ void programFirstOpenProject(benchmark::State& state)
 BENCHMARK(programFirstOpenProject)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The first selection after start-up, in a program that opened the project and was left idle;
-// the kinds taken in turn as in programSelectObject. Baseline: one render.
+// the kinds taken in turn as in programSelectObject. Baseline: what the selection asks of the
+// library, the content refresh and one render, in a library editor that drew its last picture when
+// the program opened the project: the clock has moved on for both, so both draw the date-time texts
+// again.
 void programFirstSelectObject(benchmark::State& state)
 {
     std::unique_ptr<EditorInterface> library = libraryEditor();
@@ -271,13 +274,18 @@ void programFirstSelectObject(benchmark::State& state)
         EditorProgram program;
         program.idle();
         program.openProject(project().path());
+        library->refreshObjectsContent();
+        library->render();
         program.idle();
         const int row = rows[turn++ % rows.size()];
         const double programTime = cpuSecondsOf([&] {
             program.renderer()->objectsListModel()->updateSelection(row, false);
             program.settle();
         });
-        const double libraryTime = cpuSecondsOf([&] { benchmark::DoNotOptimize(library->render()); });
+        const double libraryTime = cpuSecondsOf([&] {
+            library->refreshObjectsContent();
+            benchmark::DoNotOptimize(library->render());
+        });
         ratio.add(programTime, libraryTime);
     }
 }

@@ -76,6 +76,11 @@ Item {
         onTriggered: rightSideBar.prepare()
     }
 
+    SelectionRehearsal {
+        objectName: "selectionRehearsal"
+        panel: rightSideBar
+    }
+
     // The bridge has read the new project's height before it raises the flag.
     Connections {
         target: rendererWrapper

@@ -150,6 +150,28 @@ Rectangle {
             internal.spareButtons.push(tabButtonComponent.createObject(keptHolder))
     }
 
+    // Shows an object in the kept tab set as a selection of it would and lets it go as a deselection
+    // does, while nothing is selected and so out of sight: what a selection of its kind runs has then
+    // run before. False, doing nothing, while the tab set shows a selection or cannot be made.
+    function rehearse(wrapper) {
+        prepare()
+        const tabSet = internal.tabSet
+        if (!tabSet || !wrapper || stackLayout.currentIndex === 0 || internal.shownPages.length > 0)
+            return false
+        const pending = PendingEdits.pendingFields
+        tabSet.show(wrapper)
+        internal.makePages(tabSet, wrapper)
+        // A field that showing the object left holding an edit hands it on to that object, as at a
+        // deselection, so that nothing stays listed as typed.
+        for (const field of PendingEdits.pendingFields) {
+            if (pending.indexOf(field) < 0)
+                field.commitPendingEdit()
+        }
+        internal.dropPages(tabSet)
+        tabSet.show(null)
+        return true
+    }
+
     width: minWidth
     color: root.palette.base
     border.width: 1

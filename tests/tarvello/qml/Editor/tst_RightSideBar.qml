@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import RendererWrapper
 import Editor as Editor
+import CustomControls
 
 // The property panel over the real bridge: prompt, notice and the tab set of one selected object.
 TestCase {
@@ -22,6 +23,18 @@ TestCase {
             anchors.right: parent.right
             height: 500
         }
+    }
+
+    Component {
+        id: rehearsalComponent
+
+        Editor.SelectionRehearsal {}
+    }
+
+    Component {
+        id: scratchComponent
+
+        ScratchObjects {}
     }
 
     // A stand-in page whose validity the test sets.
@@ -423,8 +436,9 @@ TestCase {
             for (const name of named) {
                 const value = item[name]
                 // A spin box's "down" is its indicator, not a state.
+                // An object is told by its kind, not by where it lies.
                 if (value !== undefined && typeof value !== "function" && (name !== "down" || typeof value === "boolean"))
-                    parts.push(name + "=" + String(value))
+                    parts.push(name + "=" + String(value).replace(/\(0x[0-9a-f]+\)/g, ""))
             }
             if (item.popup)
                 parts.push("popup=" + item.popup.opened)
@@ -438,11 +452,13 @@ TestCase {
         return lines
     }
 
-    // Differences between the panel's tab set and the one a new panel makes for the present selection,
-    // once both are laid out: as they come, then with each tab shown in turn in both.
-    function differencesFromANewTabSet() {
-        const fresh = createTemporaryObject(panelComponent, testCase, { width: panel.width })
-        fresh.rebuild(rendererWrapper.selectedObjects)
+    // Differences between the panel's tab set and the one a new panel makes for the present selection
+    // (or the one another panel shows), once both are laid out: as they come, then with each tab shown
+    // in turn in both.
+    function differencesFromANewTabSet(otherPanel) {
+        const fresh = otherPanel || createTemporaryObject(panelComponent, testCase, { width: panel.width })
+        if (!otherPanel)
+            fresh.rebuild(rendererWrapper.selectedObjects)
         const freshSet = findChild(fresh, "tabBarItem").children[0]
         const keptSet = tabSet()
         const differences = () => {
@@ -466,13 +482,17 @@ TestCase {
             freshSet.tabBar.currentIndex = tab
             found = settled()
         }
-        fresh.destroy()
+        if (!otherPanel)
+            fresh.destroy()
+        else if (panel.width !== otherPanel.width)
+            found.push("panel width " + panel.width + ", other " + otherPanel.width)
         return found
     }
 
     function test_keptTabSetShowsWhatANewOneWould_data() {
         return [{ tag: "seed 1", seed: 1 }, { tag: "seed 2", seed: 2 }, { tag: "seed 3", seed: 3 },
-                { tag: "seed 4, made ahead", seed: 4, ahead: true }]
+                { tag: "seed 4, made ahead", seed: 4, ahead: true },
+                { tag: "seed 5, rehearsed", seed: 5, rehearsed: true }]
     }
 
     // The panel shows each selected object in the tab set it keeps; whatever the user did in it before,
@@ -488,6 +508,11 @@ TestCase {
         for (let i = 0; i < kinds.length; ++i)
             addObject(kinds[i][0], kinds[i][1], 5 + 27 * i)
         const takenName = rendererWrapper.selectedObjects[0].name.value
+        // As the editor page does while the program waits: each kind shown a few times.
+        if (data.rehearsed) {
+            rendererWrapper.onOutsideSceneClicked()
+            rehearseAll(3)
+        }
         const random = randomSeries(data.seed)
         const list = rendererWrapper.objectsListModel
         const field = (name) => findChild(tabSet().general, name) || findChild(tabSet().geometry, name)
@@ -624,6 +649,186 @@ TestCase {
             const dd = differencesFromANewTabSet()
             compare(dd.slice(0, 3).join("\n"), "", "step " + step)
         }
+    }
+
+    // Shows a scratch object of each kind of the project in the panel, `rounds` times each.
+    function rehearseAll(rounds) {
+        const scratch = createTemporaryObject(scratchComponent, testCase)
+        const wrappers = scratch.likeThoseOf(rendererWrapper.objectsListModel)
+        verify(wrappers.length > 0)
+        for (let round = 0; round < rounds; ++round) {
+            for (let i = 0; i < wrappers.length; ++i)
+                verify(panel.rehearse(wrappers[i]), "rehearsed " + i)
+        }
+        return scratch
+    }
+
+    function addEveryKind() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        const kinds = [[O.Text, V.None], [O.Text, V.Counter], [O.Shape, V.None], [O.Barcode, V.None],
+                       [O.Text, V.DateTime], [O.Image, V.None], [O.Text, V.ShiftCode], [O.Text, V.Calendar],
+                       [O.Text, V.TextFile], [O.Text, V.CommunicationPort], [O.Barcode, V.Counter], [O.Text, V.None]]
+        // Each shown a moment, as the user sees it: the panel widens to the widest tab set once its
+        // bar is laid out.
+        for (let i = 0; i < kinds.length; ++i) {
+            addObject(kinds[i][0], kinds[i][1], 4 + 15 * i)
+            wait(20)
+        }
+        return kinds
+    }
+
+    // The undo history holds the steps it held: an undo takes back the last object added.
+    function verifyHistoryUntouched(rows) {
+        verify(rendererWrapper.isUndoEnabled)
+        verify(!rendererWrapper.isRedoEnabled)
+        rendererWrapper.onUndoClicked()
+        compare(rendererWrapper.objectsListModel.rowCount(), rows - 1)
+    }
+
+    // The project as saved, but for the time of the save.
+    function savedProject() {
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        const project = JSON.parse(testFiles.readFile("file://" + rendererWrapper.openedProject))
+        verify(project.ModificationDate !== undefined)
+        delete project.ModificationDate
+        return JSON.stringify(project, null, 1)
+    }
+
+    // One scratch object of each kind the project holds, in the list's order, none of them the project's.
+    function test_scratchObjectsAreOneOfEachKind() {
+        // The list shows the top layer, the last added, first.
+        const added = addEveryKind().reverse()
+        const list = rendererWrapper.objectsListModel
+        const expected = []
+        for (const kind of added) {
+            const name = kind[0] + "/" + kind[1]
+            if (expected.indexOf(name) < 0)
+                expected.push(name)
+        }
+        const scratch = createTemporaryObject(scratchComponent, testCase)
+        const wrappers = scratch.likeThoseOf(list)
+        const kinds = []
+        for (let i = 0; i < wrappers.length; ++i) {
+            const variable = wrappers[i].variableType === undefined ? 0 : wrappers[i].variableType
+            kinds.push(wrappers[i].type + "/" + variable)
+        }
+        compare(kinds, expected)
+        compare(expected.length, 11)
+        // Their edits reach no object of the project: no undo step, no change, no refresh.
+        const before = savedProject()
+        wrappers[0].x.value = wrappers[0].x.value + 3
+        wrappers[0].name.value = "scratch"
+        verify(!rendererWrapper.isProjectModified)
+        compare(savedProject(), before)
+        verifyHistoryUntouched(added.length)
+        scratch.clear()
+        compare(scratch.likeThoseOf(null).length, 0)
+    }
+
+    Component {
+        id: focusHolder
+
+        TextField {
+            width: 100
+        }
+    }
+
+    // Showing scratch objects of every kind while nothing is selected leaves the project, its history,
+    // the focus and the panel as a panel that never showed them.
+    function test_rehearsalLeavesEverythingAsItWas() {
+        const other = createTemporaryObject(panelComponent, testCase)
+        panel.prepare()
+        other.prepare()
+        addEveryKind()
+        rendererWrapper.onOutsideSceneClicked()
+        const field = createTemporaryObject(focusHolder, testCase)
+        field.forceActiveFocus()
+        const focused = testCase.Window.activeFocusItem
+        compare(focused, field)
+        const project = savedProject()
+        const width = panel.width
+
+        rehearseAll(4)
+        // Nothing selected shows nothing of the tab set.
+        const holder = findChild(panel, "tabBarItem")
+        compare(panelStack().currentIndex, 1)
+        compare(holder.visible, false)
+        wait(50)
+        compare(testCase.Window.activeFocusItem, focused)
+        verify(!rendererWrapper.isProjectModified)
+        compare(savedProject(), project)
+        compare(panel.width, width)
+        compare(PendingEdits.pendingFields.length, 0)
+        compare(holder.children.length, 1)
+        // The hidden tab set waits as after a deselection: on its first tab, at the top, only "COMMON"
+        // and no object. (Its hidden fields hold the values last shown, as after any deselection.)
+        const set = holder.children[0]
+        const unrehearsed = findChild(other, "tabBarItem").children[0]
+        for (const tabs of [set, unrehearsed]) {
+            compare(tabs.objectWrapper, null)
+            compare(buttonTexts(tabs), ["Common"])
+            compare(tabs.stackLayout.children.length, 1)
+            compare(tabs.tabBar.currentIndex, 0)
+            compare(tabs.scrollView.contentItem.contentY, 0)
+            compare(tabs.general.objectInterface, null)
+            compare(tabs.geometry.objectInterface, null)
+        }
+        // Not while a selection is shown.
+        rendererWrapper.objectsListModel.updateSelection(0, false)
+        const scratch = createTemporaryObject(scratchComponent, testCase)
+        verify(!panel.rehearse(scratch.likeThoseOf(rendererWrapper.objectsListModel)[0]))
+        compare(differencesFromANewTabSet(other).slice(0, 3).join("\n"), "")
+        rendererWrapper.onOutsideSceneClicked()
+        verifyHistoryUntouched(12)
+    }
+
+    function test_selectionDuringTheRehearsal_data() {
+        return [{ tag: "before the first showing", turns: 0 }, { tag: "after one showing", turns: 1 },
+                { tag: "after a round", turns: 11 }]
+    }
+
+    // The rehearsal waits until the program has waited a while with nothing selected and stops at a
+    // selection; the selection shows what it shows in a panel without a rehearsal. Once nothing is
+    // selected again, the rehearsal goes on until every kind was shown its number of times.
+    function test_selectionDuringTheRehearsal(data) {
+        const other = createTemporaryObject(panelComponent, testCase)
+        other.prepare()
+        addEveryKind()
+        rendererWrapper.onOutsideSceneClicked()
+        const rehearsal = createTemporaryObject(rehearsalComponent, testCase, { panel: panel, delay: 100000 })
+        verify(rehearsal.waiting)
+        compare(rehearsal.turns, null)
+        for (let turn = 0; turn < data.turns; ++turn) {
+            const left = rehearsal.turns === null ? -1 : rehearsal.turns.length
+            rehearsal.timer.triggered()
+            verify(rehearsal.turns.length < left || left < 0)
+        }
+        const project = savedProject()
+        for (let row = 0; row < 4; ++row) {
+            rendererWrapper.objectsListModel.updateSelection(row, false)
+            verify(!rehearsal.waiting)
+            compare(panelStack().currentIndex, 0)
+            compare(differencesFromANewTabSet(other).slice(0, 3).join("\n"), "", "row " + row)
+        }
+        const left = rehearsal.turns === null ? null : rehearsal.turns.length
+        wait(50)
+        compare(rehearsal.turns === null ? null : rehearsal.turns.length, left)
+        rendererWrapper.onOutsideSceneClicked()
+        rehearsal.delay = 10
+        tryVerify(() => rehearsal.done, 5000)
+        compare(rehearsal.turns.length, 0)
+        compare(Object.keys(rehearsal.rehearsedKinds).length, 11)
+        verify(!rendererWrapper.isProjectModified)
+        compare(savedProject(), project)
+        for (let row = 4; row < 12; ++row) {
+            rendererWrapper.objectsListModel.updateSelection(row, false)
+            compare(differencesFromANewTabSet(other).slice(0, 3).join("\n"), "", "row " + row)
+        }
+        // Closing lets go of the scratch objects; the kept pages let go of them long before.
+        rendererWrapper.isProjectOpened = false
+        wait(20)
+        compare(rehearsal.turns, null)
     }
 
     function test_restoredSelectionShowsWhatANewTabSetWould_data() {

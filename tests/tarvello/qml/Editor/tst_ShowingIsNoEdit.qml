@@ -114,6 +114,16 @@ TestCase {
         fileSystemManager.onOpenProjectClicked(rendererWrapper, file)
         verify(rendererWrapper.isProjectOpened)
         verify(!rendererWrapper.isProjectModified)
+        // Waiting with nothing selected, the page shows objects of the project's kinds out of sight.
+        let rehearsal = null
+        for (let i = 0; i < page.data.length; ++i) {
+            if (page.data[i].objectName === "selectionRehearsal")
+                rehearsal = page.data[i]
+        }
+        verify(rehearsal)
+        tryVerify(() => rehearsal.done, 5000)
+        verify(!rendererWrapper.isProjectModified, "modified by waiting")
+        verify(!rendererWrapper.isUndoEnabled, "an undo step by waiting")
 
         rendererWrapper.objectsListModel.updateSelection(0, false)
         compare(rendererWrapper.selectedObjects.length, 1)

@@ -1,0 +1,57 @@
+#include "scratchobjects.h"
+
+#include "objectslistmodel.h"
+#include "objectwrapperfactory.h"
+
+#include "interfaces/editorinterface.h"
+#include "project/projectmanagerfactory.h"
+
+#include <QJSEngine>
+
+#include <algorithm>
+#include <utility>
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+ScratchObjects::ScratchObjects(QObject* parent) : QObject(parent) {}
+
+ScratchObjects::~ScratchObjects() = default;
+
+QList<ObjectInterfaceWrapper*> ScratchObjects::likeThoseOf(ObjectsListModel* objects)
+{
+    clear();
+    QList<ObjectInterfaceWrapper*> made;
+    if (!objects)
+        return made;
+    std::vector<std::pair<Kind, Variable>> kinds;
+    for (int row = 0; row < objects->rowCount(); ++row) {
+        const QModelIndex index = objects->index(row);
+        const auto kind = Kind(objects->data(index, ObjectsListModel::objectTypeRole).toInt());
+        const auto variable = Variable(objects->data(index, ObjectsListModel::variableTypeRole).toInt());
+        if (std::find(kinds.begin(), kinds.end(), std::pair{kind, variable}) == kinds.end())
+            kinds.emplace_back(kind, variable);
+    }
+    if (kinds.empty())
+        return made;
+
+    m_editor.reset(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
+    m_editor->createProject(PrinterTypes::Halvar, 200, 32);
+    for (const auto& [kind, variable] : kinds) {
+        ObjectInterface* object = m_editor->addObject(kind, variable);
+        if (!object)
+            continue;
+        std::unique_ptr<ObjectInterfaceWrapper> wrapper = makeObjectWrapper(object);
+        wrapper->applyValidation();
+        QJSEngine::setObjectOwnership(wrapper.get(), QJSEngine::CppOwnership);
+        made.append(wrapper.get());
+        m_wrappers.push_back(std::move(wrapper));
+    }
+    return made;
+}
+
+void ScratchObjects::clear()
+{
+    m_wrappers.clear();
+    m_editor.reset();
+}
