@@ -686,12 +686,19 @@ TestCase {
         compare(rendererWrapper.objectsListModel.rowCount(), rows - 1)
     }
 
-    // The project as saved, but for the time of the save.
+    // The project as saved, but for the time of the save and what follows the clock.
     function savedProject() {
         verify(fileSystemManager.onSaveClicked(rendererWrapper))
         const project = JSON.parse(testFiles.readFile("file://" + rendererWrapper.openedProject))
         verify(project.ModificationDate !== undefined)
         delete project.ModificationDate
+        // Texts that follow the clock change their width and ink as it moves on while a test waits.
+        verify(project.DropsCount !== undefined)
+        delete project.DropsCount
+        for (const object of project.Objects) {
+            if (object.Text && ["DateTime", "Calendar", "ShiftCode"].indexOf(object.Text.VariableType) >= 0)
+                delete object.Width
+        }
         return JSON.stringify(project, null, 1)
     }
 
