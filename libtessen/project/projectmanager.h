@@ -192,6 +192,8 @@ public:
     void loadSnapshot(SnapShotData& snapshot);
     static void restoreObject(Object* object, const QJsonObject& json);
     QJsonObject trashObjectsToJson();
+    // The objects' JSON in their order, written over the array of the last call.
+    const QJsonArray& objectsJson();
     void setTrashObjects(QJsonObject trash);
     static bool areDifferencesInObject(QJsonObject first, QJsonObject second);
 
@@ -296,6 +298,8 @@ private:
     unsigned int m_dropsCount = 0;
     InkCount m_inkCount;
     QJsonArray m_objectsState;
+    // The objects' JSON as toJson() last wrote it.
+    QJsonArray m_objectsJson;
     Objects m_objects;
     Objects m_stash;
     Objects m_trash;

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -85,11 +86,28 @@ QJsonObject ProjectManager::toJson()
     if (isModel(m_printerType.type()) && m_parameters)
         json.insert(keyProjectParameters, m_parameters->toJson());
 
-    QJsonArray objects;
-    for (const auto& object : m_objects)
-        objects.append(object->toJson());
-    json.insert(keyObjects, objects);
+    json.insert(keyObjects, objectsJson());
     return json;
+}
+
+const QJsonArray& ProjectManager::objectsJson()
+{
+    // Written over the last array: once no caller holds that any longer, an unchanged element
+    // stays and a changed one is replaced in place, so nothing is allocated again.
+    QJsonArray& objects = m_objectsJson;
+    const qsizetype count = qsizetype(m_objects.size());
+    while (objects.size() > count)
+        objects.removeLast();
+    for (qsizetype index = 0; index < count; ++index) {
+        const QJsonObject json = m_objects[std::size_t(index)]->toJson();
+        if (index == objects.size())
+            objects.append(json);
+        // Kept JSON shares its data with the element written from it and compares at once; the
+        // printer face writes each object anew, so comparing would only cost.
+        else if (m_mode != 0 || objects.at(index).toObject() != json)
+            objects.replace(index, json);
+    }
+    return objects;
 }
 
 std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, const QJsonObject& objectsState)
@@ -289,13 +307,18 @@ ObjectInterface* ProjectManager::object(int uid)
 
 void ProjectManager::rebuildImageBuffers()
 {
-    m_imageBuffers.clear();
     markBuffersUndrawn();
-    if (!isDrawablePrintArea(m_width, m_height))
+    if (!isDrawablePrintArea(m_width, m_height)) {
+        m_imageBuffers.clear();
         return;
-    for (int buffer = 0; buffer < ImageBuffersManager::instance().numberOfBuffers(); ++buffer) {
-        QImage image(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    }
+    // A buffer of the size that no caller holds is cleared, not made again: a fresh picture of the
+    // print area costs more than clearing one.
+    const QSize size(m_width, m_height);
+    m_imageBuffers.resize(std::max(ImageBuffersManager::instance().numberOfBuffers(), 0));
+    for (QImage& image : m_imageBuffers) {
+        if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied || !image.isDetached())
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        m_imageBuffers.append(image);
     }
 }

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -429,6 +430,74 @@ private slots:
             if (number(0, 2) == 0)
                 manager.render();
             QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
+        }
+    }
+
+    // The project's JSON is written over the array the last call wrote: whether a caller still holds
+    // that one or not, every JSON must list the objects as written anew, in their order, and a JSON
+    // held from before must stay as it was.
+    void keptProjectJsonEqualsOneWrittenAnew_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("seed 5") << 5u;
+        QTest::newRow("seed 31") << 31u;
+        QTest::newRow("seed 20261215") << 20261215u;
+    }
+
+    void keptProjectJsonEqualsOneWrittenAnew()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        ProjectManager manager;
+        QVERIFY(manager.createProject(PrinterTypes::Halvar, 200, 32));
+        const auto add = [&] {
+            ObjectInterface* added = manager.addObject(number(0, 1) ? Kind::Text : Kind::Shape, Variable::None);
+            added->setPosition(number(0, 180), number(0, 24));
+        };
+        for (int i = 0; i < 8; ++i)
+            add();
+
+        const auto writtenAnew = [&] {
+            QJsonArray objects;
+            for (ObjectInterface* object : manager.objects())
+                objects.append(dynamic_cast<Object*>(object)->writeJson());
+            return objects;
+        };
+        // JSON taken at earlier steps beside its text at that time.
+        std::vector<std::pair<QJsonObject, QByteArray>> held;
+        for (int step = 0; step < 150; ++step) {
+            const std::list<ObjectInterface*> listed = manager.objects();
+            const std::vector<ObjectInterface*> objects(listed.begin(), listed.end());
+            ObjectInterface* object = objects.empty() ? nullptr : objects[std::size_t(number(0, int(objects.size()) - 1))];
+            const int choice = number(0, 9);
+            if (choice < 2 || !object) {
+                manager.snapshot();
+                add();
+            } else if (choice < 3 && objects.size() > 2) {
+                manager.snapshot();
+                manager.deleteObject(object->uid());
+            } else if (choice < 4) {
+                manager.undo();
+            } else if (choice < 5) {
+                manager.redo();
+            } else if (choice < 6) {
+                object->setLayer(number(1, int(objects.size())));
+            } else if (choice < 7) {
+                manager.emptyStash();
+                manager.stashObject(object->uid());
+                manager.snapshot();
+                manager.pasteLastStashObject();
+            } else {
+                // Moves without a snapshot, as a drag makes them between its first and last step.
+                object->setPosition(number(-10, 195), number(-4, 30));
+            }
+            const QJsonObject json = manager.toJson();
+            QCOMPARE(json.value(QStringLiteral("Objects")).toArray(), writtenAnew());
+            if (number(0, 2) == 0)
+                held.emplace_back(json, QJsonDocument(json).toJson());
+            for (const auto& [earlier, text] : held)
+                QCOMPARE(QJsonDocument(earlier).toJson(), text);
         }
     }
 

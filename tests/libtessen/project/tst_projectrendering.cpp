@@ -561,6 +561,49 @@ private slots:
         COMPARE_GOLDEN_PNG(manager.render(), path);
     }
 
+    // One editor opening project after project, as the program's does, clears the buffers it keeps
+    // instead of making them again: each picture must be what an editor that loaded only that
+    // project draws, whether the area's size stays or changes and whether a caller still holds the
+    // last buffer.
+    void projectsOpenedOneAfterAnotherDrawAsInAFreshEditor_data()
+    {
+        QTest::addColumn<QList<QSize>>("areas");
+        QTest::addColumn<bool>("holdBuffer");
+
+        const QList<QSize> same{QSize(240, 64), QSize(240, 64), QSize(240, 64)};
+        const QList<QSize> changing{QSize(240, 64), QSize(160, 32), QSize(240, 64), QSize(240, 32)};
+        QTest::newRow("same area") << same << false;
+        QTest::newRow("same area, last buffer held") << same << true;
+        QTest::newRow("area changing") << changing << false;
+        QTest::newRow("area changing, last buffer held") << changing << true;
+    }
+
+    void projectsOpenedOneAfterAnotherDrawAsInAFreshEditor()
+    {
+        QFETCH(QList<QSize>, areas);
+        QFETCH(bool, holdBuffer);
+
+        ProjectManager manager;
+        QImage held;
+        quint32 seed = 1;
+        for (const QSize& area : areas) {
+            const QJsonObject json = variedProject(seed, area, QStringLiteral("Halvar"));
+            const QString context = QStringLiteral("seed %1, %2 x %3").arg(seed).arg(area.width()).arg(area.height());
+            const QImage heldBefore = held.copy();
+            manager.loadProject(json, {});
+            const QImage picture = manager.render();
+            const QImage buffer = *manager.getImage(0);
+            ProjectManager fresh;
+            fresh.loadProject(json, {});
+            QVERIFY2(picture == fresh.render(), qPrintable(context));
+            QVERIFY2(buffer == *fresh.getImage(0), qPrintable(context));
+            QVERIFY2(held == heldBefore, qPrintable(context));
+            if (holdBuffer)
+                held = *manager.getImage(0);
+            ++seed;
+        }
+    }
+
     void layersAreRenumberedByRendering()
     {
         ProjectManager manager;
