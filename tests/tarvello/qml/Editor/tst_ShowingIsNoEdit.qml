@@ -77,6 +77,7 @@ TestCase {
             { name: "counter", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.Counter },
             { name: "date", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.DateTime },
             { name: "calendar", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.Calendar },
+            { name: "shift code", type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.ShiftCode },
             { name: "code", type: ObjectInterfaceWrapper.ObjectType.Barcode, variable: ObjectInterfaceWrapper.VariableType.None },
             { name: "line", type: ObjectInterfaceWrapper.ObjectType.Shape, variable: ObjectInterfaceWrapper.VariableType.None, shape: ShapeObjectInterfaceWrapper.Type.Line },
             { name: "image", type: ObjectInterfaceWrapper.ObjectType.Image, variable: ObjectInterfaceWrapper.VariableType.None }
