@@ -92,8 +92,10 @@ QJsonObject ProjectManager::toJson()
 
 const QJsonArray& ProjectManager::objectsJson()
 {
-    // Written over the last array: once no caller holds that any longer, an unchanged element
-    // stays and a changed one is replaced in place, so nothing is allocated again.
+    // Written over the last array: once no caller holds that any longer, its storage serves again
+    // and nothing is allocated for it. Elements are replaced without comparing: an object's JSON is
+    // shared, so a replacement only moves a reference, while comparing equal JSON written anew (as
+    // after an undo) would read every value.
     QJsonArray& objects = m_objectsJson;
     const qsizetype count = qsizetype(m_objects.size());
     while (objects.size() > count)
@@ -102,9 +104,7 @@ const QJsonArray& ProjectManager::objectsJson()
         const QJsonObject json = m_objects[std::size_t(index)]->toJson();
         if (index == objects.size())
             objects.append(json);
-        // Kept JSON shares its data with the element written from it and compares at once; the
-        // printer face writes each object anew, so comparing would only cost.
-        else if (m_mode != 0 || objects.at(index).toObject() != json)
+        else
             objects.replace(index, json);
     }
     return objects;
