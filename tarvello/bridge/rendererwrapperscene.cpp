@@ -6,12 +6,15 @@
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
 
+#include <algorithm>
+
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
 
 void RendererWrapper::setSelectedObjects(const QList<ObjectInterfaceWrapper*>& selection)
 {
-    if (selection == m_selectedObjects)
+    // Not QList's ==: Qt 6.4 compares two empty lists by handing memcmp a null pointer.
+    if (std::equal(selection.cbegin(), selection.cend(), m_selectedObjects.cbegin(), m_selectedObjects.cend()))
         return;
     m_selectedObjects = selection;
     emit selectedObjectsChanged(m_selectedObjects);
