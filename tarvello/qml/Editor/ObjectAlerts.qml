@@ -242,26 +242,9 @@ Rectangle {
                         text: row.nameRole
                     }
 
-                    // The style's vertical tool separator, drawn without a control of its own.
-                    Item {
+                    ToolSeparator {
                         Layout.fillHeight: true
-                        implicitWidth: 14
-                        implicitHeight: 12
-
-                        Rectangle {
-                            x: 6
-                            y: 2
-                            width: 2
-                            height: parent.height - 4
-                            color: Qt.darker(root.palette.window, 1.1)
-
-                            Rectangle {
-                                x: 1
-                                width: 1
-                                height: parent.height
-                                color: Qt.lighter(root.palette.window, 1.1)
-                            }
-                        }
+                        orientation: Qt.Vertical
                     }
 
                     Column {

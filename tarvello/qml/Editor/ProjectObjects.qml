@@ -78,20 +78,22 @@ Rectangle {
                 // Placed directly: a row is made for every row in view at each open, and a layout
                 // of its own would add little but its cost.
                 Image {
+                    id: icon
+
                     x: 10
                     y: 5
-                    width: 20
-                    height: 20
+                    width: height
+                    height: content.height - 10
                     fillMode: Image.PreserveAspectFit
                     source: Common.getProjectObjectIcon(dragArea.objectTypeRole, dragArea.variableTypeRole,
                                                         dragArea.shapeTypeRole)
                 }
 
                 Text {
-                    x: 35
-                    y: 5
-                    width: content.width - 45
-                    height: 20
+                    x: icon.x + icon.width + 5
+                    y: icon.y
+                    width: content.width - x - 10
+                    height: icon.height
                     textFormat: Text.PlainText
                     text: dragArea.nameRole
                     maximumLineCount: 1
