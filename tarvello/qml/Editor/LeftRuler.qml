@@ -12,20 +12,27 @@ Rectangle {
     readonly property int distanceBetweenPoints: 100
     readonly property real step: distanceBetweenPoints / root.zoom
     readonly property int amountOfPoints: Math.trunc((stopPoint - startPoint) / distanceBetweenPoints + 2)
+    // Labels only for the stretch the canvas shows, as on the horizontal ruler.
+    readonly property int shownPoints: Math.ceil(root.height / distanceBetweenPoints) + 4
+    readonly property int firstShownPoint: Math.max(0, Math.floor((-y - startPoint) / distanceBetweenPoints) - 1)
 
     // Follows the view's vertical scrolling.
     y: -scrollBarPosition * stopPoint + filler.height
     color: palette.midlight
 
     Repeater {
-        model: leftRuler.amountOfPoints
+        model: leftRuler.shownPoints
 
         RulerValue {
             required property int index
-            readonly property real value: index * leftRuler.step
+            readonly property int point: leftRuler.firstShownPoint
+                                         + (index - leftRuler.firstShownPoint % leftRuler.shownPoints
+                                            + leftRuler.shownPoints) % leftRuler.shownPoints
+            readonly property real value: point * leftRuler.step
 
+            visible: point < leftRuler.amountOfPoints
             x: leftRuler.width - width
-            y: leftRuler.startPoint - height / 2 + leftRuler.distanceBetweenPoints * index
+            y: leftRuler.startPoint - height / 2 + leftRuler.distanceBetweenPoints * point
             // Reads upward with the tick pointing right, toward the picture.
             rotation: -90
             transformOrigin: Item.Center

@@ -12,19 +12,28 @@ Rectangle {
     readonly property int distanceBetweenPoints: 100
     readonly property real step: distanceBetweenPoints / root.zoom
     readonly property int amountOfPoints: Math.trunc((stopPoint - startPoint) / distanceBetweenPoints + 2)
+    // Labels only for the stretch the canvas shows, so that a long project or a large zoom makes no more
+    // of them; scrolling hands each label going out of view the point coming in.
+    readonly property int shownPoints: Math.ceil(root.width / distanceBetweenPoints) + 4
+    readonly property int firstShownPoint: Math.max(0, Math.floor((-x - startPoint) / distanceBetweenPoints) - 1)
 
     // Follows the view's horizontal scrolling.
     x: -scrollBarPosition * stopPoint + filler.width
     color: palette.midlight
 
     Repeater {
-        model: topRuler.amountOfPoints
+        model: topRuler.shownPoints
 
         RulerValue {
             required property int index
-            readonly property real value: index * topRuler.step
+            // Of the shown stretch, the point equal to the label's index modulo the count.
+            readonly property int point: topRuler.firstShownPoint
+                                         + (index - topRuler.firstShownPoint % topRuler.shownPoints
+                                            + topRuler.shownPoints) % topRuler.shownPoints
+            readonly property real value: point * topRuler.step
 
-            x: topRuler.startPoint - width / 2 + topRuler.distanceBetweenPoints * index
+            visible: point < topRuler.amountOfPoints
+            x: topRuler.startPoint - width / 2 + topRuler.distanceBetweenPoints * point
             y: 0
             displayedValue: Math.round(value).toString()
         }

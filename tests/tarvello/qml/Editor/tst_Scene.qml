@@ -613,9 +613,33 @@ TestCase {
         compare(Editor.Zoom.zoomValueIndex, 8)
     }
 
+    // The labels a ruler shows, in the order of their values.
     function rulerLabels(ruler) {
-        return childItems(ruler).filter(child => child.displayedValue !== undefined)
+        return childItems(ruler).filter(child => child.displayedValue !== undefined && child.visible)
                 .sort((first, second) => first.value - second.value)
+    }
+
+    // What a ruler shows within the canvas, as "text@centre" along it in canvas pixels, and what it
+    // should show: label i, reading the project position 100 i screen pixels on from the picture's
+    // edge, for each of the ruler's points whose label reaches into the canvas.
+    function rulerInView(ruler, horizontal) {
+        const along = point => horizontal ? point.x : point.y
+        const length = horizontal ? scene.width : scene.height
+        const zoom = Editor.Zoom.zoomValues[Editor.Zoom.zoomValueIndex]
+        const edge = along(scenePoint(0, 0))
+        const expected = []
+        for (let i = 0; i < ruler.amountOfPoints; ++i) {
+            const centre = edge + 100 * i
+            if (centre + 25 / 2 > 0 && centre - 25 / 2 < length)
+                expected.push(Math.round(100 * i / zoom) + "@" + Math.round(centre))
+        }
+        const shown = []
+        for (const label of rulerLabels(ruler)) {
+            const centre = along(label.mapToItem(scene, label.width / 2, label.height / 2))
+            if (centre + 25 / 2 > 0 && centre - 25 / 2 < length)
+                shown.push(label.displayedValue + "@" + Math.round(centre))
+        }
+        return { shown: shown.join(" "), expected: expected.join(" ") }
     }
 
     function test_rulerLabelsFollowTheZoom_data() {
@@ -634,9 +658,68 @@ TestCase {
             let labels = []
             tryVerify(() => {
                 labels = rulerLabels(ruler)
-                return labels.length === ruler.amountOfPoints && labels.length >= data.texts.length
+                return labels.length >= data.texts.length && labels[0].displayedValue === "0"
+                        && labels[1].displayedValue === data.texts[1]
             })
             compare(labels.slice(0, data.texts.length).map(label => label.displayedValue), data.texts)
+        }
+    }
+
+    function test_rulersShowEveryPointInView_data() {
+        return [
+            { tag: "100%, small canvas", index: 3, width: 300, height: 200 },
+            { tag: "800%", index: 6, width: 700, height: 500 },
+            { tag: "3200%, wide canvas", index: 8, width: 1300, height: 500 },
+            { tag: "3200%, tall canvas", index: 8, width: 500, height: 900 },
+            { tag: "12.5%, no scrolling", index: 0, width: 700, height: 500 }
+        ]
+    }
+
+    // The rulers make labels for the stretch in view only; wherever the view is scrolled, or the
+    // canvas resized, they show what labels for the whole length would show there.
+    function test_rulersShowEveryPointInView(data) {
+        Editor.Zoom.zoomValueIndex = data.index
+        scene.width = data.width
+        scene.height = data.height
+        const view = scrollView()
+        const random = randomSeries(data.index * 1000 + data.width)
+        const check = step => {
+            for (const [ruler, horizontal] of [[scene.children[0], true], [scene.children[1], false]]) {
+                let inView = null
+                tryVerify(() => {
+                    inView = rulerInView(ruler, horizontal)
+                    return inView.shown === inView.expected
+                }, 5000, step + (horizontal ? ", top" : ", left"))
+                verify(inView.shown.length > 0, step)
+            }
+        }
+        check("unscrolled")
+        const xRoom = Math.max(0, view.contentWidth - view.width)
+        const yRoom = Math.max(0, view.contentHeight - view.height)
+        for (let step = 0; step < 12; ++step) {
+            // Small steps, across one label's spacing, and jumps.
+            const jump = step % 3 === 0
+            view.contentX = Math.min(xRoom, Math.max(0, jump ? random(xRoom + 1) : view.contentX + random(140) - 40))
+            view.contentY = Math.min(yRoom, Math.max(0, jump ? random(yRoom + 1) : view.contentY + random(140) - 40))
+            check("scrolled to " + view.contentX + ", " + view.contentY)
+        }
+        view.contentX = xRoom
+        view.contentY = yRoom
+        check("at the end")
+        scene.width = data.width + 450
+        scene.height = data.height + 250
+        check("widened at the end")
+    }
+
+    // A small generator of repeatable series.
+    function randomSeries(seed) {
+        let state = seed >>> 0
+        return limit => {
+            state = (state + 0x6D2B79F5) >>> 0
+            let t = state
+            t = Math.imul(t ^ (t >>> 15), t | 1)
+            t ^= t + Math.imul(t ^ (t >>> 7), t | 61)
+            return (((t ^ (t >>> 14)) >>> 0) % limit)
         }
     }
 
@@ -651,30 +734,29 @@ TestCase {
         compare(left.height, view.contentHeight + 20)
         view.contentX = 1000
         view.contentY = 300
-        let topLabels = []
-        let leftLabels = []
-        tryVerify(() => {
-            topLabels = rulerLabels(top)
-            leftLabels = rulerLabels(left)
-            return topLabels.length === top.amountOfPoints && leftLabels.length === left.amountOfPoints
-        })
+        const labelOf = (ruler, i) => rulerLabels(ruler).find(label => label.point === i)
+        tryVerify(() => labelOf(top, 10) && labelOf(top, 11) && labelOf(top, 12) && labelOf(left, 3)
+                  && labelOf(left, 4))
         // Label i stands over the project position 100 i screen pixels right of the picture's edge.
-        for (const i of [0, 10, 11]) {
-            const centre = topLabels[i].mapToItem(scene, topLabels[i].width / 2, 0)
+        for (const i of [10, 11, 12]) {
+            const label = labelOf(top, i)
+            const centre = label.mapToItem(scene, label.width / 2, 0)
             fuzzyCompare(centre.x, 70 - 1000 + 100 * i, 0.01)
             fuzzyCompare(centre.y, 0, 0.01)
             fuzzyCompare(centre.x, scenePoint(i * 100 / 32, 0).x, 0.01)
         }
-        compare(topLabels[10].displayedValue, "31")
-        for (const i of [0, 3]) {
-            const centre = leftLabels[i].mapToItem(scene, leftLabels[i].width / 2, leftLabels[i].height / 2)
+        compare(labelOf(top, 10).displayedValue, "31")
+        for (const i of [3, 4]) {
+            const label = labelOf(left, i)
+            const centre = label.mapToItem(scene, label.width / 2, label.height / 2)
             fuzzyCompare(centre.y, 70 - 300 + 100 * i, 0.01)
             fuzzyCompare(centre.y, scenePoint(0, i * 100 / 32).y, 0.01)
-            compare(leftLabels[i].rotation, -90)
+            compare(label.rotation, -90)
         }
         // The vertical labels are turned so that their ticks point right, toward the picture.
-        const centre = leftLabels[3].mapToItem(scene, leftLabels[3].width / 2, leftLabels[3].height / 2)
-        const tick = leftLabels[3].mapToItem(scene, leftLabels[3].width / 2, leftLabels[3].height)
+        const turned = labelOf(left, 3)
+        const centre = turned.mapToItem(scene, turned.width / 2, turned.height / 2)
+        const tick = turned.mapToItem(scene, turned.width / 2, turned.height)
         fuzzyCompare(centre.x, 20 - 25 / 2, 0.01)
         fuzzyCompare(tick.y, centre.y, 0.01)
         verify(tick.x > centre.x)
