@@ -9,6 +9,10 @@ Rectangle {
     id: root
 
     readonly property int minWidth: 300
+    // Whether there is a project: without one, what the panel then shows (its frame, the prompt and the
+    // border that resizes it) is disabled. Not the panel's `enabled`, which would turn over every control
+    // of the hidden tab set and kept pages at each opening and closing.
+    property bool usable: true
     property var rightTabBarComoponent: Qt.createComponent("RightTabBar.qml")
     property var contentComponent: Qt.createComponent("ObjectProperties/Content.qml")
     property var barcodeComponent: Qt.createComponent("ObjectProperties/Code.qml")
@@ -173,9 +177,9 @@ Rectangle {
     }
 
     width: minWidth
-    color: root.palette.base
+    color: usable ? root.palette.base : root.palette.disabled.base
     border.width: 1
-    border.color: root.palette.mid
+    border.color: usable ? root.palette.mid : root.palette.disabled.mid
     radius: 3
 
     QtObject {
@@ -354,7 +358,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             font.pointSize: 18
-            color: root.palette.text
+            color: root.usable ? root.palette.text : root.palette.disabled.text
             text: qsTrId("SELECT_OBJECT_PROMPT")
         }
 
@@ -365,7 +369,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             font.pointSize: 18
-            color: root.palette.text
+            color: root.usable ? root.palette.text : root.palette.disabled.text
             text: qsTrId("MULTIPLE_OBJECTS_SELECTED")
         }
     }
@@ -377,6 +381,7 @@ Rectangle {
         anchors.left: root.left
         anchors.top: root.top
         anchors.bottom: root.bottom
+        enabled: root.usable
         cursorShape: Qt.SizeHorCursor
 
         // Only the width changes: the page's right anchor keeps the panel at the window's edge.
