@@ -37,8 +37,8 @@ Item {
         anchors.topMargin: 2
         anchors.rightMargin: 0
         anchors.bottomMargin: 0
-        enabled: rendererWrapper.isProjectOpened
-        opacity: enabled ? 1.0 : Constants.disabledItemOpacity
+        usable: rendererWrapper.isProjectOpened
+        opacity: usable ? 1.0 : Constants.disabledItemOpacity
     }
 
     TopBar {

@@ -118,18 +118,98 @@ TestCase {
         compare(p.scene.height, fullHeight)
     }
 
+    Component {
+        id: panelComponent
+
+        Editor.RightSideBar {}
+    }
+
+    // The page's property panel as drawn, against a new panel of its size drawn in its place: shown
+    // disabled and faded, as without a project, or not.
+    function differsFromANewPanel(p, disabled) {
+        const panel = p.rightSideBar
+        p.page.visible = false
+        const other = createTemporaryObject(panelComponent, testCase, {
+            x: panel.x, y: panel.y, width: panel.width, height: panel.height, enabled: !disabled,
+            opacity: disabled ? Constants.disabledItemOpacity : 1.0 })
+        other.rebuild(rendererWrapper.selectedObjects)
+        let drawn = null
+        tryVerify(() => {
+            const previous = drawn
+            drawn = grabImage(other)
+            return previous !== null && drawn.equals(previous)
+        })
+        // Every item of a shown tab set is as shown and as usable as in the new panel.
+        const tabSetState = shown => {
+            const holder = findChild(shown, "tabBarItem")
+            const lines = []
+            const walk = (item, path) => {
+                lines.push(path + " " + item.visible + " " + item.enabled)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i], path + "/" + i)
+            }
+            if (holder.visible)
+                walk(holder.children[0], "")
+            return lines.join("\n")
+        }
+        const expected = tabSetState(other)
+        other.destroy()
+        p.page.visible = true
+        const differences = []
+        if (tabSetState(panel) !== expected)
+            differences.push("tab set: " + tabSetState(panel) + "\n against " + expected)
+        // Drawn once the page is shown again.
+        let seen = null
+        for (let wait = 0; wait < 50 && (seen === null || !seen.equals(drawn)); ++wait) {
+            if (seen !== null)
+                testCase.wait(20)
+            seen = grabImage(panel)
+        }
+        if (!seen.equals(drawn))
+            differences.push("pixels")
+        return differences
+    }
+
+    function dragPanelBorder(p, by) {
+        const panel = p.rightSideBar
+        mousePress(panel, 2, 100)
+        mouseMove(panel, -by, 100)
+        mouseRelease(panel, -by, 100)
+    }
+
+    // Without a project the panel shows its prompt as a disabled panel would, and cannot be resized; with
+    // one, as an enabled panel, and the tab set of a selected object as a new panel's, however often
+    // projects were opened and closed.
     function test_propertyPanelOnlyWithAProject() {
         const p = createPage()
-        verify(!p.rightSideBar.enabled)
-        compare(p.rightSideBar.opacity, Constants.disabledItemOpacity)
-
+        const panel = p.rightSideBar
+        tryVerify(() => p.bottomBar.height > 0)
+        const withoutProject = step => {
+            compare(panel.opacity, Constants.disabledItemOpacity, step)
+            compare(differsFromANewPanel(p, true), [], step)
+            dragPanelBorder(p, 40)
+            compare(panel.width, 300, step)
+        }
+        const withProject = step => {
+            compare(panel.opacity, 1.0, step)
+            compare(differsFromANewPanel(p, false), [], step)
+            rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+            rendererWrapper.newObjectType.selectedVariableType = ObjectInterfaceWrapper.VariableType.Counter
+            rendererWrapper.onSceneClicked(10, 2, false)
+            compare(rendererWrapper.selectedObjects.length, 1, step)
+            compare(differsFromANewPanel(p, false), [], step + ", selected")
+            rendererWrapper.onOutsideSceneClicked()
+            dragPanelBorder(p, 40)
+            compare(panel.width, 340, step)
+            panel.width = 300
+        }
+        withoutProject("new page")
         openProject(32)
-        verify(p.rightSideBar.enabled)
-        compare(p.rightSideBar.opacity, 1.0)
-
+        withProject("opened")
         rendererWrapper.isProjectOpened = false
-        verify(!p.rightSideBar.enabled)
-        compare(p.rightSideBar.opacity, Constants.disabledItemOpacity)
+        withoutProject("closed")
+        openProject(64)
+        withProject("opened again")
     }
 
     function test_zoomFittedOnEveryOpening_data() {
