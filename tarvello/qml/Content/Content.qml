@@ -385,6 +385,11 @@ ApplicationWindow {
 
             Editor.Editor {
                 id: editor
+
+                // Laid out at the pages' size while hidden as well, so that showing it for the first
+                // project lays nothing out anew.
+                width: pages.width
+                height: pages.height
             }
         }
     }

@@ -199,6 +199,48 @@ TestCase {
         compare(pages.currentIndex, 0)
     }
 
+    // Place and size of the editor page and its parts down to the given depth, in the page.
+    function layoutOf(page, depth) {
+        const lines = []
+        const walk = (item, path, level) => {
+            const place = item.mapToItem(page, 0, 0)
+            lines.push(path + " " + Math.round(place.x) + "," + Math.round(place.y) + " "
+                       + Math.round(item.width) + "x" + Math.round(item.height))
+            if (level < depth) {
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i], path + "/" + i, level + 1)
+            }
+        }
+        walk(page, "", 0)
+        return lines
+    }
+
+    // The editor page is laid out while the welcome page shows, also after the window changed its size,
+    // so that the first project shows it as laid out: as the pages lay it out once shown.
+    function test_hiddenEditorPageIsLaidOutAsShown_data() {
+        return [{ tag: "as started" }, { tag: "resized", width: 1100, height: 700 }]
+    }
+
+    function test_hiddenEditorPageIsLaidOutAsShown(data) {
+        const window = createWindow()
+        const pages = pagesOf(window)
+        const page = pages.children[1]
+        if (data.width) {
+            window.visibility = Window.Windowed
+            window.width = data.width
+            window.height = data.height
+            tryCompare(pages, "height", data.height - window.menuBar.height)
+        }
+        compare(pages.currentIndex, 0)
+        verify(!page.visible)
+        const hidden = layoutOf(page, 1)
+        createProject(rendererOf(window))
+        compare(pages.currentIndex, 1)
+        verify(page.visible)
+        compare(layoutOf(page, 0), ["" + " 0,0 " + Math.round(pages.width) + "x" + Math.round(pages.height)])
+        compare(layoutOf(page, 1), hidden)
+    }
+
     function test_latestProjectOpensOnLeftClick() {
         const window = createWindow()
         const renderer = rendererOf(window)
