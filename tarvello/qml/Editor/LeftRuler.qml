@@ -13,7 +13,7 @@ Rectangle {
     readonly property real step: distanceBetweenPoints / root.zoom
     readonly property int amountOfPoints: Math.trunc((stopPoint - startPoint) / distanceBetweenPoints + 2)
     // Labels only for the stretch the canvas shows, as on the horizontal ruler.
-    readonly property int shownPoints: Math.ceil(root.height / distanceBetweenPoints) + 4
+    readonly property int shownPoints: Math.ceil(Math.max(root.height, Window.height) / distanceBetweenPoints) + 4
     readonly property int firstShownPoint: Math.max(0, Math.floor((-y - startPoint) / distanceBetweenPoints) - 1)
 
     // Follows the view's vertical scrolling.

@@ -13,8 +13,9 @@ Rectangle {
     readonly property real step: distanceBetweenPoints / root.zoom
     readonly property int amountOfPoints: Math.trunc((stopPoint - startPoint) / distanceBetweenPoints + 2)
     // Labels only for the stretch the canvas shows, so that a long project or a large zoom makes no more
-    // of them; scrolling hands each label going out of view the point coming in.
-    readonly property int shownPoints: Math.ceil(root.width / distanceBetweenPoints) + 4
+    // of them; scrolling hands each label going out of view the point coming in. As many as the window
+    // could show, so that panels shown or hidden beside the canvas make none anew.
+    readonly property int shownPoints: Math.ceil(Math.max(root.width, Window.width) / distanceBetweenPoints) + 4
     readonly property int firstShownPoint: Math.max(0, Math.floor((-x - startPoint) / distanceBetweenPoints) - 1)
 
     // Follows the view's horizontal scrolling.
