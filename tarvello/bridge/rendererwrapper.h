@@ -7,6 +7,7 @@
 #include "objectslistmodel.h"
 #include "projectparametersinterfacewrapper.h"
 #include "rendererinterface.h"
+#include "shownpicture.h"
 
 #include <QList>
 #include <QQuickImageProvider>
@@ -108,7 +109,9 @@ public slots:
 signals:
     void openedProjectChanged();
     void isProjectOpenedChanged();
-    void refreshProjectPreview();
+    // A new picture of the project for the scene: the whole one, or only the part of it that differs
+    // from the one the scene shows (none when nothing does).
+    void refreshProjectPreview(bool wholePicture, QRect changedPart);
     void selectedObjectsChanged(QList<ObjectInterfaceWrapper*> selectedObjects);
     // Undo or redo is about to replace the project's state: edits in hand belong to the state before.
     void aboutToStepThroughHistory();
@@ -176,8 +179,10 @@ private:
     {
         QImage project;
         std::map<int, QImage> objects;
+        QRect changedPart;
     };
     std::optional<ScenePictures> m_scenePictures;
+    ShownPicture m_shownPicture;
     // Script results of this run go here, never into the working folder.
     QTemporaryDir m_tmpDir;
 
@@ -200,9 +205,6 @@ private:
     static int objectUid(const QString& id);
     QPixmap fontPreview(const QString& id);
     QPixmap objectPicture(const QString& id);
-    QPixmap opaquePixmap(const QImage& picture);
 
     RendererWrapper* m_renderer;
-    // Copies of the project picture handed to the scene, written again once the scene lets go of them.
-    std::array<QImage, 3> m_opaquePictures;
 };

@@ -62,7 +62,9 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading)
         m_objectsListModel->refreshRows(reading);
         // The scene draws selected objects from their own pictures, over a project picture without them.
         setSelectionVisible(false);
-        emit refreshProjectPreview();
+        // The scene draws this picture itself, through the provider.
+        m_shownPicture.forget();
+        emit refreshProjectPreview(true, {});
         return;
     }
     // One render serves the statuses and the scene: the project without the selection, whose objects
@@ -71,12 +73,14 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading)
     // what drawing changed in an object when the scene fetches its picture, as before.
     m_projectManager->refreshObjectsContent();
     setSelectionVisible(false);
-    ScenePictures pictures{m_projectManager->render(), {}};
+    ScenePictures pictures{m_projectManager->render(), {}, {}};
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
         pictures.objects.emplace(wrapper->uid(), wrapper->object()->preview());
     m_objectsListModel->refreshRows(reading);
+    const std::optional<QRect> changedPart = m_shownPicture.changedPart(pictures.project);
+    pictures.changedPart = changedPart.value_or(QRect());
     m_scenePictures = std::move(pictures);
-    emit refreshProjectPreview();
+    emit refreshProjectPreview(!changedPart, m_scenePictures->changedPart);
     m_scenePictures.reset();
 }
 

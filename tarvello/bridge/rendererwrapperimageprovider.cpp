@@ -8,9 +8,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <cstring>
-#include <iterator>
 
 RendererWrapper::ImageProvider::ImageProvider(RendererWrapper* renderer)
     : QQuickImageProvider(QQuickImageProvider::Pixmap)
@@ -29,11 +26,14 @@ QPixmap RendererWrapper::ImageProvider::requestPixmap(const QString& id, QSize* 
         return answer;
     }
     m_renderer->m_projectManager->refreshObjectsContent();
-    // "projectPreview" contains "project", so the order of the tests matters.
+    // "projectPreview" and "projectPart" contain "project", so the order of the tests matters. A part
+    // belongs to the refresh that named it; there is none of it afterwards.
     if (id.contains(QLatin1String("fontPreview")))
         answer = fontPreview(id);
     else if (id.contains(QLatin1String("projectPreview")))
         answer = m_renderer->projectPreview();
+    else if (id.contains(QLatin1String("projectPart")))
+        answer = {};
     else if (id.contains(QLatin1String("project")))
         answer = QPixmap::fromImage(m_renderer->m_projectManager->render());
     else if (id.contains(QLatin1String("objects")))
@@ -50,38 +50,16 @@ QPixmap RendererWrapper::ImageProvider::scenePicture(const QString& id)
         return {};
     if (id.contains(QLatin1String("fontPreview")) || id.contains(QLatin1String("projectPreview")))
         return {};
+    if (id.contains(QLatin1String("projectPart")))
+        return ShownPicture::part(pictures->project, pictures->changedPart);
     if (id.contains(QLatin1String("project")))
-        return opaquePixmap(pictures->project);
+        return m_renderer->m_shownPicture.show(pictures->project);
     const auto found = pictures->objects.find(objectUid(id));
     if (found == pictures->objects.end())
         return {};
     if (ObjectInterfaceWrapper* wrapper = m_renderer->objectWrapper(found->first))
         wrapper->reloadAfterDrawing();
     return QPixmap::fromImage(found->second);
-}
-
-QPixmap RendererWrapper::ImageProvider::opaquePixmap(const QImage& picture)
-{
-    // The editor's picture is drawn over white: it goes to the scene as an opaque picture at once,
-    // copied into one the scene no longer holds, instead of copied into new memory and searched
-    // for clear pixels at every refresh. An opaque premultiplied pixel is its opaque value.
-    const QImage::Format format = picture.format();
-    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
-        return QPixmap::fromImage(picture);
-    auto kept = std::find_if(m_opaquePictures.begin(), m_opaquePictures.end(), [&picture](const QImage& held) {
-        return held.size() == picture.size() && held.isDetached();
-    });
-    if (kept == m_opaquePictures.end()) {
-        // In place of the oldest, which the scene most likely let go of first.
-        std::rotate(m_opaquePictures.begin(), m_opaquePictures.begin() + 1, m_opaquePictures.end());
-        kept = std::prev(m_opaquePictures.end());
-        *kept = QImage(picture.size(), QImage::Format_RGB32);
-    }
-    const qsizetype rowBytes = qsizetype(picture.width()) * 4;
-    for (int row = 0; row < picture.height(); ++row)
-        std::memcpy(kept->scanLine(row), picture.constScanLine(row), std::size_t(rowBytes));
-    kept->setDevicePixelRatio(picture.devicePixelRatio());
-    return QPixmap::fromImage(*kept);
 }
 
 QPixmap RendererWrapper::ImageProvider::fontPreview(const QString& id)

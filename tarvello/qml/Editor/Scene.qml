@@ -117,6 +117,31 @@ Rectangle {
             fillMode: Image.Pad
             visible: rendererWrapper.isProjectOpened
 
+            // Where a newer picture differs from the one above, that part of it, on whole blocks of
+            // dots: the two show the newer picture, and the canvas draws again only what changed.
+            Image {
+                id: changedPart
+
+                objectName: "changedPart"
+                // Flips at every new part so that the part is fetched again.
+                property bool counter: false
+
+                cache: false
+                smooth: false
+                fillMode: Image.Pad
+
+                function show(part) {
+                    if (!part || part.width <= 0 || part.height <= 0) {
+                        source = ""
+                        return
+                    }
+                    x = part.x
+                    y = part.y
+                    counter = !counter
+                    source = "image://RendererWrapper/projectPart?" + counter
+                }
+            }
+
             // Inside the scaled picture, positions are project pixels already.
             MouseArea {
                 anchors.fill: parent
@@ -259,14 +284,19 @@ Rectangle {
         }
     }
 
-    // After every re-render: a new project picture, and frames for the current selection, kept where
-    // they show the same objects.
+    // After every re-render: the new project picture, whole or in the part that changed, and frames for
+    // the current selection, kept where they show the same objects.
     Connections {
         target: rendererWrapper
 
-        function onRefreshProjectPreview() {
-            projectPreview.counter = !projectPreview.counter
-            projectPreview.source = "image://RendererWrapper/project?" + projectPreview.counter
+        function onRefreshProjectPreview(wholePicture, part) {
+            if (wholePicture || projectPreview.source.toString() === "") {
+                projectPreview.counter = !projectPreview.counter
+                projectPreview.source = "image://RendererWrapper/project?" + projectPreview.counter
+                changedPart.show(null)
+            } else {
+                changedPart.show(part)
+            }
             const selected = rendererWrapper.selectedObjects
             if (selectedObjectRepeater.showsEach(selected)) {
                 for (let i = 0; i < selectedObjectRepeater.count; ++i)

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QMap>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QSequentialIterable>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -1266,8 +1267,9 @@ private slots:
         QVERIFY(kept > 40);
     }
 
-    // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself;
-    // they must be those the provider draws afresh, and the alerts those of the project drawn whole,
+    // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself: the
+    // whole picture it last took with the changed parts it took since drawn over it must be what the
+    // provider draws afresh, the objects' pictures too, and the alerts those of the project drawn whole,
     // across a seeded series of selections, moves (some beyond the edges), edits, renames, undo and
     // redo. The pictures the scene still shows keep what they showed, and the rows, which a change of
     // the selection reads only in part, show what a list made afresh shows.
@@ -1277,18 +1279,43 @@ private slots:
         renderer.loadProjectData(projectJson(), {});
         RendererWrapper::ImageProvider provider(&renderer);
         const ModelFollower rows(renderer.objectsListModel());
-        QImage servedProject;
+        // What the scene shows: the whole picture it last took, with the changed part of the newest one
+        // drawn over it.
+        QImage whole;
+        QImage screen;
+        bool refreshed = false;
+        int parts = 0;
         QMap<int, QImage> servedObjects;
-        // The project pictures on screen: the last two served, as the scene may still hold them.
+        // The whole project pictures on screen: the last two served, as the scene may still hold them.
         QList<std::pair<QPixmap, QImage>> shown;
         // Gone before the locals the fetch uses: the renderer refreshes as it goes.
         const QObject fetching;
-        connect(&renderer, &RendererWrapper::refreshProjectPreview, &fetching, [&] {
-            const QPixmap project = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {});
-            servedProject = project.toImage();
-            shown.append({project, servedProject.copy()});
-            if (shown.size() > 2)
-                shown.removeFirst();
+        connect(&renderer, &RendererWrapper::refreshProjectPreview, &fetching, [&](bool wholePicture, QRect part) {
+            refreshed = true;
+            // A scene without a picture takes the whole one.
+            const bool takesWhole = wholePicture || whole.isNull();
+            if (takesWhole) {
+                const QPixmap project = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {});
+                whole = project.toImage().copy();
+                shown.append({project, whole.copy()});
+                if (shown.size() > 2)
+                    shown.removeFirst();
+            }
+            screen = whole.copy();
+            if (!takesWhole && !part.isEmpty()) {
+                ++parts;
+                // On whole blocks of eight dots, or up to the picture's edge.
+                QCOMPARE(part.x() % 8, 0);
+                QCOMPARE(part.y() % 8, 0);
+                QVERIFY((part.right() + 1) % 8 == 0 || part.right() + 1 == screen.width());
+                QVERIFY((part.bottom() + 1) % 8 == 0 || part.bottom() + 1 == screen.height());
+                QSize size;
+                const QPixmap changed = provider.requestPixmap(QStringLiteral("projectPart?true"), &size, {});
+                QCOMPARE(size, part.size());
+                QPainter painter(&screen);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawPixmap(part.topLeft(), changed);
+            }
             servedObjects.clear();
             for (int uid : renderer.selectedUids())
                 servedObjects.insert(uid, provider.requestPixmap(QStringLiteral("objects?id=%1?false").arg(uid),
@@ -1297,7 +1324,7 @@ private slots:
         QRandomGenerator random(36);
         const QList<int> uids{11, 12, 13};
         for (int round = 0; round < 40; ++round) {
-            servedProject = {};
+            refreshed = false;
             switch (random.bounded(7)) {
             case 0: {
                 QList<int> chosen;
@@ -1331,9 +1358,9 @@ private slots:
             for (const auto& [pixmap, picture] : std::as_const(shown))
                 QVERIFY2(pixmap.toImage() == picture, qPrintable(at));
             QVERIFY2(shownRoles(rows.rows()) == shownRoles(ModelFollower::read(*freshRows(renderer))), qPrintable(at));
-            if (servedProject.isNull())
+            if (!refreshed)
                 continue;
-            QVERIFY2(servedProject == provider.requestPixmap(QStringLiteral("project?false"), nullptr, {}).toImage(),
+            QVERIFY2(screen == provider.requestPixmap(QStringLiteral("project?false"), nullptr, {}).toImage(),
                      qPrintable(at));
             for (auto served = servedObjects.cbegin(); served != servedObjects.cend(); ++served) {
                 const QImage fresh =
@@ -1355,6 +1382,8 @@ private slots:
             QVERIFY2(alertsByUid(*renderer.objectsListModel()) == alerts, qPrintable(at));
             renderer.selectObjectsByUid(selection);
         }
+        // The series reaches the parts it is about.
+        QVERIFY(parts > 10);
     }
 
     void fontPreviewOfTheSelectedText()

@@ -61,6 +61,10 @@ TestCase {
         return previewOf(scene)
     }
 
+    function changedPartOf(preview) {
+        return childItems(preview).find(child => child.objectName === "changedPart")
+    }
+
     function frames() {
         return childItems(projectPreview()).filter(child => child.objectName === "objectPreview")
     }
@@ -156,20 +160,35 @@ TestCase {
         // An empty picture leaves the margins alone as content.
         compare(view.contentWidth, 100)
         compare(view.contentHeight, 100)
+        // A canvas without a picture takes the whole one. The URL keeps the provider's id in lower case.
         rendererWrapper.refresh()
-        // The URL keeps the provider's id in lower case.
         compare(preview.source.toString(), "image://rendererwrapper/project?true")
-        rendererWrapper.refresh()
-        compare(preview.source.toString(), "image://rendererwrapper/project?false")
         tryCompare(preview, "status", Image.Ready)
         compare(preview.implicitWidth, rendererWrapper.width.value)
         compare(preview.implicitHeight, 32)
         compare(view.contentWidth, rendererWrapper.width.value + 100)
         compare(view.contentHeight, 132)
+        // A new picture equal to the one shown is fetched in no part.
+        const part = changedPartOf(preview)
+        rendererWrapper.refresh()
+        compare(preview.source.toString(), "image://rendererwrapper/project?true")
+        compare(part.source.toString(), "")
 
+        // A new object is fetched only in the part it changed, on whole blocks of eight dots.
         const uid = place(10, 5, 20, 10)
+        compare(preview.source.toString(), "image://rendererwrapper/project?true")
+        compare(part.source.toString(), "image://rendererwrapper/projectPart?" + part.counter)
+        tryCompare(part, "status", Image.Ready)
+        compare(Qt.rect(part.x, part.y, part.implicitWidth, part.implicitHeight), Qt.rect(8, 0, 24, 16))
+        // A picture of another size is taken whole, with no part left over it.
+        rendererWrapper.width.value = 190
+        compare(preview.source.toString(), "image://rendererwrapper/project?false")
+        compare(part.source.toString(), "")
+        tryCompare(preview, "implicitWidth", 190)
+        // Selected, the object leaves the picture: a part again.
         rendererWrapper.onSceneClicked(12, 6, false)
         compare(selectedUids(), [uid])
+        compare(part.source.toString(), "image://rendererwrapper/projectPart?" + part.counter)
         tryCompare(frames(), "length", 1)
         const frameImage = childItems(frameOf(uid)).find(child => child.source !== undefined)
         compare(frameImage.source.toString(), "image://rendererwrapper/objects?id=" + uid + "?false")
@@ -249,6 +268,52 @@ TestCase {
         verify(Qt.colorEqual(image.pixel(scenePoint(9.85, 15).x, scenePoint(9.85, 15).y), scene.palette.highlight))
         verify(!Qt.colorEqual(image.pixel(scenePoint(10.5, 15).x, scenePoint(10.5, 15).y), scene.palette.highlight))
         verify(!Qt.colorEqual(image.pixel(scenePoint(8.5, 15).x, scenePoint(8.5, 15).y), scene.palette.highlight))
+    }
+
+    function test_canvasShowsTheNewestPictureAtEveryZoom_data() {
+        return Editor.Zoom.zoomModel.map((tag, index) => ({ tag: tag, index: index }))
+    }
+
+    // The whole picture the canvas took, with the changed part of a newer one over it, shows on screen
+    // what the whole newer picture shows, pixel for pixel: through selections, a move, a resize, a
+    // deselection and undo. (The frames above are set aside: the software renderer rounds their
+    // half-pixel edges by the area it draws again, with or without parts.)
+    function test_canvasShowsTheNewestPictureAtEveryZoom(data) {
+        Editor.Zoom.zoomValueIndex = data.index
+        place(13, 3, 21, 9)
+        const b = place(150, 17, 30, 12)
+        const preview = projectPreview()
+        const part = changedPartOf(preview)
+        const steps = [
+            () => rendererWrapper.onSceneClicked(15, 5, false),
+            () => rendererWrapper.onObjectsMoved(5, 2),
+            () => rendererWrapper.onSceneClicked(155, 20, true),
+            () => { objectWithUid(b).width.value = 17 },
+            () => rendererWrapper.onOutsideSceneClicked(),
+            () => rendererWrapper.onUndoClicked()
+        ]
+        let parts = 0
+        for (let step = 0; step < steps.length; ++step) {
+            steps[step]()
+            if (part.source.toString() !== "")
+                ++parts
+            tryVerify(() => preview.status === Image.Ready && (part.source.toString() === "" || part.status === Image.Ready))
+            // The picture alone: the frames above it are no part of it.
+            const shownFrames = frames()
+            for (const frame of shownFrames)
+                frame.visible = false
+            const shown = grabImage(scene)
+            // A canvas without a picture, which takes the newest one whole.
+            part.source = ""
+            preview.source = ""
+            rendererWrapper.refresh()
+            tryCompare(preview, "status", Image.Ready)
+            compare(part.source.toString(), "")
+            verify(grabImage(scene).equals(shown), "step " + step)
+            for (const frame of shownFrames)
+                frame.visible = true
+        }
+        verify(parts >= 3)
     }
 
     function test_pressSelects_data() {

@@ -1,0 +1,36 @@
+// The project picture the scene shows, kept as an opaque copy, and where a newer picture differs from it.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+
+#include <array>
+#include <optional>
+
+class ShownPicture
+{
+public:
+    // The part of a new picture the scene needs over the one it shows: empty when the two are equal;
+    // none when it is to take the whole new picture (nothing shown yet, another size, or most of it changed).
+    // The part is widened to whole blocks of eight dots, so that it lies on whole screen pixels and takes
+    // the same dots as the whole picture at every zoom down to one eighth.
+    std::optional<QRect> changedPart(const QImage& picture) const;
+    // The whole picture for the scene, which shows it from now on.
+    QPixmap show(const QImage& picture);
+    // One part of the picture for the scene, shown over the whole one.
+    static QPixmap part(const QImage& picture, const QRect& rect);
+    // The scene took a picture that was not handed over here.
+    void forget() { m_shown = QImage(); }
+
+private:
+    // The editor's picture is drawn over white: an opaque premultiplied pixel is its opaque value, so
+    // it is copied as it is into an opaque picture, which the scene draws without looking for clear pixels.
+    static bool isOpaqueCopyable(const QImage& picture);
+    static void copyOpaque(const QImage& picture, const QRect& rect, QImage& into);
+    static QRect differingRect(const QImage& shown, const QImage& picture);
+
+    QImage m_shown;
+    // Copies handed to the scene, written again once the scene lets go of them.
+    std::array<QImage, 3> m_copies;
+};
