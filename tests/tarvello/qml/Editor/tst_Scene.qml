@@ -65,6 +65,10 @@ TestCase {
         return childItems(preview).find(child => child.objectName === "changedPart")
     }
 
+    function rulers() {
+        return childItems(scene).filter(child => child.scrollBarPosition !== undefined)
+    }
+
     function frames() {
         return childItems(projectPreview()).filter(child => child.objectName === "objectPreview")
     }
@@ -276,8 +280,8 @@ TestCase {
 
     // The whole picture the canvas took, with the changed part of a newer one over it, shows on screen
     // what the whole newer picture shows, pixel for pixel: through selections, a move, a resize, a
-    // deselection and undo. (The frames above are set aside: the software renderer rounds their
-    // half-pixel edges by the area it draws again, with or without parts.)
+    // deselection and undo. (The frames above and the rulers beside are set aside: the software
+    // renderer rounds their half-pixel edges by the area it draws again, with or without parts.)
     function test_canvasShowsTheNewestPictureAtEveryZoom(data) {
         Editor.Zoom.zoomValueIndex = data.index
         place(13, 3, 21, 9)
@@ -298,10 +302,10 @@ TestCase {
             if (part.source.toString() !== "")
                 ++parts
             tryVerify(() => preview.status === Image.Ready && (part.source.toString() === "" || part.status === Image.Ready))
-            // The picture alone: the frames above it are no part of it.
-            const shownFrames = frames()
-            for (const frame of shownFrames)
-                frame.visible = false
+            // The picture alone: the frames above it and the rulers beside it are no part of it.
+            const setAside = frames().concat(rulers())
+            for (const item of setAside)
+                item.visible = false
             const shown = grabImage(scene)
             // A canvas without a picture, which takes the newest one whole.
             part.source = ""
@@ -310,8 +314,8 @@ TestCase {
             tryCompare(preview, "status", Image.Ready)
             compare(part.source.toString(), "")
             verify(grabImage(scene).equals(shown), "step " + step)
-            for (const frame of shownFrames)
-                frame.visible = true
+            for (const item of setAside)
+                item.visible = true
         }
         verify(parts >= 3)
     }
