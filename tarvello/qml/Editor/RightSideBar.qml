@@ -216,14 +216,16 @@ Rectangle {
                 shown.make()
         }
 
-        function createButton(tabSet, textId, isValid) {
+        // A tab marked while `isValid()` is false; while `keepsMark()` is true the mark stays as it is.
+        function createButton(tabSet, textId, isValid, keepsMark) {
             let button = spareButtons.pop()
             if (button)
                 tabSet.tabBar.addItem(button)
             else
                 button = tabButtonComponent.createObject(tabSet.tabBar)
             button.text = Qt.binding(() => qsTrId(textId))
-            button.display = Qt.binding(() => isValid() ? AbstractButton.TextOnly : AbstractButton.TextBesideIcon)
+            button.display = Qt.binding(() => keepsMark && keepsMark() ? button.display
+                                        : isValid() ? AbstractButton.TextOnly : AbstractButton.TextBesideIcon)
             return button
         }
 
@@ -233,8 +235,10 @@ Rectangle {
             if (!made)
                 return null
             tabSet = made
+            // The mark stays while the built-in pages take another object: what they tell on the way is
+            // not that object's.
             createButton(made, "COMMON", () => (!made.general || made.general.isValid)
-                                               && (!made.geometry || made.geometry.isValid))
+                                               && (!made.geometry || made.geometry.isValid), () => made.switching)
             made.width = Qt.binding(() => root.width)
             made.height = Qt.binding(() => root.height)
             made.stackLayout.currentIndexChanged.connect(() => makeShownPage(made))

@@ -14,15 +14,19 @@ Item {
     readonly property Item general: internal.general
     readonly property Item geometry: internal.geometry
     readonly property int spaceBetweenRootAndStackLayout: tabBar.y + tabBar.height + flickable.anchors.topMargin
+    // True while the built-in pages take another object: what they tell on the way is not yet its.
+    readonly property bool switching: internal.switching
 
     // Shows another object, or none, as a tab set made for it would: on the first tab, at the top
     // of the page, nothing typed or chosen kept and no focus inside. The built-in pages let go of
     // the object shown before first, so that nothing reaching them on the way writes to it.
     function show(wrapper) {
+        internal.switching = true
         internal.setBuiltInObject(null)
         startOver()
         objectWrapper = wrapper
         internal.setBuiltInObject(wrapper)
+        internal.switching = false
     }
 
     // On the first tab, at the top of the page, with no focus inside.
@@ -53,6 +57,7 @@ Item {
 
         property Item general: null
         property Item geometry: null
+        property bool switching: false
 
         function setBuiltInObject(wrapper) {
             if (general)

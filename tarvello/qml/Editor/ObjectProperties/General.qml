@@ -81,7 +81,9 @@ Item {
             visible: applies
             content: qsTrId(Translations.prePrintScript)
             showResetButton: true
-            textField.text: textOrBarcodeObjectInterface ? textOrBarcodeObjectInterface.script.value : textField.text
+            // Empty for an object without a script, as on a new page.
+            textField.text: textOrBarcodeObjectInterface ? textOrBarcodeObjectInterface.script.value
+                                                         : (root.objectInterface ? "" : textField.text)
             isValid: textOrBarcodeObjectInterface ? textOrBarcodeObjectInterface.script.isValid
                                                   : (applies ? isValid : true)
             chooserState: "scripts"

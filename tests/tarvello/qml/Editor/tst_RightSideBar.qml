@@ -338,6 +338,67 @@ TestCase {
         compare(common.display, AbstractButton.TextOnly)
     }
 
+    function test_commonMarkIsTheShownObjects_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const rows = []
+        const kinds = [["text", O.Text], ["shape", O.Shape], ["code", O.Barcode]]
+        for (const from of kinds) {
+            for (const to of kinds) {
+                for (const deselect of [false, true]) {
+                    // Only texts and codes run a script, which marks the page when the library cannot find it.
+                    for (const marks of [[false, false], [from[1] !== O.Shape, false], [false, to[1] !== O.Shape],
+                                         [from[1] !== O.Shape, to[1] !== O.Shape]]) {
+                        const tag = from[0] + (marks[0] ? " marked" : "") + " to " + to[0] + (marks[1] ? " marked" : "")
+                                + (deselect ? ", nothing selected between" : "")
+                        if (!rows.some(row => row.tag === tag))
+                            rows.push({ tag: tag, from: from[1], to: to[1], fromMarked: marks[0], toMarked: marks[1],
+                                        deselect: deselect })
+                    }
+                }
+            }
+        }
+        return rows
+    }
+
+    // Another object shown marks "COMMON" as that object's pages do, at once, and never as anything the
+    // built-in pages told on their way from one object to the other: the mark changes at most once.
+    function test_commonMarkIsTheShownObjects(data) {
+        const first = addObject(data.from, undefined, 10)
+        const second = addObject(data.to, undefined, 100)
+        if (data.fromMarked)
+            first.script.value = "Missing.php"
+        if (data.toMarked)
+            second.script.value = "Missing.php"
+        const list = rendererWrapper.objectsListModel
+        const rowOf = wrapper => {
+            for (let row = 0; row < list.rowCount(); ++row) {
+                if (list.data(list.index(row, 0), Qt.UserRole + 1) === wrapper.uid)
+                    return row
+            }
+            return -1
+        }
+        list.updateSelection(rowOf(first), false)
+        compare(rendererWrapper.selectedObjects[0], first)
+        const set = tabSet()
+        const common = set.tabBar.itemAt(0)
+        const mark = marked => marked ? AbstractButton.TextBesideIcon : AbstractButton.TextOnly
+        compare(common.display, mark(data.fromMarked))
+        if (data.deselect)
+            rendererWrapper.onOutsideSceneClicked()
+
+        const before = common.display
+        let changes = 0
+        const count = () => ++changes
+        common.displayChanged.connect(count)
+        list.updateSelection(rowOf(second), false)
+        common.displayChanged.disconnect(count)
+        compare(rendererWrapper.selectedObjects[0], second)
+        compare(tabSet(), set)
+        compare(common.display, mark(data.toMarked))
+        compare(changes, common.display === before ? 0 : 1)
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
+    }
+
     // A page that cannot be made loses its tab and is reported once, however often the panel rebuilds.
     function test_unavailablePageSkipsItsTab() {
         panel.counterComponent = Qt.createComponent("NoSuchPage.qml")
