@@ -9,7 +9,6 @@
 #include "interfaces/objecttoprojectinterface.h"
 
 #include <QBrush>
-#include <QColor>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
@@ -33,7 +32,7 @@ const QString keyLineWidth = QStringLiteral("LineWidth");
 const QString keyIsFilled = QStringLiteral("IsFilled");
 const QString keyIsInvert = QStringLiteral("IsInvert");
 
-const QColor ink(0, 0, 0, 255);
+constexpr QRgb inkPixel = 0xff000000;
 
 // Qt refuses, and logs, pen widths below 0 or from 2^15 on. Files may hold such widths;
 // validate() reports them.
@@ -196,14 +195,8 @@ void ShapeObject::render(QImage& target)
     if (target.isNull())
         return;
 
-    // The printer keeps the picture made when the properties were set.
+    preparePicture();
     const bool editor = project()->mode() == 0;
-    if (editor)
-        createShapeImage();
-
-    if (status() == ObjectStatus::Ok && m_outside)
-        setStatus(ObjectStatus::OutsidePrintingArea);
-
     const int areaWidth = project()->width();
     const int areaHeight = project()->height();
     if (!editor || QRect(0, 0, areaWidth, areaHeight).contains(target.rect())) {
@@ -226,6 +219,21 @@ void ShapeObject::render(QImage& target)
             drawPicture(target, picture, piece.topLeft());
         }
     }
+}
+
+void ShapeObject::preparePicture()
+{
+    // The printer keeps the picture made when the properties were set.
+    if (project()->mode() == 0)
+        createShapeImage();
+
+    if (status() == ObjectStatus::Ok && m_outside)
+        setStatus(ObjectStatus::OutsidePrintingArea);
+}
+
+QPoint ShapeObject::preparedPictureCorner()
+{
+    return QPoint(x(), y()) + m_shapeImageOffset;
 }
 
 QList<ObjectInterface::ObjectParameters> ShapeObject::validate()
@@ -359,6 +367,58 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     const QRect picture(QPoint(0, 0), part.size());
     const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
     fillPixels(board, picture, background);
+    if (!fillBlocks(board, part))
+        paintWithPainter(board, part);
+    if (&board == &own)
+        result = own;
+    else
+        copyIntoKept(board, picture, result);
+}
+
+bool ShapeObject::fillBlocks(QImage& board, QRect part)
+{
+    const int w = width();
+    const int h = height();
+    const QRect picture(QPoint(0, 0), part.size());
+    // A rectangle of the frame, in frame coordinates; only the part is kept.
+    const auto block = [&](const QRect& rectangle) {
+        if (!rectangle.isEmpty())
+            fillPixels(board, rectangle.translated(-part.topLeft()).intersected(picture), inkPixel);
+    };
+    switch (m_shapeType.type()) {
+    case Shape::Rectangle:
+        if (m_filled) {
+            block(QRect(0, 0, w, h));
+        } else {
+            // The outline grows inwards one ring of pixels at a time: rows at the top and the
+            // bottom, columns at the sides. Rings past the middle would only cover what is
+            // already black, and a width read from a file can be huge.
+            const int rings = std::min(m_lineWidth, (std::min(w, h) + 1) / 2);
+            block(QRect(0, 0, w, rings));
+            block(QRect(0, h - rings, w, rings));
+            block(QRect(0, rings, rings, h - 2 * rings));
+            block(QRect(w - rings, rings, rings, h - 2 * rings));
+        }
+        return true;
+    case Shape::Line:
+        // A line as thick as its frame is the frame.
+        if (w != m_lineWidth && h != m_lineWidth)
+            return false;
+        block(QRect(0, 0, w, h));
+        return true;
+    case Shape::Polygon:
+    case Shape::None:
+        // Nothing is drawn.
+        return true;
+    case Shape::Ellipse:
+        return false;
+    }
+    return false;
+}
+
+void ShapeObject::paintWithPainter(QImage& board, QRect part)
+{
+    const QRect picture(QPoint(0, 0), part.size());
     DrawingBoard& kept = threadBoard();
     std::optional<QPainter> ownPainter;
     QPainter* painter = nullptr;
@@ -379,11 +439,6 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     // Drawn in frame coordinates; only the part is kept.
     painter->translate(-part.topLeft());
     paintShape(*painter, width(), height());
-    ownPainter.reset();
-    if (&board == &own)
-        result = own;
-    else
-        copyIntoKept(board, picture, result);
 }
 
 void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offset)
@@ -429,21 +484,6 @@ void ShapeObject::drawPicture(QImage& target, const QImage& picture, QPoint offs
 void ShapeObject::paintShape(QPainter& painter, int w, int h)
 {
     switch (m_shapeType.type()) {
-    case Shape::Rectangle:
-        if (m_filled) {
-            painter.fillRect(0, 0, w, h, ink);
-        } else {
-            // The outline grows inwards one ring at a time; rings past the middle would only
-            // cover what is already black, and a width read from a file can be huge.
-            const int rings = std::min(m_lineWidth, (std::min(w, h) + 1) / 2);
-            for (int i = 0; i < rings; ++i) {
-                painter.drawLine(i, i, i, h - i - 1);
-                painter.drawLine(i, h - i - 1, w - i - 1, h - i - 1);
-                painter.drawLine(i, i, w - i - 1, i);
-                painter.drawLine(w - i - 1, i, w - i - 1, h - i - 1);
-            }
-        }
-        break;
     case Shape::Ellipse: {
         painter.setPen(linePen(m_lineWidth));
         if (m_filled)
@@ -462,14 +502,12 @@ void ShapeObject::paintShape(QPainter& painter, int w, int h)
     }
     case Shape::Line:
         painter.setPen(linePen(m_lineWidth));
-        if (w == m_lineWidth || h == m_lineWidth) {
-            painter.fillRect(0, 0, w, h, ink);
-        } else if (rotationAngle() == 90 || rotationAngle() == 270) {
+        if (rotationAngle() == 90 || rotationAngle() == 270)
             painter.drawLine(0, h, w, 0);
-        } else {
+        else
             painter.drawLine(0, 0, w, h);
-        }
         break;
+    case Shape::Rectangle:
     case Shape::Polygon:
     case Shape::None:
         break;

@@ -67,6 +67,13 @@ public:
     void setInverted(bool inverted) override;
 
     void setInversion(bool inverted);
+    // What render does before drawing: brings the editor's picture up to date and marks a frame
+    // reaching past the print area.
+    void preparePicture();
+    // The prepared picture (null when no part of the frame lies in the print area), and in the
+    // editor where its top-left pixel lies in the print area.
+    const QImage& preparedPicture() const { return m_shapeImage; }
+    QPoint preparedPictureCorner();
     // Draws the shape for the current geometry; a line thicker than its frame grows the frame.
     void createShapeImage();
     // Gives the frame the turn and the line width ask for, as drawing does; drawing nothing.
@@ -79,6 +86,12 @@ private:
     void paintPicture(QRect part, QImage& result);
     // Composites a picture whose corner lies at offset inside the frame, inverting when asked.
     void drawPicture(QImage& target, const QImage& picture, QPoint offset);
+    // Draws rectangles, and lines as thick as their frame, as blocks of ink straight into the
+    // picture's part, the pixels a painter gives them; false, drawing nothing, for ellipses and
+    // slanted lines.
+    bool fillBlocks(QImage& board, QRect part);
+    // The other shapes, with a painter clipped to the part.
+    void paintWithPainter(QImage& board, QRect part);
     void paintShape(QPainter& painter, int w, int h);
 
     // Everything the shape's picture depends on: while it stays the same the picture is kept.

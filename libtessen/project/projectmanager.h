@@ -32,6 +32,7 @@
 #include <vector>
 
 class QPainter;
+class ShapeObject;
 
 class VariableObject;
 
@@ -234,6 +235,10 @@ private:
     // buffer 0, which the composer paints on, leaving the frame clear on the scratch picture;
     // returns the part of buffer 0 it drew on.
     QRect composeIntoBuffer(Object* object, QImage& scratch, QImage& buffer, QPainter& composer);
+    // Composes an uninverted shape from its own picture into buffer 0, with the pixels that drawing
+    // it onto the scratch picture and composing that gives; returns the part of buffer 0 it drew
+    // on, or nothing, having drawn nothing, where only the way over the scratch picture serves.
+    std::optional<QRect> composeShapeIntoBuffer(ShapeObject* shape, QImage& buffer);
     // An object as the printer face walks it: a text or barcode object also as VariableObject.
     struct PrintItem
     {

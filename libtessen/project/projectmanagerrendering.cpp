@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -71,23 +72,12 @@ TESSEN_PIXEL_LOOP void tintAroundInk(QImage& scratch, const QRect& region, QRgb 
     });
 }
 
-// Composes the tile of the scratch region into the buffer with a plain loop where the mode and
-// tint make that a per-pixel choice, giving the pixels QPainter would give, and clears the region
-// of the scratch picture on the way. False for every other case.
-TESSEN_PIXEL_LOOP bool composeDirectly(QImage& scratch, QImage& buffer, const QRect& region, QRgb tint, QPainter::CompositionMode mode)
+// Calls compose with the pixel function giving, for whether a tile pixel is ink and the buffer's
+// pixel under it, the composed pixel, where the mode and tint make that a per-pixel choice, giving
+// the pixels QPainter would give. False, calling nothing, for every other case.
+template<typename Compose>
+bool withPixelComposition(QRgb tint, QPainter::CompositionMode mode, Compose compose)
 {
-    const auto compose = [&](auto pixel) {
-        uchar* const toBits = buffer.bits();
-        const qsizetype toStride = buffer.bytesPerLine();
-        forEachPixelRow(scratch, region, [&](QRgb* from, int row, int width) {
-            auto* to = reinterpret_cast<QRgb*>(toBits + row * toStride) + region.left();
-            for (int column = 0; column < width; ++column) {
-                to[column] = pixel(from[column] == ink, to[column]);
-                from[column] = 0;
-            }
-        });
-        return true;
-    };
     switch (mode) {
     case QPainter::CompositionMode_Source:
         return compose([tint](bool inked, QRgb) { return inked ? ink : tint; });
@@ -104,6 +94,56 @@ TESSEN_PIXEL_LOOP bool composeDirectly(QImage& scratch, QImage& buffer, const QR
     default:
         return false;
     }
+}
+
+// Composes the tile of the scratch region into the buffer pixel by pixel where the mode and tint
+// allow, clearing the region of the scratch picture on the way. False for every other case.
+TESSEN_PIXEL_LOOP bool composeDirectly(QImage& scratch, QImage& buffer, const QRect& region, QRgb tint, QPainter::CompositionMode mode)
+{
+    return withPixelComposition(tint, mode, [&](auto pixel) {
+        uchar* const toBits = buffer.bits();
+        const qsizetype toStride = buffer.bytesPerLine();
+        forEachPixelRow(scratch, region, [&](QRgb* from, int row, int width) {
+            auto* to = reinterpret_cast<QRgb*>(toBits + row * toStride) + region.left();
+            for (int column = 0; column < width; ++column) {
+                to[column] = pixel(from[column] == ink, to[column]);
+                from[column] = 0;
+            }
+        });
+        return true;
+    });
+}
+
+// Composes the tile that the picture, drawn with its corner at the position on the clear scratch
+// picture, would make in the buffer's region straight from the picture: the same pixels, without
+// the scratch picture's round trip. False where composeDirectly would be false.
+TESSEN_PIXEL_LOOP bool composePictureDirectly(const QImage& picture, QPoint position, QImage& buffer, const QRect& region, QRgb tint, QPainter::CompositionMode mode)
+{
+    return withPixelComposition(tint, mode, [&](auto pixel) {
+        const uchar* const pictureBits = picture.constBits();
+        const qsizetype pictureStride = picture.bytesPerLine();
+        forEachPixelRow(buffer, region, [&](QRgb* to, int row, int width) {
+            // The columns of the row that the picture covers: [first, last).
+            const int pictureRow = row - position.y();
+            int first = width;
+            int last = width;
+            if (pictureRow >= 0 && pictureRow < picture.height()) {
+                first = std::clamp(position.x() - region.left(), 0, width);
+                last = std::clamp(position.x() + picture.width() - region.left(), first, width);
+            }
+            for (int column = 0; column < first; ++column)
+                to[column] = pixel(false, to[column]);
+            if (first < last) {
+                const auto* from = reinterpret_cast<const QRgb*>(pictureBits + pictureRow * pictureStride)
+                    + (region.left() + first - position.x());
+                for (int column = first; column < last; ++column)
+                    to[column] = pixel(from[column - first] == ink, to[column]);
+            }
+            for (int column = last; column < width; ++column)
+                to[column] = pixel(false, to[column]);
+        });
+        return true;
+    });
 }
 
 // The premultiplied picture over opaque white, as QPainter draws it: every channel gains what the
@@ -137,6 +177,19 @@ QPainter::CompositionMode compositionFor(Object* object, ShapeObject* shape)
     if (!transparent)
         return QPainter::CompositionMode_Source;
     return isTinted(object) ? QPainter::CompositionMode_DestinationAtop : QPainter::CompositionMode_Plus;
+}
+
+// The tint pixel and the composition mode of the object's tile, for its current status.
+std::pair<QRgb, QPainter::CompositionMode> tileComposition(Object* object)
+{
+    ShapeObject* shape = asShape(object);
+    QColor tint = statusTint(object);
+    const bool opaqueShape = shape && (shape->isInverted() || !object->transparency());
+    if (tint != QColor(Qt::white))
+        tint.setAlpha(127);
+    else
+        tint.setAlpha(opaqueShape ? 255 : 0);
+    return {cachedTintPixel(tint), compositionFor(object, shape)};
 }
 
 }
@@ -222,6 +275,14 @@ QImage ProjectManager::render()
                 shape->settleFrame();
             stretchIntoArea(object.get(), scratch.rect());
             PartialRedraw::clearRegion(scratch, drawn);
+            drawn = QRect();
+            // Most shapes need no scratch picture: their kept picture composes straight.
+            if (shape) {
+                if (const std::optional<QRect> region = composeShapeIntoBuffer(shape, buffer)) {
+                    composed.push_back(*region);
+                    continue;
+                }
+            }
             const bool inverted = shape && shape->isInverted();
             drawn = object->area();
             if (inverted)
@@ -319,16 +380,7 @@ QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QImage&
     if (region.isEmpty())
         return {};
 
-    ShapeObject* shape = asShape(object);
-    QColor tint = statusTint(object);
-    const bool opaqueShape = shape && (shape->isInverted() || !object->transparency());
-    if (tint != QColor(Qt::white))
-        tint.setAlpha(127);
-    else
-        tint.setAlpha(opaqueShape ? 255 : 0);
-
-    const QRgb tintPixel = cachedTintPixel(tint);
-    const QPainter::CompositionMode mode = compositionFor(object, shape);
+    const auto [tintPixel, mode] = tileComposition(object);
     if (composeDirectly(scratch, buffer, region, tintPixel, mode))
         return region;
     // The scratch picture becomes the tile where the object drew.
@@ -336,6 +388,26 @@ QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QImage&
     composer.setCompositionMode(mode);
     composer.drawImage(region.topLeft(), scratch, region);
     PartialRedraw::clearRegion(scratch, region);
+    return region;
+}
+
+std::optional<QRect> ProjectManager::composeShapeIntoBuffer(ShapeObject* shape, QImage& buffer)
+{
+    if (shape->isInverted() || m_mode != 0 || buffer.format() != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    // Prepared as for drawing onto the scratch picture.
+    const bool transparent = shape->transparency();
+    shape->setTransparencyForDrawing(true);
+    shape->preparePicture();
+    shape->setTransparencyForDrawing(transparent);
+    // A frame outside the picture takes the way that stretches it back.
+    const QRect region = shape->area().intersected(buffer.rect());
+    if (region.isEmpty())
+        return std::nullopt;
+    const auto [tintPixel, mode] = tileComposition(shape);
+    if (!composePictureDirectly(shape->preparedPicture(), shape->preparedPictureCorner(), buffer, region, tintPixel,
+                                mode))
+        return std::nullopt;
     return region;
 }
 

@@ -527,8 +527,9 @@ private slots:
             QCOMPARE(preview.pixel(0, 0), black);
     }
 
-    // The composed pictures of varied projects stay what a build known to be right drew, on the
-    // first render and on the next, which draws over what the first left behind.
+    // The composed pictures of varied projects, and the buffer they are composed in, stay what a
+    // build known to be right drew, on the first render and on the next, which draws over what the
+    // first left behind.
     void variedProjectsKeepTheirPictures_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -557,8 +558,11 @@ private slots:
                 object->setVisibility(false);
         }
         const QString path = goldenPath(QStringLiteral("seed-%1").arg(seed));
+        const QString bufferPath = goldenPath(QStringLiteral("seed-%1-buffer").arg(seed));
         COMPARE_GOLDEN_PNG(manager.render(), path);
+        COMPARE_GOLDEN_PNG(*manager.getImage(0), bufferPath);
         COMPARE_GOLDEN_PNG(manager.render(), path);
+        COMPARE_GOLDEN_PNG(*manager.getImage(0), bufferPath);
     }
 
     // One editor opening project after project, as the program's does, clears the buffers it keeps
