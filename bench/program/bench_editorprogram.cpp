@@ -210,8 +210,11 @@ void programOpenProject(benchmark::State& state)
 }
 BENCHMARK(programOpenProject)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One click on an object of the list with nothing selected; baseline: one render. The objects
-// taken in turn are of different kinds, so every kind of property panel is built.
+// One click on an object of the list with nothing selected. Baseline: what the selection asks of the
+// library, the same calls the bridge makes: the content refresh, the object taken out of the project
+// picture, one render and the object's own picture; the deselection before it, untimed in both, puts
+// the object back. The objects taken in turn are of different kinds, so every kind of property panel
+// is built.
 void programSelectObject(benchmark::State& state)
 {
     EditorProgram& program = openedProgram();
@@ -219,16 +222,30 @@ void programSelectObject(benchmark::State& state)
     ObjectsListModel* list = program.renderer()->objectsListModel();
     const std::vector<int> rows{100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
     std::size_t turn = 0;
+    ObjectInterface* librarySelected = nullptr;
     Ratio ratio(state);
     for (auto _ : state) {
         program.renderer()->onOutsideSceneClicked();
         program.settle();
+        if (librarySelected) {
+            librarySelected->setVisibility(true);
+            library->refreshObjectsContent();
+            library->render();
+        }
         const int row = rows[turn++ % rows.size()];
         const double programTime = cpuSecondsOf([&] {
             list->updateSelection(row, false);
             program.settle();
         });
-        const double libraryTime = cpuSecondsOf([&] { benchmark::DoNotOptimize(library->render()); });
+        librarySelected = library->object(program.renderer()->selectedUids().value(0, -1));
+        const double libraryTime = cpuSecondsOf([&] {
+            library->refreshObjectsContent();
+            if (librarySelected)
+                librarySelected->setVisibility(false);
+            benchmark::DoNotOptimize(library->render());
+            if (librarySelected)
+                benchmark::DoNotOptimize(librarySelected->preview());
+        });
         ratio.add(programTime, libraryTime);
     }
     program.renderer()->onOutsideSceneClicked();
