@@ -14,7 +14,10 @@
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
 
-ScratchObjects::ScratchObjects(QObject* parent) : QObject(parent) {}
+ScratchObjects::ScratchObjects(QObject* parent) : QObject(parent)
+{
+    QJSEngine::setObjectOwnership(&m_rows, QJSEngine::CppOwnership);
+}
 
 ScratchObjects::~ScratchObjects() = default;
 
@@ -35,8 +38,7 @@ QList<ObjectInterfaceWrapper*> ScratchObjects::likeThoseOf(ObjectsListModel* obj
     if (kinds.empty())
         return made;
 
-    m_editor.reset(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
-    m_editor->createProject(PrinterTypes::Halvar, 200, 32);
+    startProject();
     for (const auto& [kind, variable] : kinds) {
         ObjectInterface* object = m_editor->addObject(kind, variable);
         if (!object)
@@ -50,8 +52,32 @@ QList<ObjectInterfaceWrapper*> ScratchObjects::likeThoseOf(ObjectsListModel* obj
     return made;
 }
 
+ObjectsListModel* ScratchObjects::rowsOfEveryKind()
+{
+    startProject();
+    const auto kinds = {Kind::Text, Kind::Barcode, Kind::Shape, Kind::Image, Kind::Special};
+    const auto variables = {Variable::None,     Variable::Counter,   Variable::DateTime, Variable::CommunicationPort,
+                            Variable::TextFile, Variable::ShiftCode, Variable::Calendar};
+    for (const Kind kind : kinds) {
+        for (const Variable variable : variables)
+            m_editor->addObject(kind, variable);
+    }
+    m_editor->render();
+    m_rows.resetObjects(m_editor->objects());
+    m_rows.refreshRows();
+    return &m_rows;
+}
+
+void ScratchObjects::startProject()
+{
+    clear();
+    m_editor.reset(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
+    m_editor->createProject(PrinterTypes::Halvar, 200, 32);
+}
+
 void ScratchObjects::clear()
 {
+    m_rows.resetObjects({});
     m_wrappers.clear();
     m_editor.reset();
 }

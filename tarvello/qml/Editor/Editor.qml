@@ -81,6 +81,11 @@ Item {
         panel: rightSideBar
     }
 
+    RowsRehearsal {
+        objectName: "rowsRehearsal"
+        stage: editor.Window.contentItem
+    }
+
     // The bridge has read the new project's height before it raises the flag.
     Connections {
         target: rendererWrapper

@@ -8,8 +8,10 @@ import RendererWrapper
 Rectangle {
     id: root
 
+    // The rows whose alerts are shown: the open project's, or scratch rows shown ahead.
+    property ObjectsListModel rows: rendererWrapper.objectsListModel
     // Objects with an alert, not message lines; counted by the model, whether the panel is shown or not.
-    readonly property int amountOfDisplayedMessages: rendererWrapper.objectsListModel.alertedCount
+    readonly property int amountOfDisplayedMessages: rows.alertedCount
 
     // Parameter of a failed validation to the text id of the property's name.
     property var objectParametersToMessage: ({
@@ -175,7 +177,7 @@ Rectangle {
         // Rows are made as they come into view, none ahead: a project of hundreds of objects makes
         // only the rows shown when it opens.
         cacheBuffer: 0
-        model: rendererWrapper.objectsListModel.alertedObjects
+        model: root.rows.alertedObjects
 
         delegate: Item {
             id: row
@@ -278,7 +280,7 @@ Rectangle {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: rendererWrapper.objectsListModel.updateSelection(list.model.sourceRow(row.index), false)
+                onClicked: root.rows.updateSelection(list.model.sourceRow(row.index), false)
             }
         }
     }

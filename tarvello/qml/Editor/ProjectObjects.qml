@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQml.Models
 import Common
 import CustomControls
+import RendererWrapper
 
 // The list of the open project's objects, top layer first: click selects, Ctrl+click toggles,
 // dragging a row over another moves the object to that row's layer.
@@ -13,6 +14,9 @@ Rectangle {
     color: Constants.applicationPalette.base
     border.width: 1
     border.color: Constants.applicationPalette.dark
+
+    // The rows shown: the open project's, or scratch rows shown ahead.
+    property ObjectsListModel rows: rendererWrapper.objectsListModel
 
     // The panel's height that shows that many rows.
     function heightForRows(rows) {
@@ -29,7 +33,7 @@ Rectangle {
     DelegateModel {
         id: visualModel
 
-        model: rendererWrapper.objectsListModel
+        model: root.rows
 
         delegate: MouseArea {
             id: dragArea
@@ -54,7 +58,7 @@ Rectangle {
             onReleased: held = false
             onCanceled: held = false
             // The mouse area reports no click for a press that became a drag.
-            onClicked: mouse => rendererWrapper.objectsListModel.updateSelection(
+            onClicked: mouse => root.rows.updateSelection(
                            dragArea.DelegateModel.itemsIndex, (mouse.modifiers & Qt.ControlModifier) !== 0)
 
             Rectangle {
@@ -133,8 +137,7 @@ Rectangle {
                 // A name typed and not yet handed on belongs to the project before the layers change.
                 onEntered: drag => {
                     PendingEdits.commit()
-                    rendererWrapper.objectsListModel.onItemMoved(drag.source.DelegateModel.itemsIndex,
-                                                                 dragArea.DelegateModel.itemsIndex)
+                    root.rows.onItemMoved(drag.source.DelegateModel.itemsIndex, dragArea.DelegateModel.itemsIndex)
                 }
             }
         }

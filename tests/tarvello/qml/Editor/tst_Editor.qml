@@ -242,4 +242,158 @@ TestCase {
         rendererWrapper.isProjectOpened = false
         compare(Editor.Zoom.zoomValueIndex, 1)
     }
+
+    Component {
+        id: focusHolder
+
+        TextField {
+            width: 100
+        }
+    }
+
+    function rowsRehearsalOf(page) {
+        for (let i = 0; i < page.data.length; ++i) {
+            if (page.data[i].objectName === "rowsRehearsal")
+                return page.data[i]
+        }
+        return null
+    }
+
+    // A page whose lists rehearse their rows when told, beside one that never does, both showing the
+    // issues panel.
+    function rehearsingAndPlainPages() {
+        const rehearsing = createPage()
+        const plain = createPage()
+        const rehearsal = rowsRehearsalOf(rehearsing.page)
+        verify(rehearsal)
+        rehearsal.delay = 100000
+        rowsRehearsalOf(plain.page).rounds = 0
+        verify(rowsRehearsalOf(plain.page).done)
+        for (const p of [rehearsing, plain])
+            p.bottomBar.isErrorsButtonChecked = true
+        return { rehearsing: rehearsing, plain: plain, rehearsal: rehearsal }
+    }
+
+    // Objects of several kinds, some with an alert (no image file, no text file), nothing selected.
+    function addObjects() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        const kinds = [[O.Text, V.None], [O.Image, V.None], [O.Text, V.Counter], [O.Barcode, V.None],
+                       [O.Text, V.TextFile], [O.Shape, V.None], [O.Text, V.DateTime]]
+        for (let i = 0; i < kinds.length; ++i) {
+            rendererWrapper.newObjectType.selectedObjectType = kinds[i][0]
+            rendererWrapper.newObjectType.selectedVariableType = kinds[i][1]
+            rendererWrapper.newObjectType.selectedShapeType = kinds[i][0] === O.Shape
+                    ? ShapeObjectInterfaceWrapper.Type.Rectangle : ShapeObjectInterfaceWrapper.Type.None
+            rendererWrapper.onSceneClicked(4 + 20 * i, 2, false)
+        }
+        rendererWrapper.onOutsideSceneClicked()
+        compare(rendererWrapper.objectsListModel.rowCount(), kinds.length)
+        verify(rendererWrapper.objectsListModel.alertedCount > 0)
+        compare(rendererWrapper.selectedObjects.length, 0)
+    }
+
+    // The page as drawn once it stopped changing.
+    function settledImage(item) {
+        let drawn = null
+        tryVerify(() => {
+            const previous = drawn
+            drawn = grabImage(item)
+            return previous !== null && drawn.equals(previous)
+        })
+        return drawn
+    }
+
+    // What the rehearsing page shows and holds, against the page that never rehearsed.
+    function differencesFromThePlainPage(pages) {
+        const differences = []
+        const a = pages.rehearsing
+        const b = pages.plain
+        if (a.page.children.length !== b.page.children.length)
+            differences.push("parts " + a.page.children.length)
+        // Nothing drawn in the window beside the pages (the test's own item holds them).
+        const shown = Array.from(testCase.parent.children).filter(item => item !== testCase && item.visible)
+        if (shown.length > 0)
+            differences.push("shown beside the page: " + shown)
+        if (a.objectAlerts.amountOfDisplayedMessages !== b.objectAlerts.amountOfDisplayedMessages)
+            differences.push("alerts counted " + a.objectAlerts.amountOfDisplayedMessages)
+        // Each page drawn alone, in the same place.
+        b.page.visible = false
+        const rehearsed = settledImage(a.page)
+        b.page.visible = true
+        a.page.visible = false
+        const plain = settledImage(b.page)
+        a.page.visible = true
+        if (!rehearsed.equals(plain))
+            differences.push("pixels")
+        return differences
+    }
+
+    // Rows made out of sight, before a project and with one open, leave the lists, the models, the
+    // selection, the focus, the history and the screen as a page that never made them.
+    function test_rowsRehearsalLeavesEverythingAsItWas_data() {
+        return [{ tag: "before a project", open: false }, { tag: "with a project", open: true }]
+    }
+
+    function test_rowsRehearsalLeavesEverythingAsItWas(data) {
+        if (data.open) {
+            openProject(32)
+            addObjects()
+        }
+        const pages = rehearsingAndPlainPages()
+        const field = createTemporaryObject(focusHolder, testCase)
+        field.forceActiveFocus()
+        compare(testCase.Window.activeFocusItem, field)
+        const list = rendererWrapper.objectsListModel
+        const rows = list.rowCount()
+        const alerted = list.alertedCount
+        const undo = rendererWrapper.isUndoEnabled
+        const modified = rendererWrapper.isProjectModified
+        compare(differencesFromThePlainPage(pages), [])
+
+        // While a copy is held, and once all are let go.
+        pages.rehearsal.timer.triggered()
+        verify(pages.rehearsal.copy !== null)
+        compare(differencesFromThePlainPage(pages), [], "copy held")
+        pages.rehearsal.delay = 10
+        pages.rehearsal.pace = 10
+        tryVerify(() => pages.rehearsal.done, 5000)
+        compare(pages.rehearsal.copy, null)
+        compare(differencesFromThePlainPage(pages), [], "done")
+        compare(testCase.Window.activeFocusItem, field)
+        compare(list.rowCount(), rows)
+        compare(list.alertedCount, alerted)
+        compare(rendererWrapper.selectedObjects.length, 0)
+        compare(rendererWrapper.isUndoEnabled, undo)
+        compare(rendererWrapper.isProjectModified, modified)
+        if (data.open) {
+            // The history holds the last object added as its last step.
+            rendererWrapper.onUndoClicked()
+            compare(list.rowCount(), rows - 1)
+        }
+    }
+
+    function test_openDuringTheRowsRehearsal_data() {
+        return [{ tag: "before the first copy", turns: 0 }, { tag: "a copy held", turns: 1 },
+                { tag: "after the last copy", turns: 4 }]
+    }
+
+    // A project opened while the rows are rehearsed shows what it shows on a page that never did; the
+    // rehearsal goes on once nothing is selected.
+    function test_openDuringTheRowsRehearsal(data) {
+        const pages = rehearsingAndPlainPages()
+        for (let turn = 0; turn < data.turns; ++turn)
+            pages.rehearsal.timer.triggered()
+        openProject(32)
+        addObjects()
+        compare(differencesFromThePlainPage(pages), [])
+        rendererWrapper.objectsListModel.updateSelection(1, false)
+        verify(!pages.rehearsal.waiting)
+        compare(differencesFromThePlainPage(pages), [], "selected")
+        rendererWrapper.onOutsideSceneClicked()
+        pages.rehearsal.delay = 10
+        pages.rehearsal.pace = 10
+        tryVerify(() => pages.rehearsal.done, 5000)
+        compare(differencesFromThePlainPage(pages), [], "done")
+    }
 }

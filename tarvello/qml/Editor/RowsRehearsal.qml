@@ -1,0 +1,73 @@
+import QtQuick
+import CustomControls
+import RendererWrapper
+
+// While the program waits, with nothing selected and nothing typed, the objects list and the issues
+// panel make their rows a few times out of sight, over scratch rows of every kind: the script engine
+// compiles what it runs only after a few calls, so the first open then makes its rows at the cost of
+// later ones. The copies are hidden, take no focus and show rows of a scratch project, so nothing of
+// them reaches the open project, the program's lists or its counts. A copy lives until the next turn:
+// the list makes its rows when the window lays out. A selection or an edit stops the rehearsal until
+// the program waits again.
+QtObject {
+    id: root
+
+    // Where the hidden copies are held: in the window, so that they are laid out, but in no page.
+    required property Item stage
+    // Copies made: the engine compiles a function at its third call.
+    property int rounds: 3
+    // How long the program waits before the first copy, and between copies.
+    property int delay: 500
+    property int pace: 50
+    readonly property bool waiting: stage !== null && rendererWrapper.selectedObjects.length === 0
+                                    && PendingEdits.pendingFields.length === 0
+    property int roundsLeft: rounds
+    readonly property bool done: roundsLeft === 0 && copy === null
+    property Item copy: null
+
+    property ScratchObjects scratch: ScratchObjects {}
+    property Timer timer: Timer {
+        interval: root.roundsLeft === root.rounds ? root.delay : root.pace
+        running: root.waiting && !root.done
+        repeat: true
+        onTriggered: root.next()
+    }
+    property Component copies: Component {
+        Item {
+            property alias rows: list.rows
+
+            visible: false
+
+            ProjectObjects {
+                id: list
+
+                width: 250
+                height: 600
+            }
+
+            ObjectAlerts {
+                width: 800
+                height: 200
+                rows: list.rows
+            }
+        }
+    }
+
+    // Lets go of the last copy and makes the next one, while the program still waits.
+    function next() {
+        if (!waiting || done)
+            return
+        if (copy !== null) {
+            const last = copy
+            copy = null
+            last.parent = null
+            last.destroy()
+        }
+        if (roundsLeft === 0) {
+            scratch.clear()
+            return
+        }
+        copy = copies.createObject(stage, { rows: scratch.rowsOfEveryKind() })
+        --roundsLeft
+    }
+}
