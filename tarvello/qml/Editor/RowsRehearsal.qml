@@ -24,6 +24,8 @@ QtObject {
     property int roundsLeft: rounds
     readonly property bool done: roundsLeft === 0 && copy === null
     property Item copy: null
+    // Made for the first copy and shown by every one: the copies rehearse the rows, not the project.
+    property ObjectsListModel scratchRows: null
 
     property ScratchObjects scratch: ScratchObjects {}
     property Timer timer: Timer {
@@ -64,10 +66,13 @@ QtObject {
             last.destroy()
         }
         if (roundsLeft === 0) {
+            scratchRows = null
             scratch.clear()
             return
         }
-        copy = copies.createObject(stage, { rows: scratch.rowsOfEveryKind() })
+        if (scratchRows === null)
+            scratchRows = scratch.rowsOfEveryKind()
+        copy = copies.createObject(stage, { rows: scratchRows })
         --roundsLeft
     }
 }
