@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -29,16 +30,17 @@ constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
 struct Node
 {
     Character character = 0; // the one that leads here
+    std::uint32_t parent = none;
     bool endsName = false;
     std::uint32_t firstChild = none;
-    std::uint32_t lastChild = none;
     std::uint32_t nextSibling = none;
 };
 
 // Leads on by one character and nothing else: its pattern is that character and its child's.
-bool isLink(const Node& node)
+bool isLink(const std::vector<Node>& nodes, std::uint32_t index)
 {
-    return !node.endsName && node.firstChild != none && node.firstChild == node.lastChild;
+    const Node& node = nodes[index];
+    return !node.endsName && node.firstChild != none && nodes[node.firstChild].nextSibling == none;
 }
 
 // Escaped as QRegularExpression::escape() does, or as a member of a character class.
@@ -59,39 +61,55 @@ void appendCharacter(QString& pattern, Character character, bool inClass)
         pattern += QChar(second);
 }
 
-// Names sorted by their UTF-16 units (as QString orders them): each name's new characters then
-// come after all its siblings so far.
+// A parent and one of its characters: ordered as the parents, then as the characters.
+std::uint64_t edgeOf(std::uint32_t parent, Character character)
+{
+    return (std::uint64_t(parent) << 32) | character;
+}
+
 std::vector<Node> trieOf(const QStringList& names)
 {
-    std::vector<QStringView> sorted(names.cbegin(), names.cend());
-    std::sort(sorted.begin(), sorted.end());
+    // The edges found so far, by parent and character, in a flat table: no allocation per edge, and
+    // never more than half full, as a name has no more characters than UTF-16 units.
+    qsizetype units = 0;
+    for (const QString& name : names)
+        units += name.size();
+    const std::size_t tableSize = std::bit_ceil(std::size_t(units) * 2 + 2);
+    const int shift = 64 - std::countr_zero(tableSize);
+    constexpr std::uint64_t vacant = std::numeric_limits<std::uint64_t>::max();
+    std::vector<std::uint64_t> edges(tableSize, vacant);
+    std::vector<std::uint32_t> targets(tableSize);
+
     std::vector<Node> nodes(1);
-    std::vector<std::uint32_t> path{0}; // the previous name's nodes, one per character
-    QStringView previous;
-    for (const QStringView name : sorted) {
-        qsizetype i = 0;
-        std::size_t depth = 0;
-        for (qsizetype j = 0; i < name.size() && j < previous.size(); ++depth) {
-            const qsizetype at = i;
-            if (characterAt(name, i) != characterAt(previous, j)) {
-                i = at;
-                break;
+    for (const QString& name : names) {
+        std::uint32_t node = 0;
+        for (qsizetype i = 0; i < name.size();) {
+            const Character character = characterAt(name, i);
+            const std::uint64_t edge = edgeOf(node, character);
+            std::size_t slot = (edge * 0x9E3779B97F4A7C15u) >> shift;
+            while (edges[slot] != vacant && edges[slot] != edge)
+                slot = (slot + 1) & (tableSize - 1);
+            if (edges[slot] == vacant) {
+                edges[slot] = edge;
+                targets[slot] = std::uint32_t(nodes.size());
+                nodes.push_back({character, node});
             }
+            node = targets[slot];
         }
-        path.resize(depth + 1);
-        while (i < name.size()) {
-            const auto child = std::uint32_t(nodes.size());
-            nodes.push_back({characterAt(name, i)});
-            Node& parent = nodes[path.back()];
-            if (parent.firstChild == none)
-                parent.firstChild = child;
-            else
-                nodes[parent.lastChild].nextSibling = child;
-            parent.lastChild = child;
-            path.push_back(child);
-        }
-        nodes[path.back()].endsName = true;
-        previous = name;
+        nodes[node].endsName = true;
+    }
+
+    // Siblings linked from the last character back, so each list runs in the order of the
+    // characters: the order of one-character strings.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order; // (edge, child)
+    order.reserve(nodes.size() - 1);
+    for (std::uint32_t child = 1; child < nodes.size(); ++child)
+        order.emplace_back(edgeOf(nodes[child].parent, nodes[child].character), child);
+    std::sort(order.begin(), order.end());
+    for (auto edge = order.crbegin(); edge != order.crend(); ++edge) {
+        Node& parent = nodes[nodes[edge->second].parent];
+        nodes[edge->second].nextSibling = parent.firstChild;
+        parent.firstChild = edge->second;
     }
     return nodes;
 }
@@ -102,7 +120,7 @@ QString patternFrom(std::uint32_t index, const std::vector<Node>& nodes, std::ve
 {
     std::uint32_t end = index;
     qsizetype length = 0;
-    for (; isLink(nodes[end]); end = nodes[end].firstChild)
+    for (; isLink(nodes, end); end = nodes[end].firstChild)
         length += 3;
     if (end == index)
         return std::move(patterns[index]);
@@ -124,15 +142,20 @@ QString patternOf(const std::vector<Node>& nodes)
     std::vector<std::pair<QString, Character>> children;
     for (std::size_t index = nodes.size(); index-- > 0;) {
         const Node& node = nodes[index];
-        if (isLink(node))
+        if (isLink(nodes, std::uint32_t(index)))
             continue;
+        if (node.firstChild == none) {
+            patterns[index] = QStringLiteral("$"); // most nodes: shared, not allocated
+            continue;
+        }
         children.clear();
         for (std::uint32_t child = node.firstChild; child != none; child = nodes[child].nextSibling)
             children.emplace_back(patternFrom(child, nodes, patterns), nodes[child].character);
         // Characters followed by the same rest share it, as numbered names do in every digit:
         // "[0-9]$" rather than ten alternatives.
-        std::stable_sort(children.begin(), children.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto byRest = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(children.begin(), children.end(), byRest))
+            std::stable_sort(children.begin(), children.end(), byRest);
         qsizetype alternatives = node.endsName ? 1 : 0;
         qsizetype length = 4;
         for (std::size_t i = 0; i < children.size(); ++i) {
