@@ -5,6 +5,7 @@
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
 #include "objects/namespattern.h"
+#include "objects/objectnamerule.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -223,8 +224,7 @@ std::unique_ptr<QRegularExpressionValidator> Object::extendedNameValidator()
         others.removeAll(m_name);
         // A name the rule refuses can never be typed, so it need not be excluded; a file may hold
         // names of any length, which must not reach the pattern.
-        static const QRegularExpression rule(QRegularExpression::anchoredPattern(objectNameRegex));
-        others.removeIf([](const QString& name) { return !rule.match(name).hasMatch(); });
+        others.removeIf([](const QString& name) { return !ObjectNameRule::allows(name); });
         m_othersPattern = others.isEmpty()
             ? QString()
             : QStringLiteral("^(?!%1)%2$").arg(NamesPattern::matchingAny(others), objectNameRegex);

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <map>
+#include <vector>
+
 // The shared-beginnings pattern against the plain alternation it replaces, on seeded names.
 class TestNamesPattern : public QObject
 {
@@ -36,7 +39,129 @@ class TestNamesPattern : public QObject
         return name;
     }
 
+    // The pattern as first built, with a map of one-character strings per node: the definition of
+    // the pattern that the faster builder must still return, character for character.
+    static QString firstBuiltPattern(const QStringList& names)
+    {
+        struct Node
+        {
+            bool endsName = false;
+            std::map<QString, std::size_t> next;
+        };
+        for (const QString& name : names) {
+            for (qsizetype i = 0; i < name.size(); ++i) {
+                if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+                    ++i;
+                else if (name.at(i).isSurrogate())
+                    return plainPattern(names);
+            }
+        }
+        std::vector<Node> nodes(1);
+        for (const QString& name : names) {
+            std::size_t node = 0;
+            for (qsizetype i = 0; i < name.size(); ++i) {
+                const qsizetype length = name.at(i).isHighSurrogate() ? 2 : 1;
+                const std::size_t next = nodes[node].next.try_emplace(name.mid(i, length), nodes.size()).first->second;
+                if (next == nodes.size())
+                    nodes.emplace_back();
+                node = next;
+                i += length - 1;
+            }
+            nodes[node].endsName = true;
+        }
+        if (nodes.front().next.empty() && !nodes.front().endsName)
+            return QStringLiteral("(?!)");
+        const auto classMember = [](const QString& character) {
+            const QChar first = character.at(0);
+            if (first.isNull())
+                return QStringLiteral("\\x{0}");
+            const bool plain = (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')
+                || (first >= u'0' && first <= u'9') || first == u'_';
+            return plain ? character : QLatin1Char('\\') + character;
+        };
+        std::vector<QString> patterns(nodes.size());
+        for (std::size_t index = nodes.size(); index-- > 0;) {
+            QStringList alternatives;
+            if (nodes[index].endsName)
+                alternatives.append(QStringLiteral("$"));
+            std::map<QString, QStringList> charactersByRest;
+            for (const auto& [character, child] : nodes[index].next)
+                charactersByRest[patterns[child]].append(character);
+            for (const auto& [rest, characters] : charactersByRest) {
+                QString choice = QRegularExpression::escape(characters.first());
+                if (characters.size() > 1) {
+                    choice = QStringLiteral("[");
+                    for (const QString& character : characters)
+                        choice += classMember(character);
+                    choice += QLatin1Char(']');
+                }
+                alternatives.append(choice + rest);
+            }
+            patterns[index] = alternatives.size() == 1
+                ? alternatives.first()
+                : QStringLiteral("(?:") + alternatives.join(QLatin1Char('|')) + QLatin1Char(')');
+        }
+        return patterns.front();
+    }
+
+    // Characters that test the order of the alternatives and of class members: UTF-16 order puts
+    // surrogate pairs (also two with one high unit) before U+E000..U+FFFF, code point order after.
+    static QString variedName(QRandomGenerator& random, int longest)
+    {
+        static const QStringList alphabet{
+            QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("1"), QStringLiteral("_"),
+            QStringLiteral(" "), QStringLiteral("."), QStringLiteral("("), QStringLiteral("$"),
+            QStringLiteral("\\"), QStringLiteral("\n"), QStringLiteral("]"), QStringLiteral("-"),
+            QStringLiteral("^"), QStringLiteral("|"), QString(QChar(0)), QStringLiteral("\u00e4"),
+            QStringLiteral("\ud7ff"), QStringLiteral("\ue000"), QStringLiteral("\ufffd"), QStringLiteral("\uffff"),
+            QString::fromUcs4(U"\U00010000"), QString::fromUcs4(U"\U0001F600"), QString::fromUcs4(U"\U0001F601"),
+            QString::fromUcs4(U"\U0010FFFF")};
+        QString name;
+        const int length = random.bounded(0, longest + 1);
+        for (int i = 0; i < length; ++i)
+            name += alphabet.at(random.bounded(int(alphabet.size())));
+        return name;
+    }
+
 private slots:
+    void returnsTheFirstBuiltPattern_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("no names") << QStringList{};
+        QTest::newRow("only the empty name") << QStringList{QString()};
+        QTest::newRow("one name twice") << QStringList{QStringLiteral("a.b"), QStringLiteral("a.b")};
+        QStringList numbered;
+        for (int i = 1; i <= 500; ++i)
+            numbered.append(QStringLiteral("Text %1").arg(i));
+        QTest::newRow("numbered") << numbered;
+        QTest::newRow("a long name and its neighbours")
+            << QStringList{QString(3000, QLatin1Char('x')), QString(2999, QLatin1Char('x')) + QLatin1Char('y'),
+                           QStringLiteral("x")};
+        const struct
+        {
+            const char* row;
+            quint32 seed;
+            int names;
+            int longest;
+        } series[] = {{"a few short", 1, 6, 3},  {"many short", 2, 300, 3},  {"many alike", 3, 400, 5},
+                      {"fewer, longer", 4, 60, 12}, {"many, other seed", 5, 500, 4}};
+        for (const auto& each : series) {
+            QRandomGenerator random(each.seed);
+            QStringList names;
+            for (int i = 0; i < each.names; ++i)
+                names.append(variedName(random, each.longest));
+            QTest::newRow(each.row) << names;
+            names.append(QString(QChar(0xDE00)) + QStringLiteral("a"));
+            QTest::newRow(qPrintable(QStringLiteral("%1, with a lone surrogate").arg(each.row))) << names;
+        }
+    }
+
+    void returnsTheFirstBuiltPattern()
+    {
+        QFETCH(QStringList, names);
+        QCOMPARE(NamesPattern::matchingAny(names), firstBuiltPattern(names));
+    }
+
     void agreesWithThePlainAlternation_data()
     {
         QTest::addColumn<quint32>("seed");
