@@ -43,13 +43,14 @@ bool isLink(const std::vector<Node>& nodes, std::uint32_t index)
     return !node.endsName && node.firstChild != none && nodes[node.firstChild].nextSibling == none;
 }
 
-// Escaped as QRegularExpression::escape() does, or as a member of a character class.
+// Escaped as QRegularExpression::escape() does (NUL apart), or as a member of a character class.
 void appendCharacter(QString& pattern, Character character, bool inClass)
 {
     const char16_t first = char16_t(character >> 16);
     const char16_t second = char16_t(character & 0xFFFF);
+    // Not "\\0" as QRegularExpression::escape() writes it: a digit after it would make it another character.
     if (first == 0) {
-        pattern += inClass ? QStringView(u"\\x{0}") : QStringView(u"\\0");
+        pattern += QStringView(u"\\x{0}");
         return;
     }
     const bool plain = (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')
@@ -194,6 +195,15 @@ QString patternOf(const std::vector<Node>& nodes)
     return patternFrom(0, nodes, patterns);
 }
 
+// As QRegularExpression::escape(), but with NUL as "\\x{0}", which no digit after it can change.
+QString escapedLiterally(const QString& name)
+{
+    QStringList runs = name.split(QChar(0));
+    for (QString& run : runs)
+        run = QRegularExpression::escape(run);
+    return runs.join(QStringView(u"\\x{0}"));
+}
+
 bool hasLoneSurrogate(const QString& name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -213,7 +223,7 @@ QString NamesPattern::matchingAny(const QStringList& names)
     if (std::any_of(names.cbegin(), names.cend(), hasLoneSurrogate)) {
         QStringList escaped;
         for (const QString& each : names)
-            escaped.append(QRegularExpression::escape(each) + QLatin1Char('$'));
+            escaped.append(escapedLiterally(each) + QLatin1Char('$'));
         return QStringLiteral("(?:") + escaped.join(QLatin1Char('|')) + QLatin1Char(')');
     }
     if (names.isEmpty())

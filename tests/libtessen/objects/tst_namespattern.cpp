@@ -13,17 +13,27 @@ class TestNamesPattern : public QObject
 {
     Q_OBJECT
 
+    // A name matching itself only: Qt escapes NUL as "\\0", which a digit after it turns into
+    // another character.
+    static QString literal(const QString& name)
+    {
+        QStringList runs = name.split(QChar(0));
+        for (QString& run : runs)
+            run = QRegularExpression::escape(run);
+        return runs.join(QStringLiteral("\\x{0}"));
+    }
+
     static QString plainPattern(const QStringList& names)
     {
         QStringList escaped;
         for (const QString& name : names)
-            escaped.append(QRegularExpression::escape(name) + QLatin1Char('$'));
+            escaped.append(literal(name) + QLatin1Char('$'));
         return QStringLiteral("(?:") + escaped.join(QLatin1Char('|')) + QLatin1Char(')');
     }
 
     // Short names over few characters, so that many share beginnings and some are each other's
     // beginnings; with regular-expression characters (also those of character classes), a newline,
-    // spaces and a surrogate pair.
+    // NUL before digits, spaces and a surrogate pair.
     static QString randomName(QRandomGenerator& random)
     {
         static const QStringList alphabet{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("1"),
@@ -31,7 +41,7 @@ class TestNamesPattern : public QObject
                                           QStringLiteral("$"), QStringLiteral("\\"), QStringLiteral("\n"),
                                           QStringLiteral("ä"), QString::fromUcs4(U"\U0001F600"),
                                           QStringLiteral("]"), QStringLiteral("-"), QStringLiteral("^"),
-                                          QStringLiteral("[")};
+                                          QStringLiteral("["), QString(QChar(0))};
         QString name;
         const int length = random.bounded(0, 6);
         for (int i = 0; i < length; ++i)
@@ -39,8 +49,9 @@ class TestNamesPattern : public QObject
         return name;
     }
 
-    // The pattern as first built, with a map of one-character strings per node: the definition of
-    // the pattern that the faster builder must still return, character for character.
+    // The pattern as first built, with a map of one-character strings per node (and NUL written so
+    // that a digit after it keeps its meaning): the definition of the pattern that the faster builder
+    // must still return, character for character.
     static QString firstBuiltPattern(const QStringList& names)
     {
         struct Node
@@ -88,7 +99,7 @@ class TestNamesPattern : public QObject
             for (const auto& [character, child] : nodes[index].next)
                 charactersByRest[patterns[child]].append(character);
             for (const auto& [rest, characters] : charactersByRest) {
-                QString choice = QRegularExpression::escape(characters.first());
+                QString choice = literal(characters.first());
                 if (characters.size() > 1) {
                     choice = QStringLiteral("[");
                     for (const QString& character : characters)
@@ -193,8 +204,14 @@ private slots:
             subjects.append(randomName(random));
         for (const QString& name : taken)
             subjects << name + QLatin1Char('\n') << name + QLatin1Char('a') << name.chopped(name.isEmpty() ? 0 : 1);
-        for (const QString& subject : subjects)
+        for (const QString& subject : subjects) {
             QCOMPARE(shared.match(subject).hasMatch(), plain.match(subject).hasMatch());
+            // Refused: the taken names, and as "$" reads, each with one newline after it.
+            const bool isTaken = taken.contains(subject)
+                || (subject.endsWith(QLatin1Char('\n')) && taken.contains(subject.chopped(1)));
+            // A subject cut inside a surrogate pair is no text: nothing matches it.
+            QCOMPARE(shared.match(subject).hasMatch(), !isTaken && subject.isValidUtf16());
+        }
     }
 
     // Project-like names share their beginnings and their numbers' digits, and the pattern is much

@@ -346,6 +346,10 @@ private slots:
             << withLong << QString(100, QLatin1Char('n')) << true;
         QTest::newRow("beside a 30,000-character name: the longest valid name is taken")
             << withLong << QString(100, QLatin1Char('m')) << false;
+        // NUL before a digit in a name file-borne: the name stays taken, and no other becomes so.
+        const QStringList withNul{"Self", QString(QChar(0)) + QStringLiteral("1"), QStringLiteral("B")};
+        QTest::newRow("NUL and a digit: taken") << withNul << QString(QChar(0)) + QStringLiteral("1") << false;
+        QTest::newRow("NUL and a digit: U+0001 is free") << withNul << QString(QChar(1)) << true;
     }
 
     void extendedNameValidator()
