@@ -8,7 +8,6 @@
 
 #include <QRegularExpression>
 
-
 RendererWrapper::ImageProvider::ImageProvider(RendererWrapper* renderer)
     : QQuickImageProvider(QQuickImageProvider::Pixmap)
     , m_renderer(renderer)

@@ -24,10 +24,8 @@ Rectangle {
         model: leftRuler.shownPoints
 
         RulerValue {
-            required property int index
-            readonly property int point: leftRuler.firstShownPoint
-                                         + (index - leftRuler.firstShownPoint % leftRuler.shownPoints
-                                            + leftRuler.shownPoints) % leftRuler.shownPoints
+            firstShownPoint: leftRuler.firstShownPoint
+            shownPoints: leftRuler.shownPoints
             readonly property real value: point * leftRuler.step
 
             visible: point < leftRuler.amountOfPoints

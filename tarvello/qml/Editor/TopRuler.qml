@@ -26,11 +26,8 @@ Rectangle {
         model: topRuler.shownPoints
 
         RulerValue {
-            required property int index
-            // Of the shown stretch, the point equal to the label's index modulo the count.
-            readonly property int point: topRuler.firstShownPoint
-                                         + (index - topRuler.firstShownPoint % topRuler.shownPoints
-                                            + topRuler.shownPoints) % topRuler.shownPoints
+            firstShownPoint: topRuler.firstShownPoint
+            shownPoints: topRuler.shownPoints
             readonly property real value: point * topRuler.step
 
             visible: point < topRuler.amountOfPoints
