@@ -89,8 +89,12 @@ void ObjectsListModel::announce(const std::vector<QList<int>>& rolesByRow)
 
 bool ObjectsListModel::readAlert(Row& row)
 {
-    const AllertType alert = alertType(row.object->status());
-    QVariantList messages = alertMessages(row.object);
+    const Status status = row.object->status();
+    const AllertType alert = alertType(status);
+    // Most rows have no alert and had none: nothing to gather or compare.
+    if (alert == AllertType::None && row.alert == AllertType::None && row.messages.isEmpty())
+        return false;
+    QVariantList messages = alertMessages(row.object, status);
     if (alert == row.alert && messages == row.messages)
         return false;
     row.alert = alert;
@@ -126,10 +130,9 @@ void ObjectsListModel::countAlerted()
     emit alertedCountChanged();
 }
 
-QVariantList ObjectsListModel::alertMessages(ObjectInterface* object)
+QVariantList ObjectsListModel::alertMessages(ObjectInterface* object, Status status)
 {
     QVariantList messages;
-    const Status status = object->status();
     if (status == Status::ValidationError) {
         const QList<ObjectInterface::ObjectParameters> invalid = object->validate();
         for (ObjectInterface::ObjectParameters parameter : invalid)

@@ -192,7 +192,7 @@ private:
     void countAlerted();
     // Top layer first.
     static void sortByLayer(std::vector<Row>& rows);
-    static QVariantList alertMessages(ObjectInterface* object);
+    static QVariantList alertMessages(ObjectInterface* object, ObjectInterface::ObjectStatus status);
 
     QList<int> m_selectedUids;
     std::vector<Row> m_rows;

@@ -11,6 +11,9 @@ SpinBox {
     // Whether a typed number not yet handed on is handed on when PendingEdits asks.
     property alias commitsWhenAsked: textField.commitsWhenAsked
     property int decimals: 2
+    // What the field shows while it holds no edit of the user's: the value, unless the owner
+    // shows another text in its place.
+    property string shownText: textFromValue(value, locale)
     readonly property int decimalFactor: 1
     readonly property real mmToInchFactor: 25.4
 
@@ -63,7 +66,7 @@ SpinBox {
         id: textField
 
         z: 2
-        content: control.textFromValue(control.value, control.locale)
+        content: control.shownText
         font: control.font
         validator: control.validator
         inputMethodHints: control.inputMethodHints

@@ -77,15 +77,10 @@ Window {
             height: parent.height
             width: 250
             commitsWhenAsked: true
+            // The spin box's own value is clamped into its bounds; the field shows the stored one.
+            shownText: row.storedText
 
             onValueModified: row.commit(value)
-        }
-
-        // The spin box's own value is clamped into its bounds; the field shows the stored one.
-        Binding {
-            target: spinBox.contentItem
-            property: "content"
-            value: row.storedText
         }
 
         Binding {

@@ -43,6 +43,8 @@ SpinBoxWithTitle {
 
     width: parent ? parent.width : 0
     spinBox.commitsWhenAsked: true
+    // The spin box's own value is clamped into its bounds; the field shows the stored one.
+    spinBox.shownText: storedText
 
     // Another property is shown as a new row would show it, without what was typed for the last.
     onValuePropertyChanged: startOver()
@@ -76,13 +78,6 @@ SpinBoxWithTitle {
         target: row.spinBox
 
         function onValueModified() { row.commit() }
-    }
-
-    // The spin box's own value is clamped into its bounds; the field shows the stored one.
-    Binding {
-        target: row.spinBox.contentItem
-        property: "content"
-        value: row.storedText
     }
 
     // A typed number equal to the clamped value changes no value but still replaces the stored one.

@@ -922,7 +922,7 @@ private slots:
         RendererWrapper::ImageProvider provider(&renderer);
         renderer.selectObjectsByUid({uid});
         QCOMPARE(renderer.selectedObjects().size(), 1);
-        for (const QString flip : {QStringLiteral("true"), QStringLiteral("false")}) {
+        for (const QString& flip : {QStringLiteral("true"), QStringLiteral("false")}) {
             QSize size;
             provider.requestPixmap(QStringLiteral("objects?id=%1?%2").arg(uid).arg(flip), &size, {});
             provider.requestPixmap(QStringLiteral("project?%1").arg(flip), &size, {});
