@@ -257,12 +257,14 @@ BENCHMARK(programSelectObject)->UseManualTime()->Unit(benchmark::kMillisecond);
 // baseline: loading and one render in a new library editor.
 void programFirstOpenProject(benchmark::State& state)
 {
+    // Written to disk before anything is timed: run alone, this benchmark is the first to ask for it.
+    const QString path = project().path();
     Ratio ratio(state);
     for (auto _ : state) {
         EditorProgram program;
         program.idle();
         const double programTime = cpuSecondsOf([&] {
-            program.openProject(project().path());
+            program.openProject(path);
             program.settle();
         });
         std::unique_ptr<EditorInterface> library = newEditor();
