@@ -12,8 +12,9 @@
 #include <map>
 #include <utility>
 
-// 1 to 100 characters, no line break.
-inline const QString objectNameRegex = QStringLiteral(".{1,100}");
+// 1 to objectNameLongest characters (a surrogate pair is one), no line break.
+inline constexpr int objectNameLongest = 100;
+inline const QString objectNameRegex = QStringLiteral(".{1,%1}").arg(objectNameLongest);
 
 // (smallest, largest) font size; a printer type missing here uses (4, 48).
 inline const std::map<PrinterTypes, std::pair<int, int>> fontSizeRanges{

@@ -6,9 +6,9 @@
 
 bool ObjectNameRule::allows(const QString& name)
 {
-    // The rule counts characters, a surrogate pair as one: 1 to 100 of them, so never over 200 units.
-    constexpr qsizetype longest = 100;
-    if (name.isEmpty() || name.size() > 2 * longest)
+    // The rule counts characters, a surrogate pair as one, so a name within it has at most twice as
+    // many UTF-16 units.
+    if (name.isEmpty() || name.size() > 2 * objectNameLongest)
         return false;
     qsizetype characters = 0;
     for (qsizetype i = 0; i < name.size(); ++i, ++characters) {
@@ -22,5 +22,5 @@ bool ObjectNameRule::allows(const QString& name)
             return rule.match(name).hasMatch();
         }
     }
-    return characters <= longest;
+    return characters <= objectNameLongest;
 }
