@@ -90,10 +90,12 @@ void ObjectsListModel::announce(const std::vector<QList<int>>& rolesByRow)
 bool ObjectsListModel::readAlert(Row& row)
 {
     const Status status = row.object->status();
-    const AllertType alert = alertType(status);
-    // Most rows have no alert and had none: nothing to gather or compare.
-    if (alert == AllertType::None && row.alert == AllertType::None && row.messages.isEmpty())
+    // The messages follow from the status, but for validation errors, whose parameters may change
+    // under the same status: most rows, without an alert now as before, gather nothing.
+    if (status == row.status && status != Status::ValidationError)
         return false;
+    row.status = status;
+    const AllertType alert = alertType(status);
     QVariantList messages = alertMessages(row.object, status);
     if (alert == row.alert && messages == row.messages)
         return false;
@@ -217,6 +219,7 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     // rendered yet, so their statuses say nothing so far.
     for (std::size_t row = 0; row < rows.size(); ++row) {
         rows[row].alert = m_rows[row].alert;
+        rows[row].status = m_rows[row].status;
         rows[row].messages = std::move(m_rows[row].messages);
         rows[row].shown = std::move(m_rows[row].shown);
     }

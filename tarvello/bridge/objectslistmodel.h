@@ -175,6 +175,8 @@ private:
         AllertType alert;
         QVariantList messages;
         Shown shown;
+        // The status the alert and its messages were read for.
+        ObjectInterface::ObjectStatus status = ObjectInterface::ObjectStatus::Ok;
     };
 
     static Row makeRow(ObjectInterface* object);

@@ -205,6 +205,30 @@ private slots:
         QVERIFY(messages(3).isEmpty());
     }
 
+    // A row whose object stays invalid shows every invalid value as it comes and goes.
+    void validationMessagesFollowUnderOneStatus()
+    {
+        Fixture fixture({Kind::Shape});
+        auto* shape = dynamic_cast<ShapeObjectInterface*>(fixture.objects[0]);
+        const auto refresh = [&] {
+            shape->validate();
+            fixture.manager.render();
+            fixture.model.refreshRows(Model::Reading::AlertsOnly);
+            QCOMPARE(shape->status(), Status::ValidationError);
+            QCOMPARE(fixture.data(0, Model::alertTypeRole).value<Model::AllertType>(), Model::AllertType::ValidationError);
+        };
+        const auto messages = [&] { return fixture.data(0, Model::alertMessagesRole).toList(); };
+        shape->setLineWidth(99);
+        refresh();
+        QCOMPARE(messages(), QVariantList({QVariant::fromValue(Parameter::LineWidth)}));
+        QVERIFY(shape->setName(QString()));
+        refresh();
+        QCOMPARE(messages(), QVariantList({QVariant::fromValue(Parameter::Name), QVariant::fromValue(Parameter::LineWidth)}));
+        shape->setLineWidth(2);
+        refresh();
+        QCOMPARE(messages(), QVariantList({QVariant::fromValue(Parameter::Name)}));
+    }
+
     // Row 3 and row 1 break and are fixed again; the panel's rows and the count follow each refresh.
     void alertedRowsFollowTheAlerts()
     {
@@ -337,7 +361,9 @@ private slots:
     }
 
     // The rows keep what they show between announcements; over a seeded series of selections,
-    // renames, shape changes, moves, additions, undo and redo, a view that follows the announcements
+    // renames, shape changes, moves, invalid values coming and going (alone or together, so that
+    // a validation error changes its list under the same status), additions, undo and redo, a
+    // view that follows the announcements
     // holds what a model made afresh over the same objects and selection shows.
     void announcedRowsEqualAFreshModel()
     {
@@ -350,7 +376,7 @@ private slots:
         };
         for (int round = 0; round < 120; ++round) {
             const int rows = fixture.model.rowCount();
-            switch (random.bounded(9)) {
+            switch (random.bounded(11)) {
             case 0:
                 fixture.model.updateSelection(random.bounded(-1, rows + 1), random.bounded(2) == 1);
                 break;
@@ -394,6 +420,22 @@ private slots:
                 fixture.manager.redo();
                 fixture.reset();
                 break;
+            case 9:
+                if (auto* shape = dynamic_cast<ShapeObjectInterface*>(someObject())) {
+                    fixture.manager.snapshot();
+                    shape->setLineWidth(random.bounded(2) == 0 ? 2 : 99);
+                    // As the bridge does after an edit.
+                    shape->validate();
+                }
+                break;
+            case 10: {
+                ObjectInterface* object = someObject();
+                fixture.manager.snapshot();
+                object->setName(random.bounded(2) == 0 ? QString() : QStringLiteral("Named %1").arg(round));
+                object->validate();
+                fixture.model.refreshName(object->uid());
+                break;
+            }
             default:
                 fixture.model.onItemMoved(random.bounded(rows), random.bounded(rows));
                 break;
