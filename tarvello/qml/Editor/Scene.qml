@@ -154,34 +154,51 @@ Rectangle {
                 }
             }
 
-            Repeater {
-                id: selectedObjectRepeater
+            // The frames of the selection, in its order, and frames kept hidden after a smaller or an
+            // emptied selection: the next selection shows its objects in them rather than in new ones.
+            QtObject {
+                id: selectionFrames
+
+                // Kept beyond the selection shown, for the next one.
+                readonly property int keptFrames: 8
+                // A frame's own drag limits before its first press (the largest float).
+                readonly property real unbounded: 3.4028234663852886e38
+                property var frames: []
 
                 // Set with each new picture (see below), which brings the frames' own pictures: a frame
-                // made at the change of the selection would fetch a picture drawn for nothing.
-                model: []
-
-                function showsEach(wrappers) {
-                    if (count !== wrappers.length)
-                        return false
-                    for (let i = 0; i < count; ++i) {
-                        const frame = itemAt(i)
-                        if (!frame || frame.modelData !== wrappers[i])
-                            return false
+                // shown at the change of the selection would fetch a picture drawn for nothing.
+                function show(wrappers) {
+                    for (let i = 0; i < wrappers.length; ++i) {
+                        if (i < frames.length)
+                            frames[i].show(wrappers[i])
+                        else
+                            frames.push(frameComponent.createObject(projectPreview, { wrapper: wrappers[i] }))
                     }
-                    return true
+                    for (let i = wrappers.length; i < frames.length; ++i)
+                        frames[i].release()
+                    while (frames.length > Math.max(wrappers.length, keptFrames))
+                        frames.pop().destroy()
                 }
 
-                Component.onCompleted: model = rendererWrapper.selectedObjects
+                function releaseAll() {
+                    show([])
+                }
 
-                delegate: Rectangle {
+                Component.onCompleted: show(rendererWrapper.selectedObjects)
+            }
+
+            Component {
+                id: frameComponent
+
+                Rectangle {
                     id: objectPreview
 
-                    required property ObjectInterfaceWrapper modelData
+                    // None while the frame is kept for a later selection, hidden.
+                    property ObjectInterfaceWrapper wrapper: null
 
                     readonly property int selectedObjectborderWidth: root.zoom > 4 ? 1 : root.zoom > 1 ? 3 : 5
-                    readonly property real initialXCoordinate: modelData.x.value - selectedObjectborderWidth
-                    readonly property real initialYCoordinate: modelData.y.value - selectedObjectborderWidth
+                    readonly property real initialXCoordinate: (wrapper ? wrapper.x.value : 0) - selectedObjectborderWidth
+                    readonly property real initialYCoordinate: (wrapper ? wrapper.y.value : 0) - selectedObjectborderWidth
                     // Where the frame stood at the last step of a drag.
                     property real xCoordinate: initialXCoordinate
                     property real yCoordinate: initialYCoordinate
@@ -189,30 +206,57 @@ Rectangle {
                     objectName: "objectPreview"
                     x: initialXCoordinate
                     y: initialYCoordinate
-                    width: modelData.width.value + 2 * selectedObjectborderWidth
-                    height: modelData.height.value + 2 * selectedObjectborderWidth
+                    width: (wrapper ? wrapper.width.value : 0) + 2 * selectedObjectborderWidth
+                    height: (wrapper ? wrapper.height.value : 0) + 2 * selectedObjectborderWidth
                     border.width: selectedObjectborderWidth
                     border.color: root.palette.highlight
 
-                    // Back where the object now stands, with its picture fetched again, as a new frame
-                    // would be.
-                    function showAgain() {
+                    // Back where the object now stands, with nothing left of a drag.
+                    function restorePlace() {
                         x = Qt.binding(() => initialXCoordinate)
                         y = Qt.binding(() => initialYCoordinate)
                         xCoordinate = Qt.binding(() => initialXCoordinate)
                         yCoordinate = Qt.binding(() => initialYCoordinate)
-                        framePicture.counter = !framePicture.counter
+                        dragArea.drag.minimumX = -selectionFrames.unbounded
+                        dragArea.drag.maximumX = selectionFrames.unbounded
+                        dragArea.drag.minimumY = -selectionFrames.unbounded
+                        dragArea.drag.maximumY = selectionFrames.unbounded
+                    }
+
+                    // The object, with its picture fetched again, as a new frame would show it. A kept
+                    // frame comes back as it was left, in place and with no picture.
+                    function show(object) {
+                        if (wrapper === object) {
+                            restorePlace()
+                            framePicture.counter = !framePicture.counter
+                            return
+                        }
+                        if (wrapper)
+                            release()
+                        wrapper = object
+                        visible = true
+                    }
+
+                    // Hidden, reading no wrapper (it may end before the next picture) and taking no input.
+                    function release() {
+                        if (!wrapper)
+                            return
+                        visible = false
+                        wrapper = null
+                        framePicture.counter = false
+                        restorePlace()
                     }
 
                     Image {
                         id: framePicture
 
-                        // Flips at every new picture of a kept frame so that the picture is fetched again.
+                        // Flips at every new picture of a shown frame so that the picture is fetched again.
                         property bool counter: false
 
                         x: objectPreview.selectedObjectborderWidth
                         y: objectPreview.selectedObjectborderWidth
-                        source: "image://RendererWrapper/objects?id=" + objectPreview.modelData.uid + "?" + counter
+                        source: objectPreview.wrapper
+                                ? "image://RendererWrapper/objects?id=" + objectPreview.wrapper.uid + "?" + counter : ""
                         cache: false
                         smooth: false
                         fillMode: Image.Pad
@@ -249,14 +293,13 @@ Rectangle {
                             drag.minimumY = objectPreview.y - up
                         }
 
-                        // Every other frame follows the dragged one by the same displacement.
+                        // Every other frame shown follows the dragged one by the same displacement.
                         onPositionChanged: {
                             const xChange = objectPreview.x - objectPreview.xCoordinate
                             const yChange = objectPreview.y - objectPreview.yCoordinate
-                            for (let i = 0; i < projectPreview.children.length; ++i) {
-                                const frame = projectPreview.children[i]
-                                if (frame.objectName !== "objectPreview")
-                                    continue
+                            for (const frame of selectionFrames.frames) {
+                                if (!frame.wrapper)
+                                    break
                                 if (frame.x !== frame.xCoordinate + xChange)
                                     frame.x += xChange
                                 if (frame.y !== frame.yCoordinate + yChange)
@@ -297,21 +340,14 @@ Rectangle {
             } else {
                 changedPart.show(part)
             }
-            const selected = rendererWrapper.selectedObjects
-            if (selectedObjectRepeater.showsEach(selected)) {
-                for (let i = 0; i < selectedObjectRepeater.count; ++i)
-                    selectedObjectRepeater.itemAt(i).showAgain()
-                return
-            }
-            selectedObjectRepeater.model = []
-            selectedObjectRepeater.model = selected
+            selectionFrames.show(rendererWrapper.selectedObjects)
         }
 
         // An emptied selection may be followed by the end of its wrappers before the next picture
         // (undo and redo refresh once, at their end): no frame outlives the wrapper it shows.
         function onSelectedObjectsChanged() {
             if (rendererWrapper.selectedObjects.length === 0)
-                selectedObjectRepeater.model = []
+                selectionFrames.releaseAll()
         }
     }
 }

@@ -69,12 +69,25 @@ TestCase {
         return childItems(scene).filter(child => child.scrollBarPosition !== undefined)
     }
 
+    // Every frame a canvas holds, shown or kept hidden for a later selection.
+    function allFramesOf(canvas) {
+        return childItems(previewOf(canvas)).filter(child => child.objectName === "objectPreview")
+    }
+
+    function framesOf(canvas) {
+        return allFramesOf(canvas).filter(frame => frame.visible)
+    }
+
     function frames() {
-        return childItems(projectPreview()).filter(child => child.objectName === "objectPreview")
+        return framesOf(scene)
     }
 
     function frameOf(uid) {
-        return frames().find(frame => frame.modelData.uid === uid)
+        return frames().find(frame => frame.wrapper.uid === uid)
+    }
+
+    function pictureOf(frame) {
+        return childItems(frame).find(child => child.source !== undefined)
     }
 
     function selectedUids() {
@@ -469,22 +482,60 @@ TestCase {
         compare(objectWithUid(a).y.value, 8)
     }
 
-    function frameState(uid) {
-        const frame = frameOf(uid)
-        const picture = childItems(frame).find(child => child.source !== undefined)
+    // What a frame shows and how it would take a drag; its picture as it stands on the screen.
+    function frameState(frame, canvas) {
+        const picture = pictureOf(frame)
+        const dragArea = childItems(frame).find(child => child.drag !== undefined)
+        const corner = picture.mapToItem(canvas, 0, 0)
+        const screen = grabImage(canvas)
+        const zoom = Editor.Zoom.zoomValues[Editor.Zoom.zoomValueIndex]
+        const pixels = []
+        for (let y = Math.max(0, corner.y); y < Math.min(canvas.height, corner.y + picture.implicitHeight * zoom); ++y) {
+            for (let x = Math.max(0, corner.x); x < Math.min(canvas.width, corner.x + picture.implicitWidth * zoom); ++x)
+                pixels.push(screen.pixel(x, y))
+        }
         return { x: frame.x, y: frame.y, xCoordinate: frame.xCoordinate, yCoordinate: frame.yCoordinate,
-                 width: frame.width, height: frame.height, pictureWidth: picture.implicitWidth,
-                 pictureHeight: picture.implicitHeight, pixels: grabImage(picture) }
+                 width: frame.width, height: frame.height, border: frame.border.width, visible: frame.visible,
+                 enabled: frame.enabled, source: picture.source.toString().replace(/\?(true|false)$/, ""),
+                 pictureWidth: picture.implicitWidth, pictureHeight: picture.implicitHeight,
+                 minimumX: dragArea.drag.minimumX, maximumX: dragArea.drag.maximumX,
+                 minimumY: dragArea.drag.minimumY, maximumY: dragArea.drag.maximumY,
+                 pressed: dragArea.pressed, dragActive: dragArea.drag.active, pixels: pixels.join(" ") }
     }
 
-    function compareFrames(kept, fresh) {
-        for (const key of ["x", "y", "xCoordinate", "yCoordinate", "width", "height", "pictureWidth", "pictureHeight"])
-            compare(kept[key], fresh[key], key)
-        verify(kept.pixels.equals(fresh.pixels), "pixels")
+    function compareFrames(shown, fresh, message) {
+        for (const key in fresh)
+            compare(shown[key], fresh[key], message + ": " + key)
+    }
+
+    // The frame that shows the object compared with one a new canvas makes for the same selection, over
+    // the same picture; then again at another zoom, which the frames' places and rings follow.
+    function compareWithANewFrame(uid, message) {
+        tryCompare(pictureOf(frameOf(uid)), "status", Image.Ready)
+        const zoomIndex = Editor.Zoom.zoomValueIndex
+        const shown = [frameState(frameOf(uid), scene)]
+        Editor.Zoom.zoomValueIndex = zoomIndex === 6 ? 3 : 6
+        shown.push(frameState(frameOf(uid), scene))
+        Editor.Zoom.zoomValueIndex = zoomIndex
+
+        const canvas = createTemporaryObject(sceneComponent, testCase)
+        previewOf(canvas).source = projectPreview().source
+        tryCompare(previewOf(canvas), "status", Image.Ready)
+        let frame = null
+        tryVerify(() => (frame = framesOf(canvas).find(made => made.wrapper.uid === uid)) !== undefined)
+        verify(!allFramesOf(scene).includes(frame))
+        tryCompare(pictureOf(frame), "status", Image.Ready)
+        compareFrames(shown[0], frameState(frame, canvas), message)
+        Editor.Zoom.zoomValueIndex = zoomIndex === 6 ? 3 : 6
+        compareFrames(shown[1], frameState(frame, canvas), message + ", zoomed")
+        Editor.Zoom.zoomValueIndex = zoomIndex
+        // Out of the way of the presses that follow.
+        canvas.visible = false
+        canvas.destroy()
     }
 
     // A new picture of the same selection keeps its frames, which then show what new frames would:
-    // after a drag, a resize and a change of what the object draws.
+    // after a drag, a resize, a change of what the object draws, undo and redo.
     function test_keptFrameShowsWhatANewOneWould() {
         const uid = place(40, 8, 20, 10)
         rendererWrapper.onSceneClicked(45, 10, false)
@@ -503,26 +554,115 @@ TestCase {
             tryVerify(() => refreshSpy.count > 0, 5000, "step " + i)
             tryCompare(frames(), "length", 1)
             // A frame is kept while it shows the same wrapper.
-            if (frame.modelData === objectWithUid(uid))
+            if (frame.wrapper === objectWithUid(uid))
                 compare(frameOf(uid), frame, "step " + i + " keeps the frame")
-            const picture = childItems(frameOf(uid)).find(child => child.source !== undefined)
-            tryCompare(picture, "status", Image.Ready)
-            const kept = frameState(uid)
-
-            const object = objectWithUid(uid)
-            const inside = Qt.point(object.x.value + 1, object.y.value + 1)
-            rendererWrapper.onOutsideSceneClicked()
-            tryCompare(frames(), "length", 0)
-            rendererWrapper.onSceneClicked(inside.x, inside.y, false)
-            compare(selectedUids(), [uid])
-            tryCompare(frames(), "length", 1)
-            verify(frameOf(uid) !== frame, "a new frame")
-            const freshPicture = childItems(frameOf(uid)).find(child => child.source !== undefined)
-            tryCompare(freshPicture, "status", Image.Ready)
-            compareFrames(kept, frameState(uid))
-            // The steps go on with a kept frame again.
+            compareWithANewFrame(uid, "step " + i)
             frame = frameOf(uid)
         }
+    }
+
+    function test_frameKeptOverADeselectionShowsWhatANewOneWould_data() {
+        return [
+            { tag: "another object after a drag", before: ["a"], drag: true, after: ["b"] },
+            { tag: "the same object after a drag", before: ["a"], drag: true, after: ["a"] },
+            { tag: "two objects after one, zoomed between", before: ["a"], zoom: 6, after: ["b", "c"] },
+            { tag: "one object after two dragged", before: ["a", "b"], drag: true, after: ["c"] },
+            { tag: "two objects after two dragged, in the other order", before: ["a", "b"], drag: true,
+              after: ["b", "a"] },
+            // Dragged back to where it started with Ctrl held: a Ctrl click, which deselects, after moves.
+            { tag: "another object after a drag back that deselected", before: ["a"], dragBack: true,
+              after: ["b"] }
+        ]
+    }
+
+    // The next selection is shown in the frames a deselection kept, and they show it as new frames would,
+    // with nothing left of the objects they showed before or of a drag.
+    function test_frameKeptOverADeselectionShowsWhatANewOneWould(data) {
+        const uids = { a: place(40, 8, 20, 10), b: place(100, 12, 26, 14), c: place(150, 4, 12, 20) }
+        for (const key of data.before)
+            rendererWrapper.onSceneClicked(positions[uids[key]].x + 1, positions[uids[key]].y + 1, true)
+        tryCompare(frames(), "length", data.before.length)
+        const made = frames()
+        if (data.drag) {
+            const a = positions[uids.a]
+            drag(a.x + 5.5, a.y + 2.5, 7, 3, 3)
+            for (const key of data.before)
+                positions[uids[key]] = Qt.point(positions[uids[key]].x + 7, positions[uids[key]].y + 3)
+            compare(objectWithUid(uids.a).x.value, positions[uids.a].x)
+            tryVerify(() => frames().length === data.before.length && frameOf(uids.a).x === positions[uids.a].x - 5)
+        }
+        if (data.dragBack) {
+            const start = scenePoint(positions[uids.a].x + 5.5, positions[uids.a].y + 2.5)
+            mousePress(scene, start.x, start.y, Qt.LeftButton, Qt.ControlModifier)
+            for (const offset of [4, 8, 3, 0])
+                mouseMove(scene, start.x + offset, start.y + offset / 2, -1, Qt.LeftButton, Qt.ControlModifier)
+            mouseRelease(scene, start.x, start.y, Qt.LeftButton, Qt.ControlModifier)
+            compare(selectedUids(), [])
+        }
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(frames(), "length", 0)
+        if (data.zoom !== undefined)
+            Editor.Zoom.zoomValueIndex = data.zoom
+        for (const key of data.after)
+            rendererWrapper.onSceneClicked(positions[uids[key]].x + 1, positions[uids[key]].y + 1, true)
+        compare(selectedUids(), data.after.map(key => uids[key]))
+        tryCompare(frames(), "length", data.after.length)
+        for (let i = 0; i < Math.min(made.length, data.after.length); ++i)
+            compare(frames()[i], made[i], "frame " + i + " is kept")
+        for (const key of data.after)
+            compareWithANewFrame(uids[key], key)
+        // The frame given the last object, at the last picture, fetches what a new frame would, to the
+        // letter (the others, shown again with that picture, fetch theirs again under a new address).
+        const last = uids[data.after[data.after.length - 1]]
+        compare(pictureOf(frameOf(last)).source.toString(), "image://rendererwrapper/objects?id=" + last + "?false")
+    }
+
+    // Kept frames hold no wrapper, since a history step may drop it, show nothing and take no press;
+    // a large selection leaves no more than a few behind.
+    function test_keptFramesAreEmptyAndInert() {
+        const a = place(0, 0, 20, 10)
+        const others = []
+        for (let i = 1; i < 12; ++i)
+            others.push(place(15 * i, 14, 10, 10))
+        rendererWrapper.onSceneClicked(1, 1, false)
+        rendererWrapper.onSceneClicked(16, 15, true)
+        tryCompare(frames(), "length", 2)
+        failOnWarning(/TypeError/)
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(frames(), "length", 0)
+        const empty = () => {
+            const kept = allFramesOf(scene).filter(frame => !frames().includes(frame))
+            for (const frame of kept) {
+                compare(frame.wrapper, null)
+                compare(pictureOf(frame).source.toString(), "")
+            }
+            return kept
+        }
+        compare(empty().length, 2)
+        rendererWrapper.onUndoClicked()
+        rendererWrapper.onRedoClicked()
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(frames(), "length", 0)
+        verify(empty().length >= 2)
+
+        // Both kept frames lie over a's corner: a press there reaches the picture, which selects a, and
+        // the drag that follows moves nothing.
+        const kept = empty()
+        verify(kept.every(frame => frame.contains(frame.mapFromItem(projectPreview(), 2, 2))))
+        drag(2.5, 2.5, 6, 0, 3)
+        compare(selectedUids(), [a])
+        compare(objectWithUid(a).x.value, 0)
+        tryCompare(frames(), "length", 1)
+        compare(frameOf(a).x, -5)
+
+        rendererWrapper.onSceneClicked(1, 1, false)
+        for (const uid of others)
+            rendererWrapper.onSceneClicked(positions[uid].x + 1, positions[uid].y + 1, true)
+        tryCompare(frames(), "length", 12)
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(frames(), "length", 0)
+        tryVerify(() => allFramesOf(scene).length < 12)
+        empty()
     }
 
     function test_historyStepRebuildsTheFramesOnce_data() {
@@ -557,7 +697,7 @@ TestCase {
         const border = frameOf(a).selectedObjectborderWidth
         compare(frameOf(a).x, data.x - border)
         compare(frameOf(b).x, data.x + 60 - border)
-        verify(frames().every(frame => frame.modelData !== null))
+        verify(frames().every(frame => frame.wrapper !== null))
     }
 
     // Where the view can scroll, a quick drag of a frame still moves the objects and does not pan.
