@@ -87,12 +87,13 @@ void ObjectsListModel::announce(const std::vector<QList<int>>& rolesByRow)
     }
 }
 
-bool ObjectsListModel::readAlert(Row& row)
+bool ObjectsListModel::readAlert(Row& row, Reading reading)
 {
     const Status status = row.object->status();
-    // The messages follow from the status, but for validation errors, whose parameters may change
-    // under the same status: most rows, without an alert now as before, gather nothing.
-    if (status == row.status && status != Status::ValidationError)
+    // The messages follow from the status, but for validation errors, whose invalid values an edit
+    // may change under the same status, and a change of the selection changes no value: most rows,
+    // without an alert now as before, gather nothing.
+    if (status == row.status && (status != Status::ValidationError || reading == Reading::AlertsOnly))
         return false;
     row.status = status;
     const AllertType alert = alertType(status);
@@ -282,7 +283,7 @@ void ObjectsListModel::refreshRows(Reading reading)
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         if (reading == Reading::Everything)
             changed[row] = rereadShown(m_rows[row]);
-        if (readAlert(m_rows[row]))
+        if (readAlert(m_rows[row], reading))
             changed[row] << alertTypeRole << alertMessagesRole;
     }
     announce(changed);

@@ -213,7 +213,7 @@ private slots:
         const auto refresh = [&] {
             shape->validate();
             fixture.manager.render();
-            fixture.model.refreshRows(Model::Reading::AlertsOnly);
+            fixture.model.refreshRows(Model::Reading::Everything);
             QCOMPARE(shape->status(), Status::ValidationError);
             QCOMPARE(fixture.data(0, Model::alertTypeRole).value<Model::AllertType>(), Model::AllertType::ValidationError);
         };
@@ -376,7 +376,10 @@ private slots:
         };
         for (int round = 0; round < 120; ++round) {
             const int rows = fixture.model.rowCount();
-            switch (random.bounded(11)) {
+            // A change of the selection changes no value: the editor then reads the alerts alone.
+            const int step = random.bounded(11);
+            const Model::Reading reading = step < 2 ? Model::Reading::AlertsOnly : Model::Reading::Everything;
+            switch (step) {
             case 0:
                 fixture.model.updateSelection(random.bounded(-1, rows + 1), random.bounded(2) == 1);
                 break;
@@ -442,7 +445,7 @@ private slots:
             }
             // As the editor ends every step: a render, then the rows hear of it.
             fixture.manager.render();
-            fixture.model.refreshRows();
+            fixture.model.refreshRows(reading);
 
             QList<int> selected;
             for (int row = 0; row < fixture.model.rowCount(); ++row) {
