@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import Common
 
 // A spin box of whole numbers (millimetres where it edits a length) that shows its value

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import Common
 import CustomComponents
 // Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
