@@ -42,10 +42,10 @@ Item {
 
     // Shown while its property applies; keeps its last state once the variable has gone.
     component ShownRow: Binding {
-        property QtObject valueProperty: null
+        property ObjectProperty valueProperty: null
 
         property: "visible"
-        when: valueProperty !== null
+        when: !!valueProperty
         value: valueProperty ? valueProperty.isEnabled : true
         restoreMode: Binding.RestoreNone
     }
