@@ -75,7 +75,7 @@ Item {
                                                        && (root.objectInterface.type === ObjectInterfaceWrapper.ObjectType.Text
                                                            || root.objectInterface.type === ObjectInterfaceWrapper.ObjectType.Barcode)
                                                        ? root.objectInterface : null
-            property bool applies: root.objectInterface ? !!textOrBarcodeObjectInterface : applies
+            property bool applies: root.objectInterface ? textOrBarcodeObjectInterface !== null : applies
 
             width: parent.width
             visible: applies
