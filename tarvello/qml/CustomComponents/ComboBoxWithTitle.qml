@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import Common
 
 // A caption over a combo box of the program's style.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import Common
 
 // A caption over the read-only name of a file or global variable, coloured by its

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import Common
 
 // A spin box of whole numbers (millimetres where it edits a length) that shows its value
@@ -29,6 +30,9 @@ SpinBox {
         id: internal
 
         property bool editEnded: false
+        // Changes only when the tip's text comes or goes, after the text is set: the tip opens
+        // with its text and is not asked to open again as the text changes.
+        readonly property bool rangeMade: control.ToolTip.text !== ""
     }
 
     validator: DoubleValidator {
@@ -93,9 +97,11 @@ SpinBox {
         }
     }
 
-    ToolTip.text: qsTrId(Translations.minMaxValueMsg)
-                  .arg(textFromValue(from, locale)).arg(textFromValue(to, locale))
-    // An ended edit takes the range away until the pointer comes back.
-    ToolTip.visible: hovered && enabled && !internal.editEnded
+    // The range is made only while it may show: the bounds change with every property a row
+    // shows. An ended edit takes the range away until the pointer comes back.
+    ToolTip.text: hovered && enabled && !internal.editEnded
+                  ? qsTrId(Translations.minMaxValueMsg).arg(textFromValue(from, locale)).arg(textFromValue(to, locale))
+                  : ""
+    ToolTip.visible: internal.rangeMade
     ToolTip.delay: 300
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 
 // A multi-line field that hands its text on only while the text matches `regex`;
 // Enter commits, Shift+Enter adds a line break.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 
 // A text field that hands an edit on only while it is acceptable; otherwise leaving it
 // shows the model's value again.

@@ -7,13 +7,16 @@ T.MenuItem {
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
+    // Two at a time: qmlcachegen compiles Math.max of two numbers only.
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
     padding: 6
 
     contentItem: Rectangle {
+        id: itemContent
+
         readonly property color textColor: !control.enabled ? control.palette.mid
                                            : control.highlighted ? control.palette.text
                                            : control.palette.buttonText
@@ -30,7 +33,7 @@ T.MenuItem {
             text: control.text
             font: control.font
             verticalAlignment: Text.AlignVCenter
-            color: parent.textColor
+            color: itemContent.textColor
         }
 
         Text {
@@ -44,7 +47,7 @@ T.MenuItem {
             }
             font: control.font
             verticalAlignment: Text.AlignVCenter
-            color: parent.textColor
+            color: itemContent.textColor
         }
     }
 
@@ -54,7 +57,7 @@ T.MenuItem {
         width: 7
         height: 11
 
-        visible: control.subMenu !== null
+        visible: !!control.subMenu
         color: control.highlighted ? control.palette.text : control.palette.buttonText
         source: "qrc:///images/Icons/Components/right_ico.png"
     }

@@ -8,8 +8,9 @@ T.SpinBox {
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentItem.implicitWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
+    // Two at a time: qmlcachegen compiles Math.max of two numbers only.
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
                              up.implicitIndicatorHeight + down.implicitIndicatorHeight)
 
     padding: 0

@@ -6,11 +6,12 @@ import Common
 T.TextArea {
     id: control
 
-    implicitWidth: Math.max(contentWidth + leftPadding + rightPadding,
-                            implicitBackgroundWidth + leftInset + rightInset,
+    // Two at a time: qmlcachegen compiles Math.max of two numbers only.
+    implicitWidth: Math.max(Math.max(contentWidth + leftPadding + rightPadding,
+                                     implicitBackgroundWidth + leftInset + rightInset),
                             placeholder.implicitWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(contentHeight + topPadding + bottomPadding,
-                             implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Math.max(Math.max(contentHeight + topPadding + bottomPadding,
+                                      implicitBackgroundHeight + topInset + bottomInset),
                              placeholder.implicitHeight + topPadding + bottomPadding) + 20
 
     leftPadding: 12

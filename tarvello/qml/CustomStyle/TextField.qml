@@ -8,8 +8,9 @@ T.TextField {
 
     implicitWidth: implicitBackgroundWidth + leftInset + rightInset
                    || Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding,
+    // Two at a time: qmlcachegen compiles Math.max of two numbers only.
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      contentHeight + topPadding + bottomPadding),
                              placeholder.implicitHeight + topPadding + bottomPadding)
 
     leftPadding: 12

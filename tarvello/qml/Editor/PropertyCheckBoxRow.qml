@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import RendererWrapper
 
 // A check box bound to one flag; only the user's click writes.

@@ -1,5 +1,6 @@
 import QtQuick
 import CustomComponents
+import RendererWrapper
 
 // A captioned combo box over fixed entries { text, value } for one property. The entry is
 // taken once, at completion, and again when the row is given another property; only the
@@ -8,7 +9,7 @@ ComboBoxWithTitle {
     id: row
 
     // An integer or text property. Null once its owner has gone: the row writes nothing.
-    property QtObject valueProperty: null
+    property ObjectProperty valueProperty: null
     // Whether the property applies; kept once the property has gone.
     property bool propertyEnabled: valueProperty ? valueProperty.isEnabled : propertyEnabled
     // Hides the row while its property does not apply.
@@ -49,7 +50,7 @@ ComboBoxWithTitle {
     Binding {
         target: row
         property: "visible"
-        when: row.hideWhenDisabled && row.valueProperty !== null
+        when: row.hideWhenDisabled && !!row.valueProperty
         value: row.valueProperty ? row.valueProperty.isEnabled : true
         restoreMode: Binding.RestoreNone
     }

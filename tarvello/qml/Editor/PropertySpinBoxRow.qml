@@ -1,6 +1,7 @@
 import QtQuick
 import Common
 import CustomComponents
+import CustomControls
 import RendererWrapper
 
 // A captioned spin box bound to one whole-number property. Only the user's own edit writes:
@@ -17,7 +18,7 @@ SpinBoxWithTitle {
     // Paints the field's background when it shows a stored value outside the bounds.
     property bool paintsInvalidValue: false
 
-    readonly property bool holdsInvalidValue: valueProperty !== null
+    readonly property bool holdsInvalidValue: !!valueProperty
                                               && (valueProperty.value < valueProperty.min
                                                   || valueProperty.value > valueProperty.max)
     readonly property string storedText: spinBox.textFromValue(valueProperty ? valueProperty.value : spinBox.value,
@@ -53,7 +54,7 @@ SpinBoxWithTitle {
     function startOver() {
         if (!valueProperty)
             return
-        spinBox.contentItem.discardEdit()
+        (spinBox.contentItem as CustomTextField).discardEdit()
         showProperty()
     }
     Component.onCompleted: showProperty()
@@ -61,7 +62,7 @@ SpinBoxWithTitle {
     Binding {
         target: row
         property: "visible"
-        when: row.hideWhenDisabled && row.valueProperty !== null
+        when: row.hideWhenDisabled && !!row.valueProperty
         value: row.valueProperty ? row.valueProperty.isEnabled : true
         restoreMode: Binding.RestoreNone
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import QtQuick.Layouts
 
 // The tab set of one selected object: tab buttons above, the pages below in a scrolling area.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import QtQuick.Controls.impl
 import Common
 import CustomControls

@@ -129,9 +129,9 @@ Item {
 
             property ShapeObjectInterfaceWrapper shapeObjectInterface:
                 root.objectInterface && root.objectInterface.type === ObjectInterfaceWrapper.ObjectType.Shape
-                ? root.objectInterface : null
+                ? root.objectInterface as ShapeObjectInterfaceWrapper : null
             // Hidden for every object but a shape.
-            propertyEnabled: root.objectInterface ? (valueProperty !== null && valueProperty.isEnabled)
+            propertyEnabled: root.objectInterface ? (!!valueProperty && valueProperty.isEnabled)
                                                   : propertyEnabled
             visible: propertyEnabled
             text: qsTrId(Translations.inverted)

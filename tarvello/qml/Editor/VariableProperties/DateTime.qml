@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CustomStyle
 import Common
 import CustomComponents
 // Qualified: the module's own SectionTitle would shadow the one of CustomComponents.
@@ -41,10 +42,10 @@ Item {
 
     // Shown while its property applies; keeps its last state once the variable has gone.
     component ShownRow: Binding {
-        property QtObject valueProperty: null
+        property ObjectProperty valueProperty: null
 
         property: "visible"
-        when: valueProperty !== null
+        when: !!valueProperty
         value: valueProperty ? valueProperty.isEnabled : true
         restoreMode: Binding.RestoreNone
     }

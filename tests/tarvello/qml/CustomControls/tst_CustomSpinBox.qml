@@ -182,18 +182,30 @@ TestCase {
 
     function test_toolTip_data() {
         return [
-            { tag: "mm", metric: true, text: "Minimum value: 0. Maximum value: 5000." },
-            { tag: "inch", metric: false, text: "Minimum value: 0.00. Maximum value: 196.85." }
+            { tag: "mm", metric: true, text: "Minimum value: 0. Maximum value: 5000.",
+              narrowed: "Minimum value: 0. Maximum value: 2540." },
+            { tag: "inch", metric: false, text: "Minimum value: 0.00. Maximum value: 196.85.",
+              narrowed: "Minimum value: 0.00. Maximum value: 100.00." }
         ]
     }
 
+    // The tip shows the range as it is while it shows, also after the bounds change.
     function test_toolTip(data) {
-        const spinBox = createSpinBox({ metric: data.metric })
-        compare(spinBox.ToolTip.text, data.text)
+        const spinBox = createSpinBox({ metric: data.metric, from: 254, to: 508 })
         compare(spinBox.ToolTip.delay, 300)
+        spinBox.from = 0
+        spinBox.to = 5000
 
         mouseMove(spinBox, 10, 5)
         tryCompare(spinBox.ToolTip, "visible", true)
+        const tip = spinBox.ToolTip.toolTip
+        tryVerify(() => tip.opened)
+        compare(tip.text, data.text)
+        compare(tip.contentItem.text, data.text)
+
+        spinBox.to = 2540
+        compare(tip.text, data.narrowed)
+        verify(tip.opened)
         mouseMove(testCase, 300, 290)
         tryCompare(spinBox.ToolTip, "visible", false)
     }
