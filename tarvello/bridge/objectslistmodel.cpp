@@ -210,9 +210,17 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
             readAlert(row);
             row.shown = readShown(row.object);
         }
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
+        // Rows that come into an empty list are announced as inserted rather than as a reset: a
+        // view that keeps its rows for reuse then shows them in the rows it kept.
+        if (m_rows.empty() && !rows.empty()) {
+            beginInsertRows({}, 0, int(rows.size()) - 1);
+            m_rows = std::move(rows);
+            endInsertRows();
+        } else {
+            beginResetModel();
+            m_rows = std::move(rows);
+            endResetModel();
+        }
         countAlerted();
         return;
     }

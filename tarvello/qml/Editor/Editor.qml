@@ -84,6 +84,8 @@ Item {
     RowsRehearsal {
         objectName: "rowsRehearsal"
         stage: editor.Window.contentItem
+        objectsList: leftSideBar.objectsList
+        alertsList: objectAlerts
     }
 
     // The bridge has read the new project's height before it raises the flag.

@@ -8,6 +8,7 @@ import RendererWrapper
 Rectangle {
     id: root
 
+    readonly property Item objectsList: objectList
     readonly property int objectListMinimumHeight: objectList.heightForRows(5)
 
     width: 210

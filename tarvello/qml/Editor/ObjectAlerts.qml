@@ -158,6 +158,13 @@ Rectangle {
         }
     }
 
+    // One model for the view whatever rows it shows, so the rows it keeps follow the rows to come.
+    ShownRows {
+        id: shownAlerts
+
+        rows: root.rows.alertedObjects
+    }
+
     // Delegates only for the rows in view, over the alerted objects alone.
     ListView {
         id: list
@@ -177,7 +184,10 @@ Rectangle {
         // Rows are made as they come into view, none ahead: a project of hundreds of objects makes
         // only the rows shown when it opens.
         cacheBuffer: 0
-        model: root.rows.alertedObjects
+        // Rows that leave are kept and show the next rows that come: a project opened after none
+        // shows its first alerts in rows made ahead.
+        reuseItems: true
+        model: shownAlerts
 
         delegate: Item {
             id: row
@@ -280,7 +290,7 @@ Rectangle {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: root.rows.updateSelection(list.model.sourceRow(row.index), false)
+                onClicked: root.rows.updateSelection(root.rows.alertedObjects.sourceRow(row.index), false)
             }
         }
     }

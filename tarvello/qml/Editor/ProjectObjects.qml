@@ -30,10 +30,17 @@ Rectangle {
         content: qsTrId(Translations.objectsList)
     }
 
+    // One model for the view whatever rows it shows, so the rows it keeps follow the rows to come.
+    ShownRows {
+        id: shownRows
+
+        rows: root.rows
+    }
+
     DelegateModel {
         id: visualModel
 
-        model: root.rows
+        model: shownRows
 
         delegate: MouseArea {
             id: dragArea
@@ -160,6 +167,9 @@ Rectangle {
         // Rows are made as they come into view, none ahead: a project of hundreds of objects makes
         // only the rows shown when it opens.
         cacheBuffer: 0
+        // Rows that leave are kept and show the next rows that come: a project opened after none
+        // shows its first rows in rows made ahead.
+        reuseItems: true
 
         ScrollBar.vertical: ScrollBar {}
     }

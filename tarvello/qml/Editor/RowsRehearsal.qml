@@ -7,13 +7,22 @@ import RendererWrapper
 // compiles what it runs only after a few calls, so the first open then makes its rows at the cost of
 // later ones. The copies are hidden, take no focus and show rows of a scratch project, so nothing of
 // them reaches the open project, the program's lists or its counts. A copy lives until the next turn:
-// the list makes its rows when the window lays out. A selection or an edit stops the rehearsal until
-// the program waits again.
+// the list makes its rows when the window lays out. Last, the page's own lists, while out of sight and
+// empty, show the scratch rows for one turn, and keep those rows for the first project to show. A
+// selection or an edit stops the rehearsal until the program waits again.
 QtObject {
     id: root
 
     // Where the hidden copies are held: in the window, so that they are laid out, but in no page.
     required property Item stage
+    // The page's own objects list and issues panel: out of sight and empty, they show the scratch
+    // rows for one turn after the copies and keep those rows for the project that opens next.
+    property Item objectsList: null
+    property Item alertsList: null
+    readonly property var ownLists: [objectsList, alertsList].filter(list => list !== null)
+    property bool ownListsRehearsed: false
+    readonly property bool ownListsShowScratch: scratchRows !== null
+                                                && ownLists.some(list => list.rows === scratchRows)
     // Copies made: the engine compiles a function at its third call.
     property int rounds: 3
     // How long the program waits before the first copy, and between copies.
@@ -22,7 +31,7 @@ QtObject {
     readonly property bool waiting: stage !== null && rendererWrapper.selectedObjects.length === 0
                                     && PendingEdits.pendingFields.length === 0
     property int roundsLeft: rounds
-    readonly property bool done: roundsLeft === 0 && copy === null
+    readonly property bool done: roundsLeft === 0 && copy === null && scratchRows === null
     property Item copy: null
     // Made for the first copy and shown by every one: the copies rehearse the rows, not the project.
     property ObjectsListModel scratchRows: null
@@ -55,6 +64,35 @@ QtObject {
         }
     }
 
+    function giveListsTheirRows() {
+        for (const list of ownLists) {
+            if (list.rows === scratchRows)
+                list.rows = Qt.binding(() => rendererWrapper.objectsListModel)
+        }
+    }
+
+    function ownListsOutOfSight() {
+        return ownLists.length > 0
+                && ownLists.every(list => !list.visible && list.rows.rowCount() === 0)
+    }
+
+    // The scratch rows never show, nor stand for the project's.
+    property Connections objectsListWatch: Connections {
+        target: root.objectsList
+
+        function onVisibleChanged() { root.giveListsTheirRows() }
+    }
+    property Connections alertsListWatch: Connections {
+        target: root.alertsList
+
+        function onVisibleChanged() { root.giveListsTheirRows() }
+    }
+    property Connections projectWatch: Connections {
+        target: rendererWrapper
+
+        function onIsProjectOpenedChanged() { root.giveListsTheirRows() }
+    }
+
     // Lets go of the last copy and makes the next one, while the program still waits.
     function next() {
         if (!waiting || done)
@@ -66,6 +104,14 @@ QtObject {
             last.destroy()
         }
         if (roundsLeft === 0) {
+            if (ownListsShowScratch) {
+                giveListsTheirRows()
+            } else if (!ownListsRehearsed && ownListsOutOfSight()) {
+                ownListsRehearsed = true
+                for (const list of ownLists)
+                    list.rows = scratchRows
+                return
+            }
             scratchRows = null
             scratch.clear()
             return

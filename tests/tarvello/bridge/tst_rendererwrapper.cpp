@@ -395,7 +395,12 @@ private slots:
         QCOMPARE(alertsByUid(model).value(14), Model::AllertType::Warning);
         QCOMPARE(alertRows.rows(), ModelFollower::read(*fresh->alertedObjects()));
         QCOMPARE(model.alertedCount(), 1);
-        QCOMPARE(alertsInserted.count(), 0);
+        // In one go: a reset, or all the alerted rows inserted at once into an empty panel.
+        QVERIFY(alertsInserted.count() <= 1);
+        if (!alertsInserted.isEmpty()) {
+            QCOMPARE(alertsInserted.first().at(1).toInt(), 0);
+            QCOMPARE(alertsInserted.first().at(2).toInt(), alerted->rowCount() - 1);
+        }
         QCOMPARE(alertsRemoved.count(), 0);
     }
 

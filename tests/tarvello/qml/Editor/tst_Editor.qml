@@ -275,7 +275,8 @@ TestCase {
     }
 
     // Objects of several kinds, some with an alert (no image file, no text file), nothing selected.
-    function addObjects() {
+    // With a page, each object is placed once the page drew the one before, as a person places them.
+    function addObjects(shownOn) {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
         const kinds = [[O.Text, V.None], [O.Image, V.None], [O.Text, V.Counter], [O.Barcode, V.None],
@@ -286,6 +287,8 @@ TestCase {
             rendererWrapper.newObjectType.selectedShapeType = kinds[i][0] === O.Shape
                     ? ShapeObjectInterfaceWrapper.Type.Rectangle : ShapeObjectInterfaceWrapper.Type.None
             rendererWrapper.onSceneClicked(4 + 20 * i, 2, false)
+            if (shownOn !== undefined)
+                waitForRendering(shownOn)
         }
         rendererWrapper.onOutsideSceneClicked()
         compare(rendererWrapper.objectsListModel.rowCount(), kinds.length)
@@ -371,6 +374,46 @@ TestCase {
             rendererWrapper.onUndoClicked()
             compare(list.rowCount(), rows - 1)
         }
+    }
+
+    function test_listsRehearsedOutOfSight_data() {
+        return [{ tag: "project opened after the rehearsal", turns: 5, shown: false },
+                { tag: "project opened while the lists show scratch rows", turns: 4, shown: false },
+                { tag: "page shown while the lists show scratch rows", turns: 4, shown: true },
+                { tag: "objects placed one by one on the shown page", turns: 5, shown: false, placedInSight: true }]
+    }
+
+    // Out of sight, the page's own lists show scratch rows for a turn and keep their rows; the project
+    // opened next shows in them what it shows on a page that never did, and so does a selection.
+    function test_listsRehearsedOutOfSight(data) {
+        const pages = rehearsingAndPlainPages()
+        const rehearsing = pages.rehearsing
+        rehearsing.page.visible = false
+        // Each turn is laid out, as the turns are far apart; the test takes the turns itself.
+        pages.rehearsal.pace = 100000
+        for (let turn = 0; turn < data.turns; ++turn) {
+            pages.rehearsal.timer.triggered()
+            waitForRendering(testCase)
+        }
+        verify(pages.rehearsal.ownListsRehearsed)
+        compare(pages.rehearsal.ownListsShowScratch, data.turns === 4)
+        if (data.shown) {
+            rehearsing.page.visible = true
+            compare(pages.rehearsal.ownListsShowScratch, false)
+            rehearsing.page.visible = false
+        }
+        openProject(32)
+        compare(pages.rehearsal.ownListsShowScratch, false)
+        compare(rehearsing.objectAlerts.rows, rendererWrapper.objectsListModel)
+        compare(rehearsing.leftSideBar.objectsList.rows, rendererWrapper.objectsListModel)
+        rehearsing.page.visible = data.placedInSight === true
+        addObjects(data.placedInSight ? rehearsing.page : undefined)
+        rehearsing.page.visible = true
+        compare(differencesFromThePlainPage(pages), [])
+        rendererWrapper.objectsListModel.updateSelection(1, false)
+        compare(differencesFromThePlainPage(pages), [], "selected")
+        rendererWrapper.objectsListModel.updateSelection(2, false)
+        compare(differencesFromThePlainPage(pages), [], "another selected")
     }
 
     function test_openDuringTheRowsRehearsal_data() {

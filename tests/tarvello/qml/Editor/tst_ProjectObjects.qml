@@ -197,7 +197,9 @@ TestCase {
         compare(Qt.rect(list.x, list.y, list.width, list.height), Qt.rect(15, 40, 185, 355))
     }
 
-    // A long list makes rows only for what it shows, also none ahead, and the others as they come into view.
+    // A long list makes rows only for what it shows, also none ahead, and the others as they come into
+    // view; rows that left the view are kept hidden for the rows that come next, never more of them
+    // than the view shows.
     function test_rowsOnlyForTheView() {
         openProject()
         const objects = 40
@@ -216,7 +218,42 @@ TestCase {
         list.positionViewAtEnd()
         tryVerify(() => rows(panel).some(row => row.nameRole === modelNames()[objects - 1]))
         wait(200)
-        verify(rows(panel).length <= inView, "rows made: " + rows(panel).length)
+        // Kept rows stay where they were, out of the view.
+        const inSight = rows(panel).filter(row => row.y + row.height > list.contentY
+                                                  && row.y < list.contentY + list.height)
+        verify(inSight.length <= inView, "rows in view: " + inSight.length)
+        compare(inSight[inSight.length - 1].nameRole, modelNames()[objects - 1])
+        verify(rows(panel).length <= 2 * inView, "rows made: " + rows(panel).length)
+    }
+
+    // Rows that scrolled out and back show what a new panel's rows show, though their objects were
+    // selected and renamed while out of the view.
+    function test_rowsScrolledBackShowWhatFreshOnesWould() {
+        openProject()
+        const objects = 40
+        for (let i = 0; i < objects; ++i)
+            place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None,
+                  ShapeObjectInterfaceWrapper.Type.Rectangle, 5 + 4 * i)
+        rendererWrapper.onOutsideSceneClicked()
+        const kept = createPanel()
+        const list = listView(kept)
+        tryVerify(() => rows(kept).some(row => row.nameRole === modelNames()[0]))
+        list.positionViewAtEnd()
+        tryVerify(() => rows(kept).some(row => row.nameRole === modelNames()[objects - 1]))
+
+        model.updateSelection(1, false)
+        rendererWrapper.selectedObjects[0].name.value = "Renamed out of view"
+        model.updateSelection(2, true)
+        list.positionViewAtBeginning()
+        const inSight = panel => rows(panel).filter(row => row.y + row.height > listView(panel).contentY
+                                                        && row.y < listView(panel).contentY + listView(panel).height)
+        tryVerify(() => inSight(kept).length > 0 && inSight(kept)[0].nameRole === modelNames()[0])
+        const fresh = createPanel()
+        const looks = panel => JSON.stringify(inSight(panel).map(rowLook))
+        tryVerify(() => inSight(fresh).length > 0 && looks(kept) === looks(fresh))
+        compare(inSight(kept).map(rowLook), inSight(fresh).map(rowLook))
+        compare(inSight(kept)[1].nameRole, "Renamed out of view")
+        compare(inSight(kept).map(row => row.isSelectedRole).slice(0, 4), [false, true, true, false])
     }
 
     function test_topLayerFirst() {
@@ -302,7 +339,8 @@ TestCase {
         const panel = createPanel({ height: data.height })
         placeTexts(5)
         const before = savedLayers()
-        compare(listView(panel).contentHeight > listView(panel).height, data.tag === "scrolls")
+        // The view lays out the rows that came before the next frame.
+        tryVerify(() => (listView(panel).contentHeight > listView(panel).height) === (data.tag === "scrolls"))
         settle()
         const [a, b, c, d, e] = modelNames()
         const list = listView(panel)
