@@ -23,6 +23,9 @@ QtObject {
     property bool ownListsRehearsed: false
     readonly property bool ownListsShowScratch: scratchRows !== null
                                                 && ownLists.some(list => list.rows === scratchRows)
+    // The scratch rows never show, nor stand for the project's.
+    readonly property bool ownListsInSight: ownLists.some(list => list.visible)
+    onOwnListsInSightChanged: giveListsTheirRows()
     // Copies made: the engine compiles a function at its third call.
     property int rounds: 3
     // How long the program waits before the first copy, and between copies.
@@ -76,17 +79,6 @@ QtObject {
                 && ownLists.every(list => !list.visible && list.rows.rowCount() === 0)
     }
 
-    // The scratch rows never show, nor stand for the project's.
-    property Connections objectsListWatch: Connections {
-        target: root.objectsList
-
-        function onVisibleChanged() { root.giveListsTheirRows() }
-    }
-    property Connections alertsListWatch: Connections {
-        target: root.alertsList
-
-        function onVisibleChanged() { root.giveListsTheirRows() }
-    }
     property Connections projectWatch: Connections {
         target: rendererWrapper
 

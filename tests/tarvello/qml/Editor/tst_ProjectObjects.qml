@@ -134,6 +134,20 @@ TestCase {
         compare(model.rowCount(), count)
     }
 
+    // Rectangles 4 apart, more than the list shows at once.
+    function placeShapes(count) {
+        for (let i = 0; i < count; ++i)
+            place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None,
+                  ShapeObjectInterfaceWrapper.Type.Rectangle, 5 + 4 * i)
+        compare(model.rowCount(), count)
+    }
+
+    // The rows over the part of the list in view; kept rows stay where they were, out of it.
+    function rowsInSight(panel) {
+        const list = listView(panel)
+        return rows(panel).filter(row => row.y + row.height > list.contentY && row.y < list.contentY + list.height)
+    }
+
     function createPanel(properties) {
         const panel = createTemporaryObject(panelComponent, testCase, properties)
         verify(panel)
@@ -203,10 +217,7 @@ TestCase {
     function test_rowsOnlyForTheView() {
         openProject()
         const objects = 40
-        for (let i = 0; i < objects; ++i)
-            place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None,
-                  ShapeObjectInterfaceWrapper.Type.Rectangle, 5 + 4 * i)
-        compare(model.rowCount(), objects)
+        placeShapes(objects)
         const panel = createPanel()
         const list = listView(panel)
         // Rows 30 high, 5 apart.
@@ -218,9 +229,7 @@ TestCase {
         list.positionViewAtEnd()
         tryVerify(() => rows(panel).some(row => row.nameRole === modelNames()[objects - 1]))
         wait(200)
-        // Kept rows stay where they were, out of the view.
-        const inSight = rows(panel).filter(row => row.y + row.height > list.contentY
-                                                  && row.y < list.contentY + list.height)
+        const inSight = rowsInSight(panel)
         verify(inSight.length <= inView, "rows in view: " + inSight.length)
         compare(inSight[inSight.length - 1].nameRole, modelNames()[objects - 1])
         verify(rows(panel).length <= 2 * inView, "rows made: " + rows(panel).length)
@@ -231,9 +240,7 @@ TestCase {
     function test_rowsScrolledBackShowWhatFreshOnesWould() {
         openProject()
         const objects = 40
-        for (let i = 0; i < objects; ++i)
-            place(ObjectInterfaceWrapper.ObjectType.Shape, ObjectInterfaceWrapper.VariableType.None,
-                  ShapeObjectInterfaceWrapper.Type.Rectangle, 5 + 4 * i)
+        placeShapes(objects)
         rendererWrapper.onOutsideSceneClicked()
         const kept = createPanel()
         const list = listView(kept)
@@ -245,15 +252,13 @@ TestCase {
         rendererWrapper.selectedObjects[0].name.value = "Renamed out of view"
         model.updateSelection(2, true)
         list.positionViewAtBeginning()
-        const inSight = panel => rows(panel).filter(row => row.y + row.height > listView(panel).contentY
-                                                        && row.y < listView(panel).contentY + listView(panel).height)
-        tryVerify(() => inSight(kept).length > 0 && inSight(kept)[0].nameRole === modelNames()[0])
+        tryVerify(() => rowsInSight(kept).length > 0 && rowsInSight(kept)[0].nameRole === modelNames()[0])
         const fresh = createPanel()
-        const looks = panel => JSON.stringify(inSight(panel).map(rowLook))
-        tryVerify(() => inSight(fresh).length > 0 && looks(kept) === looks(fresh))
-        compare(inSight(kept).map(rowLook), inSight(fresh).map(rowLook))
-        compare(inSight(kept)[1].nameRole, "Renamed out of view")
-        compare(inSight(kept).map(row => row.isSelectedRole).slice(0, 4), [false, true, true, false])
+        const looks = panel => JSON.stringify(rowsInSight(panel).map(rowLook))
+        tryVerify(() => rowsInSight(fresh).length > 0 && looks(kept) === looks(fresh))
+        compare(rowsInSight(kept).map(rowLook), rowsInSight(fresh).map(rowLook))
+        compare(rowsInSight(kept)[1].nameRole, "Renamed out of view")
+        compare(rowsInSight(kept).map(row => row.isSelectedRole).slice(0, 4), [false, true, true, false])
     }
 
     function test_topLayerFirst() {
