@@ -269,11 +269,13 @@ Rectangle {
                         // Its lines' height, even where the icon's room makes the row taller.
                         Layout.maximumHeight: implicitHeight
 
+                        // Counted, not listed: a kept row given alerts of as many lines keeps its
+                        // lines and only sets their texts.
                         Repeater {
-                            model: row.alertMessagesRole
+                            model: row.alertMessagesRole.length
 
                             delegate: Text {
-                                required property var modelData
+                                required property int index
 
                                 width: messages.width
                                 height: Math.max(implicitHeight, 30)
@@ -281,7 +283,7 @@ Rectangle {
                                 verticalAlignment: Text.AlignVCenter
                                 color: row.textColor
                                 textFormat: Text.PlainText
-                                text: root.messageText(row.alertTypeRole, modelData)
+                                text: root.messageText(row.alertTypeRole, row.alertMessagesRole[index])
                             }
                         }
                     }

@@ -237,6 +237,39 @@ TestCase {
         compare(rowLook(kept[2]).frameColor, String(palette.highlight))
     }
 
+    // A kept row whose messages change, in number or not, shows the lines a new panel shows. The
+    // edits, as [property, value], come in turn and keep the object alerted.
+    function test_rowLinesFollowTheirMessages_data() {
+        const name = "Validation error - invalid property: \"Object name.\""
+        const width = "Validation error - invalid property: \"Width.\""
+        return [
+            { tag: "one line for another", before: [["x", 195]], after: [["name", ""]], lines: [name] },
+            { tag: "one line to two", before: [["name", ""]], after: [["width", 0]], lines: [name, width] },
+            { tag: "two lines to one", before: [["name", ""], ["width", 0]], after: [["width", 30]], lines: [name] },
+        ]
+    }
+
+    function test_rowLinesFollowTheirMessages(data) {
+        const shape = addShape(40, 0)
+        for (const [property, value] of data.before)
+            shape[property].value = value
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        const row = shownRows()[0]
+        verify(linesOf(row).length > 0)
+
+        for (const [property, value] of data.after)
+            shape[property].value = value
+        tryVerify(() => String(linesOf(row)) === String(data.lines))
+        compare(shownRows()[0], row)
+        const fresh = createTemporaryObject(panelComponent, host)
+        verify(fresh)
+        const freshList = findChild(fresh, "alertsList")
+        tryCompare(freshList, "count", 1)
+        tryVerify(() => delegatesOf(freshList).every(row => !isPolishScheduled(findChild(row, "messages"))
+                                                        && !isPolishScheduled(findChild(row, "messages").parent)))
+        compare(rowLook(shownRows()[0]), rowLook(delegatesOf(freshList)[0]))
+    }
+
     function test_headerAndFrame() {
         compare(objectAlerts.color, "#efecea")
         compare(objectAlerts.border.width, 1)
