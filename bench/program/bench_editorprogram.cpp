@@ -276,7 +276,7 @@ void programFirstOpenProject(benchmark::State& state)
         ratio.add(programTime, libraryTime);
     }
 }
-BENCHMARK(programFirstOpenProject)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(programFirstOpenProject)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The first selection after start-up, in a program that opened the project and was left idle;
 // the kinds taken in turn as in programSelectObject. Baseline: what the selection asks of the
