@@ -232,6 +232,27 @@ QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept)
     return differences;
 }
 
+// Whether the object's picture, and so its frame, follows the clock.
+bool showsTheClock(const ObjectInterfaceWrapper* wrapper)
+{
+    using VariableType = ObjectInterfaceWrapper::VariableType;
+    const auto variable = wrapper->property("variableType").value<VariableType>();
+    return variable == VariableType::DateTime || variable == VariableType::Calendar || variable == VariableType::ShiftCode;
+}
+
+// The differences of differencesFromANewWrapper() that are not about where and how large the object is.
+QStringList differencesBeyondTheFrame(const QStringList& differences)
+{
+    static const QStringList frame{QStringLiteral("wrapper/x/"), QStringLiteral("wrapper/y/"),
+                                   QStringLiteral("wrapper/width/"), QStringLiteral("wrapper/height/")};
+    QStringList beyond;
+    for (const QString& difference : differences) {
+        if (std::none_of(frame.cbegin(), frame.cend(), [&](const QString& key) { return difference.startsWith(key); }))
+            beyond.append(difference);
+    }
+    return beyond;
+}
+
 // The uids of the project's objects, as the saved project holds them.
 QList<int> objectUids(RendererWrapper& renderer)
 {
@@ -1245,8 +1266,9 @@ private slots:
                 else
                     renderer.onRedoClicked();
                 // Wrappers re-read their objects before the step's render, which takes the clock's
-                // new "now": a date shown with a new second gives its object another frame, which the
-                // scene's next fetch brings to the pages.
+                // new "now": a date shown with another second than the one its restored state was
+                // drawn at gives its object another frame, which the scene's next fetch brings to the
+                // pages. Only the frame may differ until then.
                 const bool clockMoved = ProjectManagerTimeEngine::instance().time() != drawnAt;
                 const QList<int> present = objectUids(renderer);
                 for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
@@ -1258,8 +1280,11 @@ private slots:
                     if (!after)
                         continue;
                     QCOMPARE(renderer.objectWrapper(entry.key()), after.data());
-                    if (clockMoved)
+                    if (clockMoved || showsTheClock(after)) {
+                        const QStringList beyondTheFrame = differencesBeyondTheFrame(differencesFromANewWrapper(after));
+                        QVERIFY2(beyondTheFrame.isEmpty(), qPrintable(at + QLatin1Char('\n') + beyondTheFrame.join(QLatin1Char('\n'))));
                         after->reloadAfterDrawing();
+                    }
                     ++kept;
                     const QStringList differences = differencesFromANewWrapper(after);
                     QVERIFY2(differences.isEmpty(), qPrintable(at + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
