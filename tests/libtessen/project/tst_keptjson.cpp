@@ -502,13 +502,16 @@ private slots:
     }
 
     // Texts over shapes and each other, edited at random in what their pictures depend on and in
-    // what they do not: the editor's picture, drawn with the pictures texts keep, must equal the
-    // picture of the same JSON loaded anew, and the kept ink count a count that draws all anew.
+    // what they do not, with counters, inverted and rotated shapes, and steps back and forth through
+    // the history: the editor's picture, drawn with the pictures texts keep,
+    // must equal the picture of the same JSON loaded anew, and the kept ink count a count that
+    // draws all anew.
     void keptTextPicturesAndInkEqualAFreshProject_data()
     {
         QTest::addColumn<unsigned>("seed");
         QTest::newRow("seed 3") << 3u;
         QTest::newRow("seed 77") << 77u;
+        QTest::newRow("seed 1024") << 1024u;
     }
 
     void keptTextPicturesAndInkEqualAFreshProject()
@@ -518,20 +521,28 @@ private slots:
         const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
         ProjectManager manager;
         QVERIFY(manager.createProject(PrinterTypes::Halvar, 200, 32));
-        for (int i = 0; i < 10; ++i) {
-            ObjectInterface* added = manager.addObject(i % 3 == 2 ? Kind::Shape : Kind::Text, Variable::None);
-            if (auto* text = as<TextObjectInterface>(added))
+        for (int i = 0; i < 12; ++i) {
+            const Kind kind = i % 3 == 2 ? Kind::Shape : Kind::Text;
+            const bool counter = kind == Kind::Text && i % 4 == 1;
+            ObjectInterface* added = manager.addObject(kind, counter ? Variable::Counter : Variable::None);
+            QVERIFY(added);
+            if (auto* text = as<TextObjectInterface>(added); text && !counter)
                 text->setContent(QStringLiteral("AB %1").arg(i));
             added->setPosition(number(0, 180), number(0, 24));
         }
         const QStringList words{QStringLiteral("X"), QStringLiteral("LOT 12"), QStringLiteral("  "),
                                 QStringLiteral("two\nlines")};
-        for (int step = 0; step < 120; ++step) {
+        for (int step = 0; step < 160; ++step) {
             const std::list<ObjectInterface*> listed = manager.objects();
             const std::vector<ObjectInterface*> objects(listed.begin(), listed.end());
             ObjectInterface* object = objects[std::size_t(number(0, int(objects.size()) - 1))];
             auto* text = as<TextObjectInterface>(object);
-            switch (number(0, 9)) {
+            auto* shape = as<ShapeObjectInterface>(object);
+            // Some edits are taken back or done again later, as undo and redo do.
+            const int action = number(0, 17);
+            if (action < 14 && number(0, 3) == 0)
+                manager.snapshot();
+            switch (action) {
             case 0:
                 object->setPosition(number(-10, 195), number(-4, 30));
                 break;
@@ -550,28 +561,70 @@ private slots:
             case 5:
                 if (text)
                     text->setContent(words[number(0, int(words.size()) - 1)]);
+                else if (shape)
+                    shape->setInverted(number(0, 1) == 1);
                 break;
             case 6:
                 if (text)
                     text->setFontBold(number(0, 1) == 1);
+                else if (shape)
+                    shape->setShapeType(Shape(number(0, 3)));
                 break;
             case 7:
                 if (text)
                     text->setRowMultiply(number(1, 3));
+                else if (shape)
+                    shape->setLineWidth(number(1, 4));
                 break;
             case 8:
                 if (text)
                     text->setLetterSpacing(number(0, 2));
+                else if (shape)
+                    shape->setFilled(number(0, 1) == 1);
                 break;
-            default:
+            case 9:
+                if (text)
+                    text->setLineSpacing(number(0, 3));
+                else if (shape)
+                    shape->setInverted(number(0, 1) == 1);
+                break;
+            case 10:
+                // What a counter shows changes with its first value and its sections.
+                if (text && text->variableEngine()) {
+                    CounterSectionInterface* section = firstSection(object);
+                    if (number(0, 1) == 0)
+                        section->setStartValue(number(0, 9));
+                    else
+                        dynamic_cast<CounterInterface*>(text->variableEngine())->setNumberOfSections(number(1, 3));
+                }
+                break;
+            case 11:
+                if (text)
+                    text->setFontStretch(number(50, 150));
+                break;
+            case 12:
+                object->setHeight(number(1, 30));
+                break;
+            case 13:
                 object->setWidth(number(1, 60));
                 break;
+            case 14:
+            case 15:
+                manager.undo();
+                break;
+            default:
+                manager.redo();
+                break;
             }
-            object->validate();
+            object = nullptr;
+            for (ObjectInterface* present : manager.objects())
+                present->validate();
+            // As the editor draws: the variables' content first.
+            manager.refreshObjectsContent();
             const QImage kept = manager.render();
             ProjectManager fresh;
             fresh.loadProject(manager.toJson(), {});
-            QCOMPARE(kept, fresh.render());
+            QVERIFY2(kept == fresh.render(), qPrintable(QStringLiteral("step %1, action %2").arg(step).arg(action)));
             QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
         }
     }
