@@ -585,7 +585,7 @@ private slots:
             case 9:
                 if (text)
                     text->setLineSpacing(number(0, 3));
-                else if (shape)
+                else if (shape) // inverted twice as often: it changes what lies beneath it
                     shape->setInverted(number(0, 1) == 1);
                 break;
             case 10:

@@ -105,8 +105,7 @@ TestCase {
     }
 
     // Every row the list has a delegate for, in list order, in view or not.
-    function allRows() {
-        const list = findChild(objectAlerts, "alertsList")
+    function laidOutRows(list) {
         // The list takes in model changes once a frame, and a new row takes its height once its
         // lines and its layout are placed; the rows are looked at when all that is done.
         list.forceLayout()
@@ -116,6 +115,19 @@ TestCase {
         }))
         list.forceLayout()
         return delegatesOf(list)
+    }
+
+    function allRows() {
+        return laidOutRows(findChild(objectAlerts, "alertsList"))
+    }
+
+    // The rows of a panel made now, once it has its count of them.
+    function freshPanelRows(count) {
+        const fresh = createTemporaryObject(panelComponent, host)
+        verify(fresh)
+        const list = findChild(fresh, "alertsList")
+        tryCompare(list, "count", count)
+        return laidOutRows(list)
     }
 
     // The rows in the list's view.
@@ -207,15 +219,10 @@ TestCase {
         verify(rendererWrapper.isProjectOpened)
         rendererWrapper.objectsListModel.updateSelection(2, false)
         tryCompare(objectAlerts, "amountOfDisplayedMessages", 3)
-        const fresh = createTemporaryObject(panelComponent, host)
-        verify(fresh)
+        const fresh = freshPanelRows(3)
         const kept = shownRows()
         compare(kept.length, 3)
-        const freshList = findChild(fresh, "alertsList")
-        tryCompare(freshList, "count", 3)
-        tryVerify(() => delegatesOf(freshList).every(row => !isPolishScheduled(findChild(row, "messages"))
-                                                        && !isPolishScheduled(findChild(row, "messages").parent)))
-        compare(kept.map(rowLook), delegatesOf(freshList).map(rowLook))
+        compare(kept.map(rowLook), fresh.map(rowLook))
 
         const palette = objectAlerts.palette
         for (const row of kept) {
@@ -261,13 +268,7 @@ TestCase {
             shape[property].value = value
         tryVerify(() => String(linesOf(row)) === String(data.lines))
         compare(shownRows()[0], row)
-        const fresh = createTemporaryObject(panelComponent, host)
-        verify(fresh)
-        const freshList = findChild(fresh, "alertsList")
-        tryCompare(freshList, "count", 1)
-        tryVerify(() => delegatesOf(freshList).every(row => !isPolishScheduled(findChild(row, "messages"))
-                                                        && !isPolishScheduled(findChild(row, "messages").parent)))
-        compare(rowLook(shownRows()[0]), rowLook(delegatesOf(freshList)[0]))
+        compare(rowLook(row), rowLook(freshPanelRows(1)[0]))
     }
 
     function test_headerAndFrame() {
