@@ -42,32 +42,14 @@ constexpr qint64 maximumLineAdvance = qint64(1) << 24;
 constexpr quint32 transparentPixel = 0x00000000u;
 constexpr quint32 whitePixel = 0xFFFFFFFFu;
 
-struct TextLines
+// The lines of a text broken by LF, CRLF or a lone CR alike.
+QList<QString> splitLines(const QString& text)
 {
-    QList<QString> lines;
-    // The break after each line but the last, as the text had it.
-    QList<QString> breaks;
-};
-
-TextLines splitLines(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\n|\r\n|\r"));
-    TextLines result;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     // Most texts are one line, which needs no search for breaks.
-    if (!text.contains(u'\n') && !text.contains(u'\r')) {
-        result.lines.append(text);
-        return result;
-    }
-    qsizetype start = 0;
-    QRegularExpressionMatchIterator matches = lineBreak.globalMatch(text);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        result.lines.append(text.mid(start, match.capturedStart() - start));
-        result.breaks.append(match.captured());
-        start = match.capturedEnd();
-    }
-    result.lines.append(text.mid(start));
-    return result;
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return {text};
+    return text.split(lineBreak);
 }
 
 qsizetype leadingSpaces(const QString& line)
@@ -105,8 +87,9 @@ QString laidOutPart(const QString& line, qsizetype limit)
 
 struct TextLayout
 {
-    TextLines text;
-    // What Qt lays out: each line possibly shortened, and the same joined with the original breaks.
+    QList<QString> lines;
+    // What Qt lays out: each line possibly shortened, and the same joined with LF, the one break
+    // Qt's drawing takes (it draws a lone CR as nothing).
     QList<QString> laidOut;
     QString laidOutText;
     qint64 width = 0;
@@ -122,18 +105,15 @@ TextLayout layOut(const QString& content, const QFontMetrics& metrics, qint64 li
                   float stretch)
 {
     TextLayout layout;
-    layout.text = splitLines(content);
-    const QList<QString>& lines = layout.text.lines;
+    layout.lines = splitLines(content);
+    const QList<QString>& lines = layout.lines;
     const qint64 n = lines.size();
 
     const qint64 characterLimit
         = std::max<qint64>(1, maximumLineAdvance / (qint64(metrics.maxWidth()) + std::abs(letterSpacing) + 1));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        layout.laidOut.append(laidOutPart(lines.at(i), characterLimit));
-        layout.laidOutText += layout.laidOut.last();
-        if (i < layout.text.breaks.size())
-            layout.laidOutText += layout.text.breaks.at(i);
-    }
+    for (const QString& line : lines)
+        layout.laidOut.append(laidOutPart(line, characterLimit));
+    layout.laidOutText = layout.laidOut.join(u'\n');
 
     // The bounding rectangle of the whole text, taken line by line so that Qt never measures more
     // than one laid-out line at a time.

@@ -716,6 +716,69 @@ private slots:
         QCOMPARE(object.content(), QStringLiteral("12"));
     }
 
+    // Serial devices and old files break lines with a lone CR: it breaks a line as LF and CRLF do,
+    // at every line spacing and on both faces.
+    void everyLineBreakBreaksTheLine_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("lineBreak");
+
+        const QString outline = QStringLiteral("NotoSans-Regular.ttf");
+        for (const int mode : {0, 1}) {
+            for (const int spacing : {0, 1, 4, -2}) {
+                for (const QString& font : {QStringLiteral("Font_7x5.pcf"), outline}) {
+                    for (const auto& [name, lineBreak] : {std::pair{"CR", "\r"}, std::pair{"CRLF", "\r\n"}}) {
+                        const Scene scene{.text = QStringLiteral("AB%1C%1%1D").arg(QLatin1String(lineBreak)),
+                                          .font = font, .fontSize = font == outline ? 12 : 0,
+                                          .lineSpacing = spacing, .mode = mode, .area = {60, 90}};
+                        QTest::addRow("%s, spacing %d, %s, %s", name, spacing, qPrintable(font),
+                                      mode ? "printer" : "editor")
+                            << scene << QString::fromLatin1(lineBreak);
+                    }
+                }
+            }
+        }
+    }
+
+    void everyLineBreakBreaksTheLine()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, lineBreak);
+
+        Scene withLineFeeds = scene;
+        withLineFeeds.text.replace(lineBreak, QStringLiteral("\n"));
+        const Drawn drawn = draw(scene);
+        const Drawn expected = draw(withLineFeeds);
+        QCOMPARE(drawn.frame, expected.frame);
+        QCOMPARE(drawn.status, expected.status);
+        QCOMPARE(drawn.picture, expected.picture);
+        QVERIFY(expected.frame.height() > 3 * expected.frame.width() / 4);
+    }
+
+    // Below its range a stretch or a letter spacing is drawn as set, as the printer prints it:
+    // only the values that make a picture grow are drawn at their range's limit.
+    void valuesBelowTheirRangeDrawAsSet_data()
+    {
+        QTest::addColumn<Scene>("below");
+        QTest::addColumn<Scene>("atLimit");
+
+        QTest::newRow("stretch 50") << Scene{.text = "ABCD", .stretch = 50, .area = {60, 10}}
+                                    << Scene{.text = "ABCD", .stretch = 80, .area = {60, 10}};
+        QTest::newRow("letter spacing -1") << Scene{.text = "ABCD", .letterSpacing = -1, .area = {60, 10}}
+                                           << Scene{.text = "ABCD", .letterSpacing = 0, .area = {60, 10}};
+    }
+
+    void valuesBelowTheirRangeDrawAsSet()
+    {
+        QFETCH(Scene, below);
+        QFETCH(Scene, atLimit);
+
+        const Drawn narrower = draw(below);
+        const Drawn limit = draw(atLimit);
+        QVERIFY2(narrower.frame.width() < limit.frame.width(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(narrower.frame.width()).arg(limit.frame.width())));
+    }
+
     // A value beyond its range, as a project file may hold it, keeps its status and its stored
     // value, but is drawn as the range's limit: it never costs more than the limit would.
     void outOfRangeValuesDrawAsTheirLimit_data()
