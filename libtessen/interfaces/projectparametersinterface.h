@@ -26,7 +26,9 @@ public:
         InvalidUID = 11,
         NoProjectParameters = 12,
         InvalidObjects = 13,
-        InvalidProjectParameters = 14
+        InvalidProjectParameters = 14,
+        // A warning: objects of the file shared a uid and the later ones were given new ones.
+        RepeatedObjectUID = 15
     };
 
     virtual int printDistance() = 0;

@@ -11,11 +11,19 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 namespace {
+
+// Objects are made on more than one thread (a printing client's, the program's).
+quint64 nextIdentity()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 // The print area's picture for previews, kept between them and cleared for each: a fresh one costs an
 // allocation and a first touch of every page, more than the object's own drawing.
@@ -81,7 +89,8 @@ std::pair<qint64, qint64> positionRange(qint64 areaLength, qint64 objectLength, 
 }
 
 Object::Object(ObjectToProjectInterface* project, PrintoutsObject type)
-    : m_type(type)
+    : m_identity(nextIdentity())
+    , m_type(type)
     , m_project(project)
 {
     setDefaultSize();

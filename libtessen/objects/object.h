@@ -110,6 +110,9 @@ public:
     QImage preview() override;
     QList<ObjectParameters> validate() override;
 
+    // A number no other object of the process has had or will have: unlike an address, a later
+    // object never takes it over, so kept lists can tell whether they still show these objects.
+    quint64 identity() const { return m_identity; }
     void setDefaultSize();
     int defaultSize() const { return m_defaultSize; }
     void setUID(int uid) { assign(m_uid, uid); }
@@ -148,6 +151,7 @@ protected:
     }
 
 private:
+    const quint64 m_identity;
     QString m_name = QStringLiteral("Object");
     ObjectType m_type;
     int m_uid = -1;

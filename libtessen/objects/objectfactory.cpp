@@ -7,12 +7,6 @@
 #include "specialobject.h"
 #include "textobject.h"
 
-ObjectFactory& ObjectFactory::instance()
-{
-    static ObjectFactory factory;
-    return factory;
-}
-
 std::unique_ptr<Object> ObjectFactory::makeObject(ObjectInterface::PrintoutsObject type,
                                                   ObjectToProjectInterface* project)
 {
@@ -41,7 +35,7 @@ Object* ObjectFactory::createObject(ObjectInterface::PrintoutsObject type,
         return nullptr;
     if (auto* variableObject = dynamic_cast<VariableObject*>(object.get()))
         variableObject->createVariableEngine(variableType);
-    object->setUID(++m_highestObjectUid);
+    object->setUID(takeObjectUID());
     return object.release();
 }
 

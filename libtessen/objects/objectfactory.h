@@ -1,25 +1,26 @@
 #pragma once
-// Makes new objects with process-wide unique ids, and copies objects through their JSON.
+// Makes new objects with ids unique within one project, and copies objects through their JSON.
 
 #include "interfaces/objectinterface.h"
 #include "interfaces/tessenexport.h"
 
+#include <algorithm>
 #include <memory>
 
 class Object;
 class ObjectToProjectInterface;
 
+// Each project manager owns one: the ids count within that project alone, so nothing another manager
+// of the process does (a scratch project, a conversion) can make it hand out an id it holds.
 class TESSEN_EXPORT ObjectFactory
 {
 public:
-    static ObjectFactory& instance();
-
     // A new object with the next uid, owned by the caller; null for a type outside the five.
     Object* createObject(ObjectInterface::PrintoutsObject type,
                          ObjectInterface::PrintoutsObjectVariableType variableType,
                          ObjectToProjectInterface* project);
     // A copy on the given project; its uid is the source's, or -1 when resetUid.
-    std::unique_ptr<Object> copyObject(Object* source, ObjectToProjectInterface* project, bool resetUid);
+    static std::unique_ptr<Object> copyObject(Object* source, ObjectToProjectInterface* project, bool resetUid);
 
     // A plain object of the class for the type, without a uid or a variable engine, or null for
     // a type outside the five; the project loader makes its objects this way, with the file's uids.
@@ -27,6 +28,10 @@ public:
 
     int highestObjectUID() const { return m_highestObjectUid; }
     void setHighestObjectUID(int uid) { m_highestObjectUid = uid; }
+    // Raises the highest uid to one an object brought in holds, so no later uid repeats it.
+    void recordObjectUID(int uid) { m_highestObjectUid = std::max(m_highestObjectUid, uid); }
+    // The next uid, for an object that needs one.
+    int takeObjectUID() { return ++m_highestObjectUid; }
 
 private:
     int m_highestObjectUid = 0;

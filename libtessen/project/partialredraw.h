@@ -34,6 +34,9 @@ public:
     // there under where it draws now.
     PartialRedraw(QImage& picture, ObjectColumns& drawnAt, std::function<QRect(int)> rectangle,
                   std::function<void(int)> draw, Workspace& workspace);
+    // A copy would refer to the rectangles of this one, which may be gone by the time it runs.
+    PartialRedraw(const PartialRedraw&) = delete;
+    PartialRedraw& operator=(const PartialRedraw&) = delete;
 
     // Clears every pixel that a changed object covered or covers now, draws there every object that
     // meets those pixels and keeps every other pixel as it was. False when that part is too large

@@ -22,7 +22,7 @@ QString ProjectManager::cPhpInterpreterPath;
 const QString ProjectManager::cFilenameForProcessingReceivedData = freshFileName();
 const QString ProjectManager::cFilenameForProcessingDataBeforePrinting = freshFileName();
 
-ProjectManager::ProjectManager() = default;
+ProjectManager::ProjectManager(Clock clock) : m_clock(clock) {}
 
 ProjectManager::~ProjectManager() = default;
 

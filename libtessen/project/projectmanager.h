@@ -8,6 +8,7 @@
 #include "interfaces/projectparameterstoprojectinterface.h"
 #include "interfaces/tessenexport.h"
 #include "objects/object.h"
+#include "objects/objectfactory.h"
 #include "inkcount.h"
 #include "printedbuffer.h"
 #include "projectexport.h"
@@ -53,7 +54,11 @@ public:
         QList<ProjectParametersInterface::projectParameters> parameters;
     };
 
-    ProjectManager();
+    // Whether loads and refreshes set the library clock to now. A project made beside the open one
+    // (the program's rehearsals) leaves the clock to it, so the open project's dates do not move.
+    enum class Clock { Sets, Leaves };
+
+    explicit ProjectManager(Clock clock = Clock::Sets);
     ~ProjectManager() override;
 
     ProjectManager(const ProjectManager&) = delete;
@@ -210,6 +215,15 @@ private:
     static const QString cFilenameForProcessingReceivedData;
     static const QString cFilenameForProcessingDataBeforePrinting;
 
+    // The library clock set to now, unless the manager leaves it.
+    void setClockToNow();
+    // Gives an object that comes into the project a uid none of its objects holds.
+    void giveUniqueUid(Object* object);
+    // Records every uid of the objects, then gives each whose uid is in `taken` or held by one before
+    // it a new one; true when any was given.
+    static bool renumberRepeatedUids(Objects& objects, ObjectFactory& factory, std::set<int> taken);
+
+    const Clock m_clock;
     int m_mode = 0;
     unsigned int m_uid = 0;
     int m_width = 0;
@@ -244,6 +258,8 @@ private:
     {
         Object* object;
         VariableObject* variableObject;
+        // The object's identity, which tells whether the item still stands for it.
+        quint64 identity;
     };
     // The objects as the printer face walks them; a changed object list forgets what the buffers hold.
     const std::vector<PrintItem>& printItems();
@@ -299,6 +315,8 @@ private:
     std::set<int> m_printFaults;
     std::unique_ptr<ProjectParameters> m_parameters;
     std::map<int, Object*> m_objectIndex;
+    // Hands out this project's object ids.
+    ObjectFactory m_factory;
     ProjectErrors m_loadErrors;
     unsigned int m_dropsCount = 0;
     InkCount m_inkCount;

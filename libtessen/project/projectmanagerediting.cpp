@@ -122,7 +122,7 @@ int ProjectManager::objectInGivenPoint(int x, int y, int currentUid)
 
 ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
 {
-    std::unique_ptr<Object> object(ObjectFactory::instance().createObject(type, variableType, this));
+    std::unique_ptr<Object> object(m_factory.createObject(type, variableType, this));
     if (!object)
         return nullptr;
 
@@ -158,9 +158,19 @@ int ProjectManager::addVariableType(Object* object, VarType variableType)
     return variableObject->variableType() == variableType ? object->uid() : -1;
 }
 
+void ProjectManager::giveUniqueUid(Object* object)
+{
+    const auto indexed = m_objectIndex.find(object->uid());
+    if (object->uid() < 0 || (indexed != m_objectIndex.end() && indexed->second != object))
+        object->setUID(m_factory.takeObjectUID());
+    else
+        m_factory.recordObjectUID(object->uid());
+}
+
 ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> object)
 {
     Object* added = object.get();
+    giveUniqueUid(added);
     m_objects.push_back(std::move(object));
     m_objectIndex[added->uid()] = added;
     for (const QJsonValue& entry : m_objectsState) {
@@ -239,7 +249,7 @@ QString ProjectManager::generateUniqueName(QString name)
 ObjectInterface* ProjectManager::createObjectCopyForEditing(int uid)
 {
     Object* original = dynamic_cast<Object*>(object(uid));
-    m_editCopy = original ? ObjectFactory::instance().copyObject(original, this, false) : nullptr;
+    m_editCopy = original ? ObjectFactory::copyObject(original, this, false) : nullptr;
     return m_editCopy.get();
 }
 
@@ -254,7 +264,7 @@ void ProjectManager::applyObjectCopy()
 void ProjectManager::stashObject(int uid)
 {
     if (Object* original = dynamic_cast<Object*>(object(uid)))
-        m_stash.push_back(ObjectFactory::instance().copyObject(original, this, true));
+        m_stash.push_back(ObjectFactory::copyObject(original, this, true));
 }
 
 int ProjectManager::stashSize()

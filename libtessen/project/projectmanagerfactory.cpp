@@ -19,3 +19,8 @@ PrinterInterface* ProjectManagerFactory::createProjectManager<PrinterInterface*>
     manager->m_mode = 1;
     return manager;
 }
+
+EditorInterface* ProjectManagerFactory::createScratchProjectManager()
+{
+    return new ProjectManager(ProjectManager::Clock::Leaves);
+}

@@ -11,6 +11,10 @@ public:
     // The caller owns the result. Only the two instances below exist.
     template <typename T>
     static T createProjectManager(int value);
+
+    // An editor manager for a project made beside the open one (the program's rehearsals): it never
+    // sets the library clock and its object ids are its own, so the open project's state stays as it was.
+    static EditorInterface* createScratchProjectManager();
 };
 
 // Sets the library clock to now; the argument is not used.

@@ -137,9 +137,6 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
             if (!created)
                 continue;
             restoreObject(created.get(), element);
-            ObjectFactory& factory = ObjectFactory::instance();
-            if (created->uid() > factory.highestObjectUID())
-                factory.setHighestObjectUID(created->uid());
             addObjectToProject(std::move(created));
         }
         std::sort(seen.begin(), seen.end());
@@ -198,6 +195,7 @@ void ProjectManager::setTrashObjects(QJsonObject trash)
             continue;
         if (std::unique_ptr<Object> created = objectFor(element, this)) {
             created->setProperties(element);
+            m_factory.recordObjectUID(created->uid());
             m_trash.push_back(std::move(created));
         }
     }

@@ -9,7 +9,6 @@
 #include "objects/imagebuffersmanager.h"
 #include "objects/objectfactory.h"
 #include "objects/variableobject.h"
-#include "projectmanagertimeengine.h"
 #include "variables/variablecontent.h"
 
 #include <QDateTime>
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -114,7 +114,7 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
 {
     closeProject();
     if (m_mode == 0)
-        ProjectManagerTimeEngine::instance().setTimeToNow();
+        setClockToNow();
     // Every text asks the fonts folder twice (load and validation): once is enough for all.
     const FileLookupBatch lookups;
 
@@ -124,6 +124,11 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
     m_objectIndex.clear();
     for (const auto& object : m_objects)
         m_objectIndex[object->uid()] = object.get();
+    // The trash outlives loads: what it holds must not share an id with the loaded objects.
+    std::set<int> loadedUids;
+    for (const auto& [uid, object] : m_objectIndex)
+        loadedUids.insert(uid);
+    renumberRepeatedUids(m_trash, m_factory, std::move(loadedUids));
 
     if (!objectsState.isEmpty())
         setObjectsState(objectsState);
@@ -152,7 +157,7 @@ void ProjectManager::closeProject()
     markBuffersUndrawn();
     m_parameters.reset();
     m_history.clear();
-    ObjectFactory::instance().setHighestObjectUID(0);
+    m_factory.setHighestObjectUID(0);
 }
 
 bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* manager)
@@ -218,7 +223,7 @@ bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
         return false;
 
     bool accepted = true;
-    ObjectFactory& factory = ObjectFactory::instance();
+    std::vector<Object*> refused;
     const QJsonArray elements = project.value(keyObjects).toArray();
     for (const QJsonValue& element : elements) {
         const QJsonObject json = element.toObject();
@@ -231,14 +236,34 @@ bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
             continue;
         }
         if (!object->setProperties(json)) {
-            errors[object->uid()] = {ObjectInterface::ObjectParameters::DataCorruption};
+            refused.push_back(object.get());
             accepted = false;
         }
-        if (object->uid() > factory.highestObjectUID())
-            factory.setHighestObjectUID(object->uid());
         manager->m_objects.push_back(std::move(object));
     }
+    // A file may hold one uid twice (as an older program wrote them): the later objects get new
+    // ones, so each object can be reached and edited.
+    if (renumberRepeatedUids(manager->m_objects, manager->m_factory, {}))
+        manager->m_loadErrors.parameters.append(Error::RepeatedObjectUID);
+    for (Object* object : refused)
+        errors[object->uid()] = {ObjectInterface::ObjectParameters::DataCorruption};
     return accepted;
+}
+
+bool ProjectManager::renumberRepeatedUids(Objects& objects, ObjectFactory& factory, std::set<int> taken)
+{
+    // Every uid is recorded first, so a new one repeats none of them.
+    for (const auto& object : objects)
+        factory.recordObjectUID(object->uid());
+    bool renumbered = false;
+    for (const auto& object : objects) {
+        if (taken.insert(object->uid()).second)
+            continue;
+        object->setUID(factory.takeObjectUID());
+        taken.insert(object->uid());
+        renumbered = true;
+    }
+    return renumbered;
 }
 
 void ProjectManager::setObjectsState(QJsonObject objectsState)

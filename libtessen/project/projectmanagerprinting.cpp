@@ -71,7 +71,7 @@ void ProjectManager::collectPrintItems(const Objects& objects, std::vector<Print
         VariableObject* variableObject = asVariableObject(object.get());
         if (variableObject)
             variables.push_back(int(items.size()));
-        items.push_back({object.get(), variableObject});
+        items.push_back({object.get(), variableObject, object->identity()});
     }
 }
 
@@ -79,7 +79,7 @@ const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
 {
     const bool same = m_printItems.size() == m_objects.size()
         && std::equal(m_objects.begin(), m_objects.end(), m_printItems.begin(),
-                      [](const auto& object, const PrintItem& item) { return object.get() == item.object; });
+                      [](const auto& object, const PrintItem& item) { return object->identity() == item.identity; });
     if (!same) {
         markBuffersUndrawn();
         collectPrintItems(m_objects, m_printItems, m_printVariables);
@@ -260,7 +260,6 @@ void ProjectManager::markBuffersUndrawn()
 {
     m_printedBuffers.clear();
     m_printFaults.clear();
-    // A new object may take a dropped one's address: the lists are made anew, not compared.
     m_printItems.clear();
     m_printVariables.clear();
 }

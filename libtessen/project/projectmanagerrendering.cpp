@@ -196,8 +196,14 @@ std::pair<QRgb, QPainter::CompositionMode> tileComposition(Object* object)
 
 void ProjectManager::refreshObjectsContent()
 {
-    ProjectManagerTimeEngine::instance().setTimeToNow();
+    setClockToNow();
     refreshObjectsContent({RenderMode::Full});
+}
+
+void ProjectManager::setClockToNow()
+{
+    if (m_clock == Clock::Sets)
+        ProjectManagerTimeEngine::instance().setTimeToNow();
 }
 
 QImage ProjectManager::blankBufferImage() const

@@ -17,11 +17,10 @@ class TestObjectFactory : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: the first object made in a process gets uid 1.
     void uidsCountFromOne()
     {
         FakeProject project(1000, 32);
-        ObjectFactory& factory = ObjectFactory::instance();
+        ObjectFactory factory;
         QCOMPARE(factory.highestObjectUID(), 0);
 
         std::unique_ptr<Object> first(factory.createObject(Type::Special, VariableType::None, &project));
@@ -57,7 +56,8 @@ private slots:
         QFETCH(VariableType, engine);
 
         FakeProject project(1000, 32);
-        std::unique_ptr<Object> object(ObjectFactory::instance().createObject(type, variable, &project));
+        ObjectFactory factory;
+        std::unique_ptr<Object> object(factory.createObject(type, variable, &project));
         QVERIFY(object);
         QCOMPARE(object->type(), type);
         ObjectInterface* face = object.get();
@@ -72,10 +72,29 @@ private slots:
     void setHighestObjectUidIsStoredAsGiven()
     {
         FakeProject project(1000, 32);
-        ObjectFactory& factory = ObjectFactory::instance();
+        ObjectFactory factory;
+        factory.setHighestObjectUID(40);
         factory.setHighestObjectUID(0);
         std::unique_ptr<Object> object(factory.createObject(Type::Special, VariableType::None, &project));
         QCOMPARE(object->uid(), 1);
+    }
+
+    // Each factory counts on its own: another one making objects moves nothing of this one.
+    void factoriesCountApart()
+    {
+        FakeProject project(1000, 32);
+        ObjectFactory mine;
+        ObjectFactory other;
+        std::unique_ptr<Object> first(mine.createObject(Type::Special, VariableType::None, &project));
+        other.setHighestObjectUID(0);
+        std::unique_ptr<Object> elsewhere(other.createObject(Type::Special, VariableType::None, &project));
+        mine.recordObjectUID(1);
+        std::unique_ptr<Object> second(mine.createObject(Type::Special, VariableType::None, &project));
+        QCOMPARE(first->uid(), 1);
+        QCOMPARE(elsewhere->uid(), 1);
+        QCOMPARE(second->uid(), 2);
+        mine.recordObjectUID(9);
+        QCOMPARE(mine.takeObjectUID(), 10);
     }
 
     void copy_data()
@@ -98,9 +117,7 @@ private slots:
         original.setUID(21);
         original.setPosition(4, 5);
         original.setName(QStringLiteral("Marker"));
-        const int highest = ObjectFactory::instance().highestObjectUID();
-
-        std::unique_ptr<Object> copy = ObjectFactory::instance().copyObject(&original, &target, resetUid);
+        std::unique_ptr<Object> copy = ObjectFactory::copyObject(&original, &target, resetUid);
 
         QVERIFY(copy);
         QCOMPARE(copy->uid(), uid);
@@ -108,13 +125,12 @@ private slots:
         QJsonObject expected = original.toJson();
         expected[QStringLiteral("UID")] = uid;
         QCOMPARE(copy->toJson(), expected);
-        QCOMPARE(ObjectFactory::instance().highestObjectUID(), highest);
     }
 
     void copyOfNothing()
     {
         FakeProject project(1000, 32);
-        QVERIFY(!ObjectFactory::instance().copyObject(nullptr, &project, false));
+        QVERIFY(!ObjectFactory::copyObject(nullptr, &project, false));
     }
 };
 

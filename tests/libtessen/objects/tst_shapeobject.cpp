@@ -163,7 +163,8 @@ private slots:
     void madeByTheFactory()
     {
         FakeProject project(1000, 32);
-        std::unique_ptr<Object> object(ObjectFactory::instance().createObject(
+        ObjectFactory factory;
+        std::unique_ptr<Object> object(factory.createObject(
             ObjectInterface::PrintoutsObject::Shape, ObjectInterface::PrintoutsObjectVariableType::Counter, &project));
         QVERIFY(object);
         QCOMPARE(object->type(), ObjectInterface::PrintoutsObject::Shape);
@@ -174,7 +175,7 @@ private slots:
         QVERIFY(shape);
         shape->setShapeType(ShapeType::Ellipse);
 
-        const std::unique_ptr<Object> copy = ObjectFactory::instance().copyObject(object.get(), &project, false);
+        const std::unique_ptr<Object> copy = ObjectFactory::copyObject(object.get(), &project, false);
         QVERIFY(dynamic_cast<ShapeObject*>(copy.get()));
         QCOMPARE(copy->toJson(), object->toJson());
     }

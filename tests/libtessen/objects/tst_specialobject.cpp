@@ -14,8 +14,10 @@ private slots:
     void madeByTheFactory()
     {
         FakeProject project(1000, 32);
-        const int nextUid = ObjectFactory::instance().highestObjectUID() + 1;
-        std::unique_ptr<Object> object(ObjectFactory::instance().createObject(
+        ObjectFactory factory;
+        factory.setHighestObjectUID(6);
+        const int nextUid = 7;
+        std::unique_ptr<Object> object(factory.createObject(
             ObjectInterface::PrintoutsObject::Special, ObjectInterface::PrintoutsObjectVariableType::None, &project));
 
         QVERIFY(object);

@@ -17,7 +17,6 @@
 #include "interfaces/textobjectinterface.h"
 #include "interfaces/variablecontentinterface.h"
 #include "objects/fontdatabase.h"
-#include "objects/objectfactory.h"
 #include "objects/textobject.h"
 #include "project/filelookup.h"
 #include "project/projectmanager.h"
@@ -997,12 +996,9 @@ public:
     QString compare(ProjectManager& live, const QImage& livePicture, QJsonObject& liveJson)
     {
         liveJson = comparable(live.toJson());
-        // The uid counter is the process's; loading would set it back below the live trash's uids.
-        const int highestUid = ObjectFactory::instance().highestObjectUID();
         ProjectManager fresh;
         m_workspace.apply(fresh);
         fresh.loadProject(liveJson, {});
-        ObjectFactory::instance().setHighestObjectUID(highestUid);
         for (ObjectInterface* object : live.objects()) {
             if (ObjectInterface* reloaded = fresh.object(object->uid()); reloaded && !object->isVisible())
                 reloaded->setVisibility(false);

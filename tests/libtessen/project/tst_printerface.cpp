@@ -624,6 +624,28 @@ private slots:
         QCOMPARE(incremental.pixel(65, 8), black);
     }
 
+    // A shape dropped for good and another made between two printouts; the new one likely takes
+    // the dropped one's address. The next printout draws the objects the project now holds.
+    void printoutAfterAnObjectWasReplacedDrawsTheNewOne()
+    {
+        auto manager = printer(1, project({filledRectangle(1, QRect(0, 0, 10, 16)), counterText(2, QRect(30, 0, 20, 16), 5)}));
+        manager->render(0);
+        auto& editing = dynamic_cast<ProjectManager&>(*manager);
+        editing.deleteObject(1);
+        editing.emptyTrash();
+        ObjectInterface* added = editing.addObject(Kind::Shape, VariableKind::None);
+        added->setPosition(70, 0);
+        // The project keeps its objects in layer order: the new one goes first, as the dropped one was.
+        editing.changeObjectLayer(added->uid(), 1);
+
+        manager->onNextPrintout();
+        manager->render({Mode::AllVariables}, 0);
+        const QImage incremental = *manager->getImage(0);
+        manager->render(0);
+        QCOMPARE(incremental, *manager->getImage(0));
+        QCOMPARE(incremental.pixel(5, 8), 0u);
+    }
+
     void waitingStatusIsClearedOnlyByReceivedData()
     {
         auto manager = printer(1, project({counterText(1, QRect(0, 0, 30, 16), 5)}));

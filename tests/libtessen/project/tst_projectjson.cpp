@@ -1,13 +1,15 @@
-#include "objects/objectfactory.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
 #include "project/projectmanagertimeengine.h"
 #include "support/jsonedit.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <chrono>
+#include <set>
 
 using Error = ProjectParametersInterface::projectParameters;
 using Errors = QList<Error>;
@@ -366,24 +368,53 @@ private slots:
         QCOMPARE(printerManager()->loadProject(json, {}), std::optional<bool>(printerResult));
     }
 
+    // The earlier object keeps the uid, the later ones get new uids above every uid of the file, and
+    // the load warns without failing.
     void sameUidTwice()
     {
-        QJsonObject first = shape(4, 0);
-        QJsonObject second = shape(4, 50);
+        const QJsonArray objects{shape(4, 0), shape(4, 50), shape(9, 30), shape(4, 70)};
+        const QJsonObject json = withKey(project(), "Objects", objects);
         ProjectManager manager;
-        manager.loadProject(withKey(project(), "Objects", QJsonArray{first, second}), {});
-        QCOMPARE(int(manager.objects().size()), 2);
-        QCOMPARE(manager.object(4)->x(), 50);
+        manager.loadProject(json, {});
+        QCOMPARE(manager.objectsUID(), (std::list<int>{4, 10, 9, 11}));
+        QCOMPARE(manager.object(4)->x(), 0);
+        QCOMPARE(manager.object(10)->x(), 50);
+        QCOMPARE(manager.object(11)->x(), 70);
+        QCOMPARE(manager.parametersErrors(), Errors{Error::RepeatedObjectUID});
+        QCOMPARE(manager.addObject(ObjectInterface::PrintoutsObject::Shape, {})->uid(), 12);
+        QCOMPARE(printerManager()->loadProject(json, {}), std::optional<bool>(true));
+    }
+
+    // A file as the program wrote it when a rehearsal between the load and an edit had set the uids
+    // back: the added rectangle holds uid 3 beside the text that held it first.
+    void fileWithRepeatedUidIsMended()
+    {
+        QFile file(QStringLiteral(TESSEN_TEST_DATA_DIR "/repeated-uid.pro"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+        ProjectManager manager;
+        manager.loadProject(stored, {});
+        QCOMPARE(manager.parametersErrors(), Errors{Error::RepeatedObjectUID});
+
+        const std::list<ObjectInterface*> objects = manager.objects();
+        QCOMPARE(int(objects.size()), stored.value(QStringLiteral("Objects")).toArray().size());
+        std::set<int> uids;
+        for (ObjectInterface* object : objects) {
+            QVERIFY2(uids.insert(object->uid()).second, qPrintable(object->name()));
+            QCOMPARE(manager.object(object->uid()), object);
+        }
+        const QJsonObject saved = manager.toJson();
+        ProjectManager reopened;
+        reopened.loadProject(saved, {});
+        QCOMPARE(reopened.parametersErrors(), Errors{});
+        QCOMPARE(reopened.objectsUID(), manager.objectsUID());
     }
 
     void uidsContinueAfterTheHighestLoaded()
     {
         ProjectManager manager;
         manager.loadProject(project(), {});
-        QCOMPARE(ObjectFactory::instance().highestObjectUID(), 17);
-        std::unique_ptr<Object> next(ObjectFactory::instance().createObject(
-            ObjectInterface::PrintoutsObject::Special, ObjectInterface::PrintoutsObjectVariableType::None, &manager));
-        QCOMPARE(next->uid(), 18);
+        QCOMPARE(manager.addObject(ObjectInterface::PrintoutsObject::Special, {})->uid(), 18);
     }
 
     void malformedProjectsLoadWithoutHarm_data()

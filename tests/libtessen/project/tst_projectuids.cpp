@@ -1,0 +1,281 @@
+// Object ids stay unique within the open project through every edit, load and undo step, while
+// other managers of the process, scratch projects among them, make, load and draw projects of
+// their own in between; the scratch projects leave the library clock and the image buffers alone.
+#include "objects/imagebuffersmanager.h"
+#include "project/projectmanager.h"
+#include "project/projectmanagerfactory.h"
+#include "project/projectmanagertimeengine.h"
+
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <vector>
+
+using Type = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+namespace {
+
+QJsonArray objectsOf(ProjectManager& manager)
+{
+    return manager.toJson().value(QStringLiteral("Objects")).toArray();
+}
+
+// A project of its own, with ids that overlap the open one's.
+QJsonObject otherProject()
+{
+    ProjectManager other;
+    other.createProject(PrinterTypes::Halvar, 200, 32);
+    for (int i = 0; i < 3; ++i)
+        other.addObject(Type::Shape, Variable::None)->setPosition(10 * i, 2);
+    return other.toJson();
+}
+
+// Makes, fills, loads and draws a project beside the open one, as the program's rehearsals do.
+void workOnAScratchProject(QRandomGenerator& random, const QJsonObject& someProject)
+{
+    std::unique_ptr<EditorInterface> scratch(ProjectManagerFactory::createScratchProjectManager());
+    if (random.bounded(2))
+        scratch->loadProject(someProject, {});
+    else
+        scratch->createProject(PrinterTypes::Halvar, 200, 32);
+    for (const Type type : {Type::Text, Type::Shape, Type::Special, Type::Barcode})
+        scratch->addObject(type, random.bounded(2) ? Variable::DateTime : Variable::None);
+    scratch->refreshObjectsContent();
+    scratch->render();
+}
+
+// What an edit left and what undo must bring back.
+struct Step
+{
+    QJsonArray before;
+    QJsonArray after;
+};
+
+class Series
+{
+public:
+    explicit Series(quint32 seed) : m_random(seed)
+    {
+        m_open.createProject(PrinterTypes::Halvar, 200, 32);
+        for (int i = 0; i < 6; ++i)
+            m_open.addObject(i % 2 ? Type::Shape : Type::Special, Variable::None);
+        m_open.loadProject(m_open.toJson(), {});
+    }
+
+    // Empty while every rule holds; else what broke, with the step that broke it.
+    QString run(int steps)
+    {
+        for (int step = 0; step < steps; ++step) {
+            const int choice = int(m_random.bounded(11));
+            if (QString fault = take(choice); !fault.isEmpty())
+                return QStringLiteral("step %1, kind %2: %3").arg(step).arg(choice).arg(fault);
+            if (QString fault = uidsUnique(); !fault.isEmpty())
+                return QStringLiteral("step %1, kind %2: %3").arg(step).arg(choice).arg(fault);
+        }
+        ProjectManager reopened;
+        reopened.loadProject(m_open.toJson(), {});
+        if (!reopened.parametersErrors().isEmpty() || reopened.objectsUID() != m_open.objectsUID())
+            return QStringLiteral("the saved project reopens with other uids");
+        return {};
+    }
+
+private:
+    QString take(int choice)
+    {
+        switch (choice) {
+        case 0: {
+            using namespace std::chrono;
+            const ProjectManagerTimeEngine::TimePoint clock(seconds(1'700'000'000 + m_random.bounded(1000)));
+            ProjectManagerTimeEngine::instance().setTime(clock);
+            const QDateTime before = ProjectManagerTimeEngine::instance().time();
+            const int buffers = ImageBuffersManager::instance().numberOfBuffers();
+            const int current = ImageBuffersManager::instance().currentBuffer();
+            workOnAScratchProject(m_random, m_random.bounded(2) ? m_open.toJson() : m_other);
+            if (ProjectManagerTimeEngine::instance().time() != before)
+                return QStringLiteral("a scratch project moved the clock");
+            if (ImageBuffersManager::instance().numberOfBuffers() != buffers
+                || ImageBuffersManager::instance().currentBuffer() != current)
+                return QStringLiteral("a scratch project changed the image buffers");
+            return {};
+        }
+        case 1: {
+            // Another editor of the process loads and adds to a project of its own.
+            ProjectManager other;
+            other.loadProject(m_other, {});
+            other.addObject(Type::Shape, Variable::None);
+            return {};
+        }
+        case 2:
+            return edit([this] { m_open.addObject(m_random.bounded(2) ? Type::Shape : Type::Special, Variable::None); });
+        case 3:
+            return edit([this] {
+                m_open.emptyStash();
+                if (const std::list<int> uids = m_open.objectsUID(); !uids.empty())
+                    m_open.stashObject(*std::next(uids.begin(), m_random.bounded(int(uids.size()))));
+                m_open.pasteLastStashObject();
+            });
+        case 4:
+            return edit([this] { m_open.pasteLastStashObject(); });
+        case 5:
+            return edit([this] {
+                if (const std::list<int> uids = m_open.objectsUID(); !uids.empty())
+                    m_open.deleteObject(*std::next(uids.begin(), m_random.bounded(int(uids.size()))));
+            });
+        case 6:
+            return edit([this] { m_open.restoreLastObjectFromTrash(); });
+        case 7:
+            return undo();
+        case 8:
+            return redo();
+        case 9:
+            // Reopening the saved project; the trash and the stash stay.
+            load(m_open.toJson());
+            return {};
+        default:
+            // Another project is opened, something pasted into it, and it becomes the open one.
+            load(m_other);
+            return edit([this] { m_open.pasteLastStashObject(); });
+        }
+    }
+
+    template <typename Edit>
+    QString edit(Edit change)
+    {
+        Step step{objectsOf(m_open), {}};
+        m_open.snapshot();
+        change();
+        step.after = objectsOf(m_open);
+        m_undone.clear();
+        m_done.push_back(step);
+        if (m_done.size() > SnapshotHistory::depth)
+            m_done.erase(m_done.begin());
+        return {};
+    }
+
+    QString undo()
+    {
+        if (m_open.isUndoEnabled() != !m_done.empty())
+            return QStringLiteral("undo enabled %1 with %2 steps").arg(m_open.isUndoEnabled()).arg(m_done.size());
+        if (m_done.empty())
+            return {};
+        m_open.undo();
+        const Step step = m_done.back();
+        m_done.pop_back();
+        m_undone.push_back(step);
+        return objectsOf(m_open) == step.before ? QString() : QStringLiteral("undo left another project");
+    }
+
+    QString redo()
+    {
+        if (m_open.isRedoEnabled() != !m_undone.empty())
+            return QStringLiteral("redo enabled %1 with %2 steps").arg(m_open.isRedoEnabled()).arg(m_undone.size());
+        if (m_undone.empty())
+            return {};
+        m_open.redo();
+        const Step step = m_undone.back();
+        m_undone.pop_back();
+        m_done.push_back(step);
+        return objectsOf(m_open) == step.after ? QString() : QStringLiteral("redo left another project");
+    }
+
+    void load(const QJsonObject& project)
+    {
+        m_open.loadProject(project, {});
+        m_done.clear();
+        m_undone.clear();
+    }
+
+    QString uidsUnique()
+    {
+        std::set<int> uids;
+        for (ObjectInterface* object : m_open.objects()) {
+            if (!uids.insert(object->uid()).second)
+                return QStringLiteral("uid %1 held twice").arg(object->uid());
+            if (m_open.object(object->uid()) != object)
+                return QStringLiteral("uid %1 reaches another object").arg(object->uid());
+        }
+        for (ObjectInterface* trashed : m_open.objectsInTrash()) {
+            if (!uids.insert(trashed->uid()).second)
+                return QStringLiteral("uid %1 of the trash held twice").arg(trashed->uid());
+        }
+        return {};
+    }
+
+    QRandomGenerator m_random;
+    ProjectManager m_open;
+    const QJsonObject m_other = otherProject();
+    std::vector<Step> m_done;
+    std::vector<Step> m_undone;
+};
+
+}
+
+class TestProjectUids : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uniqueThroughEverything_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 12; ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void uniqueThroughEverything()
+    {
+        QFETCH(quint32, seed);
+        Series series(seed);
+        const QString fault = series.run(150);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The trash outlives a load: an object thrown away before it comes back beside the loaded ones
+    // with an id of its own, and ids handed out later repeat none of the trash's.
+    void trashFromBeforeALoad()
+    {
+        ProjectManager manager;
+        manager.createProject(PrinterTypes::Halvar, 200, 32);
+        for (int i = 0; i < 4; ++i)
+            manager.addObject(Type::Shape, Variable::None);
+        const QJsonObject saved = manager.toJson();
+        manager.deleteObject(2);
+        manager.loadProject(saved, {});
+        const int trashedUid = manager.objectsInTrash().front()->uid();
+        QVERIFY(!manager.object(trashedUid));
+        const int added = manager.addObject(Type::Shape, Variable::None)->uid();
+        QVERIFY(added != trashedUid);
+        ObjectInterface* restored = manager.restoreLastObjectFromTrash();
+        QCOMPARE(restored->uid(), trashedUid);
+        const std::list<int> uids = manager.objectsUID();
+        QCOMPARE(std::set<int>(uids.begin(), uids.end()).size(), std::size_t(6));
+    }
+
+    // The editor's own managers set the clock at a load; a scratch project never does.
+    void onlyTheOpenProjectSetsTheClock_data()
+    {
+        QTest::addColumn<bool>("scratch");
+        QTest::newRow("editor manager") << false;
+        QTest::newRow("scratch manager") << true;
+    }
+
+    void onlyTheOpenProjectSetsTheClock()
+    {
+        QFETCH(bool, scratch);
+        using namespace std::chrono;
+        ProjectManagerTimeEngine::instance().setTime(ProjectManagerTimeEngine::TimePoint(seconds(1000)));
+        std::unique_ptr<EditorInterface> manager(scratch ? ProjectManagerFactory::createScratchProjectManager()
+                                                         : new ProjectManager());
+        manager->createProject(PrinterTypes::Halvar, 200, 32);
+        manager->refreshObjectsContent();
+        QCOMPARE(ProjectManagerTimeEngine::instance().time() == QDateTime::fromSecsSinceEpoch(1000), scratch);
+    }
+};
+
+QTEST_MAIN(TestProjectUids)
+#include "tst_projectuids.moc"
