@@ -71,7 +71,7 @@ ObjectsListModel* ScratchObjects::rowsOfEveryKind()
 void ScratchObjects::startProject()
 {
     clear();
-    m_editor.reset(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
+    m_editor.reset(ProjectManagerFactory::createScratchProjectManager());
     m_editor->createProject(PrinterTypes::Halvar, 200, 32);
 }
 
