@@ -158,6 +158,16 @@ std::unique_ptr<PrinterInterface> printer(int buffers, const QJsonObject& json)
     return manager;
 }
 
+// The next printout into buffer 0 drawn where it changed, and the same printout drawn whole.
+std::pair<QImage, QImage> nextPrintoutBothWays(PrinterInterface& manager)
+{
+    manager.onNextPrintout();
+    manager.render({Mode::AllVariables}, 0);
+    const QImage incremental = *manager.getImage(0);
+    manager.render(0);
+    return {incremental, *manager.getImage(0)};
+}
+
 int countColour(const QImage& image, QRgb colour)
 {
     int count = 0;
@@ -615,11 +625,8 @@ private slots:
         broken[QStringLiteral("Version")] = QStringLiteral("x");
         QCOMPARE(manager->loadProject(broken, {}), std::optional<bool>(false));
 
-        manager->onNextPrintout();
-        manager->render({Mode::AllVariables}, 0);
-        const QImage incremental = *manager->getImage(0);
-        manager->render(0);
-        QCOMPARE(incremental, *manager->getImage(0));
+        const auto [incremental, whole] = nextPrintoutBothWays(*manager);
+        QCOMPARE(incremental, whole);
         QCOMPARE(incremental.pixel(5, 8), 0u);
         QCOMPARE(incremental.pixel(65, 8), black);
     }
@@ -638,11 +645,8 @@ private slots:
         // The project keeps its objects in layer order: the new one goes first, as the dropped one was.
         editing.changeObjectLayer(added->uid(), 1);
 
-        manager->onNextPrintout();
-        manager->render({Mode::AllVariables}, 0);
-        const QImage incremental = *manager->getImage(0);
-        manager->render(0);
-        QCOMPARE(incremental, *manager->getImage(0));
+        const auto [incremental, whole] = nextPrintoutBothWays(*manager);
+        QCOMPARE(incremental, whole);
         QCOMPARE(incremental.pixel(5, 8), 0u);
     }
 

@@ -129,9 +129,9 @@ private:
         case 6:
             return edit([this] { m_open.restoreLastObjectFromTrash(); });
         case 7:
-            return undo();
+            return stepThroughHistory(true);
         case 8:
-            return redo();
+            return stepThroughHistory(false);
         case 9:
             // Reopening the saved project; the trash and the stash stay.
             load(m_open.toJson());
@@ -157,30 +157,24 @@ private:
         return {};
     }
 
-    QString undo()
+    // Undo (back) or redo: the project then holds what it held before or after the step.
+    QString stepThroughHistory(bool back)
     {
-        if (m_open.isUndoEnabled() != !m_done.empty())
-            return QStringLiteral("undo enabled %1 with %2 steps").arg(m_open.isUndoEnabled()).arg(m_done.size());
-        if (m_done.empty())
+        std::vector<Step>& from = back ? m_done : m_undone;
+        std::vector<Step>& to = back ? m_undone : m_done;
+        const QString name = back ? QStringLiteral("undo") : QStringLiteral("redo");
+        const bool enabled = back ? m_open.isUndoEnabled() : m_open.isRedoEnabled();
+        if (enabled != !from.empty())
+            return QStringLiteral("%1 enabled %2 with %3 steps").arg(name).arg(enabled).arg(from.size());
+        if (from.empty())
             return {};
-        m_open.undo();
-        const Step step = m_done.back();
-        m_done.pop_back();
-        m_undone.push_back(step);
-        return objectsOf(m_open) == step.before ? QString() : QStringLiteral("undo left another project");
-    }
-
-    QString redo()
-    {
-        if (m_open.isRedoEnabled() != !m_undone.empty())
-            return QStringLiteral("redo enabled %1 with %2 steps").arg(m_open.isRedoEnabled()).arg(m_undone.size());
-        if (m_undone.empty())
-            return {};
-        m_open.redo();
-        const Step step = m_undone.back();
-        m_undone.pop_back();
-        m_done.push_back(step);
-        return objectsOf(m_open) == step.after ? QString() : QStringLiteral("redo left another project");
+        back ? m_open.undo() : m_open.redo();
+        const Step step = from.back();
+        from.pop_back();
+        to.push_back(step);
+        if (objectsOf(m_open) != (back ? step.before : step.after))
+            return QStringLiteral("%1 left another project").arg(name);
+        return {};
     }
 
     void load(const QJsonObject& project)
