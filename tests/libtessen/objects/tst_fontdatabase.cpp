@@ -93,6 +93,14 @@ QSize cellOf(const QString& name)
     return cell.hasMatch() ? QSize(cell.captured(2).toInt(), cell.captured(1).toInt()) : QSize();
 }
 
+// One row for each built-in bitmap font file, by its name.
+void addBuiltInBitmapFontRows()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : QDir(builtInBitmapFonts).entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 // A built-in bitmap font as a text object draws with it, at its own height.
 QFont builtInBitmapFont(const QString& name)
 {
@@ -651,12 +659,7 @@ private slots:
     // Every bitmap font holds Latin-1, Latin Extended-A, Cyrillic, the signs of labels and the
     // month and day names of the interface languages, each glyph inside the cell its name states;
     // any other character prints as the font's own replacement glyph in that cell.
-    void bitmapFontsHoldTheirCharacters_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : QDir(builtInBitmapFonts).entryList(QDir::Files))
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void bitmapFontsHoldTheirCharacters_data() { addBuiltInBitmapFontRows(); }
 
     void bitmapFontsHoldTheirCharacters()
     {
@@ -735,12 +738,7 @@ private slots:
     // Small letters with descenders never read as capitals: each is drawn apart from its capital, and
     // those without a dot, a mark or a stroke reaching up keep to the small letters' height, their
     // descender running down to the bottom row of the cell.
-    void smallLettersWithDescendersStandApartFromCapitals_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : QDir(builtInBitmapFonts).entryList(QDir::Files))
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void smallLettersWithDescendersStandApartFromCapitals_data() { addBuiltInBitmapFontRows(); }
 
     void smallLettersWithDescendersStandApartFromCapitals()
     {
