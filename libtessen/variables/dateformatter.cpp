@@ -2,6 +2,8 @@
 
 #include <QCalendar>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -32,8 +34,11 @@ int twelveHour(int hour)
     return hour12 == 0 ? 12 : hour12;
 }
 
-QString conversion(const Moment& moment, char letter, const QLocale& locale)
+// The text of a conversion, or nothing for a letter that names none. In the locale's own form (the O
+// modifier) short names are whole rather than cut to three characters.
+std::optional<QString> conversion(const Moment& moment, char letter, const QLocale& locale, bool localeForm)
 {
+    const qsizetype shortName = localeForm ? -1 : 3;
     const auto pattern = [&moment](const QString& qtPattern) { return moment.shown.toString(qtPattern, moment.calendar); };
     const auto dayName = [&](QLocale::FormatType type) { return locale.dayName(moment.dayOfWeek, type); };
     const auto monthName = [&](QLocale::FormatType type) {
@@ -43,16 +48,16 @@ QString conversion(const Moment& moment, char letter, const QLocale& locale)
 
     switch (letter) {
     case 'a':
-        return dayName(QLocale::ShortFormat).left(3);
+        return dayName(QLocale::ShortFormat).left(shortName);
     case 'A':
         return dayName(QLocale::LongFormat);
     case 'b':
     case 'h':
-        return monthName(QLocale::ShortFormat).left(3);
+        return monthName(QLocale::ShortFormat).left(shortName);
     case 'B':
         return monthName(QLocale::LongFormat);
     case 'c':
-        return dayName(QLocale::ShortFormat).left(3) + QLatin1Char(' ') + monthName(QLocale::ShortFormat).left(3)
+        return dayName(QLocale::ShortFormat).left(shortName) + QLatin1Char(' ') + monthName(QLocale::ShortFormat).left(shortName)
                + QLatin1Char(' ') + pattern(QStringLiteral("dd HH:mm:ss yyyy"));
     case 'C':
         return QString::number(moment.year / 100);
@@ -112,9 +117,24 @@ QString conversion(const Moment& moment, char letter, const QLocale& locale)
         return pattern(QStringLiteral("yyyy"));
     case 'Z':
         return moment.instant.toString(QStringLiteral("t"));
+    case '%':
+        return QStringLiteral("%");
     default:
-        return QStringLiteral("%") + QLatin1Char(letter);
+        return std::nullopt;
     }
+}
+
+// The numbers of a conversion's text in the locale's own digits.
+QString inLocaleDigits(const QString& text, const QLocale& locale)
+{
+    if (locale.zeroDigit() == QLatin1String("0"))
+        return text;
+    QString result;
+    for (const QChar character : text) {
+        const bool digit = character >= QLatin1Char('0') && character <= QLatin1Char('9');
+        result += digit ? locale.toString(character.digitValue()) : QString(character);
+    }
+    return result;
 }
 
 QString write(const Moment& moment, const QString& format, const QLocale& locale)
@@ -128,20 +148,86 @@ QString write(const Moment& moment, const QString& format, const QLocale& locale
         }
         if (i + 1 == format.size())
             break;
-        const QChar selector = format.at(++i);
-        if (selector.unicode() > 0xff)
-            result += QLatin1Char('%') + selector;
+        QChar selector = format.at(++i);
+        // %O followed by a conversion writes it as the locale does: its digits, its whole short names.
+        const bool localeForm = selector == QLatin1Char('O') && i + 1 < format.size();
+        if (localeForm)
+            selector = format.at(++i);
+        std::optional<QString> text;
+        if (selector.unicode() <= 0xff)
+            text = conversion(moment, selector.toLatin1(), locale, localeForm);
+        if (!text)
+            result += (localeForm ? QStringLiteral("%O") : QStringLiteral("%")) + selector;
         else
-            result += conversion(moment, selector.toLatin1(), locale);
+            result += localeForm ? inLocaleDigits(*text, locale) : *text;
     }
     return result;
 }
 
-// Every occurrence, case-sensitive; the chained calls below depend on this order.
-void replaceAll(QString& text, const char* from, const char* to)
+// A locale's date or time form: pattern text, whose letters stand for parts of the date-time, and the
+// literal text that the form quotes ('' is one quote, inside or outside quotes).
+class LocaleForm
 {
-    text.replace(QLatin1String(from), QLatin1String(to));
-}
+public:
+    explicit LocaleForm(const QString& form)
+    {
+        bool quoted = false;
+        for (qsizetype i = 0; i < form.size(); ++i) {
+            const QChar current = form.at(i);
+            if (current != QLatin1Char('\'')) {
+                // A '%' outside quotes is literal text as well.
+                append(current, quoted || current == QLatin1Char('%'));
+            } else if (i + 1 < form.size() && form.at(i + 1) == QLatin1Char('\'')) {
+                append(current, true);
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        }
+    }
+
+    bool contains(QLatin1String text, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const
+    {
+        return std::any_of(m_pieces.cbegin(), m_pieces.cend(), [&](const Piece& piece) {
+            return !piece.literal && piece.text.contains(text, sensitivity);
+        });
+    }
+
+    // Every occurrence in the pattern text, case-sensitive; the chained calls below depend on this order.
+    void replaceAll(const char* from, const char* to)
+    {
+        for (Piece& piece : m_pieces) {
+            if (!piece.literal)
+                piece.text.replace(QLatin1String(from), QLatin1String(to));
+        }
+    }
+
+    // The replaced pattern text with the literal text between, whose '%' the formatter would read as a
+    // conversion, so it is written as "%%".
+    QString conversions() const
+    {
+        QString result;
+        for (const Piece& piece : m_pieces)
+            result += piece.literal ? QString(piece.text).replace(QLatin1Char('%'), QLatin1String("%%")) : piece.text;
+        return result;
+    }
+
+private:
+    struct Piece
+    {
+        QString text;
+        bool literal = false;
+    };
+
+    void append(QChar character, bool literal)
+    {
+        if (m_pieces.isEmpty() || m_pieces.back().literal != literal)
+            m_pieces.append(Piece{QString(), literal});
+        m_pieces.back().text += character;
+    }
+
+    QList<Piece> m_pieces;
+};
 
 qint64 julianDayNumber(qint64 y, qint64 m, qint64 d)
 {
@@ -182,44 +268,49 @@ QString DateFormatter::formatHijriDateTime(const QDateTime& dateTime, const QStr
     return write(moment, format, m_locale);
 }
 
-QString DateFormatter::QtDate2Strftime(QString form)
+QString DateFormatter::QtDate2Strftime(QString form, const QLocale& locale)
 {
-    replaceAll(form, "dddd", "%A");
-    replaceAll(form, "ddd", "%a");
+    // Numbers in digits other than 0 to 9 are written as the locale writes them; the plain conversions
+    // stay wherever they print the same.
+    const bool ownDigits = locale.zeroDigit() != QLatin1String("0");
+    LocaleForm pattern(form);
+    pattern.replaceAll("dddd", "%A");
+    pattern.replaceAll("ddd", "%Oa");
     // A day the locale writes without a leading zero is printed with one.
-    if (form.contains(QLatin1String("dd")))
-        replaceAll(form, "dd", "%d");
+    if (pattern.contains(QLatin1String("dd")))
+        pattern.replaceAll("dd", ownDigits ? "%Od" : "%d");
     else
-        replaceAll(form, "d", "%d");
-    replaceAll(form, "MMMM", "%B");
-    replaceAll(form, "MMM", "%b");
-    replaceAll(form, "MM", "%m");
-    replaceAll(form, "M", "%m");
-    replaceAll(form, "yyyy", "%Y");
-    replaceAll(form, "yy", "%y");
-    return form;
+        pattern.replaceAll("d", ownDigits ? "%Od" : "%d");
+    pattern.replaceAll("MMMM", "%B");
+    pattern.replaceAll("MMM", "%Ob");
+    pattern.replaceAll("MM", ownDigits ? "%Om" : "%m");
+    pattern.replaceAll("M", ownDigits ? "%Om" : "%m");
+    pattern.replaceAll("yyyy", ownDigits ? "%OY" : "%Y");
+    pattern.replaceAll("yy", ownDigits ? "%Oy" : "%y");
+    return pattern.conversions();
 }
 
 QString DateFormatter::QtTime2Strftime(QString form)
 {
-    const bool twelveHourForm = form.contains(QLatin1Char('a'), Qt::CaseInsensitive);
-    if (form.contains(QLatin1String("hh"), Qt::CaseInsensitive)) {
-        replaceAll(form, "hh", twelveHourForm ? "%I" : "%H");
-        replaceAll(form, "HH", "%H");
+    LocaleForm pattern(form);
+    const bool twelveHourForm = pattern.contains(QLatin1String("a"), Qt::CaseInsensitive);
+    if (pattern.contains(QLatin1String("hh"), Qt::CaseInsensitive)) {
+        pattern.replaceAll("hh", twelveHourForm ? "%I" : "%H");
+        pattern.replaceAll("HH", "%H");
     } else {
-        replaceAll(form, "h", twelveHourForm ? "%l" : "%k");
-        replaceAll(form, "H", "%k");
+        pattern.replaceAll("h", twelveHourForm ? "%l" : "%k");
+        pattern.replaceAll("H", "%k");
     }
-    replaceAll(form, "mm", "%M");
-    replaceAll(form, "m", "%M");
-    replaceAll(form, "ss", "%S");
-    replaceAll(form, "s", "%S");
-    replaceAll(form, "AP", "%p");
-    replaceAll(form, "ap", "%P");
-    replaceAll(form, "A", "%p");
-    replaceAll(form, "a", "%P");
-    replaceAll(form, "t", "%Z");
-    return form;
+    pattern.replaceAll("mm", "%M");
+    pattern.replaceAll("m", "%M");
+    pattern.replaceAll("ss", "%S");
+    pattern.replaceAll("s", "%S");
+    pattern.replaceAll("AP", "%p");
+    pattern.replaceAll("ap", "%P");
+    pattern.replaceAll("A", "%p");
+    pattern.replaceAll("a", "%P");
+    pattern.replaceAll("t", "%Z");
+    return pattern.conversions();
 }
 
 DateFormatter::HijriDate DateFormatter::solarToLunar(QDate date)

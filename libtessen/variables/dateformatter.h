@@ -28,7 +28,9 @@ public:
     // The same instant with the Hijri date of its day in place of the Gregorian one.
     QString formatHijriDateTime(const QDateTime& dateTime, const QString& format) const;
 
-    static QString QtDate2Strftime(QString form);
+    // Quoted text of the form stays as it is. Short names, and numbers in digits of the locale's own,
+    // are written with the O modifier, as the locale writes them.
+    static QString QtDate2Strftime(QString form, const QLocale& locale = QLocale::c());
     static QString QtTime2Strftime(QString form);
     // Dates up to 14 October 1582 are read as Julian-calendar dates.
     static HijriDate solarToLunar(QDate date);

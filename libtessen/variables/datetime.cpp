@@ -454,9 +454,9 @@ QString DateTime::datePart() const
     case Part::ByLanguageDefault:
         return QStringLiteral("%x");
     case Part::ByLanguageShort:
-        return DateFormatter::QtDate2Strftime(m_formattingLocale.dateFormat(QLocale::ShortFormat));
+        return DateFormatter::QtDate2Strftime(m_formattingLocale.dateFormat(QLocale::ShortFormat), m_formattingLocale);
     case Part::ByLanguageLong:
-        return DateFormatter::QtDate2Strftime(m_formattingLocale.dateFormat(QLocale::LongFormat));
+        return DateFormatter::QtDate2Strftime(m_formattingLocale.dateFormat(QLocale::LongFormat), m_formattingLocale);
     case Part::User: {
         QString part = m_dateFormattingString;
         replaceAll(part, "DD", QStringLiteral("%d"));

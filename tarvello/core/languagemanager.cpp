@@ -90,6 +90,9 @@ void LanguageManager::loadTranslation(const QString& fileName)
     m_installedLanguage = QLocale(fileName).language();
     if (!m_translator.load(CoreConstants::languagesFolder + fileName, QString(), QString(), QString()))
         return;
-    if (QCoreApplication::installTranslator(&m_translator))
+    if (QCoreApplication::installTranslator(&m_translator)) {
+        // What the interface writes in its language besides translated texts, dates for one, follows it.
+        m_engine->setUiLanguage(QLocale(fileName).name());
         m_engine->retranslate();
+    }
 }

@@ -102,6 +102,11 @@ Item {
             ? fileSystemManager.applicationSettings.libraryPath
             : root.selectedFolder.toString() + resourceDirectoryPath
 
+        // Modification dates as the interface language writes them: its long date with short day and
+        // month names, no time of day.
+        readonly property var dateLocale: Qt.locale(Qt.uiLanguage)
+        readonly property string dateForm: dateLocale.dateFormat(Locale.LongFormat).replace("dddd", "ddd").replace("MMMM", "MMM")
+
         // The folder model keeps the old rows until it has read the new folder; their selection goes at once.
         onFileFolderChanged: {
             if (selectedItemsGroup.count > 0)
@@ -181,7 +186,7 @@ Item {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: fileRow.fileModified ? fileRow.fileModified.toDateString() : ""
+                text: fileRow.fileModified ? fileRow.fileModified.toLocaleDateString(internal.dateLocale, internal.dateForm) : ""
                 visible: text !== ""
             }
 

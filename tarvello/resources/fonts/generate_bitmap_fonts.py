@@ -8,15 +8,19 @@ stretched to the larger cell and traced with a rectangular pen, so strokes stay 
 diagonals stay straight instead of turning into enlarged staircases. Bold forms of the small
 fonts strike every dot twice, one dot apart; the large ones are traced with a wider pen.
 
-Capitals and digits fill the whole cell height; lowercase letters with descenders are
-raised so that nothing leaves the cell. Every glyph is at most as wide as the cell and
-centred in it; the advance adds a small gap so that neighbouring letters never touch.
+Capitals and digits fill the whole cell height and small letters stand on its bottom row.
+Small letters with descenders (g, p, q, y, Cyrillic д, ц, щ and the like) keep to the height
+of the other small letters: their body is shortened and the descender runs down to the
+bottom row, so they stay inside the cell and never read as capitals. Every glyph is at most
+as wide as the cell and centred in it; the advance adds a small gap so that neighbouring
+letters never touch.
 
 Beyond ASCII the fonts hold Latin-1, Latin Extended-A, Cyrillic U+0400 to U+045F and the
 signs of labels. Letters with marks are composed from the base letter and the mark; where
 the cell has no room above a capital, the capital is shortened (as dot-matrix printers do)
 so that the mark stays inside the cell. Cyrillic letters reuse the Latin drawings of the
-same shape, its small letters are mostly its capitals at small-letter height. A character
+same shape, its small letters are mostly its capitals at small-letter height. In the 5x5
+font the small letters are the capitals, except those with descenders. A character
 a font does not hold prints as the font's replacement glyph, a box (the default character,
 at code 0).
 
@@ -30,7 +34,7 @@ import os
 import sys
 import unicodedata
 
-# Printable ASCII, 7 rows of 5 dots each.
+# Printable ASCII, 7 rows of 5 dots each; g, p, q and y are in DESCENDERS below.
 GLYPHS_7X5 = {
     " ": ".....|.....|.....|.....|.....|.....|.....",
     "!": "..#..|..#..|..#..|..#..|..#..|.....|..#..",
@@ -103,7 +107,6 @@ GLYPHS_7X5 = {
     "d": "....#|....#|.####|#...#|#...#|#...#|.####",
     "e": ".....|.....|.###.|#...#|#####|#....|.###.",
     "f": "..##.|.#..#|.#...|###..|.#...|.#...|.#...",
-    "g": ".....|.####|#...#|#...#|.####|....#|.###.",
     "h": "#....|#....|#.##.|##..#|#...#|#...#|#...#",
     "i": "..#..|.....|.##..|..#..|..#..|..#..|.###.",
     "j": "...#.|.....|..##.|...#.|...#.|#..#.|.##..",
@@ -112,8 +115,6 @@ GLYPHS_7X5 = {
     "m": ".....|.....|##.#.|#.#.#|#.#.#|#.#.#|#.#.#",
     "n": ".....|.....|#.##.|##..#|#...#|#...#|#...#",
     "o": ".....|.....|.###.|#...#|#...#|#...#|.###.",
-    "p": ".....|####.|#...#|#...#|####.|#....|#....",
-    "q": ".....|.####|#...#|#...#|.####|....#|....#",
     "r": ".....|.....|#.##.|##..#|#....|#....|#....",
     "s": ".....|.....|.####|#....|.###.|....#|####.",
     "t": ".#...|.#...|###..|.#...|.#...|.#..#|..##.",
@@ -121,7 +122,6 @@ GLYPHS_7X5 = {
     "v": ".....|.....|#...#|#...#|#...#|.#.#.|..#..",
     "w": ".....|.....|#...#|#...#|#.#.#|#.#.#|.#.#.",
     "x": ".....|.....|#...#|.#.#.|..#..|.#.#.|#...#",
-    "y": ".....|#...#|#...#|#...#|.####|....#|.###.",
     "z": ".....|.....|#####|...#.|..#..|.#...|#####",
     "{": "...#.|..#..|..#..|.#...|..#..|..#..|...#.",
     "|": "..#..|..#..|..#..|..#..|..#..|..#..|..#..",
@@ -130,7 +130,7 @@ GLYPHS_7X5 = {
 }
 
 # Printable ASCII, 5 rows of 5 dots each. Five rows leave no room for a distinct lowercase:
-# lowercase letters print as capitals.
+# lowercase letters print as capitals, except those with descenders (DESCENDERS, SMALL_5X5).
 GLYPHS_5X5 = {
     " ": ".....|.....|.....|.....|.....",
     "!": "..#..|..#..|..#..|.....|..#..",
@@ -202,7 +202,7 @@ GLYPHS_5X5 = {
     "}": ".##..|..#..|...#.|..#..|.##..",
     "~": ".....|.#...|#.#.#|...#.|.....",
 }
-for _letter in "abcdefghijklmnopqrstuvwxyz":
+for _letter in "abcdefhiklmnorstuvwxz":
     GLYPHS_5X5[_letter] = GLYPHS_5X5[_letter.upper()]
 
 # The one-dot pen of the 12x7 font turns some traced 7x5 glyphs lumpy (rows and columns of
@@ -215,9 +215,7 @@ OVERRIDES_12X7 = {
     "4": ".....#.|....##.|...#.#.|...#.#.|..#..#.|.#...#.|#....#.|#######|.....#.|.....#.|.....#.|.....#.",
     "M": "#.....#|##...##|#.#.#.#|#..#..#|#..#..#|#.....#|#.....#|#.....#|#.....#|#.....#|#.....#|#.....#",
     "N": "#.....#|#.....#|##....#|#.#...#|#.#...#|#..#..#|#..#..#|#...#.#|#...#.#|#....##|#.....#|#.....#",
-    "g": ".......|.......|..#####|.#....#|#.....#|#.....#|#.....#|.#....#|..#####|......#|.....#.|.####..",
     "k": "#......|#......|#......|#......|#....#.|#...#..|#..#...|#.#....|##.#...|#...#..|#....#.|#.....#",
-    "y": ".......|.......|#.....#|#.....#|#.....#|#.....#|#.....#|.#...##|..###.#|......#|.....#.|.####..",
 }
 
 
@@ -248,7 +246,6 @@ EXTRA_7X5 = {
     "ł": ".##..|..#..|..#.#|..##.|.##..|#.#..|.###.",
     "ŉ": "#....|.#...|.....|#.##.|##..#|#...#|#...#",
     "Ŋ": "#...#|##..#|#.#.#|#..##|#...#|#...#|#.##.",
-    "ŋ": ".....|#.##.|##..#|#...#|#...#|....#|..##.",
     "Œ": ".####|#.#..|#.#..|#.###|#.#..|#.#..|.####",
     "œ": ".....|.....|.#.#.|#.#.#|#.###|#.#..|.#.##",
     "Ŧ": "#####|..#..|..#..|.###.|..#..|..#..|..#..",
@@ -346,6 +343,7 @@ EXTRA_5X5 = {
     "Ж": "#.#.#|.###.|..#..|.###.|#.#.#",
     "Ю": "#..#.|#.#.#|###.#|#.#.#|#..#.",
     "Б": "#####|#....|####.|#...#|####.",
+    "Ф": ".###.|#.#.#|#.#.#|#.#.#|.###.",
     "Ђ": "###..|.#...|.###.|.#..#|.#.#.",
     "Ћ": "###..|.#...|.###.|.#..#|.#..#",
     "€": "..###|.#...|####.|.#...|..###",
@@ -363,6 +361,31 @@ EXTRA_5X5 = {
     "\0": "#####|#...#|#...#|#...#|#####",
 }
 
+# Small letters with descenders, 5 rows of 5 dots: the body is shortened to leave room for the
+# descender. The 5x5 font draws them as they stand; the 7x5 font, and every font traced from it,
+# in the five rows of its small letters.
+DESCENDERS = {
+    "g": ".####|#...#|.####|....#|.###.",
+    "p": "#.##.|##..#|####.|#....|#....",
+    "q": ".##.#|#..##|.####|....#|....#",
+    "y": "#...#|#...#|.####|....#|.###.",
+    "ŋ": "#.##.|##..#|#...#|....#|..##.",
+    "д": "..##.|.#.#.|#####|#...#|#...#",
+    "ц": "#..#.|#..#.|#####|....#|....#",
+    "щ": "#.#.#|#.#.#|#####|....#|....#",
+    "џ": "#...#|#...#|#####|..#..|..#..",
+}
+
+# Small letters with descenders that also reach up or carry a dot: the taller fonts draw them
+# from their seven-row drawings, the 5x5 font from these.
+SMALL_5X5 = {
+    "j": "...#.|.....|...#.|#..#.|.##..",
+    "ĳ": "#..#.|.....|#..#.|#..#.|#.#..",
+    "þ": "#....|#.##.|##..#|#.##.|#....",
+    "ф": "..#..|.###.|#.#.#|.###.|..#..",
+    "ђ": ".#...|###..|.###.|.#..#|.#.#.",
+}
+
 # Cyrillic letters drawn as the Latin letter of the same shape.
 SAME_AS = {
     "А": "A", "В": "B", "Е": "E", "З": "3", "К": "K", "М": "M", "Н": "H", "О": "O", "Р": "P", "С": "C",
@@ -372,7 +395,7 @@ SAME_AS = {
 }
 
 # Cyrillic small letters that are their capital drawn at the height of the Latin small letters.
-SMALL_CAPITALS = "вгджзиклмнптцчшщъыьэюяєљњџ"
+SMALL_CAPITALS = "вгжзиклмнптчшъыьэюяєљњ"
 
 # The marks letters are composed of: a form two rows high and a form one row high, for cells
 # with little room. Each stands above the letter unless it is in BELOW_MARKS.
@@ -523,6 +546,8 @@ class Font:
 def sources():
     """Every character's seven-row drawing, letters with marks aside."""
     drawings = {ch: parse(d) for ch, d in list(GLYPHS_7X5.items()) + list(EXTRA_7X5.items())}
+    for ch, drawing in DESCENDERS.items():
+        drawings[ch] = [[False] * 5, [False] * 5] + parse(drawing)
     for ch, same in SAME_AS.items():
         drawings[ch] = drawings[same]
     for ch in SMALL_CAPITALS:
@@ -639,9 +664,13 @@ def drawn_font(height, width, gap):
     if height >= 7:
         return font_from(cell, gap, lambda ch: centred(SOURCES[ch], width))
 
-    # Five rows leave no room for a distinct small letter: small letters print as capitals.
+    # Five rows leave no room for a distinct small letter: small letters print as capitals, apart
+    # from those with descenders.
     def drawn(ch):
         capital = ch.upper()
+        own = SAME_AS.get(ch, ch)
+        if own in DESCENDERS or own in SMALL_5X5:
+            return centred(parse(DESCENDERS.get(own) or SMALL_5X5[own]), width)
         if ch in GLYPHS_5X5:
             return centred(parse(GLYPHS_5X5[ch]), width)
         if ch.islower() and len(capital) == 1 and capital != ch and capital in SOURCES:

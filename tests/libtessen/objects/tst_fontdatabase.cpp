@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -83,6 +84,30 @@ QImage draw(const QFont& font, const QString& text, QSize size)
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
     return surface.toImage();
+}
+
+// The cell a built-in bitmap font's file name states, such as 16 x 10 for Font_16x10.pcf.
+QSize cellOf(const QString& name)
+{
+    const QRegularExpressionMatch cell = QRegularExpression(QStringLiteral("^Font_(\\d+)x(\\d+)")).match(name);
+    return cell.hasMatch() ? QSize(cell.captured(2).toInt(), cell.captured(1).toInt()) : QSize();
+}
+
+// One row for each built-in bitmap font file, by its name.
+void addBuiltInBitmapFontRows()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : QDir(builtInBitmapFonts).entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A built-in bitmap font as a text object draws with it, at its own height.
+QFont builtInBitmapFont(const QString& name)
+{
+    FontDataBase* fonts = FontDataBase::instance();
+    QFont font = fonts->getFont(fonts->setupFont(builtInBitmapFonts + name));
+    font.setPointSize(cellOf(name).height());
+    return font;
 }
 
 bool setTimes(const QString& path, const timespec& time)
@@ -634,20 +659,15 @@ private slots:
     // Every bitmap font holds Latin-1, Latin Extended-A, Cyrillic, the signs of labels and the
     // month and day names of the interface languages, each glyph inside the cell its name states;
     // any other character prints as the font's own replacement glyph in that cell.
-    void bitmapFontsHoldTheirCharacters_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : QDir(builtInBitmapFonts).entryList(QDir::Files))
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void bitmapFontsHoldTheirCharacters_data() { addBuiltInBitmapFontRows(); }
 
     void bitmapFontsHoldTheirCharacters()
     {
         QFETCH(QString, name);
-        const QRegularExpressionMatch cell = QRegularExpression(QStringLiteral("^Font_(\\d+)x(\\d+)")).match(name);
-        QVERIFY(cell.hasMatch());
-        const int height = cell.captured(1).toInt();
-        const int width = cell.captured(2).toInt();
+        const QSize cell = cellOf(name);
+        QVERIFY(cell.isValid());
+        const int height = cell.height();
+        const int width = cell.width();
 
         QString wanted;
         for (const auto& [first, last] : {std::pair(0x20, 0x7E), std::pair(0xA0, 0x17F), std::pair(0x400, 0x45F)}) {
@@ -712,6 +732,37 @@ private slots:
         for (const QString& foreign : {QStringLiteral("Ω"), QStringLiteral("中"), QStringLiteral("€").replace(0, 1, QChar(0x20BD))}) {
             QVERIFY(!own.supportsCharacter(foreign.at(0)));
             QCOMPARE(inkRows(drawn(foreign)), inkRows(replacement));
+        }
+    }
+
+    // Small letters with descenders never read as capitals: each is drawn apart from its capital, and
+    // those without a dot, a mark or a stroke reaching up keep to the small letters' height, their
+    // descender running down to the bottom row of the cell.
+    void smallLettersWithDescendersStandApartFromCapitals_data() { addBuiltInBitmapFontRows(); }
+
+    void smallLettersWithDescendersStandApartFromCapitals()
+    {
+        QFETCH(QString, name);
+        const QSize cell = cellOf(name);
+        const QFont font = builtInBitmapFont(name);
+        QCOMPARE(QFontMetrics(font).height(), cell.height());
+        const auto glyph = [&](QChar c) { return inkRows(draw(font, QString(c), QSize(2 * cell.width(), cell.height()))); };
+        const auto topRow = [](const QStringList& rows) {
+            return int(std::find_if(rows.cbegin(), rows.cend(), [](const QString& row) { return row.contains(QLatin1Char('#')); })
+                       - rows.cbegin());
+        };
+        const int smallLetterTop = topRow(glyph(QLatin1Char('x')));
+        QVERIFY(smallLetterTop > 0 || cell.height() == 5);
+
+        for (const QChar c : QStringLiteral("gpqyŋдруцщџ")) {
+            const QStringList rows = glyph(c);
+            QVERIFY2(topRow(rows) >= smallLetterTop,
+                     qPrintable(QStringLiteral("%1 reaches above the small letters: %2").arg(c).arg(rows.join(QLatin1Char('|')))));
+            QVERIFY2(rows.constLast().contains(QLatin1Char('#')), qPrintable(QStringLiteral("%1 has no descender").arg(c)));
+        }
+        for (const QChar c : QStringLiteral("gjpqyŋþĳýÿĝğġģĵдруфцщђјўџ")) {
+            QVERIFY2(glyph(c) != glyph(c.toUpper()),
+                     qPrintable(QStringLiteral("%1 is drawn as %2: %3").arg(c, c.toUpper()).arg(glyph(c).join(QLatin1Char('|')))));
         }
     }
 };

@@ -99,11 +99,22 @@ private slots:
 
         row("text around conversions", sunday(), en, "Week %V, day %j.", QStringLiteral("Week 10, day 068."));
         row("trailing percent dropped", sunday(), en, "100%", QStringLiteral("100"));
-        row("%% kept as two", sunday(), en, "%%", QStringLiteral("%%"));
+        row("%% gives one percent sign", sunday(), en, "%%", QStringLiteral("%"));
+        row("%% before a conversion letter", sunday(), en, "100%%d", QStringLiteral("100%d"));
         row("unknown %q kept", sunday(), en, "%q", QStringLiteral("%q"));
         row("Latin-1 letter outside the table kept", sunday(), en, "%é", QStringLiteral("%é"));
         row("letter outside Latin-1 kept", sunday(), en, "%ł", QStringLiteral("%ł"));
         row("empty format", sunday(), en, "", QString());
+
+        const QString ar = QStringLiteral("ar_EG");
+        const QString yo = QStringLiteral("yo_NG");
+        row("%O numbers in the locale's digits", sunday(), ar, "%Od/%Om/%OY %Oy", QStringLiteral("٠٩/٠٣/٢٠٢٥ ٢٥"));
+        row("plain numbers in 0 to 9 whatever the locale", sunday(), ar, "%d/%m/%Y", QStringLiteral("09/03/2025"));
+        row("%O with digits 0 to 9 changes nothing", sunday(), pl, "%Od.%Om.%OY", QStringLiteral("09.03.2025"));
+        row("%Ob whole short month name", at(2025, 1, 9), yo, "%Ob|%b", QStringLiteral("Ṣẹ́r|Ṣẹ́"));
+        row("%Oa whole short day name", sunday(), QStringLiteral("pt_BR"), "%Oa|%a", QStringLiteral("dom.|dom"));
+        row("%O before a letter of no conversion kept", sunday(), en, "%Oq", QStringLiteral("%Oq"));
+        row("%O at the end kept", sunday(), en, "%O", QStringLiteral("%O"));
     }
 
     void conversions()
@@ -119,23 +130,45 @@ private slots:
     void dateForms_data()
     {
         QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("dd.MM.yyyy") << QStringLiteral("dd.MM.yyyy") << QStringLiteral("%d.%m.%Y");
-        QTest::newRow("day without zero gets one") << QStringLiteral("d.MM.yyyy") << QStringLiteral("%d.%m.%Y");
-        QTest::newRow("en_US short") << QStringLiteral("M/d/yy") << QStringLiteral("%m/%d/%y");
-        QTest::newRow("pl_PL long") << QStringLiteral("dddd, d MMMM yyyy") << QStringLiteral("%A, %d %B %Y");
-        QTest::newRow("de_DE long") << QStringLiteral("dddd, d. MMMM yyyy") << QStringLiteral("%A, %d. %B %Y");
-        QTest::newRow("short names") << QStringLiteral("ddd d MMM yy") << QStringLiteral("%a %d %b %y");
-        QTest::newRow("ISO") << QStringLiteral("yyyy-MM-dd") << QStringLiteral("%Y-%m-%d");
+        const auto row = [](const char* name, const char* form, const char* locale, const char* expected) {
+            QTest::newRow(name) << QString::fromUtf8(form) << QString::fromUtf8(locale) << QString::fromUtf8(expected);
+        };
+        row("dd.MM.yyyy", "dd.MM.yyyy", "C", "%d.%m.%Y");
+        row("day without zero gets one", "d.MM.yyyy", "C", "%d.%m.%Y");
+        row("en_US short", "M/d/yy", "C", "%m/%d/%y");
+        row("pl_PL long", "dddd, d MMMM yyyy", "C", "%A, %d %B %Y");
+        row("de_DE long", "dddd, d. MMMM yyyy", "C", "%A, %d. %B %Y");
+        row("short names whole", "ddd d MMM yy", "C", "%Oa %d %Ob %y");
+        row("ISO", "yyyy-MM-dd", "C", "%Y-%m-%d");
+
+        // Quoted text is literal: quotes dropped, its letters not converted, '' one quote, % doubled.
+        row("pt_BR long, quoted words", "dddd, d 'de' MMMM 'de' yyyy", "C", "%A, %d de %B de %Y");
+        row("ru_RU long, quoted abbreviation", "dddd, d MMMM yyyy 'г'.", "C", "%A, %d %B %Y г.");
+        row("lt_LT long, pattern letters quoted", "yyyy 'm'. MMMM d 'd'., dddd", "C", "%Y m. %B %d d., %A");
+        row("eu_ES long, quotes next to letters", "yyyy('e')'ko' MMMM'ren' d('a'), dddd", "C", "%Y(e)ko %Bren %d(a), %A");
+        row("'' outside quotes is one quote", "d''MM", "C", "%d'%m");
+        row("'' inside quotes is one quote", "'d''M' yy", "C", "d'M %y");
+        row("quoted dd leaves a single d as one", "d 'dd'", "C", "%d dd");
+        row("unclosed quote runs to the end", "yy 'dd", "C", "%y dd");
+        row("quoted percent doubled", "d '%d'", "C", "%d %%d");
+        row("unquoted percent doubled", "d%M", "C", "%d%%%m");
+
+        // Numbers in digits other than 0 to 9 keep the locale's digits.
+        row("ar_EG short", "d‏/M‏/yyyy", "ar_EG", "%Od‏/%Om‏/%OY");
+        row("fa_IR long", "dddd d MMMM yyyy", "fa_IR", "%A %Od %B %OY");
+        row("de_DE digits are 0 to 9", "dd.MM.yy", "de_DE", "%d.%m.%y");
     }
 
     void dateForms()
     {
         QFETCH(QString, form);
+        QFETCH(QString, locale);
         QFETCH(QString, expected);
 
-        QCOMPARE(DateFormatter::QtDate2Strftime(form), expected);
+        QCOMPARE(DateFormatter::QtDate2Strftime(form, QLocale(locale)), expected);
     }
 
     void timeForms_data()
@@ -152,6 +185,12 @@ private slots:
         QTest::newRow("H:m:s") << QStringLiteral("H:m:s") << QStringLiteral("%k:%M:%S");
         QTest::newRow("zone letter") << QStringLiteral("HH:mm:ss t") << QStringLiteral("%H:%M:%S %Z");
         QTest::newRow("en_US long") << QStringLiteral("h:mm:ss AP t") << QStringLiteral("%l:%M:%S %p %Z");
+        QTest::newRow("bg_BG short, quoted abbreviation") << QStringLiteral("H:mm 'ч'.") << QStringLiteral("%k:%M ч.");
+        QTest::newRow("fr_BE long, quoted units") << QStringLiteral("H 'h' mm 'min' ss 's' t")
+                                                   << QStringLiteral("%k h %M min %S s %Z");
+        QTest::newRow("nn_NO long, quoted word first") << QStringLiteral("'kl'. HH:mm:ss t") << QStringLiteral("kl. %H:%M:%S %Z");
+        // A quoted a makes no 12-hour form.
+        QTest::newRow("quoted a") << QStringLiteral("H:mm 'a'") << QStringLiteral("%k:%M a");
     }
 
     void timeForms()

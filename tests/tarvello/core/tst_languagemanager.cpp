@@ -118,15 +118,20 @@ void TestLanguageManager::storedLanguageIsInstalled_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QLocale::Language>("installed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("uiLanguage");
 
-    QTest::newRow("fr_FR.qm") << QStringLiteral("fr_FR.qm") << QLocale::French << QStringLiteral("français");
-    QTest::newRow("ru_RU.qm") << QStringLiteral("ru_RU.qm") << QLocale::Russian << QStringLiteral("русский");
+    QTest::newRow("fr_FR.qm") << QStringLiteral("fr_FR.qm") << QLocale::French << QStringLiteral("français")
+                              << QStringLiteral("fr_FR");
+    QTest::newRow("ru_RU.qm") << QStringLiteral("ru_RU.qm") << QLocale::Russian << QStringLiteral("русский")
+                              << QStringLiteral("ru_RU");
     // Never bare ids: an unknown name gives English, not the system's language.
     QTest::newRow("unknown catalogue -> English")
-        << QStringLiteral("xx_XX.qm") << QLocale::English << QStringLiteral("American English");
-    QTest::newRow("empty text -> English") << QString() << QLocale::English << QStringLiteral("American English");
+        << QStringLiteral("xx_XX.qm") << QLocale::English << QStringLiteral("American English") << QStringLiteral("en_US");
+    QTest::newRow("empty text -> English") << QString() << QLocale::English << QStringLiteral("American English")
+                                           << QStringLiteral("en_US");
     QTest::newRow("name leading out of the folder -> English")
-        << QStringLiteral("../qm/de_DE.qm") << QLocale::English << QStringLiteral("American English");
+        << QStringLiteral("../qm/de_DE.qm") << QLocale::English << QStringLiteral("American English")
+        << QStringLiteral("en_US");
 }
 
 void TestLanguageManager::storedLanguageIsInstalled()
@@ -134,6 +139,7 @@ void TestLanguageManager::storedLanguageIsInstalled()
     QFETCH(QString, stored);
     QFETCH(QLocale::Language, installed);
     QFETCH(QString, shown);
+    QFETCH(QString, uiLanguage);
 
     QSettings().setValue(QStringLiteral("language"), stored);
     QQmlEngine engine;
@@ -149,6 +155,8 @@ void TestLanguageManager::storedLanguageIsInstalled()
     // The engine re-evaluated the binding in the new language.
     QVERIFY(text->property("text").toString() != QStringLiteral("FILE_ACCESS_ERROR"));
     QCOMPARE(text->property("text").toString(), qtTrId("FILE_ACCESS_ERROR"));
+    // Dates and numbers that the interface writes follow its language.
+    QCOMPARE(engine.uiLanguage(), uiLanguage);
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), stored);
 }
 
@@ -178,12 +186,14 @@ void TestLanguageManager::saveInstallsAndStoresTheChosenLanguage()
     LanguageManager manager;
     manager.setEngine(&engine);
     QCOMPARE(text->property("text").toString(), germanAccessError);
+    QCOMPARE(engine.uiLanguage(), QStringLiteral("de_DE"));
 
     manager.setIndexLanguage(int(builtInLanguages.indexOf(QStringLiteral("American English"))));
     manager.saveLanguage();
 
     QCOMPARE(manager.installedLanguage(), QLocale::English);
     QCOMPARE(text->property("text").toString(), englishAccessError);
+    QCOMPARE(engine.uiLanguage(), QStringLiteral("en_US"));
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en_US.qm"));
 
     // A manager of the next run reads it back.

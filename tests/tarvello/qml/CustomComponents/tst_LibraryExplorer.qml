@@ -39,6 +39,11 @@ Item {
         when: windowShown
 
         property string workspace
+        property string startLanguage
+
+        function initTestCase() {
+            startLanguage = Qt.uiLanguage
+        }
 
         function init() {
             workspace = testFiles.newFolder().toString()
@@ -49,6 +54,7 @@ Item {
             const confirmation = actions.deleteDirectory.confirmationDialog
             if (confirmation.visible)
                 confirmation.dialog.reject()
+            Qt.uiLanguage = startLanguage
         }
 
         function makeLibrary(name, files) {
@@ -245,14 +251,37 @@ Item {
             return files.itemAtIndex(index)
         }
 
-        function test_modifiedShowsDateOnly() {
+        // The date column writes the modification date in the interface language, without the time of day.
+        function test_modifiedDateFollowsTheInterfaceLanguage_data() {
+            return [
+                { tag: "German", language: "de_DE" },
+                { tag: "Russian", language: "ru_RU" },
+                { tag: "Spanish", language: "es_ES" },
+                { tag: "English", language: "en_US" },
+            ]
+        }
+
+        function test_modifiedDateFollowsTheInterfaceLanguage(data) {
+            Qt.uiLanguage = "en_US"
             makeLibrary("Line", ["a.pro"])
             const explorer = createExplorer({}, 1)
             const files = part(explorer, "fileListView")
             tryCompare(files, "count", 1)
             const dateText = fileRow(files, 0).children[1]
             tryVerify(() => explorer.fileModel.get(0, "fileModified") !== undefined)
-            compare(dateText.text, explorer.fileModel.get(0, "fileModified").toDateString())
+            const modified = explorer.fileModel.get(0, "fileModified")
+            tryVerify(() => dateText.text !== "")
+            const english = dateText.text
+
+            Qt.uiLanguage = data.language
+            const locale = Qt.locale(data.language)
+            const names = [locale.dayName(modified.getDay(), Locale.ShortFormat),
+                           locale.monthName(modified.getMonth(), Locale.ShortFormat),
+                           String(modified.getFullYear())]
+            tryVerify(() => names.every(name => dateText.text.indexOf(name) >= 0), 5000,
+                      dateText.text + " names " + names.join(" "))
+            if (data.language !== "en_US")
+                verify(dateText.text !== english, english)
             verify(dateText.visible)
             verify(dateText.text.indexOf(":") < 0, dateText.text)
             compare(dateText.x, files.width * 0.7)
