@@ -313,6 +313,7 @@ ApplicationWindow {
 
                         ListView {
                             id: latestProjectsList
+                            objectName: "latestProjectsList"
 
                             anchors.fill: parent
                             anchors.topMargin: 10

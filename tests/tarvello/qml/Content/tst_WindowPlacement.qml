@@ -179,7 +179,7 @@ TestCase {
     function test_mainWindow(data) {
         const screen = screenOf(data)
         const window = createWindow(screen)
-        createProject(window, RendererWrapper.PrinterType.Halvar)
+        const renderer = createProject(window, RendererWrapper.PrinterType.Halvar)
         tryCompare(window, "visibility", Window.Maximized)
         compare(windowRect(window), screenRect(screen))
 
@@ -219,6 +219,23 @@ TestCase {
             waitForRendering(window.contentItem, 500)
             verify(verifyControlsInside(window, "page %1 at the least size".arg(page)) > 0)
         }
+        // The welcome page's list of latest projects lies wholly in the window.
+        pages.currentIndex = 0
+        const latest = findObject(window, object => object.objectName === "latestProjectsList")
+        tryVerify(() => contains(Qt.rect(0, 0, window.width, window.height),
+                                 latest.mapToItem(null, 0, 0, latest.width, latest.height)),
+                  5000, "the latest projects at the least size")
+        // An issue in the shown issues panel keeps room for its messages beside the object's name.
+        pages.currentIndex = 1
+        renderer.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+        renderer.onSceneClicked(195, 2, false)
+        const bottomBar = findObject(window, object => object instanceof Editor.BottomBar)
+        bottomBar.isErrorsButtonChecked = true
+        let messages = null
+        tryVerify(() => (messages = findObject(window, object => object.objectName === "messages" && object.visible)) !== null)
+        tryVerify(() => messages.width >= 140, 5000, "the messages are %1 wide".arg(messages.width))
+        verify(contains(Qt.rect(0, 0, window.width, window.height), messages.mapToItem(null, 0, 0, messages.width, 30)))
+        bottomBar.isErrorsButtonChecked = false
     }
 
     // Shorter than the palettes and five rows of objects need, the editor's side bar scrolls to
