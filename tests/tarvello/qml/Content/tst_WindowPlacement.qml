@@ -279,6 +279,38 @@ TestCase {
         verify(alerts.height >= 5 * 32, "issues list " + alerts.height)
     }
 
+    function test_issuesPanelScrollBar_data() {
+        return screens_data().slice(1)
+    }
+
+    // Twenty issues in the panel, of which it shows about five: its scroll bar shows and reaches
+    // the last one, which then lies inside the panel.
+    function test_issuesPanelScrollBar(data) {
+        const window = createWindow(screenOf(data))
+        const renderer = createProject(window, RendererWrapper.PrinterType.Halvar)
+        tryCompare(window, "visibility", Window.Maximized)
+        const editor = findObject(window, object => object instanceof Editor.Editor)
+        editor.parent.currentIndex = 1
+        // Each one placed from the palette, reaching past the print area.
+        for (let x = 0; x < 20; ++x) {
+            renderer.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+            renderer.onSceneClicked(180 + x, 2, false)
+        }
+        findObject(window, object => object instanceof Editor.BottomBar).isErrorsButtonChecked = true
+        const list = findObject(editor, object => object.objectName === "alertsList")
+        tryCompare(list, "count", 20)
+        const bar = list.ScrollBar.vertical
+        tryVerify(() => bar.visible && bar.size < 1, 5000, "the issues panel's scroll bar shows")
+        list.positionViewAtEnd()
+        tryVerify(() => bar.position + bar.size > 0.99)
+        let last = null
+        tryVerify(() => (last = list.itemAtIndex(19)) !== null)
+        const place = last.mapToItem(list, 0, 0)
+        verify(place.y >= -0.5 && place.y + last.height <= list.height + 0.5, "the last issue at " + place.y)
+        const barPlace = bar.mapToItem(null, 0, 0, bar.width, bar.height)
+        verify(contains(Qt.rect(0, 0, window.width, window.height), barPlace), "the bar " + describe(barPlace))
+    }
+
     function test_dialogs_data() {
         return screens_data()
     }
