@@ -1,6 +1,9 @@
 #include "windowplacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -17,6 +20,46 @@ QScreen* screenOf(const QWindow* window)
 
 // Typical title bar and border of a desktop window manager.
 constexpr QMargins unknownFrame(4, 30, 4, 4);
+
+// Lays out every item of a window not yet shown: positioners and layouts work out their size only
+// when polished, which Qt does for shown windows alone. Descendants before their ancestors, twice,
+// so that sizes handed up reach the window's own size bindings.
+void settleLayout(QWindow* window)
+{
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (!quickWindow)
+        return;
+    const QList<QQuickItem*> items = quickWindow->findChildren<QQuickItem*>();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto item = items.crbegin(); item != items.crend(); ++item)
+            (*item)->ensurePolished();
+    }
+}
+
+// Places its dialog at each show, while the dialog is not yet on screen: the window system learns
+// whose transient it is only as the window is shown.
+class PlacementOnShow : public QObject
+{
+public:
+    static inline const QString name = QStringLiteral("placementOnShow");
+
+    explicit PlacementOnShow(QWindow* dialog)
+        : QObject(dialog)
+    {
+        setObjectName(name);
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = static_cast<QWindow*>(watched);
+            settleLayout(dialog);
+            WindowPlacement().placeOverOpener(dialog, dialog->property("openedBy").value<QWindow*>());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -37,19 +80,20 @@ QMargins WindowPlacement::expectedFrame(const QWindow* window)
     const QMargins frame = window ? window->frameMargins() : QMargins();
     if (!frame.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return frame;
+    // The window manager's frame of a window it already shows, as it reports it, before a guess.
+    for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
+        if (shown != window && shown->isVisible() && shown->type() != Qt::Popup && shown->type() != Qt::ToolTip
+            && !shown->frameMargins().isNull())
+            return shown->frameMargins();
+    }
     return unknownFrame;
 }
 
 QRect WindowPlacement::placedRect(const QSize& size, const QRect& over, const QRect& available, const QMargins& frame)
 {
-    const QRect room = available.marginsRemoved(frame);
-    const QSize fitted = size.boundedTo(room.size()).expandedTo(QSize(1, 1));
-    QRect rect(QPoint(), fitted);
+    QRect rect(QPoint(), size.boundedTo(available.marginsRemoved(frame).size()));
     rect.moveCenter(over.center());
-    // Keep the frame on screen: the title bar, with the buttons, first.
-    rect.moveLeft(std::clamp(rect.left(), room.left(), std::max(room.left(), room.right() + 1 - rect.width())));
-    rect.moveTop(std::clamp(rect.top(), room.top(), std::max(room.top(), room.bottom() + 1 - rect.height())));
-    return rect;
+    return keptInside(rect, available, frame);
 }
 
 QWindow* WindowPlacement::opener(QWindow* dialog) const
@@ -89,6 +133,36 @@ void WindowPlacement::placeOverOpener(QWindow* dialog, QWindow* openedBy) const
     if (placed.width() < dialog->minimumWidth() || placed.height() < dialog->minimumHeight())
         dialog->setMinimumSize(dialog->minimumSize().boundedTo(placed.size()));
     dialog->setGeometry(placed);
+}
+
+void WindowPlacement::placeWhenShown(QWindow* dialog) const
+{
+    if (dialog && !dialog->findChild<QObject*>(PlacementOnShow::name, Qt::FindDirectChildrenOnly))
+        new PlacementOnShow(dialog);
+}
+
+QRect WindowPlacement::keptInside(const QRect& rect, const QRect& available, const QMargins& frame)
+{
+    const QRect room = available.marginsRemoved(frame);
+    QRect kept(rect.topLeft(), rect.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
+    // Past the bottom or the right it moves back up or left; the title bar, with the buttons, stays on
+    // screen first.
+    kept.moveLeft(std::max(room.left(), std::min(kept.left(), room.right() + 1 - kept.width())));
+    kept.moveTop(std::max(room.top(), std::min(kept.top(), room.bottom() + 1 - kept.height())));
+    return kept;
+}
+
+void WindowPlacement::keepInside(QWindow* window) const
+{
+    if (!window || !window->isVisible() || window->visibility() == QWindow::Maximized
+        || window->visibility() == QWindow::FullScreen)
+        return;
+    const QRect kept = keptInside(window->geometry(), availableGeometry(window), expectedFrame(window));
+    if (kept == window->geometry())
+        return;
+    if (kept.width() < window->minimumWidth() || kept.height() < window->minimumHeight())
+        window->setMinimumSize(window->minimumSize().boundedTo(kept.size()));
+    window->setGeometry(kept);
 }
 
 QRect WindowPlacement::fittedMainWindowRect(QWindow* window, const QSize& preferred) const

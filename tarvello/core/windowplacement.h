@@ -32,9 +32,21 @@ public:
     // A window that opens its dialogs itself, rather than on a user's action, names itself as openedBy.
     Q_INVOKABLE void placeOverOpener(QWindow* dialog, QWindow* openedBy = nullptr) const;
 
+    // The rect moved, and shrunk where it must, so that it and its frame lie inside the available area.
+    static QRect keptInside(const QRect& rect, const QRect& available, const QMargins& frame);
+
+    // Moves a shown window that grew or was restored back inside its screen: up where it would pass the
+    // bottom, left where it would pass the right; a window larger than the screen is made to fit.
+    Q_INVOKABLE void keepInside(QWindow* window) const;
+
+    // Places the dialog over its opener each time it is shown, before it is on screen; the opener is
+    // the dialog's "openedBy" window where it names one.
+    Q_INVOKABLE void placeWhenShown(QWindow* dialog) const;
+
     // The main window's restored place: its preferred size fitted to its screen, centred on it.
     Q_INVOKABLE QRect fittedMainWindowRect(QWindow* window, const QSize& preferred) const;
 
-    // Room for a frame the window manager has not yet drawn.
+    // The window's frame; before it is drawn, that of a window the window manager shows, else a
+    // typical one.
     static QMargins expectedFrame(const QWindow* window);
 };

@@ -11,7 +11,8 @@ QtObject {
 
     readonly property real disabledItemOpacity: 0.45
     // The main window's least size: both side bars, a usable canvas and the tool bar.
-    readonly property int minimumWindowWidth: 800
+    // The editor's side bars and a canvas with the issues panel's messages beside their names.
+    readonly property int minimumWindowWidth: 960
     readonly property int minimumWindowHeight: 500
     readonly property color bottomBarColor: "#BF8600"
     readonly property color invalidValue: "#E63329"

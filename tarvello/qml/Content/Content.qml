@@ -50,6 +50,12 @@ ApplicationWindow {
                                + (rendererWrapper.isProjectModified ? "*" : "")
                              : "")
 
+    // Restored from maximised, the window manager puts the window where it was asked for before its
+    // frame was known; with the frame it draws, the window is moved back inside the screen.
+    onVisibilityChanged: WindowPlacement.keepInside(applicationWindow)
+    onWidthChanged: WindowPlacement.keepInside(applicationWindow)
+    onHeightChanged: WindowPlacement.keepInside(applicationWindow)
+
     onClosing: close => {
         if (closingApplication) {
             close.accepted = true
@@ -283,7 +289,8 @@ ApplicationWindow {
                     anchors.top: startButtons.top
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 100
-                    width: 600
+                    // Narrower in a narrow window, so that the whole list stays in view.
+                    width: Math.min(600, welcomePage.width - x - 25)
 
                     Text {
                         id: latestProjectsTitle
@@ -306,6 +313,7 @@ ApplicationWindow {
 
                         ListView {
                             id: latestProjectsList
+                            objectName: "latestProjectsList"
 
                             anchors.fill: parent
                             anchors.topMargin: 10
@@ -314,6 +322,8 @@ ApplicationWindow {
                             boundsBehavior: Flickable.StopAtBounds
                             spacing: 10
                             clip: true
+
+                            ScrollBar.vertical: ScrollBar {}
 
                             delegate: Item {
                                 id: projectEntry

@@ -26,16 +26,17 @@ Window {
     height: minimumHeight
     visible: false
     modality: Qt.ApplicationModal
-    flags: Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
+    flags: Qt.Dialog | Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
     // A window does not inherit another's palette; the dialogs that this window opens, such as
     // the platform's file dialogs drawn inside it, take theirs from here.
     palette: Constants.applicationPalette
 
     // Over the window that opened it, as its transient, on whichever screen that is.
-    onVisibleChanged: {
-        if (visible)
-            WindowPlacement.placeOverOpener(root, root.openedBy)
-    }
+    Component.onCompleted: WindowPlacement.placeWhenShown(root)
+
+    // Grown while shown, it keeps inside its screen: up where it would pass the bottom.
+    onWidthChanged: WindowPlacement.keepInside(root)
+    onHeightChanged: WindowPlacement.keepInside(root)
 
     // A close from outside ends the dialog as a rejection. Qt drops the rejection's own
     // close request while this one is being handled, so this request closes the window.

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Common
 import CustomControls
 import RendererWrapper
+import WindowPlacement
 // Qualified: the editor module has its own SectionTitle. It is not linked into this module,
 // because it links this one; every program that shows this dialog links both.
 import Editor as Editor
@@ -28,21 +29,27 @@ CustomDialog {
     readonly property QtObject calendarInterface: variableType === ObjectInterfaceWrapper.VariableType.Calendar
                                                   ? variableInterfaceWrapper : null
 
+    // As large as the page needs, up to what the screen holds; beyond that the page scrolls.
+    readonly property size room: screen, WindowPlacement.room(root)
+
     // Without a page the window keeps the size of the last one.
     Binding {
         target: root
         property: "minimumWidth"
         when: loader.item !== null
-        value: loader.item ? loader.item.implicitWidth + 2 * root.dialog.padding : 0
+        value: loader.item ? Math.min(Math.ceil(loader.item.implicitWidth + 2 * root.dialog.padding), root.room.width)
+                           : 0
         restoreMode: Binding.RestoreNone
     }
 
+    // With the footer's own height, known before it is laid out: the window is placed at its final size.
     Binding {
         target: root
         property: "minimumHeight"
         when: loader.item !== null
-        value: loader.item ? loader.item.implicitHeight + 2 * root.dialog.padding
-                             + (root.dialog.footer ? root.dialog.footer.height : 0)
+        value: loader.item ? Math.min(Math.ceil(loader.item.implicitHeight + 2 * root.dialog.padding
+                                                + (root.dialog.footer ? root.dialog.footer.implicitHeight : 0)),
+                                      root.room.height)
                            : 0
         restoreMode: Binding.RestoreNone
     }
@@ -76,7 +83,17 @@ CustomDialog {
     dialog.onAccepted: variableInterfaceWrapper = undefined
     dialog.onRejected: variableInterfaceWrapper = undefined
 
-    dialog.contentItem: Item {
+    dialog.contentItem: Flickable {
+        objectName: "pageScroller"
+
+        contentWidth: loader.item ? loader.item.implicitWidth : 0
+        contentHeight: loader.item ? loader.item.implicitHeight : 0
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar { objectName: "pageVerticalScrollBar" }
+        ScrollBar.horizontal: ScrollBar { objectName: "pageHorizontalScrollBar" }
+
         Loader {
             id: loader
             objectName: "loader"

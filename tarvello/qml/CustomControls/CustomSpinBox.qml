@@ -83,6 +83,9 @@ SpinBox {
             control.focus = false
         }
 
+        // Escape ends the edit as Return and Tab do: the range tip goes.
+        onEscapeTyped: internal.editEnded = true
+
         // The spin box is a focus scope: the editor may keep its focus inside it when the
         // user moves to another control. Without that focus the field has handled it.
         onActiveFocusChanged: {

@@ -11,6 +11,9 @@ TextField {
     // Set by the fields that edit the open project: an edit not yet handed on is then handed on
     // when PendingEdits asks, before anything replaces the field or reads the project.
     property bool commitsWhenAsked: false
+    // Escape was typed in the field, whether the field takes the key or passes it on.
+    signal escapeTyped()
+
     // The user's own text, different from the model's and not yet handed on.
     readonly property bool holdsPendingEdit: internal.edited && text !== content
 
@@ -36,7 +39,11 @@ TextField {
 
     // Escape brings back the stored value; without an edit of the field's own the key goes on,
     // so that a dialog still closes by it.
-    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && holdsPendingEdit
+    Keys.onShortcutOverride: event => {
+        if (event.key === Qt.Key_Escape)
+            escapeTyped()
+        event.accepted = event.key === Qt.Key_Escape && holdsPendingEdit
+    }
     // Tab and Shift+Tab hand on an acceptable edit as Return does, also where the field keeps its
     // focus in a scope of its own, and move on as usual.
     Keys.onPressed: event => {

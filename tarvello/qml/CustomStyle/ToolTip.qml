@@ -7,11 +7,17 @@ import QtQuick.Controls.Fusion.impl
 T.ToolTip {
     id: control
 
-    // Beside the item and above it, so neither the item nor what lies below it (the caption of
-    // the next field) is covered; below it only where the window has no room above.
-    x: parent ? parent.width * 0.8 : 0
-    y: !parent || parent.mapToItem(null, 0, 0).y >= implicitHeight + margins + 2 ? -implicitHeight - 2
-                                                                                : parent.height + 2
+    // Beside the item, level with it: neither the item, nor the caption above it, nor the next
+    // field's caption below it is covered. On its right; on its left where the window has no room
+    // on the right.
+    readonly property real roomOnTheRight: parent && parent.Window.window
+                                           ? parent.Window.width - parent.mapToItem(null, parent.width, 0).x
+                                           : 0
+    readonly property bool onTheLeft: parent !== null && roomOnTheRight < implicitWidth + margins + 2
+                                      && parent.mapToItem(null, 0, 0).x >= implicitWidth + margins + 2
+
+    x: !parent ? 0 : onTheLeft ? -implicitWidth - 2 : parent.width + 2
+    y: parent ? Math.round((parent.height - implicitHeight) / 2) : 0
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

@@ -189,6 +189,8 @@ Rectangle {
         reuseItems: true
         model: shownAlerts
 
+        ScrollBar.vertical: ScrollBar { objectName: "alertsScrollBar" }
+
         delegate: Item {
             id: row
 
@@ -240,11 +242,12 @@ Rectangle {
                         }
                     }
 
+                    // A third of a narrow panel at most: the messages keep room beside it.
                     Text {
                         Layout.alignment: Qt.AlignTop
-                        Layout.preferredWidth: 150
-                        Layout.minimumWidth: 150
-                        Layout.maximumWidth: 150
+                        Layout.preferredWidth: Math.min(150, Math.round(frame.width / 3))
+                        Layout.minimumWidth: Layout.preferredWidth
+                        Layout.maximumWidth: Layout.preferredWidth
                         Layout.minimumHeight: 30
                         font.bold: true
                         elide: Text.ElideRight

@@ -108,7 +108,7 @@ Window {
     color: palette.base
     title: qsTrId(Translations.parameters)
     modality: Qt.ApplicationModal
-    flags: Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
+    flags: Qt.Dialog | Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
 
     // As large as the rows shown need, up to what the screen holds; beyond that the rows scroll.
     readonly property size room: screen, WindowPlacement.room(root)
@@ -121,10 +121,10 @@ Window {
     minimumWidth: fittedWidth
     minimumHeight: fittedHeight
 
-    onVisibleChanged: {
-        if (visible)
-            WindowPlacement.placeOverOpener(root)
-    }
+    Component.onCompleted: WindowPlacement.placeWhenShown(root)
+    // A row that appears while shown keeps the window inside its screen.
+    onWidthChanged: WindowPlacement.keepInside(root)
+    onHeightChanged: WindowPlacement.keepInside(root)
 
     Flickable {
         id: scroller

@@ -47,6 +47,39 @@ private slots:
         QCOMPARE(placed, expected);
         QVERIFY(available.contains(placed.marginsAdded(frame)));
     }
+
+    void keptInside_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("expected");
+
+        // The frame openbox draws.
+        const QMargins frame(1, 22, 1, 5);
+        QTest::newRow("inside stays where it is") << QRect(100, 100, 600, 400) << frame << QRect(100, 100, 600, 400);
+        QTest::newRow("grown past the bottom moves up")
+            << QRect(383, 100, 600, 700) << frame << QRect(383, 768 - 5 - 700, 600, 700);
+        QTest::newRow("grown past the right moves left")
+            << QRect(1000, 100, 600, 400) << frame << QRect(1366 - 1 - 600, 100, 600, 400);
+        QTest::newRow("taller than the screen fits under the top")
+            << QRect(383, 100, 600, 900) << frame << QRect(383, 22, 600, 768 - 22 - 5);
+        QTest::newRow("frame one pixel below the screen")
+            << QRect(4, 30, 1358, 734) << frame << QRect(4, 29, 1358, 734);
+        QTest::newRow("title bar above the screen comes down")
+            << QRect(100, 10, 600, 400) << frame << QRect(100, 22, 600, 400);
+    }
+
+    void keptInside()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, expected);
+
+        const QRect laptop(0, 0, 1366, 768);
+        const QRect kept = WindowPlacement::keptInside(rect, laptop, frame);
+        QCOMPARE(kept, expected);
+        QVERIFY(laptop.contains(kept.marginsAdded(frame)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQml.Models
 import Common
 import CustomControls
@@ -58,14 +59,19 @@ Item {
             clip: true
             spacing: 3
             boundsBehavior: Flickable.StopAtBounds
-            headerPositioning: ListView.PullBackHeader
+            // The header stays over the rows that scroll under it.
+            headerPositioning: ListView.OverlayHeader
             model: delegateModel
 
-            header: Item {
+            ScrollBar.vertical: ScrollBar { objectName: "entryScrollBar" }
+
+            header: Rectangle {
                 objectName: "entryHeader"
 
                 width: entryList.width
                 height: 30
+                z: 2
+                color: table.color
 
                 Rectangle {
                     anchors.fill: parent

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import Content
 import CustomComponents
+import GlobalsManager
 import RendererWrapper
 import Editor as Editor
 
@@ -178,7 +179,7 @@ TestCase {
     function test_mainWindow(data) {
         const screen = screenOf(data)
         const window = createWindow(screen)
-        createProject(window, RendererWrapper.PrinterType.Halvar)
+        const renderer = createProject(window, RendererWrapper.PrinterType.Halvar)
         tryCompare(window, "visibility", Window.Maximized)
         compare(windowRect(window), screenRect(screen))
 
@@ -218,6 +219,23 @@ TestCase {
             waitForRendering(window.contentItem, 500)
             verify(verifyControlsInside(window, "page %1 at the least size".arg(page)) > 0)
         }
+        // The welcome page's list of latest projects lies wholly in the window.
+        pages.currentIndex = 0
+        const latest = findObject(window, object => object.objectName === "latestProjectsList")
+        tryVerify(() => contains(Qt.rect(0, 0, window.width, window.height),
+                                 latest.mapToItem(null, 0, 0, latest.width, latest.height)),
+                  5000, "the latest projects at the least size")
+        // An issue in the shown issues panel keeps room for its messages beside the object's name.
+        pages.currentIndex = 1
+        renderer.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+        renderer.onSceneClicked(195, 2, false)
+        const bottomBar = findObject(window, object => object instanceof Editor.BottomBar)
+        bottomBar.isErrorsButtonChecked = true
+        let messages = null
+        tryVerify(() => (messages = findObject(window, object => object.objectName === "messages" && object.visible)) !== null)
+        tryVerify(() => messages.width >= 140, 5000, "the messages are %1 wide".arg(messages.width))
+        verify(contains(Qt.rect(0, 0, window.width, window.height), messages.mapToItem(null, 0, 0, messages.width, 30)))
+        bottomBar.isErrorsButtonChecked = false
     }
 
     // Shorter than the palettes and five rows of objects need, the editor's side bar scrolls to
@@ -259,6 +277,38 @@ TestCase {
 
         const alerts = findObject(editor, object => object.objectName === "alertsList")
         verify(alerts.height >= 5 * 32, "issues list " + alerts.height)
+    }
+
+    function test_issuesPanelScrollBar_data() {
+        return screens_data().slice(1)
+    }
+
+    // Twenty issues in the panel, of which it shows about five: its scroll bar shows and reaches
+    // the last one, which then lies inside the panel.
+    function test_issuesPanelScrollBar(data) {
+        const window = createWindow(screenOf(data))
+        const renderer = createProject(window, RendererWrapper.PrinterType.Halvar)
+        tryCompare(window, "visibility", Window.Maximized)
+        const editor = findObject(window, object => object instanceof Editor.Editor)
+        editor.parent.currentIndex = 1
+        // Each one placed from the palette, reaching past the print area.
+        for (let x = 0; x < 20; ++x) {
+            renderer.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+            renderer.onSceneClicked(180 + x, 2, false)
+        }
+        findObject(window, object => object instanceof Editor.BottomBar).isErrorsButtonChecked = true
+        const list = findObject(editor, object => object.objectName === "alertsList")
+        tryCompare(list, "count", 20)
+        const bar = list.ScrollBar.vertical
+        tryVerify(() => bar.visible && bar.size < 1, 5000, "the issues panel's scroll bar shows")
+        list.positionViewAtEnd()
+        tryVerify(() => bar.position + bar.size > 0.99)
+        let last = null
+        tryVerify(() => (last = list.itemAtIndex(19)) !== null)
+        const place = last.mapToItem(list, 0, 0)
+        verify(place.y >= -0.5 && place.y + last.height <= list.height + 0.5, "the last issue at " + place.y)
+        const barPlace = bar.mapToItem(null, 0, 0, bar.width, bar.height)
+        verify(contains(Qt.rect(0, 0, window.width, window.height), barPlace), "the bar " + describe(barPlace))
     }
 
     function test_dialogs_data() {
@@ -337,6 +387,219 @@ TestCase {
             parameters.close()
         } finally {
             settings.metricSystem = metricBefore
+        }
+    }
+
+    function globalVariableKinds_data() {
+        const rows = []
+        for (const screen of screens_data()) {
+            rows.push(Object.assign({}, screen, { tag: screen.tag + ", counter", kind: GlobalsManager.GlobalVariableTypes.Counter }))
+            rows.push(Object.assign({}, screen, { tag: screen.tag + ", shift code of 12 entries",
+                                                  kind: GlobalsManager.GlobalVariableTypes.ShiftCode, entries: 12 }))
+            rows.push(Object.assign({}, screen, { tag: screen.tag + ", calendar", kind: GlobalsManager.GlobalVariableTypes.Calendar }))
+            rows.push(Object.assign({}, screen, { tag: screen.tag + ", shift code growing to 12 entries while shown",
+                                                  kind: GlobalsManager.GlobalVariableTypes.ShiftCode, added: 12 }))
+        }
+        return rows
+    }
+
+    // Opens a new global variable of the kind in the editor over the main window, as the user does.
+    function openGlobalVariableEditor(window, data) {
+        const globals = testFileSystemManager.globalsManager
+        projectNumber += 1
+        const library = testFiles.newFolder()
+        verify(testFiles.makeFolder(library + "/GlobalVariables"))
+        const wrapper = globals.onCreateGlobalVariableClicked(library, "placed " + projectNumber, data.kind)
+        verify(wrapper)
+        for (let i = 0; i < (data.entries || 0); ++i) {
+            wrapper.addEntry()
+            wrapper.selectedEntry.startTime.value = (i < 10 ? "0" : "") + i + ":00"
+        }
+        closeMessageBoxes()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        const action = findObject(window, object => object instanceof Actions).openGlobalVariable
+        action.open(wrapper)
+        const editor = action.globalVariableEditor
+        tryCompare(editor, "visible", true)
+        verify(waitForRendering(editor.contentItem))
+        return editor
+    }
+
+    function test_globalVariableEditor_data() {
+        return globalVariableKinds_data()
+    }
+
+    // Placed at its final size over the main window and inside the screen; a page larger than the
+    // screen scrolls in that direction, so Save, Cancel and every part of the page can be reached.
+    function test_globalVariableEditor(data) {
+        const screen = screenOf(data)
+        const window = createWindow(screen)
+        createProject(window, RendererWrapper.PrinterType.Halvar)
+        tryCompare(window, "visibility", Window.Maximized)
+        const editor = openGlobalVariableEditor(window, data)
+        const what = "the global-variable editor, " + data.tag
+        // Centred as first placed: its size then was already its final one.
+        const placed = windowRect(editor)
+        wait(50)
+        compare(windowRect(editor), placed, "placed once")
+        verify(Math.abs(editor.y + editor.height / 2 - (window.y + window.height / 2)) <= 1,
+               "%1 %2 is centred down %3".arg(what).arg(describe(windowRect(editor))).arg(describe(windowRect(window))))
+        verify(Math.abs(editor.x + editor.width / 2 - (window.x + window.width / 2)) <= 1,
+               "%1 %2 is centred across %3".arg(what).arg(describe(windowRect(editor))).arg(describe(windowRect(window))))
+        // Entries added while it is shown make it grow, upward where the bottom of the screen is near.
+        if (data.added) {
+            const shiftCode = editor.variableInterfaceWrapper
+            for (let i = 0; i < data.added; ++i) {
+                shiftCode.addEntry()
+                shiftCode.selectedEntry.startTime.value = (i < 10 ? "0" : "") + i + ":00"
+            }
+            tryVerify(() => editor.height > placed.height, 5000, what + " grows")
+            waitForRendering(editor.contentItem)
+        }
+        verifyInsideScreen(editor, screen, what)
+        verify(verifyControlsInside(editor, what) > 0)
+
+        const scroller = editor.dialog.contentItem
+        compare(scroller.objectName, "pageScroller")
+        const page = findObject(scroller, object => object.objectName === "loader").item
+        for (const direction of [{ bar: scroller.ScrollBar.horizontal, view: scroller.width, needed: page.implicitWidth },
+                                 { bar: scroller.ScrollBar.vertical, view: scroller.height, needed: page.implicitHeight }]) {
+            compare(direction.bar.visible, direction.needed > direction.view + 0.5,
+                    "%1: a scroll bar for %2 of page in %3".arg(what).arg(direction.needed).arg(direction.view))
+        }
+        // Scrolled to its end, the page's far corner is in view: the calendar's weekend too.
+        scroller.contentX = Math.max(0, scroller.contentWidth - scroller.width)
+        scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+        const corner = page.mapToItem(scroller, page.implicitWidth, page.implicitHeight)
+        verify(corner.x <= scroller.width + 0.5 && corner.y <= scroller.height + 0.5,
+               "%1: the page's far corner at %2, %3".arg(what).arg(corner.x).arg(corner.y))
+        for (const name of ["saveButton", "cancelButton"]) {
+            const button = findObject(editor.dialog.footer, object => object.objectName === name)
+            const place = button.mapToItem(null, 0, 0, button.width, button.height)
+            verify(contains(Qt.rect(0, 0, editor.width, editor.height), place), what + ": " + name + " in the window")
+        }
+        editor.dialog.reject()
+        tryCompare(editor, "visible", false)
+    }
+
+    // The caption of a captioned row: its text that shows the row's content.
+    function captionOf(row) {
+        for (let i = 0; row && i < row.children.length; ++i) {
+            const child = row.children[i]
+            if (child instanceof Text && child.text === row.content)
+                return child
+        }
+        return null
+    }
+
+    // The next shown row after the row in its container, as Tab reaches it.
+    function nextRowOf(row) {
+        const siblings = row.parent.children
+        let passed = false
+        for (let i = 0; i < siblings.length; ++i) {
+            if (passed && siblings[i].visible && siblings[i].content !== undefined)
+                return siblings[i]
+            passed = passed || siblings[i] === row
+        }
+        return null
+    }
+
+    function spinBoxesIn(root) {
+        const boxes = []
+        const visit = item => {
+            if (!item || !item.visible)
+                return
+            if (item instanceof T.SpinBox)
+                boxes.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(root)
+        return boxes
+    }
+
+    function overlaps(a, b) {
+        return a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5
+    }
+
+    function test_tipsInTheGlobalVariableEditor_data() {
+        const rows = []
+        for (const screen of screens_data().slice(1)) {
+            for (const key of [{ name: "Escape", key: Qt.Key_Escape }, { name: "Return", key: Qt.Key_Return },
+                               { name: "Tab", key: Qt.Key_Tab }]) {
+                rows.push(Object.assign({}, screen, { tag: screen.tag + ", " + key.name, key: key.key,
+                                                      kind: GlobalsManager.GlobalVariableTypes.Counter }))
+            }
+        }
+        return rows
+    }
+
+    // A spin box's range tip covers neither its field nor any caption, the next field's included,
+    // and goes with Escape as with Return and Tab.
+    function test_tipsInTheGlobalVariableEditor(data) {
+        const screen = screenOf(data)
+        const window = createWindow(screen)
+        createProject(window, RendererWrapper.PrinterType.Halvar)
+        tryCompare(window, "visibility", Window.Maximized)
+        const editor = openGlobalVariableEditor(window, data)
+        const scroller = editor.dialog.contentItem
+        const page = findObject(scroller, object => object.objectName === "loader").item
+        const boxes = spinBoxesIn(page)
+        verify(boxes.length > 3)
+        let nextCaptions = 0
+        for (const box of boxes) {
+            // Scrolled into view first, as the user would.
+            const inPage = box.mapToItem(scroller.contentItem, 0, 0)
+            scroller.contentX = Math.max(0, Math.min(inPage.x - 40, scroller.contentWidth - scroller.width))
+            scroller.contentY = Math.max(0, Math.min(inPage.y - 40, scroller.contentHeight - scroller.height))
+            const row = box.parent
+            mouseMove(box, box.width / 2, box.height / 2)
+            const tip = box.ToolTip.toolTip
+            tryVerify(() => tip.opened && tip.parent === box, 5000, "the tip of " + row.content)
+            const tipPlace = tip.background.mapToItem(null, 0, 0, tip.background.width, tip.background.height)
+            const covered = [{ what: "its field", item: box }, { what: "its caption", item: captionOf(row) }]
+            const next = nextRowOf(row)
+            if (next) {
+                covered.push({ what: "the next field's caption", item: captionOf(next) })
+                ++nextCaptions
+            }
+            for (const part of covered) {
+                verify(part.item, part.what)
+                const place = part.item.mapToItem(null, 0, 0, part.item.width, part.item.height)
+                verify(!overlaps(tipPlace, place), "the tip of %1 at %2 covers %3 at %4"
+                       .arg(row.content).arg(describe(tipPlace)).arg(part.what).arg(describe(place)))
+            }
+            verify(contains(Qt.rect(0, 0, editor.width, editor.height), tipPlace), "the tip lies in the window")
+        }
+        verify(nextCaptions > 2)
+        scroller.contentX = 0
+        scroller.contentY = 0
+        // While a field is edited, the key ends the edit and the tip with it.
+        const box = boxes[0]
+        editor.requestActivate()
+        tryVerify(() => editor.active)
+        mouseClick(box.contentItem)
+        tryVerify(() => box.contentItem.activeFocus)
+        mouseMove(box, box.width / 2, box.height / 2)
+        const tip = box.ToolTip.toolTip
+        tryVerify(() => tip.opened && tip.parent === box)
+        const before = box.contentItem.text
+        // A leading zero: an edit of the text that keeps the value inside the range.
+        keyClick(Qt.Key_Home)
+        keyClick(Qt.Key_0)
+        compare(box.contentItem.text, "0" + before)
+        keyClick(data.key)
+        tryVerify(() => !tip.visible, 5000, "the tip is gone")
+        // Escape took back the typing; the editor stays.
+        verify(editor.visible)
+        if (editor.visible) {
+            editor.dialog.reject()
+            tryCompare(editor, "visible", false)
+        }
+        for (const open of messageProbe.windows()) {
+            if (open instanceof CustomMessageDialog && open.visible)
+                open.dialog.reject()
         }
     }
 }

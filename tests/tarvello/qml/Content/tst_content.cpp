@@ -9,6 +9,7 @@
 #include "rendererwrapper.h"
 #include "support/scratchhome.h"
 #include "support/testfiles.h"
+#include "support/windowmanagerprobe.h"
 #include "versioninfoprovider.h"
 
 #include <QCoreApplication>
@@ -160,6 +161,7 @@ public slots:
         context->setContextProperty(QStringLiteral("quitProbe"), probe);
         context->setContextProperty(QStringLiteral("messageProbe"), new MessageProbe(engine));
         context->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+        context->setContextProperty(QStringLiteral("windowManagerProbe"), new WindowManagerProbe(engine));
         // As the program does: every main window's bridge serves its pictures to this engine.
         RendererWrapper::setQmlEngine(engine);
         context->setContextProperty(QStringLiteral("urlProbe"), &m_urlProbe);

@@ -99,8 +99,10 @@ TestCase {
         compare(window.visible, false)
         compare(window.dialog.visible, false)
         compare(window.modality, Qt.ApplicationModal)
-        compare(window.flags & (Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint),
-                Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint)
+        // A dialog window, without a minimise or maximise button.
+        compare(window.flags & (Qt.Dialog | Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
+                                | Qt.WindowMinMaxButtonsHint),
+                Qt.Dialog | Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint)
 
         showDialog(window)
         compare(window.dialog.isDialogButtonClicked, false)

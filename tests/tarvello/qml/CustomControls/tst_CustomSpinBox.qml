@@ -210,22 +210,33 @@ TestCase {
         tryCompare(spinBox.ToolTip, "visible", false)
     }
 
-    // The range shows beside and above the box, clear of the field and of what lies below it, and
-    // goes when the edit ends, until the pointer comes back.
-    function test_toolTipLeavesTheFieldFreeAndEndsWithTheEdit() {
+    function test_toolTipLeavesTheFieldFreeAndEndsWithTheEdit_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Escape", key: Qt.Key_Escape },
+            { tag: "Tab", key: Qt.Key_Tab }
+        ]
+    }
+
+    // The range shows beside the box, level with it: clear of the field, of the caption above it
+    // and of what lies below it. It goes when the edit ends by Return, Escape or Tab, until the
+    // pointer comes back.
+    function test_toolTipLeavesTheFieldFreeAndEndsWithTheEdit(data) {
         const spinBox = createSpinBox({ y: 100 })
         mouseMove(spinBox, 10, 5)
         tryCompare(spinBox.ToolTip, "visible", true)
         const tip = spinBox.ToolTip.toolTip
         tryVerify(() => tip.opened)
-        const place = tip.contentItem.mapToItem(spinBox, 0, 0)
-        verify(place.y + tip.contentItem.height <= 0, "the tip ends above the box, at " + place.y)
+        const place = tip.background.mapToItem(spinBox, 0, 0)
+        verify(place.x >= spinBox.width, "the tip starts right of the box, at " + place.x)
+        verify(place.y >= -2 && place.y + tip.background.height <= spinBox.height + 2,
+               "the tip stays level with the box, from %1 to %2".arg(place.y).arg(place.y + tip.background.height))
 
         mouseClick(spinBox.contentItem)
         verify(spinBox.contentItem.activeFocus)
         keyClick(Qt.Key_End)
         keyClick(Qt.Key_1)
-        keyClick(Qt.Key_Return)
+        keyClick(data.key)
         tryCompare(spinBox.ToolTip, "visible", false)
         mouseMove(spinBox, 12, 6)
         wait(400)

@@ -51,9 +51,11 @@ TestCase {
         const shown = showTip(tipped)
         const tip = shown.tip
         compare(tip.parent, shown.item)
-        compare(tip.x, 80)
-        // Above the item, clear of it and of what lies below it.
-        compare(tip.y, -tip.implicitHeight - 2)
+        // On the item's right, level with it: clear of the item, of the caption above it and of
+        // what lies below it.
+        compare(tip.x, 102)
+        compare(tip.y, Math.round((30 - tip.implicitHeight) / 2))
+        verify(tip.y >= -2 && tip.y + tip.implicitHeight <= 32, "tip from %1 to %2".arg(tip.y).arg(tip.y + tip.implicitHeight))
         compare(tip.margins, 6)
         compare(tip.padding, 6)
         compare(tip.implicitWidth, tip.contentItem.implicitWidth + 12)
@@ -83,12 +85,17 @@ TestCase {
         shown.item.ToolTip.visible = false
     }
 
-    // Near the window's edge the tool tip is pushed back inside by its margins.
+    // With no room on the item's right the tool tip stands on its left, inside the window and
+    // still clear of the item.
     function test_staysInsideWindow() {
         const shown = showTip(nearEdge)
         const tip = shown.tip
         const topLeft = tip.contentItem.mapToItem(null, 0, 0)
         verify(topLeft.x + tip.contentItem.width + tip.rightPadding <= testCase.width - 6)
+        const place = tip.background.mapToItem(null, 0, 0)
+        verify(place.x + tip.background.width <= 350, "the tip ends at " + (place.x + tip.background.width))
+        verify(place.x >= 0)
+        compare(tip.y, Math.round((30 - tip.implicitHeight) / 2))
         shown.item.ToolTip.visible = false
     }
 

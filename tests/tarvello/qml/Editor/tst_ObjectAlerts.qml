@@ -602,6 +602,36 @@ TestCase {
         compare(last.y + last.height, list.contentY + list.height)
     }
 
+    function test_scrollBarWhileRowsAreHidden_data() {
+        return [
+            { tag: "two issues, all shown", issues: 2, scrolls: false },
+            { tag: "twenty issues, five shown", issues: 20, scrolls: true }
+        ]
+    }
+
+    // The bar shows exactly while the panel holds more rows than it shows, and follows the rows.
+    function test_scrollBarWhileRowsAreHidden(data) {
+        for (let x = 0; x < data.issues; ++x)
+            addShape(180 + x, 2)
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", data.issues)
+        const list = findChild(objectAlerts, "alertsList")
+        const bar = findChild(objectAlerts, "alertsScrollBar")
+        verify(bar)
+        tryCompare(bar, "visible", data.scrolls)
+        if (!data.scrolls)
+            return
+        verify(bar.size < 1)
+        compare(bar.position, 0)
+        list.positionViewAtEnd()
+        tryVerify(() => bar.position + bar.size > 0.99, 5000, "the bar stands at the end")
+        // Inside the panel, at its right.
+        const place = bar.mapToItem(objectAlerts, 0, 0)
+        verify(place.x + bar.width <= objectAlerts.width && place.x > objectAlerts.width / 2)
+        // The panel outlives the test: the next one starts at the top.
+        list.positionViewAtBeginning()
+        tryCompare(bar, "position", 0)
+    }
+
     // Many alerted objects: delegates stand only near the view, and each still selects its own object.
     function test_onlyRowsNearTheViewHaveDelegates() {
         const objects = 60

@@ -376,7 +376,7 @@ TestCase {
         compare(restored.entries.length, 2)
     }
 
-    function test_tableStopsGrowingAt400() {
+    function test_tableStopsGrowingAt400AndScrollsUnderItsHeader() {
         const starts = []
         for (let i = 0; i < 15; ++i)
             starts.push((i < 10 ? "0" : "") + i + ":00")
@@ -388,7 +388,19 @@ TestCase {
         tryCompare(manager, "height", 400)
         verify(list.contentHeight > list.height)
         verify(list.interactive)
-        compare(list.headerPositioning, ListView.PullBackHeader)
+        // More rows than shown: the scroll bar says so, and scrolled to the end the header stays
+        // at the top over the rows while the last row comes into view.
+        const bar = part(manager, "entryScrollBar")
+        tryVerify(() => bar.visible && bar.size < 1)
+        list.positionViewAtEnd()
+        const header = part(manager, "entryHeader")
+        tryVerify(() => bar.position + bar.size > 0.99)
+        compare(header.mapToItem(list, 0, 0).y, 0)
+        const last = list.itemAtIndex(14)
+        verify(last)
+        const lastPlace = last.mapToItem(list, 0, 0)
+        verify(lastPlace.y >= header.height && lastPlace.y + last.height <= list.height + 0.5,
+               "last row at " + lastPlace.y)
     }
 
     function test_globalShiftCodeLinksAndUnlinks() {

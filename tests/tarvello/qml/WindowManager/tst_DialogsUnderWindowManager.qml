@@ -1,0 +1,185 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Content
+import CustomComponents
+import RendererWrapper
+import Editor as Editor
+
+// The main window and its dialogs under a real X server with a window manager, read back as the
+// window manager sees them: every dialog is a dialog window, transient for the main window, with
+// no minimise action, inside the screen with the frame the manager draws.
+TestCase {
+    id: testCase
+
+    name: "DialogsUnderWindowManager"
+    when: windowShown
+
+    Component {
+        id: contentComponent
+
+        Content { }
+    }
+
+    readonly property var screen: Qt.application.screens[0]
+
+    function findObject(root, test) {
+        const pending = [root]
+        while (pending.length > 0) {
+            const object = pending.shift()
+            if (object !== root && test(object))
+                return object
+            if (object && object.data !== undefined) {
+                for (let i = 0; i < object.data.length; ++i)
+                    pending.push(object.data[i])
+            }
+        }
+        return null
+    }
+
+    function closeMessageBoxes() {
+        for (const open of messageProbe.windows()) {
+            if (open instanceof CustomMessageDialog && open.visible)
+                open.close()
+        }
+        tryVerify(() => !messageProbe.windows().some(w => w instanceof CustomMessageDialog && w.visible))
+    }
+
+    function createWindow() {
+        const window = createTemporaryObject(contentComponent, testCase, {
+            fileSystemManager: testFileSystemManager,
+            versionInfo: testVersionInfo,
+            legalInfo: testLegalInfo,
+            messageEngine: testMessageEngine
+        })
+        verify(window)
+        verify(waitForRendering(window.contentItem))
+        tryCompare(testMessageEngine, "enabled", true)
+        wait(100)
+        closeMessageBoxes()
+        tryCompare(window, "visibility", Window.Maximized)
+        const renderer = findObject(window, object => object instanceof RendererWrapper)
+        testFileSystemManager.onCreateProjectClicked(renderer, testFileSystemManager.applicationSettings.libraryPath,
+                                                     "window manager " + Date.now(), RendererWrapper.PrinterType.Halvar,
+                                                     200, 16)
+        verify(renderer.isProjectOpened)
+        return window
+    }
+
+    // The frame the window manager drew around the window: left, right, top, bottom.
+    function frameOf(window) {
+        let extents = []
+        tryVerify(() => (extents = windowManagerProbe.property(window, "_NET_FRAME_EXTENTS")).length === 4,
+                  5000, "the window manager names the frame")
+        return { left: Number(extents[0]), right: Number(extents[1]), top: Number(extents[2]), bottom: Number(extents[3]) }
+    }
+
+    // The window with its frame lies inside the screen.
+    function verifyFramedInsideScreen(window, what) {
+        const frame = frameOf(window)
+        const area = Qt.rect(screen.virtualX, screen.virtualY, screen.desktopAvailableWidth, screen.desktopAvailableHeight)
+        const outer = Qt.rect(window.x - frame.left, window.y - frame.top, window.width + frame.left + frame.right,
+                              window.height + frame.top + frame.bottom)
+        verify(outer.x >= area.x && outer.y >= area.y && outer.x + outer.width <= area.x + area.width
+               && outer.y + outer.height <= area.y + area.height,
+               "%1 framed at (%2, %3 %4 x %5) lies outside the screen %6 x %7".arg(what).arg(outer.x).arg(outer.y)
+               .arg(outer.width).arg(outer.height).arg(area.width).arg(area.height))
+    }
+
+    // What the window asks of the window manager's frame (_MOTIF_WM_HINTS: flags, functions,
+    // decorations): bit 3 of the functions and bit 5 of the decorations are minimising, bit 4 and
+    // bit 6 maximising.
+    function verifyNoMinimiseButton(dialog, what) {
+        const hints = windowManagerProbe.property(dialog, "_MOTIF_WM_HINTS").map(value => Number(value))
+        compare(hints.length, 5, what + " describes its frame")
+        verify(hints[0] & 1, what + " names the actions it allows")
+        verify(hints[0] & 2, what + " names the decorations it wants")
+        compare(hints[1] & (1 | 8 | 16), 0, what + " can be neither minimised nor maximised: " + hints)
+        compare(hints[2] & (1 | 32 | 64), 0, what + " has no minimise or maximise button: " + hints)
+        verify(hints[1] & 32, what + " can be closed: " + hints)
+    }
+
+    function verifyTransientDialog(dialog, window, what) {
+        closeMessageBoxes()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        tryCompare(dialog, "active", true)
+        compare(windowManagerProbe.property(dialog, "_NET_WM_WINDOW_TYPE")[0], "_NET_WM_WINDOW_TYPE_DIALOG",
+                what + " is a dialog window")
+        compare(windowManagerProbe.property(dialog, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
+                what + " is transient for the main window")
+        verifyNoMinimiseButton(dialog, what)
+        verifyFramedInsideScreen(dialog, what)
+    }
+
+    function hidden(window) {
+        return windowManagerProbe.property(window, "_NET_WM_STATE").indexOf("_NET_WM_STATE_HIDDEN") >= 0
+    }
+
+    function dialogsOf(window) {
+        const actions = findObject(window, object => object instanceof Actions)
+        const editorActions = findObject(window, object => object instanceof Editor.Actions)
+        return {
+            "about": findObject(window, object => object instanceof About),
+            "settings": actions.settings.applicationSettingsDialog,
+            "open project": actions.openProject.openProjectDialog,
+            "new project": actions.createProject.newProjectDialog,
+            "new global variable": actions.newGlobalVariable.newGlobalVariableDialog,
+            "import": actions.importPackage.importDialog,
+            "export": actions.exportPackage.exportDialog,
+            "save question": actions.saveProjectQuestion.customMessageDialog,
+            "open global variable": actions.openGlobalVariable.openGlobalVariableDialog,
+            "printing parameters": editorActions.openProjectParameters.projectParameters
+        }
+    }
+
+    function test_dialogsAreTransientDialogs() {
+        const window = createWindow()
+        const dialogs = dialogsOf(window)
+        for (const what in dialogs) {
+            const dialog = dialogs[what]
+            verify(dialog, what)
+            verifyTransientDialog(dialog, window, what)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+
+    function test_minimisingTakesTheQuestionAndItsOpenerTogether_data() {
+        return [
+            { tag: "the main window minimised" , minimised: "window" },
+            { tag: "the question minimised", minimised: "question" }
+        ]
+    }
+
+    // Minimising either the main window or its open question hides both: the main window is never
+    // left blocked with its question out of sight. Restored, both are back.
+    function test_minimisingTakesTheQuestionAndItsOpenerTogether(data) {
+        const window = createWindow()
+        const question = dialogsOf(window)["save question"]
+        verifyTransientDialog(question, window, "the question")
+        if (data.minimised === "window")
+            window.showMinimized()
+        else
+            question.showMinimized()
+        tryVerify(() => hidden(question), 5000, "the question is minimised")
+        tryVerify(() => hidden(window), 5000, "the main window is minimised")
+        window.showMaximized()
+        tryVerify(() => !hidden(window) && !hidden(question), 5000, "both come back")
+        tryCompare(question, "visible", true)
+        question.close()
+        tryCompare(question, "visible", false)
+    }
+
+    // Restored, the main window keeps its whole frame, as the window manager draws it, on screen.
+    function test_restoredMainWindowFrame() {
+        const window = createWindow()
+        window.showNormal()
+        tryCompare(window, "visibility", Window.Windowed)
+        tryVerify(() => window.width <= screen.width && window.height <= screen.height)
+        wait(100)
+        verifyFramedInsideScreen(window, "the restored main window")
+    }
+}
