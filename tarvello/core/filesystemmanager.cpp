@@ -165,7 +165,8 @@ FileSystemManager::PathKind FileSystemManager::pathKind(const QUrl& path)
         return PathKind::Missing;
     const QString local = path.toLocalFile();
     const QFileInfo info(local);
-    if (info.isDir() && !info.isSymLink())
+    // A link to a folder cannot be replaced by a file either.
+    if (info.isDir())
         return PathKind::Folder;
     return isTakenPath(local) ? PathKind::File : PathKind::Missing;
 }

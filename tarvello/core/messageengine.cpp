@@ -40,6 +40,7 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::ImportNothingWritten, {"IMPORT_NOTHING_WRITTEN", Type::Information}},
     {MessageId::NameIsFolder, {"NAME_IS_FOLDER_ERROR", Type::Error}},
     {MessageId::PackageFileTooLarge, {"PACKAGE_FILE_TOO_LARGE", Type::Error}},
+    {MessageId::ImportKeptFiles, {"IMPORT_SUCCESS_KEPT_FILES", Type::Information}},
 };
 
 } // namespace

@@ -32,7 +32,8 @@ enum class MessageId {
     LibraryHoldsOpenProject,
     ImportNothingWritten,
     NameIsFolder,
-    PackageFileTooLarge
+    PackageFileTooLarge,
+    ImportKeptFiles
 };
 Q_ENUM_NS(MessageId)
 

@@ -123,6 +123,15 @@ QString entryFileName(const QString& entryName)
     return entryName.mid(start);
 }
 
+// One line per file, as the messages about an import list them.
+QString listedNames(const QStringList& files)
+{
+    QStringList lines;
+    for (const QString& file : files)
+        lines.append(QStringLiteral("- \"%1\"").arg(QFileInfo(file).fileName()));
+    return lines.join(u'\n');
+}
+
 QString suffixOf(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(u'.');
@@ -323,17 +332,17 @@ void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, Im
         // Every file kept as it was is no import to announce.
         if (outcome.result == Result::ImportSuccess && outcome.written == 0)
             MessageEngine::post(MessageId::ImportNothingWritten);
+        else if (outcome.result == Result::ImportSuccess && !outcome.kept.isEmpty())
+            MessageEngine::post(MessageId::ImportKeptFiles,
+                                {QString::number(outcome.kept.size()), listedNames(outcome.kept)});
         else
             reportZipResult(outcome.result);
         return;
     }
 
-    QStringList lines;
-    for (const QString& conflict : outcome.conflicts)
-        lines.append(QStringLiteral("- \"%1\"").arg(QFileInfo(conflict).fileName()));
     MessageEngine::post(MessageId::ImportFilesConflict,
                         {QFileInfo(package.toLocalFile()).fileName(), QFileInfo(destination.toLocalFile()).baseName(),
-                         QString::number(outcome.conflicts.size()), lines.join(u'\n')});
+                         QString::number(outcome.conflicts.size()), listedNames(outcome.conflicts)});
 }
 
 PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& package, const QUrl& destination,
@@ -352,6 +361,10 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
     outcome.conflicts = staged.conflicts(keptFile);
     if (!outcome.conflicts.isEmpty() && option == ImportOptions::None)
         return outcome;
+    // Left as they were: the open project's file, and with SKIP every other file already there.
+    outcome.kept = staged.conflicts();
+    if (option == ImportOptions::Replace)
+        outcome.kept.removeIf([&outcome](const QString& file) { return outcome.conflicts.contains(file); });
     const std::optional<qsizetype> written = staged.commit(option == ImportOptions::Replace, keptFile);
     if (!written)
         outcome.result = Result::OpenFileError;

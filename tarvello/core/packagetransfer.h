@@ -45,6 +45,8 @@ public:
     {
         ImportExportResult result = ImportExportResult::ImportSuccess;
         QStringList conflicts;
+        // Files of the package left as they were in the library (native paths), once committed.
+        QStringList kept;
         qsizetype written = 0;
     };
 

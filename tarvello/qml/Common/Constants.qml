@@ -18,6 +18,8 @@ QtObject {
     readonly property color invalidValue: "#E63329"
     readonly property color yellow: "#E9C200"
     readonly property color blueButton: "#76BEFF"
+    // Strong enough to be seen on every background of both themes, the highlight included.
+    readonly property color focusFrame: "#1565C0"
 
     // The three colour groups are equal: a disabled control keeps its colours.
     // Qt 6.4's palette has no accent role; the light accent would equal highlight.

@@ -584,6 +584,9 @@ QtObject {
     //% "Graphic objects"
     readonly property string graphics: QT_TRID_NOOP("GRAPHICS")
 
+    //% "Do you want to save the changes you made to the global variable?"
+    readonly property string saveVariableChangesConfirm: QT_TRID_NOOP("SAVE_VARIABLE_CHANGES_CONFIRM")
+
     //% "Issues (%1)"
     readonly property string issues: QT_TRID_NOOP("ISSUES")
 

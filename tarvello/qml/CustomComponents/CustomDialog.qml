@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Common
 import WindowPlacement
 
@@ -15,6 +16,8 @@ Window {
     // Asked before a close from outside rejects the dialog; a dialog that first asks the user returns
     // false and ends itself once answered.
     property var allowsClosing: () => true
+    // What Return presses; without one, the footer's first button that accepts or says yes.
+    property T.AbstractButton defaultButton: null
 
     title: "ZEMK"
     minimumWidth: 900
@@ -71,6 +74,63 @@ Window {
 
         background: Rectangle {
             color: dialog.palette.alternateBase
+
+            // Held by an item of the dialog, which no dialog replaces: an open list of a combo box or
+            // another popup above the dialog then takes Return itself.
+            Shortcut {
+                sequences: ["Return", "Enter"]
+                enabled: dialog.opened && !(root.activeFocusItem instanceof TextEdit)
+                onActivated: {
+                    const button = dialog.pressedByReturn()
+                    if (!button || !button.enabled || !button.visible)
+                        return
+                    // As a click does: the field being edited hands on its text first.
+                    button.forceActiveFocus(Qt.OtherFocusReason)
+                    button.clicked()
+                }
+            }
+        }
+
+        // Focused while open, so that keys reach the dialog: it opens with its first control focused,
+        // Tab stays inside, Escape cancels (where the dialog allows it) and Return presses the focused
+        // button or the default one, as on any desktop.
+        focus: true
+
+        function pressedByReturn() {
+            const focused = root.activeFocusItem
+            if (focused instanceof T.AbstractButton)
+                return focused
+            if (root.defaultButton)
+                return root.defaultButton
+            const box = dialog.footer instanceof T.DialogButtonBox ? dialog.footer : null
+            for (let i = 0; box && i < box.count; ++i) {
+                const role = box.itemAt(i).DialogButtonBox.buttonRole
+                if (role === DialogButtonBox.AcceptRole || role === DialogButtonBox.YesRole)
+                    return box.itemAt(i)
+            }
+            return null
+        }
+
+        // The first field to type into, else the first control Tab reaches.
+        function firstControl() {
+            const first = dialog.contentItem.nextItemInFocusChain(true)
+            for (let item = first; item; ) {
+                if ((item instanceof TextInput || item instanceof TextEdit) && !item.readOnly)
+                    return item
+                item = item.nextItemInFocusChain(true)
+                if (item === first)
+                    break
+            }
+            return first
+        }
+
+        onOpened: {
+            const focused = root.activeFocusItem
+            if (!focused || focused === dialog.contentItem.parent) {
+                const first = firstControl()
+                if (first)
+                    first.forceActiveFocus(Qt.TabFocusReason)
+            }
         }
 
         onAboutToShow: isDialogButtonClicked = false

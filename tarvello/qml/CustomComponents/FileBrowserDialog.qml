@@ -46,6 +46,9 @@ CustomDialog {
     property url selectedFolder
     // The names of the files picked in the list (reading modes), in list order.
     property var pickedNames: []
+    // The name of the folder last clicked in the current folder; only a click picks one, never
+    // the list's own current row, which a new listing moves.
+    property string pickedFolder: ""
     // The typed name with the suffix, or "" while it is not a usable name.
     readonly property string candidateName: {
         const name = fileNameField.text.trim()
@@ -69,8 +72,7 @@ CustomDialog {
         if (!canAccept)
             return
         if (fileMode === FileBrowserDialog.Folder) {
-            const row = fileList.currentIndex
-            selectedFolder = row >= 0 && folderModel.get(row, "fileIsDir") ? folderModel.get(row, "fileUrl") : currentFolder
+            selectedFolder = pickedFolder !== "" ? fileUrlOf(pickedFolder) : currentFolder
             dialog.accept()
             return
         }
@@ -106,7 +108,7 @@ CustomDialog {
 
     function enterFolder(folder) {
         currentFolder = folder
-        fileList.currentIndex = -1
+        pickedFolder = ""
         pickedNames = []
     }
 
@@ -131,6 +133,7 @@ CustomDialog {
 
     minimumWidth: 800
     title: acceptText
+    defaultButton: acceptButton
     onCurrentFilterChanged: pickedNames = []
 
     dialog.header: ToolBar {
@@ -193,7 +196,7 @@ CustomDialog {
             required property url fileUrl
             required property bool fileIsDir
             readonly property string text: fileIsDir ? fileName + "/" : fileName
-            readonly property bool highlighted: fileIsDir ? ListView.isCurrentItem
+            readonly property bool highlighted: fileIsDir ? root.pickedFolder === fileName
                                                           : root.pickedNames.indexOf(fileName) >= 0
 
             width: ListView.view.width
@@ -218,7 +221,9 @@ CustomDialog {
                 anchors.fill: parent
                 onClicked: mouse => {
                     fileList.currentIndex = entry.index
-                    if (!entry.fileIsDir)
+                    if (entry.fileIsDir)
+                        root.pickedFolder = entry.fileName
+                    else
                         root.pick(entry.fileName, mouse.modifiers & Qt.ControlModifier)
                 }
                 onDoubleClicked: {
@@ -287,6 +292,8 @@ CustomDialog {
             width: parent.width
 
             Button {
+                id: acceptButton
+
                 objectName: "acceptButton"
                 text: root.acceptText
                 enabled: root.canAccept

@@ -9,6 +9,9 @@ FolderListModel {
 
     property var patterns: []
 
+    // Suffixes are matched as the file system's users read them: "PACK.ZIP" is a zip file.
+    caseSensitive: false
+
     function listAgain() {
         nameFilters = patterns
         showHidden = !showHidden

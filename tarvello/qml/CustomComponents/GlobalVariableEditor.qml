@@ -66,6 +66,7 @@ CustomDialog {
     dialog.closePolicy: Popup.NoAutoClose
 
     property SaveChangesQuestion saveChangesQuestion: SaveChangesQuestion {
+        question: () => qsTrId(Translations.saveVariableChangesConfirm)
         dialog.onAccepted: root.dialog.accept()
         dialog.onDiscarded: root.dialog.reject()
     }

@@ -8,9 +8,11 @@ import MessageEngineInterface
 CustomMessageDialog {
     messageType: Message.Question
 
-    // Read when asked, so the question follows the current interface language.
+    // Names what SAVE saves; read when asked, so the question follows the current interface language.
+    property var question: () => messageEngine.getMessage(MessageEngineInterface.ProjectSaveChangesConfirmation).message
+
     function ask() {
-        content = messageEngine.getMessage(MessageEngineInterface.ProjectSaveChangesConfirmation).message
+        content = question()
         show()
     }
 

@@ -36,5 +36,9 @@ T.Button {
         control: control
         visible: !control.flat || control.down || control.checked || control.highlighted || control.visualFocus
             || (enabled && control.hovered)
+
+        FocusFrame {
+            visible: control.visualFocus
+        }
     }
 }

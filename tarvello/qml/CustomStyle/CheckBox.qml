@@ -34,7 +34,7 @@ T.CheckBox {
 
         color: control.checked ? control.palette.highlight : control.palette.buttonText
         border.width: control.visualFocus ? 2 : 1
-        border.color: palette.button
+        border.color: control.visualFocus ? Constants.focusFrame : palette.button
         radius: 4
 
         ColorImage {

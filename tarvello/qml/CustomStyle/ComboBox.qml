@@ -78,6 +78,10 @@ T.ComboBox {
         border.color: control.down ? control.palette.highlight : control.palette.button
         border.width: 1
         radius: 2
+
+        FocusFrame {
+            visible: control.visualFocus
+        }
     }
 
     popup: T.Popup {

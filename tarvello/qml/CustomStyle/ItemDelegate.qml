@@ -36,5 +36,9 @@ T.ItemDelegate {
         implicitHeight: 40
         visible: control.down || control.highlighted || control.visualFocus
         color: control.highlighted ? control.palette.highlight : control.palette.light
+
+        FocusFrame {
+            visible: control.visualFocus
+        }
     }
 }

@@ -35,5 +35,9 @@ T.TabButton {
         implicitHeight: 26
         radius: 1
         color: control.checked ? control.palette.base : control.palette.button
+
+        FocusFrame {
+            visible: control.visualFocus
+        }
     }
 }

@@ -25,6 +25,12 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     opacity: control.enabled ? 1.0 : Constants.disabledItemOpacity
 
+    // Entered from the keyboard, a field offers its whole text, so typing replaces it.
+    onActiveFocusChanged: {
+        if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+            selectAll()
+    }
+
     PlaceholderText {
         id: placeholder
         x: control.leftPadding

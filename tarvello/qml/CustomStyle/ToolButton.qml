@@ -34,8 +34,14 @@ T.ToolButton {
         implicitHeight: 20
 
         radius: 2
-        color: control.palette.highlight
+        // Focus alone frames the button; it does not look chosen.
+        color: control.down || control.checked || control.highlighted || (enabled && control.hovered)
+               ? control.palette.highlight : "transparent"
         visible: control.down || control.checked || control.highlighted || control.visualFocus
             || (enabled && control.hovered)
+
+        FocusFrame {
+            visible: control.visualFocus
+        }
     }
 }

@@ -58,6 +58,7 @@ Item {
         anchors.topMargin: 0
         anchors.rightMargin: 0
         anchors.bottomMargin: 0
+        onPlaceRequested: scene.placeAtVisibleTopLeft()
     }
 
     BottomBar {

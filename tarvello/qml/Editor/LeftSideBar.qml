@@ -11,6 +11,9 @@ Rectangle {
     readonly property Item objectsList: objectList
     readonly property int objectListMinimumHeight: objectList.heightForRows(5)
 
+    // A palette tool asked from the keyboard to place its object.
+    signal placeRequested()
+
     width: 210
     color: Constants.applicationPalette.mid
 
@@ -30,6 +33,8 @@ Rectangle {
 
         Objects {
             id: textObjects
+
+            onPlaceRequested: root.placeRequested()
 
             anchors.top: parent.top
             width: parent.width
@@ -57,6 +62,8 @@ Rectangle {
         Objects {
             id: codeObjects
 
+            onPlaceRequested: root.placeRequested()
+
             anchors.top: textObjects.bottom
             width: parent.width
             enabled: rendererWrapper.isProjectOpened
@@ -82,6 +89,8 @@ Rectangle {
 
         Objects {
             id: graphicObjects
+
+            onPlaceRequested: root.placeRequested()
 
             anchors.top: codeObjects.bottom
             width: parent.width

@@ -13,6 +13,9 @@ Rectangle {
     readonly property int leftRightMargin: 20
     readonly property int bottomMargin: 20
 
+    // Return or Space on a tool: its kind is chosen and the object placed without a click.
+    signal placeRequested()
+
     height: sectionTitle.height + grid.height + bottomMargin
     radius: 3
     color: Constants.applicationPalette.base
@@ -74,6 +77,22 @@ Rectangle {
                 ToolTip.visible: hovered && ToolTip.text !== ""
                 ToolTip.delay: 500
                 ToolTip.timeout: 5000
+
+                // From the keyboard the tool places its object at once, as a click on the canvas would.
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                        return
+                    event.accepted = true
+                    if (event.isAutoRepeat)
+                        return
+                    root.highlightedIndex = index
+                    root.chooseKind(modelData.type, modelData.variable, modelData.shape)
+                    root.placeRequested()
+                }
+                Keys.onReleased: event => {
+                    if (event.key === Qt.Key_Space)
+                        event.accepted = true
+                }
 
                 // The toggle leaves the binding in place; the writes below make it agree with the click.
                 onClicked: {

@@ -82,10 +82,28 @@ Item {
     TabBar {
         id: tabBar
 
+        // Steps through the tabs from the keyboard, round at either end.
+        function step(by) {
+            if (count > 1)
+                currentIndex = (currentIndex + by + count) % count
+        }
+
         x: 1
         y: 1
         width: root.width - 2
         clip: true
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Tab"
+        enabled: root.visible && root.enabled
+        onActivated: tabBar.step(1)
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab"]
+        enabled: root.visible && root.enabled
+        onActivated: tabBar.step(-1)
     }
 
     ScrollView {

@@ -13,6 +13,14 @@ Rectangle {
     color: palette.alternateBase
     clip: true
 
+    // As a click at the top-left corner of the print area's visible part: the palette's keyboard
+    // way of placing an object.
+    function placeAtVisibleTopLeft() {
+        const x = Math.max(0, (scrollView.contentX - root.previewMargin) / root.zoom)
+        const y = Math.max(0, (scrollView.contentY - root.previewMargin) / root.zoom)
+        rendererWrapper.onSceneClicked(Math.trunc(x), Math.trunc(y), false)
+    }
+
     TopRuler {
         id: topRuler
 

@@ -105,6 +105,12 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
         <translation>„%1“ passt nicht in ein Paket: Ein Paket fasst höchstens %2 Dateien zu je bis zu %3 MiB und insgesamt %4 MiB. Es wurde nichts exportiert.</translation>
     </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</source>
+        <translation>Import erfolgreich abgeschlossen. Diese %1 Dateien des Pakets waren bereits in der Bibliothek und wurden unverändert behalten:
+%2</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>
@@ -876,6 +882,10 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
     <message id="GRAPHICS">
         <source>Graphic objects</source>
         <translation>Grafikobjekte</translation>
+    </message>
+    <message id="SAVE_VARIABLE_CHANGES_CONFIRM">
+        <source>Do you want to save the changes you made to the global variable?</source>
+        <translation>Möchten Sie die an der globalen Variable vorgenommenen Änderungen speichern?</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>

@@ -105,6 +105,12 @@ The destination already has %3 files with the same names:
         <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
         <translation>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</translation>
     </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</source>
+        <translation>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Without scalling</translation>
@@ -876,6 +882,10 @@ The destination already has %3 files with the same names:
     <message id="GRAPHICS">
         <source>Graphic objects</source>
         <translation>Graphic objects</translation>
+    </message>
+    <message id="SAVE_VARIABLE_CHANGES_CONFIRM">
+        <source>Do you want to save the changes you made to the global variable?</source>
+        <translation>Do you want to save the changes you made to the global variable?</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>

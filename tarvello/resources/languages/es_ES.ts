@@ -103,6 +103,12 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
         <translation>«%1» no cabe en un paquete: un paquete admite como máximo %2 archivos de hasta %3 MiB cada uno y %4 MiB en total. No se ha exportado nada.</translation>
     </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</source>
+        <translation>Importación realizada correctamente. Estos %1 archivos del paquete ya estaban en la biblioteca y se han conservado tal como estaban:
+%2</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sin escalado</translation>
@@ -874,6 +880,10 @@ El destino ya contiene %3 archivos con los mismos nombres:
     <message id="GRAPHICS">
         <source>Graphic objects</source>
         <translation>Objetos gráficos</translation>
+    </message>
+    <message id="SAVE_VARIABLE_CHANGES_CONFIRM">
+        <source>Do you want to save the changes you made to the global variable?</source>
+        <translation>¿Desea guardar los cambios realizados en la variable global?</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>

@@ -103,6 +103,12 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
         <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
         <translation>« %1 » ne peut pas entrer dans un paquet : un paquet contient au plus %2 fichiers de %3 Mio chacun au maximum et %4 Mio au total. Rien n&apos;a été exporté.</translation>
     </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</source>
+        <translation>Importation réussie. Ces %1 fichiers du paquet étaient déjà dans la bibliothèque et ont été conservés tels quels :
+%2</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sans mise à l&apos;échelle</translation>
@@ -874,6 +880,10 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
     <message id="GRAPHICS">
         <source>Graphic objects</source>
         <translation>Objets graphiques</translation>
+    </message>
+    <message id="SAVE_VARIABLE_CHANGES_CONFIRM">
+        <source>Do you want to save the changes you made to the global variable?</source>
+        <translation>Voulez-vous enregistrer les modifications apportées à la variable globale ?</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>

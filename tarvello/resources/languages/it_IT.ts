@@ -103,6 +103,12 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
         <translation>«%1» non può entrare in un pacchetto: un pacchetto contiene al massimo %2 file di non più di %3 MiB ciascuno e %4 MiB in tutto. Non è stato esportato nulla.</translation>
     </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</source>
+        <translation>Importazione completata correttamente. Questi %1 file del pacchetto erano già nella libreria e sono stati mantenuti invariati:
+%2</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Senza ridimensionamento</translation>
@@ -874,6 +880,10 @@ La destinazione contiene già %3 file con gli stessi nomi:
     <message id="GRAPHICS">
         <source>Graphic objects</source>
         <translation>Oggetti grafici</translation>
+    </message>
+    <message id="SAVE_VARIABLE_CHANGES_CONFIRM">
+        <source>Do you want to save the changes you made to the global variable?</source>
+        <translation>Vuoi salvare le modifiche apportate alla variabile globale?</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>

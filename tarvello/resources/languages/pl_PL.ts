@@ -105,6 +105,12 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
         <translation>„%1” nie zmieści się w pakiecie: pakiet mieści najwyżej %2 plików po najwyżej %3 MiB, razem %4 MiB. Nic nie zostało wyeksportowane.</translation>
     </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</source>
+        <translation>Import zakończony pomyślnie. Te pliki pakietu (%1) były już w bibliotece i pozostały bez zmian:
+%2</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Bez skalowania</translation>
@@ -876,6 +882,10 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
     <message id="GRAPHICS">
         <source>Graphic objects</source>
         <translation>Obiekty graficzne</translation>
+    </message>
+    <message id="SAVE_VARIABLE_CHANGES_CONFIRM">
+        <source>Do you want to save the changes you made to the global variable?</source>
+        <translation>Czy chcesz zapisać zmiany wprowadzone w zmiennej globalnej?</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>

@@ -103,6 +103,12 @@ The destination already has %3 files with the same names:
         <source>&quot;%1&quot; cannot go into a package: a package holds at most %2 files of up to %3 MiB each and %4 MiB in all. Nothing was exported.</source>
         <translation>«%1» не помещается в пакет: пакет вмещает не более %2 файлов размером до %3 МиБ каждый и %4 МиБ в сумме. Ничего не экспортировано.</translation>
     </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2</source>
+        <translation>Импорт успешно выполнен. Эти файлы пакета (%1) уже были в библиотеке и остались без изменений:
+%2</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Без масштабирования</translation>
@@ -874,6 +880,10 @@ The destination already has %3 files with the same names:
     <message id="GRAPHICS">
         <source>Graphic objects</source>
         <translation>Графические объекты</translation>
+    </message>
+    <message id="SAVE_VARIABLE_CHANGES_CONFIRM">
+        <source>Do you want to save the changes you made to the global variable?</source>
+        <translation>Сохранить изменения, внесённые в глобальную переменную?</translation>
     </message>
     <message id="ISSUES">
         <source>Issues (%1)</source>

@@ -815,6 +815,8 @@ void TestFileSystemManager::pathKind_data()
     QTest::newRow("other letter case") << u"OLD.ZIP"_s << FileSystemManager::PathKind::Missing;
     QTest::newRow("hidden file") << u".hidden.zip"_s << FileSystemManager::PathKind::File;
     QTest::newRow("folder") << u"d.zip"_s << FileSystemManager::PathKind::Folder;
+    QTest::newRow("link to a folder") << u"folderlink.zip"_s << FileSystemManager::PathKind::Folder;
+    QTest::newRow("link to a file") << u"filelink.zip"_s << FileSystemManager::PathKind::File;
     QTest::newRow("dangling link") << u"dangling.zip"_s << FileSystemManager::PathKind::File;
     QTest::newRow("missing") << u"new.zip"_s << FileSystemManager::PathKind::Missing;
 }
@@ -827,6 +829,8 @@ void TestFileSystemManager::pathKind()
     writeBytes(path(u".hidden.zip"_s), "zip");
     QVERIFY(m_work.mkdir(u"d.zip"_s));
     QVERIFY(QFile::link(path(u"nowhere"_s), path(u"dangling.zip"_s)));
+    QVERIFY(QFile::link(path(u"d.zip"_s), path(u"folderlink.zip"_s)));
+    QVERIFY(QFile::link(path(u"old.zip"_s), path(u"filelink.zip"_s)));
 
     const bool caseBlind = QFileInfo::exists(path(u"OLD.ZIP"_s)) && name == u"OLD.ZIP"_s;
     if (caseBlind)
@@ -1019,7 +1023,7 @@ void TestFileSystemManager::importNeverReplacesTheOpenProject()
     m_posted.clear();
     m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(first),
                                   FileSystemManager::ImportOptions::Replace);
-    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportKeptFiles});
     QCOMPARE(widthIn(m_firstProject), 200);
     QCOMPARE(widthIn(first + u"/second.pro"_s), 300);
 

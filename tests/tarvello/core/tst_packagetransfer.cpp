@@ -365,6 +365,8 @@ public:
     {
         if (qstrcmp(sourceText, "DESTINATION_FILE_CONFLICT") == 0 || qstrcmp(sourceText, "PACKAGE_FILE_TOO_LARGE") == 0)
             return QStringLiteral("%1|%2|%3|%4");
+        if (qstrcmp(sourceText, "IMPORT_SUCCESS_KEPT_FILES") == 0)
+            return QStringLiteral("%1|%2");
         return {};
     }
 };
@@ -592,9 +594,11 @@ void TestPackageTransfer::importConflictsAskThenSkipOrReplace()
     QCOMPARE(m_texts.first(), QStringLiteral("bundle.zip|My Library|2|- \"c.pro\"\n- \"a.ttf\""));
     QCOMPARE(filesBelow(library), QStringList({"Fonts/a.ttf", "c.pro"}));
 
+    // Skipping says which files it kept.
     m_posted.clear();
     m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Skip);
-    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportKeptFiles});
+    QCOMPARE(m_texts.last(), QStringLiteral("2|- \"c.pro\"\n- \"a.ttf\""));
     QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("changed font"));
     QCOMPARE(contentOf(library + "/c.pro"), QByteArray("changed project"));
     QCOMPARE(contentOf(library + "/Images/b.png"), QByteArray("image"));
@@ -615,6 +619,15 @@ void TestPackageTransfer::importConflictsAskThenSkipOrReplace()
     m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None, library + "/c.pro");
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportFilesConflict});
     QCOMPARE(m_texts.last(), QStringLiteral("bundle.zip|My Library|2|- \"a.ttf\"\n- \"b.png\""));
+
+    // Replacing the others keeps the open project's file, and says so.
+    writeFile(library + "/c.pro", "changed project");
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace, library + "/c.pro");
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportKeptFiles});
+    QCOMPARE(m_texts.last(), QStringLiteral("1|- \"c.pro\""));
+    QCOMPARE(contentOf(library + "/c.pro"), QByteArray("changed project"));
+    QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("font"));
 
     // The conflict list holds native paths of the destination's files; asking moves nothing in.
     writeFile(library + "/c.pro", "changed again");
@@ -1136,7 +1149,9 @@ void TestPackageTransfer::openProjectIsKept()
 
     m_posted.clear();
     m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace, open);
-    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    // It says which file it kept.
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportKeptFiles});
+    QCOMPARE(m_texts.last(), QStringLiteral("1|- \"c.pro\""));
     QCOMPARE(contentOf(library + "/c.pro"), QByteArray("open c"));
     QCOMPARE(contentOf(library + "/d.pro"), QByteArray("imported d"));
     QCOMPARE(contentOf(library + "/Fonts/a.ttf"), QByteArray("font"));

@@ -26,6 +26,8 @@ TestCase {
             { tag: "selectSourceZip", text: qsTrId(Translations.selectSourceZip), expected: "Select source zip archive:" },
             { tag: "buildDate", text: qsTrId(Translations.buildDate).arg("2024-05-01"), expected: "build date: 2024-05-01" },
             { tag: "issues", text: qsTrId(Translations.issues).arg(3), expected: "Issues (3)" },
+            { tag: "saveVariableChangesConfirm", text: qsTrId(Translations.saveVariableChangesConfirm),
+              expected: "Do you want to save the changes you made to the global variable?" },
             { tag: "minMaxValueMsg", text: qsTrId(Translations.minMaxValueMsg).arg(-5).arg(10),
               expected: "Minimum value: -5. Maximum value: 10." },
             { tag: "validationError", text: qsTrId(Translations.validationError).arg("Width"),

@@ -30,7 +30,7 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("DESTINATION_FILE_CONFLICT"), QStringLiteral("DELETE_LIBRARY_CONFIRM"),
     QStringLiteral("SAVE_CHANGES_CONFIRM"), QStringLiteral("WORKSPACE_PATH_ERROR"),
     QStringLiteral("LIBRARY_IN_USE_ERROR"), QStringLiteral("IMPORT_NOTHING_WRITTEN"), QStringLiteral("NAME_IS_FOLDER_ERROR"),
-    QStringLiteral("PACKAGE_FILE_TOO_LARGE")};
+    QStringLiteral("PACKAGE_FILE_TOO_LARGE"), QStringLiteral("IMPORT_SUCCESS_KEPT_FILES")};
 
 QString cataloguePath(const QString& language)
 {
@@ -193,8 +193,8 @@ void TestTranslations::declarationsNameTheirIds()
         QCOMPARE(QString::fromLatin1(property.name()), propertyNameOf(id));
         QVERIFY2(!property.isWritable(), property.name());
     }
-    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 306);
-    QCOMPARE(m_qmlIds.size(), 306);
+    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 307);
+    QCOMPARE(m_qmlIds.size(), 307);
     for (const QString& id : coreIds)
         QVERIFY2(!m_qmlIds.contains(id), qPrintable(id));
 }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import QtTest
 import Content
+import Editor as Editor
 import RendererWrapper
 
 // The main window with real core objects: title, side bar, pages, latest projects and closing.
@@ -431,5 +433,113 @@ TestCase {
         }
         verify(shown)
         compare(shown.action.shortcut, data.tag)
+    }
+
+    // Presses Tab until the focus reaches an item that passes the test; reading where the focus is
+    // is all the test does besides pressing keys.
+    function tabTo(window, test, what) {
+        for (let presses = 0; presses < 80; ++presses) {
+            const focused = window.activeFocusItem
+            if (focused && test(focused))
+                return focused
+            keyClick(Qt.Key_Tab)
+        }
+        fail("Tab never reached " + what)
+    }
+
+    function typeText(text) {
+        for (const character of text)
+            keyClick(character)
+    }
+
+    function isInside(item, ancestor) {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // One whole task with key presses alone: a new project, a counter text placed from the palette,
+    // its Sections page filled, and saved.
+    function test_wholeTaskByKeyboardAlone() {
+        verify(testFiles.makeFolder(testFileSystemManager.applicationSettings.libraryPath + "/Keys"))
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        window.requestActivate()
+        tryVerify(() => window.active)
+
+        // The dialog opens with its first field focused, and Return presses Create.
+        const actions = findObject(window, object => object instanceof Actions)
+        const newProject = actions.createProject.newProjectDialog
+        keySequence("Ctrl+N")
+        tryCompare(newProject.dialog, "opened", true)
+        tryVerify(() => newProject.activeFocusItem && newProject.activeFocusItem.parent
+                        && newProject.activeFocusItem.objectName === "projectName")
+        tryVerify(() => newProject.selectedFolder !== undefined)
+        typeText("keys")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => renderer.isProjectOpened)
+        tryCompare(newProject, "visible", false)
+        // As the window manager does when a dialog closes.
+        window.requestActivate()
+        tryVerify(() => window.active)
+
+        // Return on the palette's counter tool places a counter text at the canvas's top-left corner.
+        const isCounterTool = item => {
+            const kind = item.modelData
+            return kind !== undefined && kind !== null && kind.type === ObjectInterfaceWrapper.ObjectType.Text
+                    && kind.variable === ObjectInterfaceWrapper.VariableType.Counter
+        }
+        const counterTool = tabTo(window, isCounterTool, "the counter tool")
+        verify(counterTool.visualFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(renderer.selectedObjects, "length", 1)
+        const counterText = renderer.selectedObjects[0]
+        compare(counterText.variableType, ObjectInterfaceWrapper.VariableType.Counter)
+        compare(counterText.x.value, 0)
+        compare(counterText.y.value, 0)
+
+        // Ctrl+Shift+Tab goes round to the last tab: Sections.
+        const sideBar = findObject(window, object => object instanceof Editor.RightSideBar)
+        verify(sideBar)
+        let tabBar = null
+        tryVerify(() => {
+            tabBar = findObject(sideBar, object => object instanceof T.TabBar && object.count === 4)
+            return tabBar !== null
+        })
+        tryCompare(tabBar, "currentIndex", 0)
+        keySequence("Ctrl+Shift+Tab")
+        tryCompare(tabBar, "currentIndex", 3)
+        keySequence("Ctrl+Tab")
+        tryCompare(tabBar, "currentIndex", 0)
+        keySequence("Ctrl+Shift+Tab")
+        tryCompare(tabBar, "currentIndex", 3)
+        // The tab bar itself is reached with Tab.
+        tabTo(window, item => item instanceof T.TabButton && item.TabBar.tabBar === tabBar, "the tab bar")
+
+        const section = counterText.variableContentInterfaceWrapper.sections[0]
+        // Each value is handed on as Tab leaves its field; the next field is reached from there.
+        const fill = (row, property, value) => {
+            tabTo(window, item => item instanceof TextInput && isInside(item, sideBar)
+                  && isInside(item, findObject(sideBar, object => object.objectName === row && object.visible)), row)
+            typeText(String(value))
+            keyClick(Qt.Key_Tab)
+            tryCompare(section[property], "value", value)
+            tryCompare(tabBar, "currentIndex", 3)
+        }
+        fill("minimumValue", "min", 3)
+        fill("maximumValue", "max", 7)
+        fill("step", "step", 2)
+
+        keySequence("Ctrl+S")
+        tryVerify(() => !renderer.isProjectModified)
+        verify(renderer.openedProject.endsWith("/keys.pro"))
+        const saved = JSON.parse(testFiles.readFile(Qt.url("file://" + renderer.openedProject)))
+        compare(saved.Objects.length, 1)
+        compare(saved.Objects[0].X, 0)
+        compare(saved.Objects[0].Y, 0)
+        const stored = saved.Objects[0].Text.Counter.Sections[0]
+        compare([stored.Min, stored.Max, stored.Step], [3, 7, 2])
     }
 }

@@ -214,11 +214,13 @@ TestCase {
         tryCompare(window, "visible", false)
     }
 
+    // Return presses the default button (here the focused first button, the accepting one) and
+    // Escape cancels, as on any desktop.
     function test_keyboard_data() {
         return [
-            { tag: "Escape rejects", key: Qt.Key_Escape, rejections: 1, visible: false },
-            { tag: "Return ends nothing", key: Qt.Key_Return, rejections: 0, visible: true },
-            { tag: "Enter ends nothing", key: Qt.Key_Enter, rejections: 0, visible: true }
+            { tag: "Escape rejects", key: Qt.Key_Escape, signalName: "rejected" },
+            { tag: "Return accepts", key: Qt.Key_Return, signalName: "accepted" },
+            { tag: "Enter accepts", key: Qt.Key_Enter, signalName: "accepted" }
         ]
     }
 
@@ -230,10 +232,103 @@ TestCase {
         tryCompare(window, "active", true)
 
         keyClick(data.key)
-        compare(created.spies.rejected.count, data.rejections)
-        compare(resultCount(created.spies), data.rejections)
-        tryCompare(window, "visible", data.visible)
-        compare(window.dialog.visible, data.visible)
+        compare(created.spies[data.signalName].count, 1)
+        compare(resultCount(created.spies), 1)
+        tryCompare(window, "visible", false)
+        compare(window.dialog.visible, false)
+    }
+
+    Component {
+        id: formComponent
+
+        CustomDialog {
+            property alias field: field
+            property alias choice: choice
+            property alias okButton: okButton
+            property int handedOn: 0
+            property int handedOnWhenAccepted: -1
+
+            dialog.contentItem: Column {
+                Item { width: 10; height: 10 }
+                TextField { id: field; objectName: "field"; onEditingFinished: handedOn++ }
+                ComboBox { id: choice; objectName: "choice"; model: ["one", "two", "three"] }
+            }
+            dialog.footer: DialogButtonBox {
+                Button {
+                    objectName: "cancel"
+                    text: "Cancel"
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+                Button {
+                    id: okButton
+                    objectName: "ok"
+                    text: "OK"
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                }
+            }
+            dialog.onAccepted: handedOnWhenAccepted = handedOn
+        }
+    }
+
+    // A dialog opens with its first field focused; Return there hands the typed text on and presses
+    // the default button; on a focused button Return presses that one; an open list takes Return
+    // itself, and a disabled default button is not pressed.
+    function test_keyboardWalk_data() {
+        return [
+            { tag: "Return in the field", steps: [], ended: "accepted" },
+            { tag: "Return on a focused Cancel", steps: ["cancel"], ended: "rejected" },
+            { tag: "Return in an open list", steps: ["list"], ended: "" },
+            { tag: "default disabled", steps: ["disable"], ended: "" }
+        ]
+    }
+
+    function test_keyboardWalk(data) {
+        const window = createTemporaryObject(formComponent, testCase)
+        verify(window)
+        const spies = {}
+        for (const signalName of resultSignals)
+            spies[signalName] = createTemporaryObject(spyComponent, testCase,
+                                                      { target: window.dialog, signalName: signalName })
+        showDialog(window)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        tryCompare(window, "activeFocusItem", window.field)
+        keyClick(Qt.Key_A)
+        compare(window.field.text, "a")
+
+        for (const step of data.steps) {
+            if (step === "cancel") {
+                const cancel = findChild(window.dialog.footer, "cancel")
+                for (let presses = 0; presses < 5 && window.activeFocusItem !== cancel; ++presses)
+                    keyClick(Qt.Key_Tab)
+                compare(window.activeFocusItem, cancel)
+                verify(cancel.visualFocus)
+            } else if (step === "list") {
+                window.choice.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Space)
+                tryCompare(window.choice.popup, "opened", true)
+                keyClick(Qt.Key_Down)
+            } else if (step === "disable") {
+                window.okButton.enabled = false
+            }
+        }
+        keyClick(Qt.Key_Return)
+        if (data.ended === "") {
+            compare(resultCount(spies), 0)
+            verify(window.visible)
+            if (data.steps[0] === "list") {
+                tryCompare(window.choice.popup, "visible", false)
+                compare(window.choice.currentIndex, 1)
+            }
+            window.dialog.reject()
+        } else {
+            compare(spies[data.ended].count, 1)
+            compare(resultCount(spies), 1)
+            if (data.ended === "accepted") {
+                compare(window.handedOnWhenAccepted, 1)
+            }
+        }
+        tryCompare(window, "visible", false)
     }
 
     function test_applicationModalWhileShown() {

@@ -54,4 +54,18 @@ TestCase {
         listing.patterns = ["*.txt"]
         tryCompare(listing, "count", 4000, 20000)
     }
+
+    function test_suffixesMatchInAnyLetterCase() {
+        const mixed = testFiles.newFolder()
+        for (const name of ["a.zip", "b.ZIP", "c.Zip", "d.zipx", "e.txt"])
+            verify(testFiles.writeFile(mixed + "/" + name, "x"))
+        const listing = createTemporaryObject(listingComponent, testCase, { patterns: ["*.zip"] })
+        verify(listing)
+        listing.folder = mixed
+        tryCompare(listing, "count", 3, 20000)
+        const names = []
+        for (let i = 0; i < listing.count; ++i)
+            names.push(listing.get(i, "fileName"))
+        compare(names.sort(), ["a.zip", "b.ZIP", "c.Zip"])
+    }
 }

@@ -322,7 +322,9 @@ TestCase {
         tryVerify(() => question.dialog.opened)
         verify(editor.visible)
         compare(rejected.count + accepted.count, 0)
-        compare(question.content, messageEngine.getMessage(MessageEngineInterface.ProjectSaveChangesConfirmation).message)
+        // It names the variable, not the project, as what SAVE saves.
+        compare(question.content, qsTrId(Translations.saveVariableChangesConfirm))
+        verify(question.content !== messageEngine.getMessage(MessageEngineInterface.ProjectSaveChangesConfirmation).message)
         mouseClick(part(question.dialog.footer, data.answer))
         tryCompare(question, "visible", false)
         if (data.answer === "cancelButton") {

@@ -570,6 +570,43 @@ TestCase {
         exporter.dialog.reject()
     }
 
+    // Only a click highlights a row: opening the browser again shows the picked package and no
+    // folder, and a folder's highlight lasts until another folder is clicked.
+    function test_browserHighlightsOnlyWhatWasClicked() {
+        makeLibrary("Line", [])
+        const folder = testFiles.newFolder().toString()
+        for (const name of ["a", "b"])
+            verify(testFiles.makeFolder(folder + "/" + name))
+        verify(testFiles.writeFile(folder + "/pkg.zip", "not a package"))
+        const importer = createDialog(importComponent, 1)
+        const highlightedRows = browser => {
+            const list = browser.dialog.contentItem
+            list.forceLayout()
+            const rows = []
+            for (let i = 0; i < list.count; ++i) {
+                const entry = list.itemAtIndex(i)
+                if (entry && entry.highlighted)
+                    rows.push(entry.text)
+            }
+            return rows
+        }
+        let browser = openSaver(importer, folder)
+        entryOf(browser, "a/")
+        compare(highlightedRows(browser), [])
+        clickEntry(browser, "pkg.zip")
+        compare(highlightedRows(browser), ["pkg.zip"])
+        mouseClick(saverButton(browser, "acceptButton"))
+        tryCompare(browser, "visible", false)
+
+        browser = openSaver(importer, folder)
+        entryOf(browser, "a/")
+        compare(highlightedRows(browser), ["pkg.zip"])
+        clickEntry(browser, "b/")
+        compare(highlightedRows(browser), ["b/", "pkg.zip"])
+        browser.dialog.reject()
+        importer.dialog.reject()
+    }
+
     // Names come from outside: a file "<b>pkg.zip" and a folder "<i>lib" are shown as typed, in the
     // browser of the import and in the save dialog of the export.
     function test_namesShownAsPlainText_data() {

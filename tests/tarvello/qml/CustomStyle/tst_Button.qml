@@ -27,6 +27,60 @@ TestCase {
         ToolButton { }
     }
 
+    Component {
+        id: comboBox
+        ComboBox { model: ["one", "two"] }
+    }
+
+    Component {
+        id: tabButton
+        TabButton { text: "Tab" }
+    }
+
+    Component {
+        id: itemDelegate
+        ItemDelegate { text: "Row" }
+    }
+
+    // Reached with Tab, every kind of control shows a frame that a click or no focus does not show;
+    // a checked tool button still shows the frame on its highlight.
+    function test_keyboardFocusShowsAFrame_data() {
+        const rows = []
+        const kinds = [
+            { name: "button", component: button, properties: { text: "OK" } },
+            { name: "tool button", component: toolButton, properties: { "icon.source": "qrc:/test/icon16.png" } },
+            { name: "checked tool button", component: toolButton,
+              properties: { "icon.source": "qrc:/test/icon16.png", checkable: true, checked: true } },
+            { name: "combo box", component: comboBox, properties: {} },
+            { name: "tab button", component: tabButton, properties: {} },
+            { name: "list row", component: itemDelegate, properties: {} }
+        ]
+        for (const kind of kinds) {
+            for (const reason of ["tab", "click", "none"])
+                rows.push({ tag: kind.name + ", " + reason, component: kind.component,
+                            properties: kind.properties, reason: reason })
+        }
+        return rows
+    }
+
+    function test_keyboardFocusShowsAFrame(data) {
+        const control = createTemporaryObject(data.component, host, Object.assign({ x: 20, y: 20 }, data.properties))
+        verify(control)
+        if (data.reason === "tab")
+            control.forceActiveFocus(Qt.TabFocusReason)
+        else if (data.reason === "click")
+            control.forceActiveFocus(Qt.MouseFocusReason)
+        const frame = findChild(control.background, "focusFrame")
+        verify(frame)
+        const framed = data.reason === "tab"
+        compare(frame.visible && control.background.visible, framed)
+        if (framed) {
+            compare(frame.border.color, Constants.focusFrame)
+            compare(frame.border.width, 2)
+            compare(frame.width, control.background.width)
+        }
+    }
+
     function test_buttonSize_data() {
         return [
             { tag: "short text", properties: { text: "OK" }, minimum: true },
@@ -88,9 +142,14 @@ TestCase {
         compare(control.background.implicitHeight, 20)
     }
 
+    // Chosen, a tool button is filled with the highlight; at rest or only focused it is not.
     function test_toolButtonLook() {
-        const control = createTemporaryObject(toolButton, host, { text: "Tool" })
+        const control = createTemporaryObject(toolButton, host, { text: "Tool", checkable: true })
         compare(control.contentItem.color, Qt.color("white"))
+        compare(control.background.color, Qt.color("transparent"))
+        control.forceActiveFocus(Qt.TabFocusReason)
+        compare(control.background.color, Qt.color("transparent"))
+        control.checked = true
         compare(control.background.color, Qt.color("#B1E0FF"))
         compare(control.background.radius, 2)
     }

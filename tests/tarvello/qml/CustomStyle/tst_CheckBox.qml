@@ -125,12 +125,12 @@ TestCase {
         compare(partial.color, Qt.color("black"))
     }
 
-    function test_keyboardFocusThickensTheBorder() {
+    function test_keyboardFocusFramesTheBox() {
         const control = createCheckBox({ text: "x" })
         control.forceActiveFocus(Qt.TabFocusReason)
         verify(control.visualFocus)
         compare(control.indicator.border.width, 2)
-        compare(control.indicator.border.color, Qt.color("#B9B6B4"))
+        compare(control.indicator.border.color, Constants.focusFrame)
     }
 
     function test_pressAndHoverChangeNothing() {

@@ -33,6 +33,53 @@ TestCase {
         Rectangle { }
     }
 
+    Component {
+        id: tabRow
+
+        Row {
+            property alias first: first
+
+            TextField { id: first; text: "0" }
+            TextField { objectName: "field"; text: "1" }
+            SpinBox { objectName: "spin box"; value: 1; editable: true; to: 100 }
+        }
+    }
+
+    // Tab and Backtab into a field select its text, so a typed digit replaces the 1; a click
+    // places the caret and keeps the text.
+    function test_enteringByKeyboardSelectsTheText_data() {
+        return [
+            { tag: "Tab into a field", target: "field", how: "tab", typed: "3" },
+            { tag: "Tab into a spin box", target: "spin box", how: "tab", typed: "3" },
+            { tag: "Backtab into a field", target: "field", how: "backtab", typed: "3" },
+            { tag: "click into a field", target: "field", how: "click", typed: "13" }
+        ]
+    }
+
+    function test_enteringByKeyboardSelectsTheText(data) {
+        const row = createTemporaryObject(tabRow, host)
+        verify(row)
+        const target = findChild(row, data.target)
+        const editor = target.contentItem instanceof TextInput ? target.contentItem : target
+        if (data.how === "click") {
+            mouseClick(editor, editor.width - 2, editor.height / 2)
+        } else if (data.how === "tab") {
+            // From the control before the target.
+            if (data.target === "field")
+                row.first.forceActiveFocus()
+            else
+                findChild(row, "field").forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+        } else {
+            findChild(row, "spin box").forceActiveFocus()
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        }
+        tryVerify(() => editor.activeFocus)
+        compare(editor.selectedText, data.how === "click" ? "" : "1")
+        keyClick(Qt.Key_3)
+        compare(editor.text, data.typed)
+    }
+
     function createField(properties) {
         const control = createTemporaryObject(field, host, properties || {})
         verify(control)

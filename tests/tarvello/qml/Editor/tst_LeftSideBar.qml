@@ -229,6 +229,40 @@ TestCase {
         compare(findAll(sideBar, item => item.modelData !== undefined && item.checked === true, []).length, 1)
     }
 
+    // Return or Space on a focused tool chooses its kind and asks once for the object to be placed,
+    // as a click on the canvas would; another key asks nothing.
+    function test_keysOnAToolAskToPlace_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return, requests: 1 },
+            { tag: "Space", key: Qt.Key_Space, requests: 1 },
+            { tag: "Enter", key: Qt.Key_Enter, requests: 1 },
+            { tag: "a letter", key: Qt.Key_A, requests: 0 }
+        ]
+    }
+
+    function test_keysOnAToolAskToPlace(data) {
+        openProject()
+        const sideBar = createSideBar()
+        const requests = createTemporaryObject(spyComponent, testCase, { target: sideBar, signalName: "placeRequested" })
+        const counter = button(sideBar, 0, 4)
+        counter.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.key)
+        compare(requests.count, data.requests)
+        if (data.requests > 0) {
+            compare(kinds(), [ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.Counter,
+                              ShapeObjectInterfaceWrapper.Type.None])
+            verify(counter.checked)
+        } else {
+            compare(kinds(), [objectNone, variableNone, shapeNone])
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
     function test_placingAnObjectUnchecks() {
         openProject()
         const sideBar = createSideBar()

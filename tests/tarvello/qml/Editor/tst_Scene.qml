@@ -413,6 +413,30 @@ TestCase {
         tryCompare(frames(), "length", 1)
     }
 
+    // The palette's keyboard way of placing: where a press at the top-left corner of the print
+    // area's visible part places, the corner of the print area itself while it is in sight.
+    function test_placesFromTheKeyboardAtTheVisibleTopLeft_data() {
+        return [
+            { tag: "not scrolled", index: 3, scrolledTo: Qt.point(0, 0), expected: Qt.point(0, 0) },
+            { tag: "margin partly scrolled away", index: 3, scrolledTo: Qt.point(30, 0), expected: Qt.point(0, 0) },
+            { tag: "scrolled at 800%", index: 6, scrolledTo: Qt.point(50 + 40 * 8 + 3, 0), expected: Qt.point(40, 0) }
+        ]
+    }
+
+    function test_placesFromTheKeyboardAtTheVisibleTopLeft(data) {
+        Editor.Zoom.zoomValueIndex = data.index
+        scrollView().contentX = data.scrolledTo.x
+        scrollView().contentY = data.scrolledTo.y
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Shape
+        rendererWrapper.newObjectType.selectedShapeType = ShapeObjectInterfaceWrapper.Type.Ellipse
+        scene.placeAtVisibleTopLeft()
+        compare(rendererWrapper.selectedObjects.length, 1)
+        const added = rendererWrapper.selectedObjects[0]
+        compare(added.x.value, data.expected.x)
+        compare(added.y.value, data.expected.y)
+        compare(rendererWrapper.objectsListModel.rowCount(), 1)
+    }
+
     function test_pressOnTheMarginsClearsSelectionAndKind() {
         const uid = place(10, 5, 20, 10)
         rendererWrapper.onSceneClicked(12, 6, false)
