@@ -591,8 +591,12 @@ TestCase {
         compare(box.contentItem.text, "0" + before)
         keyClick(data.key)
         tryVerify(() => !tip.visible, 5000, "the tip is gone")
-        // Escape took back the typing; the editor stays.
-        verify(editor.visible)
+        // Escape took back the typing and Tab handed it on, the editor staying; Return handed it on
+        // and pressed the editor's default button.
+        if (data.key === Qt.Key_Return)
+            tryCompare(editor, "visible", false)
+        else
+            verify(editor.visible)
         if (editor.visible) {
             editor.dialog.reject()
             tryCompare(editor, "visible", false)
