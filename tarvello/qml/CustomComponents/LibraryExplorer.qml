@@ -100,7 +100,7 @@ Item {
             ? "" : resourceListView.model[resourceListView.currentIndex].directoryPath
         readonly property url fileFolder: root.selectedFolder === undefined
             ? fileSystemManager.applicationSettings.libraryPath
-            : root.selectedFolder.toString() + resourceDirectoryPath
+            : fileSystemManager.mendedLibrary(root.selectedFolder).toString() + resourceDirectoryPath
 
         // The folder model keeps the old rows until it has read the new folder; their selection goes at once.
         onFileFolderChanged: {
