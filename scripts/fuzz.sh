@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang, ASan and UBSan, and runs them.
 #   scripts/fuzz.sh <target|all> <seconds>
-# Targets: project globalvariable legacyxml package textfile communicationport.
+# Targets: project globalvariable legacyxml package textfile communicationport fontfile.
 # Each run works on a copy of fuzz/corpus/<target> in its own folder below /tmp, which also takes
 # the crash, leak and timeout artifacts; the committed corpus never grows. The build folder is
 # /tmp/build-fuzz unless TESSEN_FUZZ_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(project globalvariable legacyxml package textfile communicationport)
+all_targets=(project globalvariable legacyxml package textfile communicationport fontfile)
 
 if [[ $# -ne 2 || ! "$2" =~ ^[0-9]+$ ]]; then
     echo "usage: $0 <${all_targets[*]// /|}|all> <seconds>" >&2

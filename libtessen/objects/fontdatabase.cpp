@@ -3,11 +3,17 @@
 #include "fontfilerenamer.h"
 #include "project/filelookup.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QRawFont>
+#include <QThread>
+
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -35,6 +41,43 @@ QFont fontOf(const QString& family, const QString& styleName, bool matrix)
     return font;
 }
 
+void removeApplicationFont(int applicationFontId)
+{
+    // Once the application has ended nothing draws any more; Qt's font database is the main thread's.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!qobject_cast<QGuiApplication*>(application))
+        return;
+    if (QThread::currentThread() == application->thread())
+        QFontDatabase::removeApplicationFont(applicationFontId);
+    else
+        QMetaObject::invokeMethod(
+            application, [applicationFontId] { QFontDatabase::removeApplicationFont(applicationFontId); },
+            Qt::QueuedConnection);
+}
+
+struct Registration
+{
+    int applicationFontId = -1;
+    QString family;
+};
+
+// The font handed to Qt under the private family name. A file the rewriter cannot give that name keeps
+// its own family only while no other font has it: another file's glyphs would stand in for its own.
+std::optional<Registration> registerFont(const QByteArray& content, const QByteArray& privateFamily)
+{
+    const QByteArray renamed = FontFileRenamer::renamed(content, privateFamily);
+    const QStringList taken = renamed.isEmpty() ? QFontDatabase::families() : QStringList();
+    const int applicationFontId = QFontDatabase::addApplicationFontFromData(renamed.isEmpty() ? content : renamed);
+    if (applicationFontId < 0)
+        return std::nullopt;
+    const QString family = QFontDatabase::applicationFontFamilies(applicationFontId).value(0);
+    if (family.isEmpty() || taken.contains(family, Qt::CaseInsensitive)) {
+        removeApplicationFont(applicationFontId);
+        return std::nullopt;
+    }
+    return Registration{applicationFontId, family};
+}
+
 } // namespace
 
 FontDataBase* FontDataBase::instance()
@@ -45,11 +88,63 @@ FontDataBase* FontDataBase::instance()
 
 int FontDataBase::setupFont(QString path)
 {
+    const std::lock_guard lock(m_mutex);
+    return setupFontLocked(std::move(path));
+}
+
+int FontDataBase::useFont(QString path, int released)
+{
+    const std::lock_guard lock(m_mutex);
+    const int fontId = setupFontLocked(std::move(path));
+    if (const auto found = m_fonts.find(fontId); found != m_fonts.end())
+        ++m_holders[found->second.applicationFontId];
+    if (const auto found = m_fonts.find(released); found != m_fonts.end())
+        --m_holders[found->second.applicationFontId];
+    return fontId;
+}
+
+void FontDataBase::hold(int fontId)
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_fonts.find(fontId); found != m_fonts.end())
+        ++m_holders[found->second.applicationFontId];
+}
+
+void FontDataBase::release(int fontId)
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_fonts.find(fontId); found != m_fonts.end())
+        --m_holders[found->second.applicationFontId];
+}
+
+QByteArray FontDataBase::fileSource(const QString& path)
+{
+    return path.toUtf8() + '\0' + FileLookup::fileStamp(path);
+}
+
+void FontDataBase::releaseUnheldLocked()
+{
+    // Only what texts held and let go: a registration only asked about (a validation) stays.
+    std::set<int> unheld;
+    for (const auto& [applicationFontId, holders] : m_holders) {
+        if (holders <= 0)
+            unheld.insert(applicationFontId);
+    }
+    if (unheld.empty())
+        return;
+    std::erase_if(m_fonts, [&unheld](const auto& record) { return unheld.contains(record.second.applicationFontId); });
+    for (const int applicationFontId : unheld) {
+        m_holders.erase(applicationFontId);
+        removeApplicationFont(applicationFontId);
+    }
+}
+
+int FontDataBase::setupFontLocked(QString path)
+{
     // Built-in fonts are never links, and asking the resource tree costs a walk of it.
     if (!path.startsWith(QLatin1Char(':')) && QFileInfo(path).isSymLink())
         path = QFile::symLinkTarget(path);
 
-    const std::lock_guard lock(m_mutex);
     // The newest record of the path answers while the file is the one it registered; a file
     // replaced since is another font, registered anew.
     const QByteArray stamp = FileLookup::fileStamp(path);
@@ -68,25 +163,36 @@ int FontDataBase::setupFont(QString path)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray content = file.readAll();
-    const QByteArray privateFamily = "Tessen Font " + QByteArray::number(m_lastFontId + 1);
-    const QByteArray renamed = FontFileRenamer::renamed(content, privateFamily);
-    const int applicationFontId = QFontDatabase::addApplicationFontFromData(renamed.isEmpty() ? content : renamed);
-    if (applicationFontId < 0)
-        return -1;
-    const QString family = QFontDatabase::applicationFontFamilies(applicationFontId).value(0);
-    if (family.isEmpty())
-        return -1;
+    // Case-sensitive and after the first dot: "Font.5x5.pcf" and "Font_5x5.PCF" are not bitmap fonts.
+    const QString suffix = QFileInfo(path).completeSuffix();
+    const bool matrix = suffix == QLatin1String("bdf") || suffix == QLatin1String("pcf");
+    const QByteArray contentKey = QCryptographicHash::hash(content, QCryptographicHash::Sha256) + char(matrix);
 
+    // A file renamed, linked again or given other rights draws what it drew: one registration serves.
+    for (const auto& [id, known] : m_fonts) {
+        if (known.contentKey != contentKey)
+            continue;
+        FontDefinition definition = known;
+        definition.path = path;
+        definition.stamp = stamp;
+        m_fonts.emplace(++m_lastFontId, std::move(definition));
+        return m_lastFontId;
+    }
+    releaseUnheldLocked();
+
+    const std::optional<Registration> registration
+        = registerFont(content, "Tessen Font " + QByteArray::number(m_lastFontId + 1));
+    if (!registration)
+        return -1;
     FontDefinition definition;
     definition.path = path;
     definition.stamp = stamp;
-    definition.applicationFontId = applicationFontId;
-    definition.family = family;
-    definition.styleName = ownStyle(content, QFontDatabase::styles(family));
-    // Case-sensitive and after the first dot: "Font.5x5.pcf" and "Font_5x5.PCF" are not bitmap fonts.
-    const QString suffix = QFileInfo(path).completeSuffix();
-    definition.matrix = suffix == QLatin1String("bdf") || suffix == QLatin1String("pcf");
-    definition.spaceWidth = QFontMetrics(fontOf(family, definition.styleName, definition.matrix))
+    definition.contentKey = contentKey;
+    definition.applicationFontId = registration->applicationFontId;
+    definition.family = registration->family;
+    definition.styleName = ownStyle(content, QFontDatabase::styles(definition.family));
+    definition.matrix = matrix;
+    definition.spaceWidth = QFontMetrics(fontOf(definition.family, definition.styleName, definition.matrix))
                                 .horizontalAdvance(QLatin1Char(' '));
 
     m_fonts.emplace(++m_lastFontId, std::move(definition));

@@ -26,6 +26,8 @@ public:
         bool matrix = false;
         // Size and time of change of the file when it was registered; empty for built-in fonts.
         QByteArray stamp;
+        // What the file held, so that a file that only got another name or time shares the registration.
+        QByteArray contentKey;
     };
 
     static FontDataBase* instance();
@@ -33,6 +35,16 @@ public:
     // The id of the file (1 or more), registering it on first use and again once the file was
     // replaced; -1 when Qt cannot load it. Needs a QGuiApplication.
     int setupFont(QString path);
+    // setupFont for a text that draws with the file from now on, in place of `released` (-1: none):
+    // a registration that texts held and no text holds any more is let go when the next file is
+    // registered.
+    int useFont(QString path, int released);
+    // Another hold on, and the end of one hold on, the registration of the id.
+    void hold(int fontId);
+    void release(int fontId);
+    // What the file a text draws with is now: its path and stamp; a text whose file's source changed
+    // looks its font up again.
+    static QByteArray fileSource(const QString& path);
     // A font of its own for each call: a QFont shared between threads lets one thread drop the
     // font engine another still reads.
     QFont getFont(int fontId) const;
@@ -48,9 +60,15 @@ public:
 private:
     FontDataBase() = default;
 
+    int setupFontLocked(QString path);
+    // Qt's registrations that no text holds, with their records.
+    void releaseUnheldLocked();
+
     // Any thread may register or ask, the printer face's client threads included.
     mutable std::mutex m_mutex;
     int m_lastFontId = 0;
     CachedFileLookup m_fontFiles;
     std::map<int, FontDefinition> m_fonts;
+    // How many texts draw with each of Qt's registrations that texts ever held.
+    std::map<int, int> m_holders;
 };

@@ -120,7 +120,9 @@ QByteArray FontFileRenamer::renamedPcf(const QByteArray& font, const QByteArray&
     const qint64 padding = (*count & 3) ? 4 - (*count & 3) : 0;
     const qint64 stringsSizeAt = records + 9 * qint64(*count) + padding;
     const auto stringsSize = read.u32(stringsSizeAt, big);
-    if (!stringsSize || !read.holds(stringsSizeAt + 4, *stringsSize))
+    // The records and their strings lie inside the properties table, never elsewhere in the file.
+    if (!stringsSize || !read.holds(stringsSizeAt + 4, *stringsSize)
+        || stringsSizeAt + 4 + qint64(*stringsSize) > table + qint64(*tableSize))
         return {};
     const qint64 strings = stringsSizeAt + 4;
     const auto stringAt = [&](quint32 offset) -> std::optional<QByteArray> {
@@ -248,7 +250,8 @@ QByteArray FontFileRenamer::renamedSfnt(const QByteArray& font, const QByteArray
     const qint64 table = *tableOffset;
     const auto recordCount = read.u16(table + 2);
     const auto storage = read.u16(table + 4);
-    if (!recordCount || !storage)
+    // Records and their texts lie inside the naming table, never elsewhere in the file.
+    if (!recordCount || !storage || 6 + 12 * qint64(*recordCount) > qint64(*tableLength))
         return {};
 
     // Family names: the family, the typographic family and the WWS family.
@@ -268,7 +271,7 @@ QByteArray FontFileRenamer::renamedSfnt(const QByteArray& font, const QByteArray
         if (isFamily(*nameId))
             continue;
         const qint64 start = table + *storage + *offset;
-        if (!read.holds(start, *length))
+        if (qint64(*storage) + *offset + *length > qint64(*tableLength) || !read.holds(start, *length))
             return {};
         records.append({*platform, *encoding, *language, *nameId, font.mid(start, *length)});
     }

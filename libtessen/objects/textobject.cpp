@@ -38,7 +38,10 @@ TextObject::TextObject(ObjectToProjectInterface* project)
     setFontFile(FontDataBase::defaultFontFile(project->height()));
 }
 
-TextObject::~TextObject() = default;
+TextObject::~TextObject()
+{
+    FontDataBase::instance()->release(m_fontId);
+}
 
 bool TextObject::setProperties(QJsonObject json)
 {
@@ -156,20 +159,42 @@ void TextObject::setFontFile(QString fontFile)
     if (status() == ObjectStatus::DamagedFont || status() == ObjectStatus::NoFont)
         setStatus(ObjectStatus::Ok);
 
-    const QString path = findFont(project(), m_fontFile);
-    if (path.isEmpty()) {
-        // The object keeps drawing with the font it had.
+    const FontChoice choice = chooseFont();
+    m_fontSource = choice.source;
+    FontDataBase* fonts = FontDataBase::instance();
+    m_fontId = fonts->useFont(choice.path, m_fontId);
+    if (!choice.found) {
+        // What a load gives: the default font of the project's height, at the size the text has.
         setStatus(ObjectStatus::NoFont);
         return;
     }
-    FontDataBase* fonts = FontDataBase::instance();
-    m_fontId = fonts->setupFont(path);
     if (fonts->isMatrix(m_fontId))
         m_fontSize = QFontMetrics(fonts->getFont(m_fontId)).height();
     else if (m_fontSize == -1)
         m_fontSize = project()->height();
     if (m_fontId < 0)
         setStatus(ObjectStatus::DamagedFont);
+}
+
+TextObject::FontChoice TextObject::chooseFont() const
+{
+    FontChoice choice;
+    choice.path = findFont(owningProject(), m_fontFile);
+    choice.found = !choice.path.isEmpty();
+    if (!choice.found)
+        choice.path = findFont(owningProject(), FontDataBase::defaultFontFile(owningProject()->height()));
+    choice.source = FontDataBase::fileSource(choice.path) + char(choice.found);
+    return choice;
+}
+
+void TextObject::followFiles()
+{
+    // In the editor a file removed, replaced or rewritten draws what a load of the project draws now;
+    // the printer keeps the fonts it was loaded with.
+    if (project()->mode() != 0 || chooseFont().source == m_fontSource)
+        return;
+    setFontFile(m_fontFile);
+    validate();
 }
 
 bool TextObject::fontFileValidation(QString fontFile) const

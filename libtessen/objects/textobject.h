@@ -75,7 +75,20 @@ public:
     // Replaces the picture by its rotation by the object's angle.
     void rotate(QImage& picture);
 
+    // Asked by the content refresh and the editor's render, for hidden texts too: in the editor, the
+    // font looked up again when its file changed since it was set, as a load of the text looks it up.
+    void followFiles();
+
 private:
+    // The file a load takes the font from now: the named one, or the project's default font where the
+    // named one is missing; the source tells whether either changed.
+    struct FontChoice
+    {
+        QString path;
+        bool found = false;
+        QByteArray source;
+    };
+    FontChoice chooseFont() const;
     // Everything the turned text picture depends on: while it stays the same the picture is kept.
     struct PictureInputs
     {
@@ -111,6 +124,8 @@ private:
     int m_rowMultiply = 1;
     int m_linkedTo = -1;
     int m_fontId = -1;
+    // The file the font was found in, and its stamp, when it was set.
+    QByteArray m_fontSource;
     StoredWholeNumbers m_storedBeyond;
     // Drawn instead of the refreshed content while a font preview is made.
     std::optional<QString> m_sampleContent;

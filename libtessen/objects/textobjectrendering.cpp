@@ -666,14 +666,20 @@ QImage TextObject::fontPreview(QString fontFile)
 {
     const QString keptFile = m_fontFile;
     const int keptId = m_fontId;
+    const QByteArray keptSource = m_fontSource;
     const int keptSize = m_fontSize;
     const ObjectStatus keptStatus = status();
+    FontDataBase* fonts = FontDataBase::instance();
+    // Held on, so that the fonts the preview registers never let it go.
+    fonts->hold(keptId);
 
     setFontFile(std::move(fontFile));
     const QImage result = fontPreview();
 
     setFontFile(keptFile);
+    fonts->release(m_fontId);
     m_fontId = keptId;
+    m_fontSource = keptSource;
     m_fontSize = keptSize;
     setStatus(keptStatus);
     return result;

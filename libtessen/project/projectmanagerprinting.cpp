@@ -4,6 +4,7 @@
 
 #include "interfaces/libraryconstants.h"
 #include "objects/imagebuffersmanager.h"
+#include "objects/textobject.h"
 #include "objects/variableobject.h"
 #include "partialredraw.h"
 #include "variables/variablecontent.h"
@@ -93,8 +94,12 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     std::vector<PrintItem> items;
     std::vector<int> variables;
     collectPrintItems(m_objects, items, variables);
-    for (const PrintItem& item : items)
+    for (const PrintItem& item : items) {
         item.object->clearNeedsToBeRenderedFlag();
+        // A text fits its frame to its content here, with the font its file gives now.
+        if (auto* text = dynamic_cast<TextObject*>(item.object))
+            text->followFiles();
+    }
     refreshVariables(modes, items, variables);
 }
 

@@ -3,6 +3,7 @@
 
 #include "objects/pixelrows.h"
 #include "objects/shapeobject.h"
+#include "objects/textobject.h"
 #include "partialredraw.h"
 #include "projectmanagertimeengine.h"
 
@@ -239,8 +240,11 @@ QImage& ProjectManager::editorPicture()
 QImage ProjectManager::render()
 {
     checkObjectsLayer();
-    // A hidden object is not drawn here: it keeps the status its own last picture gave it.
+    // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
+    // are followed all the same, as they change what it saves.
     for (const auto& object : m_objects) {
+        if (auto* text = dynamic_cast<TextObject*>(object.get()))
+            text->followFiles();
         if (object->isVisible() && int(object->status()) > 0)
             object->resetStatus();
     }

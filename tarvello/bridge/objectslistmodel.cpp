@@ -87,13 +87,13 @@ void ObjectsListModel::announce(const std::vector<QList<int>>& rolesByRow)
     }
 }
 
-bool ObjectsListModel::readAlert(Row& row, Reading reading)
+bool ObjectsListModel::readAlert(Row& row)
 {
     const Status status = row.object->status();
-    // The messages follow from the status, but for validation errors, whose invalid values an edit
-    // may change under the same status, and a change of the selection changes no value: most rows,
-    // without an alert now as before, gather nothing.
-    if (status == row.status && (status != Status::ValidationError || reading == Reading::AlertsOnly))
+    // The messages follow from the status, but for validation errors, whose invalid values may change
+    // under the same status with every picture drawn (an edit, or a script or image file changed behind
+    // the program's back): most rows, without an alert now as before, gather nothing.
+    if (status == row.status && status != Status::ValidationError)
         return false;
     row.status = status;
     const AllertType alert = alertType(status);
@@ -291,7 +291,7 @@ void ObjectsListModel::refreshRows(Reading reading)
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         if (reading == Reading::Everything)
             changed[row] = rereadShown(m_rows[row]);
-        if (readAlert(m_rows[row], reading))
+        if (readAlert(m_rows[row]))
             changed[row] << alertTypeRole << alertMessagesRole;
     }
     announce(changed);

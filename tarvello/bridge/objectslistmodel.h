@@ -182,7 +182,7 @@ private:
     static Row makeRow(ObjectInterface* object);
     static Shown readShown(ObjectInterface* object);
     // Whether the alert read differs from the one held.
-    static bool readAlert(Row& row, Reading reading = Reading::Everything);
+    static bool readAlert(Row& row);
     // The roles whose values differ from those held, which are read anew.
     static QList<int> rereadShown(Row& row);
     // Tells the views of the given roles of each row, in runs of neighbouring rows with the same roles.

@@ -62,6 +62,8 @@ FileSystemManager::FileSystemManager(QObject* parent)
     }
     connect(&m_applicationSettings, &ApplicationSettings::settingsHaveBeenSaved, this,
             &FileSystemManager::onSettingsSaved);
+    // Imports that a killed run left half done are mended before anything of a library is read.
+    StagedImport::recoverWorkspace(workspacePath());
 }
 
 QString FileSystemManager::fontsDirectory() const
@@ -180,8 +182,17 @@ void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterfac
     openProject(rendererInterface, filePath);
 }
 
+QUrl FileSystemManager::mendedLibrary(const QUrl& library)
+{
+    if (library.isLocalFile())
+        StagedImport::recover(library.toLocalFile());
+    return library;
+}
+
 void FileSystemManager::openProject(RendererInterface* rendererInterface, const QString& projectPath)
 {
+    // The project read must be the one the mend leaves, or a save would bring the package's back.
+    StagedImport::recoverLibraryOf(projectPath);
     const QJsonObject project = m_lastProjectFile.read(projectPath, true);
     if (project.isEmpty())
         return;
@@ -256,6 +267,8 @@ void FileSystemManager::onImportFileClicked(const QList<QUrl>& selectedFiles, co
 
 void FileSystemManager::onExportClicked(const QList<QUrl>& paths, const QUrl& destinationPath)
 {
+    for (const QUrl& path : paths)
+        StagedImport::recoverLibraryOf(path.toLocalFile());
     PackageTransfer().exportZip(paths, destinationPath);
 }
 
@@ -266,6 +279,7 @@ void FileSystemManager::onExportOpenedProjectClicked(RendererInterface* renderer
     const QString project = rendererInterface->openedProject();
     if (project.isEmpty())
         return;
+    StagedImport::recoverLibraryOf(project);
     // The package carries what the editor holds, saved or not; the project file and the unsaved mark
     // stay as they are, so an export after DISCARD keeps the file as it was.
     const ExportFolder state;
@@ -382,6 +396,7 @@ void FileSystemManager::markProjectOpened(RendererInterface* rendererInterface, 
 
 void FileSystemManager::onSettingsSaved()
 {
+    StagedImport::recoverWorkspace(workspacePath());
     m_recentProjectsListModel.filterByLibraryPath(::nativeLocalPathName(workspacePath()));
 }
 

@@ -78,6 +78,9 @@ public slots:
     static QUrl localFileUrl(const QString& path);
     // Asked when a name is accepted, not from a listing that may be late or hide files.
     static FileSystemManager::PathKind pathKind(const QUrl& path);
+    // The library folder given, after an import into it that a crash interrupted is mended: a listing
+    // bound to the answer never shows a file the mend replaces or removes.
+    static QUrl mendedLibrary(const QUrl& library);
     void onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path);
     bool onSaveClicked(RendererInterface* rendererInterface);
     void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,

@@ -4,6 +4,7 @@
 #include "corefilehelpers.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "stagedimport.h"
 #include "variablecontentinterfacewrapper.h"
 
 #include "interfaces/variablecontentinterface.h"
@@ -115,6 +116,8 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     const QString path = filePath.toLocalFile();
     const QFileInfo file(path);
     const bool inWatchedFolder = isWatchedFolder(file.absolutePath());
+    if (loadedName.isEmpty())
+        StagedImport::recoverLibraryOf(path);
 
     if (!loadedName.isEmpty()) {
         m_editedName = loadedName;
@@ -122,6 +125,15 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     } else if (inWatchedFolder) {
         m_editedName = file.baseName();
         m_isTemporary = false;
+        // A file the registry could not take (a FIFO, a link to a device, one too large) says why now.
+        if (!GlobalVariablesManager::variable(m_editedName)) {
+            const QJsonObject json = readJsonFile(path, true);
+            if (json.isEmpty()) {
+                endEdit();
+                return nullptr;
+            }
+            GlobalVariablesManager::setVariable(m_editedName, json);
+        }
     } else {
         const QJsonObject json = readJsonFile(path, true);
         if (json.isEmpty()) {

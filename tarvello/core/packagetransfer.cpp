@@ -591,8 +591,9 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
         if (!target.nestedArchive && --budget.entries < 0)
             return Result::ReadFromArchiveError;
 
-        QFile file(targetPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // Written whole, as every file of the program: synced before its name appears, its close checked.
+        QSaveFile file(targetPath);
+        if (!file.open(QIODevice::WriteOnly))
             return Result::OpenFileError;
         // Headers can lie: the data is counted as it comes and never written past the limits. The archives
         // that carry the packed files have a bound of their own and leave the budget to their contents.
@@ -603,22 +604,15 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
             if (read == 0)
                 break;
             entrySize += read;
-            if (read < 0 || entrySize > entryLimit || (!target.nestedArchive && read > budget.bytes)) {
-                file.remove();
-                return Result::ReadFromArchiveError;
-            }
+            if (read < 0 || entrySize > entryLimit || (!target.nestedArchive && read > budget.bytes))
+                return Result::ReadFromArchiveError; // the unfinished file goes with the save file
             if (!target.nestedArchive)
                 budget.bytes -= read;
-            if (file.write(buffer.constData(), read) != read) {
-                file.remove();
+            if (file.write(buffer.constData(), read) != read)
                 return Result::FileWriteError;
-            }
         }
-        if (!file.flush()) {
-            file.remove();
+        if (!commitWhole(file))
             return Result::FileWriteError;
-        }
-        file.close();
         if (target.nestedArchive)
             nestedArchives.append(targetPath);
     }

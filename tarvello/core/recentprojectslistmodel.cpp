@@ -16,8 +16,11 @@ RecentProjectsListModel::RecentProjectsListModel(QObject* parent)
         m_projects = stored.toStringList().mid(0, maximumCount);
 }
 
-RecentProjectsListModel::~RecentProjectsListModel()
+RecentProjectsListModel::~RecentProjectsListModel() = default;
+
+void RecentProjectsListModel::store() const
 {
+    // Written at each change: a run that is killed keeps the list it showed.
     QSettings().setValue(recentProjectsKey, m_projects);
 }
 
@@ -52,6 +55,7 @@ void RecentProjectsListModel::deleteProject(const QString& projectPath)
     beginResetModel();
     m_projects.removeAll(projectPath);
     endResetModel();
+    store();
 }
 
 void RecentProjectsListModel::addProject(const QString& projectPath)
@@ -65,12 +69,15 @@ void RecentProjectsListModel::addProject(const QString& projectPath)
         m_projects.removeAt(row);
         endRemoveRows();
     }
-    if (first == 0)
+    if (first == 0) {
+        store();
         return;
+    }
     if (first > 0) {
         beginMoveRows(QModelIndex(), int(first), int(first), QModelIndex(), 0);
         m_projects.move(first, 0);
         endMoveRows();
+        store();
         return;
     }
     if (m_projects.size() >= maximumCount) {
@@ -81,6 +88,7 @@ void RecentProjectsListModel::addProject(const QString& projectPath)
     beginInsertRows(QModelIndex(), 0, 0);
     m_projects.prepend(projectPath);
     endInsertRows();
+    store();
 }
 
 void RecentProjectsListModel::filterByLibraryPath(const QString& libraryPath)
@@ -94,4 +102,5 @@ void RecentProjectsListModel::filterByLibraryPath(const QString& libraryPath)
         m_projects.removeIf([&prefix](const QString& path) { return !path.startsWith(prefix); });
     }
     endResetModel();
+    store();
 }

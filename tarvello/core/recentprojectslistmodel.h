@@ -1,4 +1,4 @@
-// The project files opened or created last, newest first; read from the settings at start, written back at the end.
+// The project files opened or created last, newest first; read from the settings at start, written back at each change.
 #pragma once
 
 #include <QAbstractListModel>
@@ -26,5 +26,7 @@ public:
     void filterByLibraryPath(const QString& libraryPath);
 
 private:
+    void store() const;
+
     QStringList m_projects;
 };

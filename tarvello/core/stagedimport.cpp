@@ -133,6 +133,26 @@ void StagedImport::recover(const QString& library)
     }
 }
 
+void StagedImport::recoverLibraryOf(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    // A library may itself bear a subfolder's name: the folder is mended as well as the one above.
+    QDir folder = QFileInfo(file).absoluteDir();
+    recover(folder.path());
+    if (CoreConstants::librarySubfolders.contains(folder.dirName()) && folder.cdUp())
+        recover(folder.path());
+}
+
+void StagedImport::recoverWorkspace(const QString& workspace)
+{
+    if (workspace.isEmpty())
+        return;
+    const QDir root(workspace);
+    for (const QString& library : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        recover(root.filePath(library));
+}
+
 QStringList StagedImport::stagedFiles() const
 {
     const QDir staging(path());

@@ -100,7 +100,7 @@ Item {
             ? "" : resourceListView.model[resourceListView.currentIndex].directoryPath
         readonly property url fileFolder: root.selectedFolder === undefined
             ? fileSystemManager.applicationSettings.libraryPath
-            : root.selectedFolder.toString() + resourceDirectoryPath
+            : fileSystemManager.mendedLibrary(root.selectedFolder).toString() + resourceDirectoryPath
 
         // Modification dates as the interface language writes them: its long date with short day and
         // month names, no time of day.

@@ -1,4 +1,5 @@
 #include "objects/fontdatabase.h"
+#include "objects/fontfilerenamer.h"
 #include "support/fontfiles.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -312,7 +315,9 @@ private slots:
     void samePathRegistersOnce()
     {
         QTemporaryDir dir;
-        const QString path = copyFont(builtInBitmapFonts + QStringLiteral("Font_7x5.pcf"), dir.path(), QStringLiteral("Font_7x5.pcf"));
+        // Bytes no other file has: a copy of the built-in font would share its registration.
+        const QString path = writeFile(dir.filePath(QStringLiteral("Font_7x5.pcf")),
+                                       invertedBitmaps(fileContent(builtInBitmapFonts + QStringLiteral("Font_7x5.pcf"))));
         QVERIFY(!path.isEmpty());
         FontDataBase* fonts = FontDataBase::instance();
 
@@ -377,6 +382,76 @@ private slots:
                                           QStringLiteral("Other.pcf")))
                 >= 1);
         QCOMPARE(height(before), heightBefore);
+    }
+
+    // A file that only got other rights, another name or another link draws what it drew: the texts
+    // share one registration, which goes once no text holds it.
+    void registrationIsSharedAndReleased()
+    {
+        QTemporaryDir dir;
+        // Bytes of this test alone, so no other registration serves them.
+        const QString path = writeFile(dir.filePath(QStringLiteral("Held.pcf")),
+                                       invertedBitmaps(fileContent(builtInBitmapFonts + QStringLiteral("Font_12x7.pcf"))));
+        QVERIFY(!path.isEmpty());
+        FontDataBase* fonts = FontDataBase::instance();
+        int id = fonts->useFont(path, -1);
+        QVERIFY(id >= 1);
+        const QString family = fonts->getFont(id).family();
+        const int registered = applicationFontCount();
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        id = fonts->useFont(path, id);
+        QCOMPARE(fonts->getFont(id).family(), family);
+        const QString renamed = dir.filePath(QStringLiteral("Renamed.pcf"));
+        QVERIFY(QFile::rename(path, renamed));
+        id = fonts->useFont(renamed, id);
+        QCOMPARE(fonts->getFont(id).family(), family);
+        const QString linked = dir.filePath(QStringLiteral("Linked.pcf"));
+        QCOMPARE(::link(QFile::encodeName(renamed).constData(), QFile::encodeName(linked).constData()), 0);
+        id = fonts->useFont(linked, id);
+        QCOMPARE(fonts->getFont(id).family(), family);
+        QCOMPARE(applicationFontCount(), registered);
+
+        // Let go, it is released when the next file is registered.
+        fonts->release(id);
+        QVERIFY(fonts->setupFont(writeFile(dir.filePath(QStringLiteral("Next.pcf")),
+                                           invertedBitmaps(fileContent(builtInBitmapFonts + QStringLiteral("Font_32x24.pcf")))))
+                >= 1);
+        QVERIFY(!QFontDatabase::families().contains(family));
+        QCOMPARE(fonts->getFont(id), QFont());
+        QCOMPARE(applicationFontCount(), registered);
+    }
+
+    // Files the rewriter cannot give a family of their own: one whose family another font already
+    // has is refused, never drawn through that font.
+    void fileThatCannotBeRenamedNeverDrawsThroughAnotherFamily()
+    {
+        QTemporaryDir dir;
+        QByteArray font = fileContent(builtInOutlineFonts + QStringLiteral("NotoSans-Regular.ttf"));
+        QVERIFY(!font.isEmpty());
+        // Its first name record, the copyright, points past the naming table: FreeType leaves the
+        // record out, the rewriter refuses the file.
+        const auto be32 = [&font](qint64 at) { return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(font.constData() + at)); };
+        qint64 nameTable = -1;
+        for (int i = 0; i < qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(font.constData() + 4)); ++i) {
+            if (font.mid(12 + 16 * i, 4) == "name")
+                nameTable = be32(12 + 16 * i + 8);
+        }
+        QVERIFY(nameTable > 0);
+        qToBigEndian(quint16(0xfff0), reinterpret_cast<uchar*>(font.data() + nameTable + 6 + 10));
+        QVERIFY(FontFileRenamer::renamed(font, "Any").isEmpty());
+
+        FontDataBase* fonts = FontDataBase::instance();
+        QStringList taken = QFontDatabase::families();
+        for (int copy = 0; copy < 2; ++copy) {
+            const QString path = writeFile(dir.filePath(QStringLiteral("Damaged%1.ttf").arg(copy)), font + QByteArray(copy, '\0'));
+            const int id = fonts->setupFont(path);
+            if (id < 0)
+                continue;
+            const QString family = fonts->getFont(id).family();
+            QVERIFY2(!taken.contains(family, Qt::CaseInsensitive), qPrintable(family));
+            taken.append(family);
+        }
     }
 
     void linkFindsTheTargetAndACopyIsAnotherFont()

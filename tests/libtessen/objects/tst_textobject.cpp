@@ -45,16 +45,20 @@ private slots:
         QCOMPARE(object.fontSize(), 7);
     }
 
-    void missingFontKeepsTheLastOne()
+    // As a load of the text gives: the project's default font, at the size the text has.
+    void missingFontDrawsTheDefaultFont()
     {
         FakeProject project(200, 10);
         TextObject object(&project);
-        const int fontId = object.fontId();
+        const int defaultId = object.fontId();
+        object.setFontFile(QStringLiteral("Font_16x10.pcf"));
+        QCOMPARE(object.fontSize(), 16);
+        QVERIFY(object.fontId() != defaultId);
 
         object.setFontFile(QStringLiteral("Nowhere.pcf"));
         QCOMPARE(object.status(), Status::NoFont);
-        QCOMPARE(object.fontId(), fontId);
-        QCOMPARE(object.fontSize(), 7);
+        QCOMPARE(object.fontId(), defaultId);
+        QCOMPARE(object.fontSize(), 16);
         QCOMPARE(object.fontFile(), QStringLiteral("Nowhere.pcf"));
 
         object.setFontFile(QStringLiteral("Font_16x10.pcf"));

@@ -224,7 +224,8 @@ public:
 
     // Changes the library's fonts as a user copying files would: a font added over a built-in one
     // of the same name, that one removed again, a font replaced by another under its name, a
-    // font added in a folder further down. Returns what was done.
+    // font of the library alone removed or brought back, a font added in a folder further down.
+    // Returns what was done.
     QString changeFonts(int choice)
     {
         const QDir fonts(QDir(m_root.path()).filePath(QStringLiteral("fonts")));
@@ -245,6 +246,12 @@ public:
             std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(target).constData());
             return QStringLiteral("Library_9x7.pcf replaced by another font");
         }
+        case 3:
+            // No built-in font has the name: its texts draw the project's default font.
+            if (QFile::remove(fonts.filePath(QStringLiteral("Library_9x7.pcf"))))
+                return QStringLiteral("Library_9x7.pcf removed");
+            copyBuiltInFont(QStringLiteral("Font_9x7.pcf"), QStringLiteral("Library_9x7.pcf"));
+            return QStringLiteral("Library_9x7.pcf back");
         default:
             fonts.mkpath(QStringLiteral("more"));
             QFile::remove(fonts.filePath(QStringLiteral("more/Font_7x5.pcf")));
@@ -992,6 +999,20 @@ public:
     {
     }
 
+    // The JSON that a project loaded from the given JSON writes.
+    QJsonObject reloaded(const QJsonObject& json) const
+    {
+        // The uid counter is the process's; loading would set it back below the live trash's uids.
+        const int highestUid = ObjectFactory::instance().highestObjectUID();
+        ProjectManager fresh;
+        m_workspace.apply(fresh);
+        fresh.loadProject(json, {});
+        ObjectFactory::instance().setHighestObjectUID(highestUid);
+        // The ink counted into the JSON depends on the clock, as the live one's content does.
+        refreshAtFixedTime(fresh);
+        return comparable(fresh.toJson());
+    }
+
     // Empty when the live project agrees with a fresh one in every respect; else what differs.
     QString compare(ProjectManager& live, const QImage& livePicture, QJsonObject& liveJson)
     {
@@ -1022,8 +1043,11 @@ public:
             if (!text)
                 continue;
             auto* reloaded = dynamic_cast<TextObject*>(fresh.object(object->uid()));
-            const QString path = freshFontPath(live, text->fontFile());
-            const int expected = path.isEmpty() ? -1 : FontDataBase::instance()->setupFont(path);
+            // A font not found draws as the project's default font.
+            QString path = freshFontPath(live, text->fontFile());
+            if (path.isEmpty())
+                path = freshFontPath(live, FontDataBase::defaultFontFile(live.height()));
+            const int expected = FontDataBase::instance()->setupFont(path);
             if (!reloaded || reloaded->fontId() != expected || text->fontId() != expected)
                 return QStringLiteral("font of %1 (%2): live id %3, reloaded id %4, fresh lookup id %5")
                     .arg(describe(object), text->fontFile())
@@ -1365,18 +1389,13 @@ private:
             return change;
         }
         if (choice < 33) {
-            const QString change = m_workspace->changeFonts(series.number(0, 3)) + QStringLiteral(", ")
+            // The editor finds the changed fonts by itself. What the history brings back is what a
+            // load of its snapshot gives with the fonts as they are now.
+            const QString change = m_workspace->changeFonts(series.number(0, 4)) + QStringLiteral(", ")
                 + m_workspace->changeFontsQuietly();
-            // The texts look their fonts up again, as opening the project again would; that also
-            // starts a new history, whose snapshots were made with other fonts.
-            live.clearUndoRedoHistory();
-            series.m_undo.clear();
-            series.m_redo.clear();
-            for (ObjectInterface* each : live.objects()) {
-                if (auto* text = dynamic_cast<TextObjectInterface*>(each)) {
-                    text->setFontFile(text->fontFile());
-                    each->validate();
-                }
+            for (std::deque<QJsonObject>* history : {&series.m_undo, &series.m_redo}) {
+                for (QJsonObject& snapshot : *history)
+                    snapshot = FreshComparison(*m_workspace).reloaded(snapshot);
             }
             return change;
         }

@@ -206,14 +206,24 @@ private slots:
     }
 
     // A row whose object stays invalid shows every invalid value as it comes and goes.
+    // Read after an edit, or after a change of the selection, whose picture may differ as much when a
+    // file changed behind the program's back (a script's, an image's).
+    void validationMessagesFollowUnderOneStatus_data()
+    {
+        QTest::addColumn<Model::Reading>("reading");
+        QTest::newRow("after an edit") << Model::Reading::Everything;
+        QTest::newRow("after a selection") << Model::Reading::AlertsOnly;
+    }
+
     void validationMessagesFollowUnderOneStatus()
     {
+        QFETCH(Model::Reading, reading);
         Fixture fixture({Kind::Shape});
         auto* shape = dynamic_cast<ShapeObjectInterface*>(fixture.objects[0]);
         const auto refresh = [&] {
             shape->validate();
             fixture.manager.render();
-            fixture.model.refreshRows(Model::Reading::Everything);
+            fixture.model.refreshRows(reading);
             QCOMPARE(shape->status(), Status::ValidationError);
             QCOMPARE(fixture.data(0, Model::alertTypeRole).value<Model::AllertType>(), Model::AllertType::ValidationError);
         };

@@ -5,6 +5,7 @@
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "support/fulldisk.h"
+#include "support/killedat.h"
 #include "support/scratchhome.h"
 #include "support/specialfiles.h"
 
@@ -181,6 +182,8 @@ private slots:
     void exportOpenedProjectTakesResourcesFromTheProjectsLibrary();
     void exportWithoutOpenProjectDoesNothing();
     void importNeverReplacesTheOpenProject();
+    void killedImportIsMendedBeforeTheLibraryIsRead_data();
+    void killedImportIsMendedBeforeTheLibraryIsRead();
 
 private:
     QString path(const QString& relative) const { return m_work.filePath(relative); }
@@ -1034,6 +1037,76 @@ void TestFileSystemManager::importNeverReplacesTheOpenProject()
                                   FileSystemManager::ImportOptions::Replace);
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
     QCOMPARE(widthIn(m_firstProject), 300);
+}
+
+void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead_data()
+{
+    QTest::addColumn<QString>("firstUse");
+
+    QTest::newRow("opening a project") << u"open"_s;
+    QTest::newRow("the next start") << u"start"_s;
+    QTest::newRow("listing the library") << u"list"_s;
+    QTest::newRow("opening a global variable") << u"global variable"_s;
+    QTest::newRow("exporting a project") << u"export"_s;
+}
+
+// An import killed at each step of moving its files in, then the library used first in each way the
+// program reads it, then its project opened and saved: the editor shows the file the mend leaves, and
+// the save keeps it.
+void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, firstUse);
+    const QString source = makeLibrary(u"Source"_s);
+    writeProject(source + u"/first.pro"_s, 300);
+    writeProject(source + u"/second.pro"_s, 300);
+    const QString package = path(u"package.zip"_s);
+    m_manager->onExportClicked({QUrl::fromLocalFile(source + u"/first.pro"_s), QUrl::fromLocalFile(source + u"/second.pro"_s)},
+                               QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+
+    bool sawOwn = false;
+    bool sawImported = false;
+    for (int step = 0;; ++step) {
+        QVERIFY(step < 100);
+        const QString lib = makeLibrary(u"Lib%1"_s.arg(step));
+        const QString project = writeProject(lib + u"/first.pro"_s, 200);
+        const bool ended = ranToTheEnd(step, [&] {
+            m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(lib),
+                                          FileSystemManager::ImportOptions::Replace);
+        });
+
+        if (firstUse == u"start")
+            makeManager();
+        else if (firstUse == u"list")
+            QCOMPARE(FileSystemManager::mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
+        else if (firstUse == u"global variable")
+            m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(
+                QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
+        else if (firstUse == u"export")
+            m_manager->onExportClicked({QUrl::fromLocalFile(project)}, QUrl::fromLocalFile(path(u"out%1.zip"_s.arg(step))));
+        const QString context = u"killed at step %1"_s.arg(step);
+        const auto mendedAlready = [&lib] { return QDir(lib).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden).isEmpty(); };
+        if (firstUse != u"open")
+            QVERIFY2(mendedAlready(), qPrintable(context));
+
+        m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(project));
+        QVERIFY2(m_renderer->isProjectOpened(), qPrintable(context));
+        QVERIFY2(mendedAlready(), qPrintable(context));
+        const int mended = widthIn(project);
+        QVERIFY2(mended == 200 || mended == 300, qPrintable(context));
+        QCOMPARE(m_renderer->width()->value(), mended);
+        QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+        QCOMPARE(widthIn(project), mended);
+        sawOwn = sawOwn || mended == 200;
+        sawImported = sawImported || mended == 300;
+        if (ended)
+            break;
+    }
+    QVERIFY(sawOwn && sawImported);
+#else
+    QSKIP("Needs fork.");
+#endif
 }
 
 QTEST_MAIN(TestFileSystemManager)

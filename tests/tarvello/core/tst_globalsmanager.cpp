@@ -661,7 +661,8 @@ void TestGlobalsManager::specialFile_data()
     addSpecialFileRows();
 }
 
-// Opened from another library it is refused at once; in the watched folder it is left out of the registry.
+// Opened from another library it is refused at once; in the watched folder it is left out of the registry,
+// and opening it there shows the same refusal.
 void TestGlobalsManager::specialFile()
 {
     QFETCH(QString, kind);
@@ -676,6 +677,12 @@ void TestGlobalsManager::specialFile()
 
     // The reload passes it over (a FIFO is no plain file to it; a link is read and refused) and goes on.
     m_manager->setGlobalVariablesFolder(folderB());
+    QCOMPARE(registryNames(), QStringList{u"Batch"_s});
+
+    m_messages.clear();
+    QVERIFY(!m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(!m_manager->isEditing());
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::FileOpeningError});
     QCOMPARE(registryNames(), QStringList{u"Batch"_s});
 }
 

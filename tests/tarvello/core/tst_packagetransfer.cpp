@@ -5,6 +5,7 @@
 #include "exportfolder.h"
 #include "stagedimport.h"
 #include "support/fulldisk.h"
+#include "support/killedat.h"
 #include "support/scratchhome.h"
 
 #include <QCoreApplication>
@@ -335,26 +336,6 @@ QByteArray noise(qsizetype size)
     return data;
 }
 
-#ifdef Q_OS_LINUX
-// Runs the work in a child process that dies at its step-th crash point, as a process killed there would.
-// True when the child ran to its end without reaching that step.
-bool ranToTheEnd(int step, const std::function<void()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        static int remaining = 0;
-        remaining = step;
-        setCrashPointHandler([] {
-            if (remaining-- == 0)
-                raise(SIGKILL);
-        });
-        work();
-        _exit(0);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
-}
-#endif
 
 // Shows a message's parameters in its text, so the tests can read them.
 class ParameterTranslator : public QTranslator

@@ -69,7 +69,7 @@ private slots:
     void filterKeepsTheEntriesInsideTheFolder_data();
     void filterKeepsTheEntriesInsideTheFolder();
     void rolesGiveNameAndPath();
-    void listIsWrittenWhenTheModelGoes();
+    void listIsWrittenAtEachChange();
 
 private:
     QTemporaryDir m_root;
@@ -234,26 +234,26 @@ void TestRecentProjectsListModel::rolesGiveNameAndPath()
     QVERIFY(!model.data(QModelIndex(), 257).isValid());
 }
 
-void TestRecentProjectsListModel::listIsWrittenWhenTheModelGoes()
+void TestRecentProjectsListModel::listIsWrittenAtEachChange()
 {
-    // The files do not exist: the list never tests them.
-    {
-        RecentProjectsListModel model;
-        model.addProject(QStringLiteral("/w/gone/first.pro"));
-        model.addProject(QStringLiteral("/w/gone/second.pro"));
-        QVERIFY(!QSettings().contains(key));
-    }
-    const QStringList expected{QStringLiteral("/w/gone/second.pro"), QStringLiteral("/w/gone/first.pro")};
-    QCOMPARE(QSettings().value(key).toStringList(), expected);
-
-    {
-        RecentProjectsListModel model;
-        QCOMPARE(pathsOf(model), expected);
-        model.deleteProject(expected.first());
-        model.deleteProject(expected.last());
-    }
-    RecentProjectsListModel emptied;
-    QCOMPARE(emptied.rowCount(), 0);
+    // The model lives on through every check, as in a run that is killed later: the files do not
+    // exist, the list never tests them.
+    RecentProjectsListModel model;
+    const auto stored = [] { return QSettings().value(key).toStringList(); };
+    model.addProject(QStringLiteral("/w/gone/first.pro"));
+    QCOMPARE(stored(), QStringList{QStringLiteral("/w/gone/first.pro")});
+    model.addProject(QStringLiteral("/w/gone/second.pro"));
+    model.addProject(QStringLiteral("/w/other/third.pro"));
+    QCOMPARE(stored(), (QStringList{QStringLiteral("/w/other/third.pro"), QStringLiteral("/w/gone/second.pro"),
+                                    QStringLiteral("/w/gone/first.pro")}));
+    model.addProject(QStringLiteral("/w/gone/first.pro"));
+    QCOMPARE(stored(), (QStringList{QStringLiteral("/w/gone/first.pro"), QStringLiteral("/w/other/third.pro"),
+                                    QStringLiteral("/w/gone/second.pro")}));
+    model.deleteProject(QStringLiteral("/w/other/third.pro"));
+    QCOMPARE(stored(), (QStringList{QStringLiteral("/w/gone/first.pro"), QStringLiteral("/w/gone/second.pro")}));
+    model.filterByLibraryPath(QStringLiteral("/w/other"));
+    QCOMPARE(stored(), QStringList());
+    QCOMPARE(RecentProjectsListModel().rowCount(), 0);
 }
 
 QTEST_MAIN(TestRecentProjectsListModel)
