@@ -193,8 +193,8 @@ void TestTranslations::declarationsNameTheirIds()
         QCOMPARE(QString::fromLatin1(property.name()), propertyNameOf(id));
         QVERIFY2(!property.isWritable(), property.name());
     }
-    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 306);
-    QCOMPARE(m_qmlIds.size(), 306);
+    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 313);
+    QCOMPARE(m_qmlIds.size(), 313);
     for (const QString& id : coreIds)
         QVERIFY2(!m_qmlIds.contains(id), qPrintable(id));
 }
