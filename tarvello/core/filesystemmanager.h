@@ -3,6 +3,7 @@
 
 #include "applicationsettings.h"
 #include "globalsmanager.h"
+#include "knownfilecontent.h"
 #include "lastparsedfile.h"
 #include "recentprojectslistmodel.h"
 #include "rendererinterface.h"
@@ -79,7 +80,11 @@ public slots:
     // Asked when a name is accepted, not from a listing that may be late or hide files.
     static FileSystemManager::PathKind pathKind(const QUrl& path);
     void onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path);
-    bool onSaveClicked(RendererInterface* rendererInterface);
+    // Writes the open project into its file; a file changed on disk since it was read or written
+    // here is replaced only when asked to, else nothing is written and false returned.
+    bool onSaveClicked(RendererInterface* rendererInterface, bool replaceChangedFile = false);
+    // Whether the open project's file changed on disk since this program read or wrote it.
+    bool openProjectChangedOnDisk(RendererInterface* rendererInterface) const;
     void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
                                 const QString& projectName, RendererInterface::PrinterType printerType,
                                 int projectWidth, int projectHeight);
@@ -118,4 +123,6 @@ private:
     QPointer<RendererInterface> m_renderer;
     // Opening the same project file again, unchanged, parses it no more.
     LastParsedFile m_lastProjectFile;
+    // The open project's file as read or written here last.
+    KnownFileContent m_projectOnDisk;
 };
