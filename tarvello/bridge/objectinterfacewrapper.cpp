@@ -1,5 +1,6 @@
 #include "objectinterfacewrapper.h"
 
+#include "canvaspicture.h"
 #include "objectvariables.h"
 
 #include <QSignalBlocker>
@@ -99,7 +100,7 @@ QList<ObjectInterface::ObjectParameters> ObjectInterfaceWrapper::applyValidation
 
 QImage ObjectInterfaceWrapper::preview()
 {
-    QImage picture = m_object->preview();
+    QImage picture = canvasPicture(m_object);
     reloadAfterDrawing();
     return picture;
 }

@@ -2,6 +2,7 @@
 #include "rendererwrapper.h"
 
 #include "barcodeobjectinterfacewrapper.h"
+#include "canvaspicture.h"
 #include "objectvariables.h"
 #include "objectwrapperfactory.h"
 #include "textobjectinterfacewrapper.h"
@@ -9,6 +10,8 @@
 
 #include "interfaces/editorinterface.h"
 #include "interfaces/variablecontentinterface.h"
+
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -75,7 +78,7 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading)
     setSelectionVisible(false);
     ScenePictures pictures{m_projectManager->render(), {}, {}};
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
-        pictures.objects.emplace(wrapper->uid(), wrapper->object()->preview());
+        pictures.objects.emplace(wrapper->uid(), canvasPicture(wrapper->object()));
     m_objectsListModel->refreshRows(reading);
     const std::optional<QRect> changedPart = m_shownPicture.changedPart(pictures.project);
     pictures.changedPart = changedPart.value_or(QRect());
@@ -241,8 +244,12 @@ void RendererWrapper::globalVariableChanged(QString name)
         ObjectInterfaceWrapper* wrapper = cached->second.get();
         if (m_selectedObjects.contains(wrapper))
             setSelectedObjects({});
-        if (VariableContentInterfaceWrapper* variable = variableWrapperOf(wrapper))
+        // A global saved elsewhere is no edit of this project, whose file names the global only:
+        // the object shows it without the change counting as one.
+        if (VariableContentInterfaceWrapper* variable = variableWrapperOf(wrapper)) {
+            const QSignalBlocker quiet(wrapper);
             variable->onGlobalObjectChanged();
+        }
     }
     if (!objects.empty())
         refresh();

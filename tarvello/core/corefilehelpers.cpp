@@ -218,6 +218,16 @@ QJsonObject parseJsonObject(const QByteArray& data, bool reportToUser)
 
 bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser)
 {
+    return writeFileWhole(filePath, jsonFileContent(object), reportToUser);
+}
+
+QByteArray jsonFileContent(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool writeFileWhole(const QString& filePath, const QByteArray& data, bool reportToUser)
+{
     // Written beside the target and renamed over it only when complete, so a failed write
     // never leaves a truncated file behind.
     QSaveFile file(filePath);
@@ -227,7 +237,6 @@ bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool repo
         qDebug().noquote() << "Failed to open the file for writing:" << file.errorString();
         return false;
     }
-    const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);
     if (file.write(data) != data.size())
         file.cancelWriting(); // the commit below then discards the temporary file
     if (!commitWhole(file)) {

@@ -1,6 +1,7 @@
 // Small stateless file operations the core shares: native path texts, JSON object files, a library's folders.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QUrl>
@@ -42,6 +43,10 @@ std::optional<QByteArray> readLibraryFile(const QString& filePath, bool reportTo
 QJsonObject parseJsonObject(const QByteArray& data, bool reportToUser);
 // Writes the object as indented JSON; on failure the file keeps its earlier content.
 bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser);
+// The bytes writeJsonFile writes for the object.
+QByteArray jsonFileContent(const QJsonObject& object);
+// Writes the bytes; on failure the file keeps its earlier content.
+bool writeFileWhole(const QString& filePath, const QByteArray& data, bool reportToUser);
 
 // "folder/name" for a name the user typed that stays one plain entry directly inside the folder
 // (not empty, no separator, no leading dot); an empty text for any other name.

@@ -196,12 +196,13 @@ void FileSystemManager::openProject(RendererInterface* rendererInterface, const 
     const QJsonObject project = m_lastProjectFile.read(projectPath, true);
     if (project.isEmpty())
         return;
+    m_projectOnDisk.remember(projectPath, m_lastProjectFile.bytes());
     prepareProjectFolders(rendererInterface, projectPath);
     rendererInterface->loadProjectData(project, QJsonObject());
     markProjectOpened(rendererInterface, projectPath);
 }
 
-bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface)
+bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface, bool replaceChangedFile)
 {
     if (!rendererInterface)
         return false;
@@ -211,10 +212,20 @@ bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface)
         MessageEngine::post(MessageId::FileOpeningError);
         return false;
     }
-    if (!writeJsonFile(path, rendererInterface->toJson(), true))
+    if (!replaceChangedFile && openProjectChangedOnDisk(rendererInterface))
         return false;
+    const QByteArray content = jsonFileContent(rendererInterface->toJson());
+    if (!writeFileWhole(path, content, true))
+        return false;
+    m_projectOnDisk.remember(path, content);
     rendererInterface->markSaved();
     return true;
+}
+
+bool FileSystemManager::openProjectChangedOnDisk(RendererInterface* rendererInterface) const
+{
+    return rendererInterface && !rendererInterface->openedProject().isEmpty()
+           && m_projectOnDisk.filePath() == rendererInterface->openedProject() && m_projectOnDisk.changedOnDisk();
 }
 
 void FileSystemManager::onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
@@ -240,10 +251,12 @@ void FileSystemManager::onCreateProjectClicked(RendererInterface* rendererInterf
         rendererInterface->setOpenedProject(QString());
         return;
     }
-    if (!writeJsonFile(filePath, rendererInterface->toJson(), true)) {
+    const QByteArray content = jsonFileContent(rendererInterface->toJson());
+    if (!writeFileWhole(filePath, content, true)) {
         rendererInterface->setOpenedProject(QString());
         return;
     }
+    m_projectOnDisk.remember(filePath, content);
     markProjectOpened(rendererInterface, filePath);
 }
 
@@ -352,10 +365,13 @@ void FileSystemManager::openDocumentation()
                 chosen = documentation.absoluteFilePath(pdfs.first());
         }
     }
-    if (QFileInfo::exists(chosen))
+    if (QFileInfo::exists(chosen)) {
         m_urlOpener(QUrl::fromLocalFile(chosen));
-    else
-        qWarning().noquote() << QStringLiteral("Cannot open: %1, file does not exist!").arg(chosen);
+        return;
+    }
+    // Told on screen: a program started from a desktop shows no standard error.
+    qWarning().noquote() << QStringLiteral("Cannot open: %1, file does not exist!").arg(chosen);
+    MessageEngine::post(MessageId::FileOpeningError);
 }
 
 void FileSystemManager::setRootPath(const QString& path)

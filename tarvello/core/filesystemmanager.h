@@ -3,6 +3,7 @@
 
 #include "applicationsettings.h"
 #include "globalsmanager.h"
+#include "knownfilecontent.h"
 #include "lastparsedfile.h"
 #include "recentprojectslistmodel.h"
 #include "rendererinterface.h"
@@ -82,7 +83,11 @@ public slots:
     // bound to the answer never shows a file the mend replaces or removes.
     static QUrl mendedLibrary(const QUrl& library);
     void onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path);
-    bool onSaveClicked(RendererInterface* rendererInterface);
+    // Writes the open project into its file; a file changed on disk since it was read or written
+    // here is replaced only when asked to, else nothing is written and false returned.
+    bool onSaveClicked(RendererInterface* rendererInterface, bool replaceChangedFile = false);
+    // Whether the open project's file changed on disk since this program read or wrote it.
+    bool openProjectChangedOnDisk(RendererInterface* rendererInterface) const;
     void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
                                 const QString& projectName, RendererInterface::PrinterType printerType,
                                 int projectWidth, int projectHeight);
@@ -121,4 +126,6 @@ private:
     QPointer<RendererInterface> m_renderer;
     // Opening the same project file again, unchanged, parses it no more.
     LastParsedFile m_lastProjectFile;
+    // The open project's file as read or written here last.
+    KnownFileContent m_projectOnDisk;
 };

@@ -147,6 +147,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
 
     m_loadedProperties = GlobalVariablesManager::variableProperties(m_editedName);
     m_editedFilePath = path;
+    m_editedOnDisk.rememberFromDisk(path);
 
     std::unique_ptr<VariableContentInterfaceWrapper> wrapper;
     if (VariableContentInterface* variable = GlobalVariablesManager::variable(m_editedName))
@@ -214,10 +215,22 @@ bool GlobalsManager::isEditedVariableModified() const
     return isEditing() && GlobalVariablesManager::variableProperties(m_editedName) != m_loadedProperties;
 }
 
-void GlobalsManager::onSaveGlobalVariableClicked()
+bool GlobalsManager::editedFileChangedOnDisk() const
+{
+    return isEditing() && m_editedOnDisk.changedOnDisk();
+}
+
+QObject* GlobalsManager::editedVariable() const
+{
+    return m_editedWrapper.get();
+}
+
+bool GlobalsManager::onSaveGlobalVariableClicked(bool replaceChangedFile)
 {
     if (!isEditing())
-        return;
+        return true;
+    if (!replaceChangedFile && editedFileChangedOnDisk())
+        return false;
     const bool written =
         writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName), true);
     if (m_isTemporary)
@@ -225,6 +238,7 @@ void GlobalsManager::onSaveGlobalVariableClicked()
     else if (written) // the open project must not take up settings the file does not hold
         emit globalVariableChanged(m_editedName);
     endEdit();
+    return true;
 }
 
 void GlobalsManager::onRejectGlobalVariableClicked()
@@ -243,6 +257,7 @@ void GlobalsManager::endEdit()
     m_loadedProperties = QJsonObject();
     m_editedName.clear();
     m_editedFilePath.clear();
+    m_editedOnDisk.forget();
     m_isTemporary = false;
     retireWrapper();
     // Queued, so that the editor has dropped its wrapper before the registry's engines are replaced.

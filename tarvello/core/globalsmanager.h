@@ -1,6 +1,8 @@
 // Keeps the global-variable registry in step with the current library's variable files and carries the edit of one variable.
 #pragma once
 
+#include "knownfilecontent.h"
+
 #include <QFileSystemWatcher>
 #include <QJsonObject>
 #include <QList>
@@ -37,13 +39,20 @@ public:
     bool isEditing() const { return m_editedWrapper != nullptr; }
     // Whether the variable being edited differs from what it was when the edit began.
     Q_INVOKABLE bool isEditedVariableModified() const;
+    // Whether the edited variable's file changed on disk since the edit began or was saved here.
+    Q_INVOKABLE bool editedFileChangedOnDisk() const;
+    // The wrapper of the variable being edited; null while none is.
+    Q_INVOKABLE QObject* editedVariable() const;
+    Q_INVOKABLE QString editedFilePath() const { return m_editedFilePath; }
 
 public slots:
     QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath);
     QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath, const QString& loadedName);
     QObject* onCreateGlobalVariableClicked(const QUrl& folderPath, const QString& variableName,
                                            GlobalsManager::GlobalVariableTypes variableType);
-    void onSaveGlobalVariableClicked();
+    // Writes the edited variable and ends the edit; a file changed on disk meanwhile is replaced
+    // only when asked to, else nothing is written, the edit goes on and false is returned.
+    bool onSaveGlobalVariableClicked(bool replaceChangedFile = false);
     void onRejectGlobalVariableClicked();
 
 signals:
@@ -65,6 +74,7 @@ private:
     QString m_watchedFolder;
     QJsonObject m_loadedProperties;
     QString m_editedFilePath;
+    KnownFileContent m_editedOnDisk;
     QString m_editedName;
     bool m_isTemporary = false;
     std::unique_ptr<VariableContentInterfaceWrapper> m_editedWrapper;

@@ -12,6 +12,8 @@ public:
     // The file is read every time; only bytes equal to those parsed last are not parsed again, which
     // makes opening a large project once more cost what reading it costs.
     QJsonObject read(const QString& filePath, bool reportToUser);
+    // The bytes of the file parsed last; empty when the last read failed.
+    const QByteArray& bytes() const { return m_bytes; }
 
 private:
     QByteArray m_bytes;

@@ -29,6 +29,29 @@ QtObject {
         return new RegExp(pattern + Constants.newEntityRegex)
     }
 
+    // Why a new name does not take a typed character: the characters a name cannot hold, shown as
+    // typed, else the length a name may have.
+    function newEntityKeystrokeRefusal(typed) {
+        const rule = Constants.newEntityRegex
+        const refused = typed.match(new RegExp("[" + rule.slice(2, rule.lastIndexOf("]{")) + "]", "g"))
+        if (refused)
+            return qsTrId(Translations.nameCharactersMsg).arg("\"" + refused.join("") + "\"")
+        return lengthRefusal(rule, Number.MAX_SAFE_INTEGER)
+    }
+
+    // The length rule a text of this length breaks, told from the pattern's last repetition
+    // count ({least,most}); empty where it breaks none.
+    function lengthRefusal(pattern, length) {
+        const counts = String(pattern.source ?? pattern).match(/\{(\d+),(\d*)\}(?!.*\{\d)/)
+        if (!counts)
+            return ""
+        if (counts[2] !== "" && length > Number(counts[2]))
+            return qsTrId(Translations.maximumLengthMsg).arg(counts[2])
+        if (length < Number(counts[1]))
+            return qsTrId(Translations.minimumLengthMsg).arg(counts[1])
+        return ""
+    }
+
     // Links leave the program only for a web page or a mail program, never for a file or a script.
     function isWebOrMailLink(link) {
         return /^(https?|mailto):/i.test(String(link))

@@ -455,6 +455,27 @@ QtObject {
     //% "Minimum value: %1. Maximum value: %2."
     readonly property string minMaxValueMsg: QT_TRID_NOOP("MIN_MAX_VALUE_MSG")
 
+    //% "A time from 00:00 to 23:59, as hours and minutes."
+    readonly property string timeOfDayMsg: QT_TRID_NOOP("TIME_OF_DAY_MSG")
+
+    //% "Another entry starts at %1."
+    readonly property string startTimeTakenMsg: QT_TRID_NOOP("START_TIME_TAKEN_MSG")
+
+    //% "A name cannot hold %1."
+    readonly property string nameCharactersMsg: QT_TRID_NOOP("NAME_CHARACTERS_MSG")
+
+    //% "This name is taken."
+    readonly property string nameTakenMsg: QT_TRID_NOOP("NAME_TAKEN_MSG")
+
+    //% "At most %1 characters."
+    readonly property string maximumLengthMsg: QT_TRID_NOOP("MAXIMUM_LENGTH_MSG")
+
+    //% "At least %1 characters."
+    readonly property string minimumLengthMsg: QT_TRID_NOOP("MINIMUM_LENGTH_MSG")
+
+    //% "\"%1\" changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?"
+    readonly property string fileChangedOnDiskMsg: QT_TRID_NOOP("FILE_CHANGED_ON_DISK_MSG")
+
     //% "Date/Time"
     readonly property string dateTime: QT_TRID_NOOP("DATE_TIME")
 

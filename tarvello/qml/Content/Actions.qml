@@ -15,6 +15,10 @@ import MessageEngineInterface
 QtObject {
     id: root
 
+    // What the title's "*" and the Save command follow: the project's own changes and an
+    // acceptable edit typed into one of its fields, not yet handed on.
+    readonly property bool projectHoldsChanges: rendererWrapper.isProjectModified || PendingEdits.holdsAcceptableEdit
+
     property Action closeApplication: Action {
         text: qsTrId(Translations.exit)
         onTriggered: root.saveProjectQuestion.trigger(root.closeApplication)
@@ -31,14 +35,32 @@ QtObject {
         text: qsTrId(Translations.saveProject)
         shortcut: "Ctrl+S"
         icon.source: "qrc:///images/Icons/App/save_light_ico.svg"
-        enabled: rendererWrapper.isProjectOpened
-                 && (rendererWrapper.isProjectModified || PendingEdits.holdsAcceptableEdit)
+        // As the title's "*" shows; enabled, it writes the file, also where the typed edit it
+        // hands on changes nothing.
+        enabled: rendererWrapper.isProjectOpened && root.projectHoldsChanges
         // A failure is reported by the core itself.
         onTriggered: {
             PendingEdits.commit()
-            if (rendererWrapper.isProjectModified)
-                fileSystemManager.onSaveClicked(rendererWrapper)
+            root.saveProjectThen(() => {})
         }
+    }
+
+    // Asked before a save replaces a file that another program changed on disk meanwhile.
+    property FileChangedQuestion fileChangedQuestion: FileChangedQuestion {}
+
+    // Saves the open project, then runs `then`; a file changed on disk is replaced, and `then`
+    // run, only once the user says so.
+    function saveProjectThen(then) {
+        if (fileSystemManager.onSaveClicked(rendererWrapper)) {
+            then()
+            return
+        }
+        if (!fileSystemManager.openProjectChangedOnDisk(rendererWrapper))
+            return
+        fileChangedQuestion.ask(fileSystemManager.nativeLocalPathName(rendererWrapper.openedProject), () => {
+            if (fileSystemManager.onSaveClicked(rendererWrapper, true))
+                then()
+        }, () => {})
     }
 
     property Action openProject: Action {
@@ -149,10 +171,7 @@ QtObject {
         property var functionToCall: function() {}
 
         property CustomMessageDialog customMessageDialog: SaveChangesQuestion {
-            dialog.onAccepted: {
-                if (fileSystemManager.onSaveClicked(rendererWrapper))
-                    saveProjectQuestionAction.functionToCall()
-            }
+            dialog.onAccepted: root.saveProjectThen(saveProjectQuestionAction.functionToCall)
             dialog.onDiscarded: saveProjectQuestionAction.functionToCall()
         }
 
@@ -206,7 +225,15 @@ QtObject {
 
     property Action openGlobalVariable: Action {
         property CustomDialog globalVariableEditor: GlobalVariableEditor {
-            dialog.onAccepted: fileSystemManager.globalsManager.onSaveGlobalVariableClicked()
+            dialog.onAccepted: {
+                const globals = fileSystemManager.globalsManager
+                if (globals.onSaveGlobalVariableClicked() || !globals.editedFileChangedOnDisk())
+                    return
+                // Kept, the edit goes on in the editor.
+                root.fileChangedQuestion.ask(fileSystemManager.nativeLocalPathName(globals.editedFilePath()),
+                                             () => globals.onSaveGlobalVariableClicked(true),
+                                             () => root.openGlobalVariable.open(globals.editedVariable()))
+            }
             dialog.onRejected: fileSystemManager.globalsManager.onRejectGlobalVariableClicked()
         }
 

@@ -47,7 +47,7 @@ ApplicationWindow {
     // Concatenated, not formatted, so a "%" in the path is shown as it is.
     title: "Tarvello %1".arg(rendererWrapper.isProjectOpened
                              ? "- " + fileSystemManager.nativeLocalPathName(rendererWrapper.openedProject)
-                               + (rendererWrapper.isProjectModified ? "*" : "")
+                               + (actions.projectHoldsChanges ? "*" : "")
                              : "")
 
     // Restored from maximised, the window manager puts the window where it was asked for before its

@@ -523,6 +523,9 @@ Item {
 
                 objectName: "folderName"
                 Layout.fillWidth: true
+                // A name taken is kept as typed and marked; a refused character is told.
+                refusal: !acceptableInput && text !== "" ? qsTrId(Translations.nameTakenMsg) : ""
+                keystrokeRefusal: typed => Common.newEntityKeystrokeRefusal(typed)
                 validator: RegularExpressionValidator {
                     id: regularExpressionValidator
 

@@ -14,10 +14,14 @@ CustomDialog {
     property alias selectedVariable: variableTypeComboBox.currentValue
     property alias namesIgnoreCase: libraryExplorer.namesIgnoreCase
 
+    // A cancelled name is not offered again.
+    dialog.onRejected: variableName.discardEdit()
+
     title: qsTrId(Translations.newGlobalVariable)
 
     dialog.footer: DialogButtonBox {
         Button {
+            objectName: "cancelButton"
             text: qsTrId(Translations.cancel)
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
@@ -115,6 +119,9 @@ CustomDialog {
 
                         objectName: "variableName"
                         Layout.fillWidth: true
+                        // A name taken is kept as typed and marked; a refused character is told.
+                        refusal: !acceptableInput && text !== "" ? qsTrId(Translations.nameTakenMsg) : ""
+                        keystrokeRefusal: typed => Common.newEntityKeystrokeRefusal(typed)
                         validator: RegularExpressionValidator {
                             id: fileRegularExpressionValidator
 

@@ -16,10 +16,14 @@ CustomDialog {
     property alias selectedHeight: heightComboBox.currentValue
     property alias namesIgnoreCase: libraryExplorer.namesIgnoreCase
 
+    // A cancelled name is not offered again.
+    dialog.onRejected: projectName.discardEdit()
+
     title: qsTrId(Translations.newProject)
 
     dialog.footer: DialogButtonBox {
         Button {
+            objectName: "cancelButton"
             text: qsTrId(Translations.cancel)
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
@@ -117,6 +121,9 @@ CustomDialog {
 
                         objectName: "projectName"
                         Layout.fillWidth: true
+                        // A name taken is kept as typed and marked; a refused character is told.
+                        refusal: !acceptableInput && text !== "" ? qsTrId(Translations.nameTakenMsg) : ""
+                        keystrokeRefusal: typed => Common.newEntityKeystrokeRefusal(typed)
                         validator: RegularExpressionValidator {
                             id: projectNameRegularExpressionValidator
 

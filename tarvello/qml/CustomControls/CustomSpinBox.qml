@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import CustomStyle
+// The module's own C++ types are not seen by its QML files without it (Qt 6.4).
+import CustomControls
 import Common
 
 // A spin box of whole numbers (millimetres where it edits a length) that shows its value
@@ -30,6 +32,10 @@ SpinBox {
         id: internal
 
         property bool editEnded: false
+        // Made only while it may be told: the bounds change with every property a row shows.
+        readonly property string range: !control.hovered && !textField.activeFocus ? ""
+                                        : qsTrId(Translations.minMaxValueMsg).arg(control.textFromValue(control.from, control.locale))
+                                        .arg(control.textFromValue(control.to, control.locale))
         // Changes only when the tip's text comes or goes, after the text is set: the tip opens
         // with its text and is not asked to open again as the text changes.
         readonly property bool rangeMade: control.ToolTip.text !== ""
@@ -72,7 +78,18 @@ SpinBox {
         z: 2
         content: control.shownText
         font: control.font
-        validator: control.validator
+        // A number of the right form beyond the range stays as typed, marked, with the range told.
+        validator: FormValidator {
+            rule: control.validator
+            form: DoubleValidator {
+                locale: control.locale.name
+                bottom: Math.min(control.from, control.to) < 0 ? -2147483648 : 0
+                top: 2147483647
+                decimals: control.decimals
+                notation: DoubleValidator.StandardNotation
+            }
+        }
+        refusal: internal.range
         inputMethodHints: control.inputMethodHints
         readOnly: !control.editable
         // The implicit width first: reading it may still resize the editor.
@@ -102,9 +119,7 @@ SpinBox {
 
     // The range is made only while it may show: the bounds change with every property a row
     // shows. An ended edit takes the range away until the pointer comes back.
-    ToolTip.text: hovered && enabled && !internal.editEnded
-                  ? qsTrId(Translations.minMaxValueMsg).arg(textFromValue(from, locale)).arg(textFromValue(to, locale))
-                  : ""
+    ToolTip.text: hovered && enabled && !internal.editEnded && textField.shownRefusal === "" ? internal.range : ""
     ToolTip.visible: internal.rangeMade
     ToolTip.delay: 300
 }

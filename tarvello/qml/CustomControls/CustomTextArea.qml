@@ -19,6 +19,11 @@ ScrollView {
     property bool commitsWhenAsked: false
     // The user's own text, different from the model's and not yet handed on.
     readonly property bool holdsPendingEdit: internal.edited && textArea.text !== content
+    // Why the typed text is not handed on, told beside the area while the user edits it.
+    property string refusal: ""
+
+    ToolTip.text: textArea.activeFocus && holdsPendingEdit && !acceptableInput ? refusal : ""
+    ToolTip.visible: ToolTip.text !== ""
 
     // Hands on the user's acceptable edit as Return does; anything else stays as it is.
     function commitPendingEdit() {

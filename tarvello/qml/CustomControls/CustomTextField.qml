@@ -16,6 +16,14 @@ TextField {
 
     // The user's own text, different from the model's and not yet handed on.
     readonly property bool holdsPendingEdit: internal.edited && text !== content
+    // Why the field does not take what was typed, told beside the field: `refusal` while the typed
+    // text stays unacceptable, `keystrokeRefusal(typed)` when a typed character was not taken.
+    property string refusal: ""
+    property var keystrokeRefusal: typed => refusal
+    // The reason shown now, empty while there is none to tell.
+    readonly property string shownRefusal: !activeFocus ? ""
+                                           : internal.refusedKeystroke !== "" ? keystrokeRefusal(internal.refusedKeystroke)
+                                           : holdsPendingEdit && !acceptableInput ? refusal : ""
 
     // Hands on the user's acceptable edit as Return does; anything else stays as it is.
     function commitPendingEdit() {
@@ -26,6 +34,7 @@ TextField {
     // Forgets what was typed, as a new field would: the model's value again and nothing to undo.
     function discardEdit() {
         internal.edited = false
+        internal.refusedKeystroke = ""
         // Setting a text forgets the field's undo steps; the same text would not be set.
         if (canUndo || canRedo)
             text = text === "" ? " " : ""
@@ -35,7 +44,10 @@ TextField {
     // Typing does not remove this binding, so a new model value replaces the edit.
     text: content
 
-    onTextEdited: internal.edited = true
+    onTextEdited: {
+        internal.edited = true
+        internal.refusedKeystroke = ""
+    }
 
     // Escape brings back the stored value; without an edit of the field's own the key goes on,
     // so that a dialog still closes by it.
@@ -49,6 +61,8 @@ TextField {
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
             commitPendingEdit()
+        else if (event.text !== "" && event.text >= " " && event.text !== "\u007f" && !readOnly)
+            internal.watch(event.text)
         event.accepted = false
     }
     Keys.onEscapePressed: event => {
@@ -64,6 +78,7 @@ TextField {
     // Only leaving the field counts: losing the active focus to a popup or another
     // window keeps the focus of the scope, and the edit stays.
     onActiveFocusChanged: {
+        internal.refusedKeystroke = ""
         if (activeFocus || focus)
             return
         if (acceptableInput) {
@@ -74,10 +89,41 @@ TextField {
         }
     }
 
+    ToolTip.text: shownRefusal
+    ToolTip.visible: shownRefusal !== ""
+
     QtObject {
         id: internal
 
         property bool edited: false
+        // The last typed character the field did not take, told until the next edit.
+        property string refusedKeystroke: ""
+        property string watched: ""
+        property string stateBefore: ""
+
+        function state() {
+            return control.text + "\u0000" + control.cursorPosition + "\u0000" + control.selectedText
+        }
+
+        // The field takes or refuses the key after this handler; the outcome is read afterwards.
+        function watch(typed) {
+            watched = typed
+            stateBefore = state()
+            Qt.callLater(settle)
+        }
+
+        function settle() {
+            if (watched !== "" && state() === stateBefore && control.activeFocus)
+                refusedKeystroke = watched
+            watched = ""
+        }
+    }
+
+    // A refused keystroke is told for a while, then the field shows only what stays unacceptable.
+    Timer {
+        running: internal.refusedKeystroke !== ""
+        interval: 4000
+        onTriggered: internal.refusedKeystroke = ""
     }
 
     PendingEdit {

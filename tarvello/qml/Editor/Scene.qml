@@ -218,6 +218,8 @@ Rectangle {
                     height: (wrapper ? wrapper.height.value : 0) + 2 * selectedObjectborderWidth
                     border.width: selectedObjectborderWidth
                     border.color: root.palette.highlight
+                    // Only the ring: where the object's picture lets it, what lies under it shows.
+                    color: "transparent"
 
                     // Back where the object now stands, with nothing left of a drag.
                     function restorePlace() {

@@ -711,6 +711,34 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <source>Minimum value: %1. Maximum value: %2.</source>
         <translation>Mindestwert: %1. Höchstwert: %2.</translation>
     </message>
+    <message id="TIME_OF_DAY_MSG">
+        <source>A time from 00:00 to 23:59, as hours and minutes.</source>
+        <translation>Eine Uhrzeit von 00:00 bis 23:59, als Stunden und Minuten.</translation>
+    </message>
+    <message id="START_TIME_TAKEN_MSG">
+        <source>Another entry starts at %1.</source>
+        <translation>Ein anderer Eintrag beginnt um %1.</translation>
+    </message>
+    <message id="NAME_CHARACTERS_MSG">
+        <source>A name cannot hold %1.</source>
+        <translation>Ein Name darf %1 nicht enthalten.</translation>
+    </message>
+    <message id="NAME_TAKEN_MSG">
+        <source>This name is taken.</source>
+        <translation>Dieser Name ist schon vergeben.</translation>
+    </message>
+    <message id="MAXIMUM_LENGTH_MSG">
+        <source>At most %1 characters.</source>
+        <translation>Höchstens %1 Zeichen.</translation>
+    </message>
+    <message id="MINIMUM_LENGTH_MSG">
+        <source>At least %1 characters.</source>
+        <translation>Mindestens %1 Zeichen.</translation>
+    </message>
+    <message id="FILE_CHANGED_ON_DISK_MSG">
+        <source>&quot;%1&quot; changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?</source>
+        <translation>„%1“ wurde auf dem Datenträger geändert, seit dieses Programm die Datei geöffnet oder zuletzt gespeichert hat, vielleicht in einer anderen Kopie des Programms. Speichern ersetzt jetzt diese Änderungen. Trotzdem speichern?</translation>
+    </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>

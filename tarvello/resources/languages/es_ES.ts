@@ -709,6 +709,34 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <source>Minimum value: %1. Maximum value: %2.</source>
         <translation>Valor mínimo: %1. Valor máximo: %2.</translation>
     </message>
+    <message id="TIME_OF_DAY_MSG">
+        <source>A time from 00:00 to 23:59, as hours and minutes.</source>
+        <translation>Una hora de 00:00 a 23:59, en horas y minutos.</translation>
+    </message>
+    <message id="START_TIME_TAKEN_MSG">
+        <source>Another entry starts at %1.</source>
+        <translation>Otra entrada empieza a las %1.</translation>
+    </message>
+    <message id="NAME_CHARACTERS_MSG">
+        <source>A name cannot hold %1.</source>
+        <translation>Un nombre no puede contener %1.</translation>
+    </message>
+    <message id="NAME_TAKEN_MSG">
+        <source>This name is taken.</source>
+        <translation>Este nombre ya está en uso.</translation>
+    </message>
+    <message id="MAXIMUM_LENGTH_MSG">
+        <source>At most %1 characters.</source>
+        <translation>Como máximo %1 caracteres.</translation>
+    </message>
+    <message id="MINIMUM_LENGTH_MSG">
+        <source>At least %1 characters.</source>
+        <translation>Como mínimo %1 caracteres.</translation>
+    </message>
+    <message id="FILE_CHANGED_ON_DISK_MSG">
+        <source>&quot;%1&quot; changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?</source>
+        <translation>«%1» cambió en el disco después de que este programa lo abriera o guardara por última vez, quizá en otra copia del programa. Guardar ahora reemplaza esos cambios. ¿Guardar de todos modos?</translation>
+    </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
         <translation>Fecha/Hora</translation>

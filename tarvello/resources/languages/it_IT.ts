@@ -709,6 +709,34 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <source>Minimum value: %1. Maximum value: %2.</source>
         <translation>Valore minimo: %1. Valore massimo: %2.</translation>
     </message>
+    <message id="TIME_OF_DAY_MSG">
+        <source>A time from 00:00 to 23:59, as hours and minutes.</source>
+        <translation>Un&apos;ora da 00:00 a 23:59, in ore e minuti.</translation>
+    </message>
+    <message id="START_TIME_TAKEN_MSG">
+        <source>Another entry starts at %1.</source>
+        <translation>Un&apos;altra voce inizia alle %1.</translation>
+    </message>
+    <message id="NAME_CHARACTERS_MSG">
+        <source>A name cannot hold %1.</source>
+        <translation>Un nome non può contenere %1.</translation>
+    </message>
+    <message id="NAME_TAKEN_MSG">
+        <source>This name is taken.</source>
+        <translation>Questo nome è già in uso.</translation>
+    </message>
+    <message id="MAXIMUM_LENGTH_MSG">
+        <source>At most %1 characters.</source>
+        <translation>Al massimo %1 caratteri.</translation>
+    </message>
+    <message id="MINIMUM_LENGTH_MSG">
+        <source>At least %1 characters.</source>
+        <translation>Almeno %1 caratteri.</translation>
+    </message>
+    <message id="FILE_CHANGED_ON_DISK_MSG">
+        <source>&quot;%1&quot; changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?</source>
+        <translation>«%1» è cambiato sul disco dopo che questo programma lo ha aperto o salvato l&apos;ultima volta, forse in un&apos;altra copia del programma. Salvare ora sostituisce quelle modifiche. Salvare comunque?</translation>
+    </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
         <translation>Data/Ora</translation>

@@ -711,6 +711,34 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <source>Minimum value: %1. Maximum value: %2.</source>
         <translation>Wartość minimalna: %1. Wartość maksymalna: %2.</translation>
     </message>
+    <message id="TIME_OF_DAY_MSG">
+        <source>A time from 00:00 to 23:59, as hours and minutes.</source>
+        <translation>Godzina od 00:00 do 23:59, jako godziny i minuty.</translation>
+    </message>
+    <message id="START_TIME_TAKEN_MSG">
+        <source>Another entry starts at %1.</source>
+        <translation>Inny wpis zaczyna się o %1.</translation>
+    </message>
+    <message id="NAME_CHARACTERS_MSG">
+        <source>A name cannot hold %1.</source>
+        <translation>Nazwa nie może zawierać %1.</translation>
+    </message>
+    <message id="NAME_TAKEN_MSG">
+        <source>This name is taken.</source>
+        <translation>Ta nazwa jest już zajęta.</translation>
+    </message>
+    <message id="MAXIMUM_LENGTH_MSG">
+        <source>At most %1 characters.</source>
+        <translation>Najwyżej %1 znaków.</translation>
+    </message>
+    <message id="MINIMUM_LENGTH_MSG">
+        <source>At least %1 characters.</source>
+        <translation>Co najmniej %1 znaków.</translation>
+    </message>
+    <message id="FILE_CHANGED_ON_DISK_MSG">
+        <source>&quot;%1&quot; changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?</source>
+        <translation>Plik „%1” zmienił się na dysku, odkąd ten program go otworzył lub ostatnio zapisał, być może w innej kopii programu. Zapisanie teraz zastąpi te zmiany. Zapisać mimo to?</translation>
+    </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
         <translation>Data/Czas</translation>

@@ -709,6 +709,34 @@ The destination already has %3 files with the same names:
         <source>Minimum value: %1. Maximum value: %2.</source>
         <translation>Минимальное значение: %1. Максимальное значение: %2.</translation>
     </message>
+    <message id="TIME_OF_DAY_MSG">
+        <source>A time from 00:00 to 23:59, as hours and minutes.</source>
+        <translation>Время от 00:00 до 23:59, в часах и минутах.</translation>
+    </message>
+    <message id="START_TIME_TAKEN_MSG">
+        <source>Another entry starts at %1.</source>
+        <translation>Другая запись начинается в %1.</translation>
+    </message>
+    <message id="NAME_CHARACTERS_MSG">
+        <source>A name cannot hold %1.</source>
+        <translation>Имя не может содержать %1.</translation>
+    </message>
+    <message id="NAME_TAKEN_MSG">
+        <source>This name is taken.</source>
+        <translation>Это имя уже занято.</translation>
+    </message>
+    <message id="MAXIMUM_LENGTH_MSG">
+        <source>At most %1 characters.</source>
+        <translation>Не более %1 символов.</translation>
+    </message>
+    <message id="MINIMUM_LENGTH_MSG">
+        <source>At least %1 characters.</source>
+        <translation>Не менее %1 символов.</translation>
+    </message>
+    <message id="FILE_CHANGED_ON_DISK_MSG">
+        <source>&quot;%1&quot; changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?</source>
+        <translation>«%1» изменился на диске после того, как эта программа открыла или последний раз сохранила его, возможно, в другой копии программы. Сохранение заменит эти изменения. Всё равно сохранить?</translation>
+    </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
         <translation>Дата/Время</translation>

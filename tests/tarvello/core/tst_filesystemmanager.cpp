@@ -159,6 +159,9 @@ private slots:
     void saveFailureKeepsTheMark();
     void saveOnAFullDiskKeepsTheFile_data();
     void saveOnAFullDiskKeepsTheFile();
+    void saveAsksBeforeReplacingAFileChangedOnDisk_data();
+    void saveAsksBeforeReplacingAFileChangedOnDisk();
+    void twoCopiesOfTheProgramProtectEachOthersSaves();
 
     void createLibrary();
     void createLibraryRefused_data();
@@ -682,6 +685,70 @@ void TestFileSystemManager::saveOnAFullDiskKeepsTheFile()
     QVERIFY(!m_renderer->isProjectModified());
 }
 
+void TestFileSystemManager::saveAsksBeforeReplacingAFileChangedOnDisk_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("written by another program") << u"other bytes"_s << true;
+    QTest::newRow("written again with the same bytes") << u"same bytes"_s << false;
+    QTest::newRow("removed") << u"removed"_s << false;
+}
+
+void TestFileSystemManager::saveAsksBeforeReplacingAFileChangedOnDisk()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, changed);
+    openFirstProject();
+    m_renderer->width()->setValue(250, true);
+    const QString file = m_firstProject;
+    if (meanwhile == u"removed"_s)
+        QVERIFY(QFile::remove(file));
+    else
+        writeBytes(file, meanwhile == u"same bytes"_s ? readBytes(file) : QJsonDocument(m_project300).toJson());
+    const QByteArray onDisk = readBytes(file);
+
+    QCOMPARE(m_manager->openProjectChangedOnDisk(m_renderer.get()), changed);
+    if (changed) {
+        // Refused unless asked to replace: the other program's file stays and the project stays unsaved.
+        QVERIFY(!m_manager->onSaveClicked(m_renderer.get()));
+        QCOMPARE(readBytes(file), onDisk);
+        QVERIFY(m_renderer->isProjectModified());
+        QVERIFY(m_posted.isEmpty());
+    }
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get(), changed));
+    QCOMPARE(widthIn(file), 250);
+    QVERIFY(!m_renderer->isProjectModified());
+    // What this program wrote is what it knows of the file now.
+    QVERIFY(!m_manager->openProjectChangedOnDisk(m_renderer.get()));
+    m_renderer->width()->setValue(260, true);
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+    QCOMPARE(widthIn(file), 260);
+}
+
+// Two copies of the program over one project: whichever saves second is asked, both ways round.
+void TestFileSystemManager::twoCopiesOfTheProgramProtectEachOthersSaves()
+{
+    openFirstProject();
+    RecordingRenderer otherRenderer;
+    FileSystemManager other;
+    other.onOpenProjectClicked(&otherRenderer, QUrl::fromLocalFile(m_firstProject));
+    QCOMPARE(otherRenderer.openedProject(), m_firstProject);
+
+    m_renderer->width()->setValue(250, true);
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+    otherRenderer.width()->setValue(270, true);
+    QVERIFY(other.openProjectChangedOnDisk(&otherRenderer));
+    QVERIFY(!other.onSaveClicked(&otherRenderer));
+    QCOMPARE(widthIn(m_firstProject), 250);
+
+    QVERIFY(other.onSaveClicked(&otherRenderer, true));
+    QCOMPARE(widthIn(m_firstProject), 270);
+    m_renderer->width()->setValue(280, true);
+    QVERIFY(m_manager->openProjectChangedOnDisk(m_renderer.get()));
+    QVERIFY(!m_manager->onSaveClicked(m_renderer.get()));
+    QCOMPARE(widthIn(m_firstProject), 270);
+}
+
 void TestFileSystemManager::createLibrary()
 {
     m_manager->onCreateFolderClicked(u"Library"_s);
@@ -898,11 +965,14 @@ void TestFileSystemManager::manual()
 
     m_manager->openDocumentation();
 
-    if (expected.isEmpty())
+    if (expected.isEmpty()) {
+        // Said on screen, not only on standard error.
         QVERIFY(m_opened.isEmpty());
-    else
+        QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOpeningError});
+    } else {
         QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(documentation + u'/' + expected)});
-    QVERIFY(m_posted.isEmpty());
+        QVERIFY(m_posted.isEmpty());
+    }
 }
 
 void TestFileSystemManager::savedSettingsFilterTheRecentList()

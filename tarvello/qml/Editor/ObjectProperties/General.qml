@@ -55,6 +55,10 @@ Item {
             textField.content: root.objectInterface ? root.objectInterface.name.value : textField.content
             // The name's own validator, kept for the next object's until one is shown.
             textField.validator: root.objectInterface ? root.objectInterface.name.validator : textField.validator
+            textField.refusal: !textField.acceptableInput && textField.text !== "" ? qsTrId(Translations.nameTakenMsg) : ""
+            textField.keystrokeRefusal: typed => root.objectInterface
+                                                 ? Common.lengthRefusal(root.objectInterface.name.regex, Number.MAX_SAFE_INTEGER)
+                                                 : ""
 
             Connections {
                 target: nameProperty.textField

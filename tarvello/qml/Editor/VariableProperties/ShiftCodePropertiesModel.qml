@@ -2,6 +2,7 @@ import QtQuick
 import QtQml.Models
 import Common
 import CustomComponents
+import CustomControls
 import RendererWrapper
 
 // The rows that edit the selected entry of a shift code. The rows never disable themselves for a
@@ -24,9 +25,19 @@ ObjectModel {
         labelText: qsTrId(Translations.startTimeHHMM)
         textField.content: root.selectedEntry ? root.selectedEntry.startTime.value : textField.content
         textField.inputMask: "00:00"
-        textField.validator: RegularExpressionValidator {
-            regularExpression: root.objectInterface ? root.objectInterface.startTimeRegex : regularExpression
+        // Any digits may be typed over the time, also over a selection; the rule decides what is
+        // handed on, and the field tells why it does not.
+        textField.validator: FormValidator {
+            rule: RegularExpressionValidator {
+                regularExpression: root.objectInterface ? root.objectInterface.startTimeRegex : regularExpression
+            }
+            form: RegularExpressionValidator {
+                regularExpression: /^[0-9 ]{2}:[0-9 ]{2}$/
+            }
         }
+        textField.refusal: !textField.acceptableInput && /^(?:[01][0-9]|2[0-3]):[0-5][0-9]$/.test(textField.text)
+                           ? qsTrId(Translations.startTimeTakenMsg).arg(textField.text)
+                           : qsTrId(Translations.timeOfDayMsg)
 
         // Accepted twice after Return (the key, then the loss of focus); the second write is a no-op.
         Connections {

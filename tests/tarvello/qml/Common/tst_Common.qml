@@ -68,6 +68,26 @@ TestCase {
         }
     }
 
+    // What a refusal says: the characters refused as typed, else the length a rule allows.
+    function test_refusals_data() {
+        return [
+            { tag: "slash", told: Common.newEntityKeystrokeRefusal("/"), expected: "A name cannot hold \"/\"." },
+            { tag: "colon", told: Common.newEntityKeystrokeRefusal(":"), expected: "A name cannot hold \":\"." },
+            { tag: "a letter past the length", told: Common.newEntityKeystrokeRefusal("a"),
+              expected: "At most 100 characters." },
+            { tag: "content too long", told: Common.lengthRefusal(/[\s\S]{1,1000}/, 1001),
+              expected: "At most 1000 characters." },
+            { tag: "content within", told: Common.lengthRefusal(/[\s\S]{1,1000}/, 1000), expected: "" },
+            { tag: "code too short", told: Common.lengthRefusal(/^([0-9]{13,13})$/, 12),
+              expected: "At least 13 characters." },
+            { tag: "no length rule", told: Common.lengthRefusal(/^[a-z]+$/, 500), expected: "" }
+        ]
+    }
+
+    function test_refusals(data) {
+        compare(data.told, data.expected)
+    }
+
     function test_fontLists_data() {
         return [
             { tag: "bitmap", model: Common.pcfFontsModel, folder: "qrc:///fonts/pcf/fonts",

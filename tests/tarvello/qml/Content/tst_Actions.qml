@@ -4,6 +4,7 @@ import Qt.labs.folderlistmodel
 import QtTest
 import Content
 import FileSystemManager
+import Message
 import MessageEngineInterface
 import RendererWrapper
 
@@ -41,7 +42,8 @@ TestCase {
     }
 
     function cleanup() {
-        for (const dialog of [actions.saveProjectQuestion.customMessageDialog, actions.openProject.openProjectDialog,
+        for (const dialog of [actions.saveProjectQuestion.customMessageDialog, actions.fileChangedQuestion,
+                              actions.openProject.openProjectDialog,
                               actions.createProject.newProjectDialog, actions.exportPackage.exportDialog,
                               actions.importPackage.importConflictsMessage, actions.exportOpenedProject.fileDialog,
                               actions.importPackage.importDialog, actions.deleteDirectory.confirmationDialog])
@@ -379,6 +381,54 @@ TestCase {
         fileSystemManager.onOpenProjectClicked(rendererWrapper, Qt.resolvedUrl("file://" + projectFile))
         verify(rendererWrapper.isProjectOpened)
         compare(objectCount(), data.savedObjects)
+    }
+
+    // A project file written behind the program's back (by a second copy of it, say) is replaced
+    // only after the question says so, from the Save command and from the unsaved-changes guard.
+    function test_fileChangedOnDiskIsReplacedOnlyWhenAnswered_data() {
+        return [
+            { tag: "save, cancelled", command: "saveProject", answer: "keepButton" },
+            { tag: "save, replaced", command: "saveProject", answer: "replaceButton" },
+            { tag: "closing, cancelled", command: "closeProject", answer: "keepButton" },
+            { tag: "closing, replaced", command: "closeProject", answer: "replaceButton" }
+        ]
+    }
+
+    function test_fileChangedOnDiskIsReplacedOnlyWhenAnswered(data) {
+        openProject("changed on disk " + data.tag)
+        const projectUrl = "file://" + rendererWrapper.openedProject
+        addShape()
+        const elsewhere = JSON.parse(testFiles.readFile(projectUrl))
+        elsewhere.Name = "saved by another copy"
+        const written = JSON.stringify(elsewhere)
+        verify(testFiles.writeFile(projectUrl, written))
+
+        actions[data.command].trigger()
+        if (data.command === "closeProject") {
+            const guard = actions.saveProjectQuestion.customMessageDialog
+            tryCompare(guard.dialog, "opened", true)
+            mouseClick(buttonOf(guard, DialogButtonBox.AcceptRole))
+            tryCompare(guard, "visible", false)
+        }
+        const question = actions.fileChangedQuestion
+        tryCompare(question.dialog, "opened", true)
+        compare(question.messageType, Message.Question)
+        compare(testFiles.readFile(projectUrl), written)
+        verify(rendererWrapper.isProjectModified)
+        verify(rendererWrapper.isProjectOpened)
+
+        mouseClick(findChild(question.dialog.footer, data.answer))
+        tryCompare(question, "visible", false)
+        if (data.answer === "keepButton") {
+            compare(testFiles.readFile(projectUrl), written)
+            verify(rendererWrapper.isProjectModified)
+            verify(rendererWrapper.isProjectOpened)
+            return
+        }
+        compare(JSON.parse(testFiles.readFile(projectUrl)).Objects.length, 1)
+        compare(rendererWrapper.isProjectOpened, data.command !== "closeProject")
+        if (data.command === "saveProject")
+            verify(!rendererWrapper.isProjectModified)
     }
 
     // A save that cannot write the file stops the pending command: nothing is closed or quit.

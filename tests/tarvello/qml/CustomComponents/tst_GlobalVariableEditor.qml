@@ -477,6 +477,46 @@ TestCase {
         tryVerify(() => counter.sections[0].step.value === step + 2)
     }
 
+    // A saved change of a linked global shows in the open project, which it leaves unmodified: its
+    // file names the global only.
+    function test_savedGlobalShowsInTheOpenProjectUnmodified() {
+        createVariable(library, "lot", "counter")
+        globalsManager.onSaveGlobalVariableClicked()
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+        rendererWrapper.newObjectType.selectedVariableType = ObjectInterfaceWrapper.VariableType.Counter
+        rendererWrapper.onSceneClicked(10, 2, false)
+        const counter = rendererWrapper.selectedObjects[0].variableContentInterfaceWrapper
+        counter.globalObjectName.value = "lot"
+        verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        verify(!rendererWrapper.isProjectModified)
+        const start = counter.sections[0].startValue.value
+
+        const editor = openEditor(globalsManager.getGlobalVariableInterfaceWrapper(variableFile(library, "lot")))
+        stepUp(part(page(editor), "startValue"))
+        verify(!rendererWrapper.isProjectModified)
+        mouseClick(button(editor, "saveButton"))
+        tryCompare(editor, "visible", false)
+        tryVerify(() => counter.sections[0].startValue.value === start + 1)
+        verify(!rendererWrapper.isProjectModified)
+    }
+
+    // A global file written behind the editor's back is replaced only when asked to.
+    function test_globalFileChangedOnDiskIsReplacedOnlyWhenAsked() {
+        createVariable(library, "lot", "counter")
+        globalsManager.onSaveGlobalVariableClicked()
+        const file = variableFile(library, "lot")
+        openEditor(globalsManager.getGlobalVariableInterfaceWrapper(file))
+        const elsewhere = testFiles.readFile(file).replace(/\s+/g, "")
+        verify(testFiles.writeFile(file, elsewhere))
+        verify(globalsManager.editedFileChangedOnDisk())
+        verify(!globalsManager.onSaveGlobalVariableClicked())
+        compare(testFiles.readFile(file), elsewhere)
+        verify(globalsManager.editedVariable())
+        verify(globalsManager.onSaveGlobalVariableClicked(true))
+        verify(testFiles.readFile(file) !== elsewhere)
+        verify(!globalsManager.editedVariable())
+    }
+
     // A file of another library is edited as a temporary copy: saved to its file, the project untouched.
     function test_otherLibrarySaved_data() {
         return [

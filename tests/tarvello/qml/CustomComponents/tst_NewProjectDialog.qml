@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Common
 import CustomComponents
@@ -75,6 +76,16 @@ TestCase {
         verify(libraries.itemAtIndex(index), "library " + index)
         mouseClick(libraries.itemAtIndex(index))
         tryCompare(part(dialog, "fileListView"), "count", expectedFiles)
+    }
+
+    // Real key presses reach the dialog's window once it is the active one.
+    function typeInto(dialog, field, text) {
+        dialog.requestActivate()
+        tryVerify(() => dialog.active)
+        mouseClick(field)
+        tryVerify(() => field.activeFocus)
+        for (const key of text)
+            keyClick(key)
     }
 
     function test_firstShowing() {
@@ -160,6 +171,58 @@ TestCase {
         field.text = data.name
         compare(field.acceptableInput, data.acceptable)
         compare(createButton(dialog).enabled, data.acceptable)
+    }
+
+    // Characters a name cannot hold are refused as they are typed and the refusal is told on the
+    // field; a name taken stays as typed, marked and told.
+    function test_refusedNameIsTold() {
+        makeLibrary("Line", ["taken"])
+        const dialog = createDialog(1)
+        tryCompare(part(dialog, "fileListView"), "count", 1)
+        const field = part(dialog, "projectName")
+        typeInto(dialog, field, "")
+        for (const key of "Cheese/200:g")
+            keyClick(key)
+        compare(field.text, "Cheese200g")
+        verify(field.acceptableInput)
+        // Told until the next keystroke the field takes.
+        keyClick(":")
+        compare(field.text, "Cheese200g")
+        tryCompare(field, "shownRefusal", "NAME_CHARACTERS_MSG")
+        tryCompare(field.ToolTip, "visible", true)
+
+        keySequence(StandardKey.SelectAll)
+        for (const key of "taken")
+            keyClick(key)
+        compare(field.text, "taken")
+        verify(!field.acceptableInput)
+        tryCompare(field, "shownRefusal", "NAME_TAKEN_MSG")
+        verify(!createButton(dialog).enabled)
+        dialog.dialog.reject()
+    }
+
+    // Cancelled, the dialog opens next with no name; the other entries stay as chosen.
+    function test_cancelledDialogOpensWithoutTheName() {
+        makeLibrary("Line", [])
+        const dialog = createDialog(1)
+        const field = part(dialog, "projectName")
+        typeInto(dialog, field, "Cheese 200g")
+        part(dialog, "printerTypeComboBox").currentIndex = 1
+        part(dialog, "widthCustomSpinBox").value = 640
+        mouseClick(findChild(dialog.dialog.footer, "cancelButton"))
+        tryCompare(dialog, "visible", false)
+
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        compare(field.text, "")
+        compare(dialog.selectedProjectName, "")
+        verify(!createButton(dialog).enabled)
+        compare(dialog.selectedPrinterType, RendererWrapper.PrinterType.Merrin)
+        compare(dialog.selectedWidth, 640)
+        // Typed anew, the name is the new one only.
+        typeInto(dialog, field, "Cheese 200g")
+        compare(dialog.selectedProjectName, "Cheese 200g")
+        dialog.dialog.reject()
     }
 
     function test_ruleFollowsTheChosenLibrary() {

@@ -150,17 +150,53 @@ TestCase {
 
     function test_keystrokesThatCannotMakeANumberAreRefused_data() {
         return [
-            { tag: "letter", typed: "1a", shown: "1" },
-            { tag: "exponent", typed: "1e3", shown: "13" },
-            { tag: "third decimal", typed: "1.234", shown: "1.23" },
-            { tag: "fifth digit", typed: "12345", shown: "1234" }
+            { tag: "letter", typed: "1a", shown: "1", refused: "a" },
+            { tag: "exponent", typed: "1e3", shown: "13", refused: "e" },
+            { tag: "third decimal", typed: "1.234", shown: "1.23", refused: "5" }
         ]
     }
 
+    // Refused, and the range told on the field.
     function test_keystrokesThatCannotMakeANumberAreRefused(data) {
         const spinBox = createSpinBox({ metric: false, value: 100 })
         clearAndType(spinBox, data.typed)
         compare(spinBox.contentItem.text, data.shown)
+        keyClick(data.refused)
+        compare(spinBox.contentItem.text, data.shown)
+        tryCompare(spinBox.contentItem, "shownRefusal", "Minimum value: 0.00. Maximum value: 196.85.")
+        tryCompare(spinBox.contentItem.ToolTip, "visible", true)
+    }
+
+    // A number beyond the range keeps every digit typed, marked and with the range told, and is
+    // never stored: not on Return, not on leaving.
+    function test_numberBeyondTheRangeStaysAsTyped_data() {
+        return [
+            { tag: "50 where 9 is the most", metric: true, to: 9, value: 3, typed: "50",
+              range: "Minimum value: 0. Maximum value: 9.", shown: "3" },
+            { tag: "a fifth digit of inches", metric: false, to: 5000, value: 100, typed: "12345",
+              range: "Minimum value: 0.00. Maximum value: 196.85.", shown: "3.94" },
+            { tag: "beyond a negative bottom", metric: true, from: -5, to: 5, value: 0, typed: "-60",
+              range: "Minimum value: -5. Maximum value: 5.", shown: "0" }
+        ]
+    }
+
+    function test_numberBeyondTheRangeStaysAsTyped(data) {
+        const spinBox = createSpinBox({ metric: data.metric, from: data.from ?? 0, to: data.to, value: data.value })
+        const editor = spinBox.contentItem
+        clearAndType(spinBox, data.typed)
+        compare(editor.text, data.typed)
+        verify(!editor.acceptableInput)
+        tryCompare(editor, "shownRefusal", data.range)
+        tryCompare(editor.ToolTip, "visible", true)
+        compare(editor.ToolTip.text, data.range)
+
+        keyClick(Qt.Key_Return)
+        compare(editor.text, data.typed)
+        compare(spinBox.value, data.value)
+        other.forceActiveFocus()
+        compare(spinBox.value, data.value)
+        compare(editor.text, data.shown)
+        tryCompare(editor.ToolTip, "visible", false)
     }
 
     function test_arrowKeysStepAndTheTextFollows() {

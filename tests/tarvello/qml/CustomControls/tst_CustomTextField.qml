@@ -61,6 +61,36 @@ TestCase {
         typeText(text)
     }
 
+    // Why a field refuses is told on the field while it has the focus: a refused keystroke with
+    // what was typed, an unacceptable text with its reason; nothing once the text is acceptable.
+    function test_refusalsAreTold() {
+        const field = createField({ validator: lettersValidator.createObject(testCase),
+                                    refusal: "three to five letters",
+                                    keystrokeRefusal: typed => "no " + typed })
+        clearAndType(field, "a1")
+        compare(field.text, "a")
+        tryCompare(field, "shownRefusal", "no 1")
+        tryCompare(field.ToolTip, "visible", true)
+        compare(field.ToolTip.text, "no 1")
+
+        keyClick("b")
+        compare(field.text, "ab")
+        verify(!field.acceptableInput)
+        tryCompare(field, "shownRefusal", "three to five letters")
+        compare(field.ToolTip.text, "three to five letters")
+
+        keyClick("c")
+        verify(field.acceptableInput)
+        tryCompare(field, "shownRefusal", "")
+        tryCompare(field.ToolTip, "visible", false)
+
+        keyClick("2")
+        tryCompare(field, "shownRefusal", "no 2")
+        other.forceActiveFocus()
+        tryCompare(field.ToolTip, "visible", false)
+        compare(field.shownRefusal, "")
+    }
+
     function test_showsContentAlsoDuringAnEdit() {
         const field = createField({ content: "first" })
         compare(field.text, "first")

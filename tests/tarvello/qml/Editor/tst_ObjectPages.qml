@@ -641,6 +641,33 @@ TestCase {
         verify(page.isValid)
     }
 
+    // Typing past the limit keeps the text, marks it and says why on the area; nothing is stored.
+    function test_contentBeyondItsLengthIsTold() {
+        select("text")
+        const wrapper = objects.text
+        const old = wrapper.content.value
+        const page = createPage(contentPage, wrapper)
+        const area = part(page, "contentProperty").customTextArea
+        const textArea = area.contentChildren[0]
+        textArea.forceActiveFocus()
+        tryVerify(() => textArea.activeFocus)
+        textArea.selectAll()
+        keyClick("x")
+        textArea.insert(textArea.length, "x".repeat(999))
+        verify(area.acceptableInput)
+        compare(area.ToolTip.text, "")
+        keyClick("y")
+        compare(area.textAreaText.length, 1001)
+        verify(!area.acceptableInput)
+        tryCompare(area.ToolTip, "text", "At most 1000 characters.")
+        tryCompare(area.ToolTip, "visible", true)
+        keyClick(Qt.Key_Return)
+        compare(wrapper.content.value, old)
+        keyClick(Qt.Key_Backspace)
+        tryCompare(area.ToolTip, "visible", false)
+        keyClick(Qt.Key_Escape)
+    }
+
     function test_pageSurvivesDeletion_data() {
         return [
             { tag: "general", kind: "text", page: generalPage },

@@ -287,6 +287,56 @@ TestCase {
         verify(!Qt.colorEqual(image.pixel(scenePoint(8.5, 15).x, scenePoint(8.5, 15).y), scene.palette.highlight))
     }
 
+    // A selected shape hides of what lies under it only what it hides unselected: a transparent,
+    // unfilled one covering the whole label shows the objects under it as before.
+    function test_selectionHidesNothingItsDrawingDoesNotCover_data() {
+        return [
+            { tag: "transparent, unfilled", transparent: true, filled: false },
+            { tag: "transparent, filled", transparent: true, filled: true },
+            { tag: "opaque, unfilled", transparent: false, filled: false }
+        ]
+    }
+
+    function test_selectionHidesNothingItsDrawingDoesNotCover(data) {
+        Editor.Zoom.zoomValueIndex = 5
+        place(20, 10, 12, 8)
+        const cover = addRectangle(0, 0, 200, 32)
+        rendererWrapper.onSceneClicked(100, 16, false)
+        compare(selectedUids(), [cover])
+        const shape = rendererWrapper.selectedObjects[0]
+        shape.transparency.value = data.transparent
+        shape.isFilled.value = data.filled
+        compare(shape.transparency.value, data.transparent)
+        compare(shape.isFilled.value, data.filled)
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(frames(), "length", 0)
+        const preview = projectPreview()
+        tryCompare(preview, "status", Image.Ready)
+        // The label around the object under the cover, clear of the cover's own line and frame.
+        const from = scenePoint(15, 5)
+        const to = scenePoint(40, 24)
+        const pixelsOf = image => {
+            const pixels = []
+            for (let y = from.y; y < to.y; y += 2)
+                for (let x = from.x; x < to.x; x += 2)
+                    pixels.push(image.pixel(x, y))
+            return pixels
+        }
+        const region = image => pixelsOf(image).join(" ")
+        const before = grabImage(scene)
+        const unselected = region(before)
+        // Under a transparent cover the label shows ink: the object under it, or the cover's fill.
+        if (data.transparent)
+            verify(pixelsOf(before).some(pixel => Qt.colorEqual(pixel, "black")))
+
+        rendererWrapper.onSceneClicked(100, 16, false)
+        compare(selectedUids(), [cover])
+        tryCompare(frames(), "length", 1)
+        const picture = pictureOf(frames()[0])
+        tryCompare(picture, "status", Image.Ready)
+        tryVerify(() => region(grabImage(scene)) === unselected, 5000, "the selection changed what shows under it")
+    }
+
     function test_canvasShowsTheNewestPictureAtEveryZoom_data() {
         return Editor.Zoom.zoomModel.map((tag, index) => ({ tag: tag, index: index }))
     }

@@ -19,6 +19,7 @@ TestCase {
     property url folder
     property var shiftCode: null
     property int pictureCount: 0
+    readonly property string timeRule: "A time from 00:00 to 23:59, as hours and minutes."
 
     Component {
         id: shiftCodePage
@@ -285,12 +286,69 @@ TestCase {
         compare(starts.join(), "06:00,14:00,22:00")
     }
 
+    // Typed as users type: over a selection, over the shown time from its start, with or without the colon.
+    function test_typedTimeIsTheTimeStored_data() {
+        return [
+            { tag: "select all, 2200", select: true, keys: "2200" },
+            { tag: "select all, 22:00", select: true, keys: "22:00" },
+            { tag: "over 14:01 from its start, 2200", select: false, keys: "2200" },
+            { tag: "over 14:01 from its start, 22:00", select: false, keys: "22:00" }
+        ]
+    }
+
+    function test_typedTimeIsTheTimeStored(data) {
+        addEntries(["06:00", "14:01"])
+        const page = createPage()
+        tryCompare(part(page, "entryList"), "count", 2)
+        waitForRendering(part(page, "entryList"))
+        mouseClick(tableRow(page, 1))
+        const entry = shiftCode.selectedEntry
+        compare(entry.startTime.value, "14:01")
+        const field = part(page, "startTime").textField
+        mouseClick(field)
+        tryVerify(() => field.activeFocus)
+        if (data.select)
+            keySequence(StandardKey.SelectAll)
+        else
+            keyClick(Qt.Key_Home)
+        for (const key of data.keys)
+            keyClick(key)
+        compare(field.text, "22:00")
+        verify(field.acceptableInput)
+        keyClick(Qt.Key_Return)
+        compare(entry.startTime.value, "22:00")
+    }
+
+    // A keystroke the field does not take is told on the field, and the time stays as it was.
+    function test_refusedKeystrokeIsTold() {
+        addEntries(["06:00"])
+        const page = createPage()
+        tryCompare(part(page, "entryList"), "count", 1)
+        waitForRendering(part(page, "entryList"))
+        mouseClick(tableRow(page, 0))
+        const field = part(page, "startTime").textField
+        mouseClick(field)
+        tryVerify(() => field.activeFocus)
+        keyClick(Qt.Key_Home)
+        keyClick("x")
+        tryCompare(field, "shownRefusal", testCase.timeRule)
+        compare(field.text, "06:00")
+        compare(field.ToolTip.text, testCase.timeRule)
+        tryCompare(field.ToolTip, "visible", true)
+        // The next keystroke taken ends the word.
+        keyClick("1")
+        compare(field.text, "16:00")
+        tryCompare(field, "shownRefusal", "")
+        leaveField(page)
+        tryCompare(field.ToolTip, "visible", false)
+    }
+
     function test_startTimeRefusesBadTimes_data() {
         return [
-            { tag: "hour 24", text: "2400", shown: "24:00" },
-            { tag: "minute 60", text: "1260", shown: "12:60" },
-            { tag: "another entry's time", text: "1400", shown: "14:00" },
-            { tag: "incomplete", text: "12", shown: "12:" }
+            { tag: "hour 24", text: "2400", shown: "24:00", told: testCase.timeRule },
+            { tag: "minute 60", text: "1260", shown: "12:60", told: testCase.timeRule },
+            { tag: "another entry's time", text: "1400", shown: "14:00", told: "Another entry starts at 14:00." },
+            { tag: "incomplete", text: "12", shown: "12:", told: testCase.timeRule }
         ]
     }
 
@@ -307,7 +365,10 @@ TestCase {
         typeInto(field, data.text)
         verify(!field.acceptableInput)
         compare(field.text.replace(/ /g, ""), data.shown)
+        // Kept as typed, marked, and told why while the field has the focus.
+        compare(field.shownRefusal, data.told)
         keyClick(Qt.Key_Return)
+        compare(entry.startTime.value, "06:00")
         leaveField(page)
         tryCompare(field, "text", "06:00")
         compare(entry.startTime.value, "06:00")
