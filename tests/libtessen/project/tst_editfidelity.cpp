@@ -1002,12 +1002,9 @@ public:
     // The JSON that a project loaded from the given JSON writes.
     QJsonObject reloaded(const QJsonObject& json) const
     {
-        // The uid counter is the process's; loading would set it back below the live trash's uids.
-        const int highestUid = ObjectFactory::instance().highestObjectUID();
         ProjectManager fresh;
         m_workspace.apply(fresh);
         fresh.loadProject(json, {});
-        ObjectFactory::instance().setHighestObjectUID(highestUid);
         // The ink counted into the JSON depends on the clock, as the live one's content does.
         refreshAtFixedTime(fresh);
         return comparable(fresh.toJson());
