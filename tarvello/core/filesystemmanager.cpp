@@ -181,7 +181,8 @@ void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterfac
 
 void FileSystemManager::openProject(RendererInterface* rendererInterface, const QString& projectPath)
 {
-    const QJsonObject project = m_lastProjectFile.read(projectPath, true);
+    // Nothing of the file is kept: once its project closes, no copy of it stays in memory.
+    const QJsonObject project = readJsonFile(projectPath, true);
     if (project.isEmpty())
         return;
     prepareProjectFolders(rendererInterface, projectPath);

@@ -3,7 +3,6 @@
 
 #include "applicationsettings.h"
 #include "globalsmanager.h"
-#include "lastparsedfile.h"
 #include "recentprojectslistmodel.h"
 #include "rendererinterface.h"
 
@@ -116,6 +115,4 @@ private:
     QString m_applicationFolder;
     // The bridge of the open project, asked which file an import must leave alone.
     QPointer<RendererInterface> m_renderer;
-    // Opening the same project file again, unchanged, parses it no more.
-    LastParsedFile m_lastProjectFile;
 };
