@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QVariant>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -390,7 +391,10 @@ void memory(const Setting& setting)
     program.closeProject();
     program.settle();
     program.idle();
-    report({{"start", start}, {"open", opened}, {"closed", residentBytes()}});
+    const double closed = residentBytes();
+    // What the allocator keeps of what was freed, told apart from what is still held.
+    malloc_trim(0);
+    report({{"start", start}, {"open", opened}, {"closed", closed}, {"closedTrimmed", residentBytes()}});
 }
 
 // What the library holds for the project: memory after loading and one render, less memory before.
