@@ -138,6 +138,20 @@ void setText(ObjectInterface& object, const QString& text)
         textObject->setContent(text);
 }
 
+// The program with the project open, beside a library editor that loaded and drew the same project.
+struct OpenedProject
+{
+    explicit OpenedProject(const QString& path)
+        : library(libraryEditorFor(path))
+    {
+        program.openProject(path);
+        program.settle();
+    }
+
+    EditorProgram program;
+    std::unique_ptr<EditorInterface> library;
+};
+
 // Opening over a closed project, of the same file or of one changed since; baseline: loading and one render.
 void open(const Setting& setting, bool changed)
 {
@@ -166,10 +180,9 @@ void open(const Setting& setting, bool changed)
 
 void select(const Setting& setting)
 {
-    EditorProgram program;
-    program.openProject(setting.project);
-    program.settle();
-    std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
+    OpenedProject opened(setting.project);
+    EditorProgram& program = opened.program;
+    EditorInterface& library = *opened.library;
     ObjectsListModel* list = program.renderer()->objectsListModel();
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         program.renderer()->onOutsideSceneClicked();
@@ -179,7 +192,7 @@ void select(const Setting& setting)
             list->updateSelection(row, false);
             program.settle();
         });
-        const double libraryTime = librarySelection(*library, program.renderer()->selectedUids().value(0, -1));
+        const double libraryTime = librarySelection(library, program.renderer()->selectedUids().value(0, -1));
         report({{"program", programTime}, {"library", libraryTime}});
     }
 }
@@ -232,10 +245,9 @@ void libraryFirstOpen(const Setting& setting)
 // A plain text moved by five dots (dropped after a drag) or given a new text, back and forth.
 void edit(const Setting& setting, bool drag)
 {
-    EditorProgram program;
-    program.openProject(setting.project);
-    program.settle();
-    std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
+    OpenedProject opened(setting.project);
+    EditorProgram& program = opened.program;
+    EditorInterface& library = *opened.library;
     const int uid = selectPlainText(program, selectionRows.front());
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         const int dx = iteration % 2 == 0 ? 5 : -5;
@@ -247,7 +259,7 @@ void edit(const Setting& setting, bool drag)
                 applyText(program, text);
             program.settle();
         });
-        const double libraryTime = libraryEdit(*library, uid, [&](ObjectInterface& object) {
+        const double libraryTime = libraryEdit(library, uid, [&](ObjectInterface& object) {
             if (drag)
                 object.setX(object.x() + dx);
             else
@@ -260,17 +272,16 @@ void edit(const Setting& setting, bool drag)
 // Undo (or redo) of a move; baseline: the library's undo (or redo) and one render.
 void historyStep(const Setting& setting, bool undo)
 {
-    EditorProgram program;
-    program.openProject(setting.project);
-    program.settle();
-    std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
+    OpenedProject opened(setting.project);
+    EditorProgram& program = opened.program;
+    EditorInterface& library = *opened.library;
     const int uid = selectPlainText(program, selectionRows.front());
     program.renderer()->onObjectsMoved(5, 0);
     program.settle();
-    library->snapshot();
-    if (ObjectInterface* object = library->object(uid))
+    library.snapshot();
+    if (ObjectInterface* object = library.object(uid))
         object->setX(object->x() + 5);
-    library->render();
+    library.render();
     RendererWrapper* renderer = program.renderer();
     const auto programStep = [&](bool back) {
         if (back)
@@ -281,10 +292,10 @@ void historyStep(const Setting& setting, bool undo)
     };
     const auto libraryStep = [&](bool back) {
         if (back)
-            library->undo();
+            library.undo();
         else
-            library->redo();
-        library->render();
+            library.redo();
+        library.render();
     };
     if (!undo) {
         programStep(true);
