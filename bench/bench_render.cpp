@@ -39,8 +39,9 @@ void editorRenderEveryShapeChanged(benchmark::State& state)
 }
 BENCHMARK(editorRenderEveryShapeChanged)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same shapes painted straight into one picture.
-void painterBaseline(benchmark::State& state)
+// The same outlines and fills painted with QPainter straight into one picture: 2-dot black pens on
+// white, no picture per object: a measure of the drawing work, not the editor's pixels.
+void painterPlainShapes(benchmark::State& state)
 {
     const std::vector<BenchmarkShape> shapes = mixedShapes(shapeCount);
     // Kept between renders, as the editor keeps its picture.
@@ -62,6 +63,6 @@ void painterBaseline(benchmark::State& state)
         benchmark::DoNotOptimize(picture);
     }
 }
-BENCHMARK(painterBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(painterPlainShapes)->Unit(benchmark::kMicrosecond);
 
 }

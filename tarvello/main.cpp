@@ -4,6 +4,7 @@
 #include "filesystemmanager.h"
 #include "legalinfo.h"
 #include "mainwindowloader.h"
+#include "scenebackendchoice.h"
 #include "settingsformat.h"
 #include "versioninfoprovider.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral("://images/Icons/App/program_icon.png")));
     QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
     QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
+    SceneBackendChoice::apply();
 
     // What exports of a run that crashed left in the temporary folder.
     ExportFolder::removeLeftovers();

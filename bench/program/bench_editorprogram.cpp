@@ -1,387 +1,235 @@
-// The program's editor at scale: opening a 500-object project, selecting an object and undoing and
-// redoing a move, each in CPU time beside the library's own part of the same action, measured in
-// turn in the same iterations; the first open and the first selection after start-up as well.
-// "ratio" is the program's time over the library's.
-#include "editorprogram.h"
+// The program's editor as its user meets it: every row runs in processes of its own, started for it,
+// with the program's scene graph backend (as the program chooses it) and with the software one, in a
+// maximized window on a full-HD screen. Each action's program time stands beside the library's own
+// part of it and a full redraw of a minimal Qt Quick window of the same size, measured in the same run.
+#include "bench_editorprogram.h"
 
-#include "coreconstants.h"
-#include "objectslistmodel.h"
-#include "rendererwrapper.h"
+#include "benchprojects.h"
 
-#include "interfaces/barcodeobjectinterface.h"
-#include "interfaces/editorinterface.h"
-#include "interfaces/shapeobjectinterface.h"
-#include "interfaces/textobjectinterface.h"
-#include "project/projectmanagerfactory.h"
-
-#include <QDir>
-#include <QJsonDocument>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <functional>
-#include <memory>
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <vector>
-
-EditorProgram& editorProgram();
 
 namespace {
 
-using Kind = ObjectInterface::PrintoutsObject;
-using Variable = ObjectInterface::PrintoutsObjectVariableType;
-using Shape = ShapeObjectInterface::ShapeType;
+using Line = std::map<QString, double>;
 
-constexpr int projectObjects = 500;
-constexpr int areaWidth = 4000;
-constexpr int areaHeight = 64;
-
-double cpuSeconds()
+struct Backend
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
+    const char* name;
+    bool software;
+};
+const Backend chosenBackend{"chosen", false};
+const Backend softwareBackend{"software", true};
 
-double cpuSecondsOf(const std::function<void()>& action)
+struct Projects
 {
-    const double start = cpuSeconds();
-    action();
-    return cpuSeconds() - start;
-}
-
-std::unique_ptr<EditorInterface> newEditor()
-{
-    return std::unique_ptr<EditorInterface>(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
-}
-
-// Kinds in the mix of a real project: plain texts most, shapes, variables, codes, a few images
-// whose files are missing and a few objects beyond the print area, so the issues panel has rows.
-struct Entry
-{
-    Kind kind;
-    Variable variable;
-    Shape shape;
+    QTemporaryDir folder;
+    QString texts = writeBenchmarkProject(folder.path(), ProjectMix::Texts, 500);
+    QString shapes = writeBenchmarkProject(folder.path(), ProjectMix::Shapes, 500);
+    QString large = writeBenchmarkProject(folder.path(), ProjectMix::Shapes, 5000);
 };
 
-Entry entryFor(int index)
+const Projects& projects()
 {
-    static const std::vector<Entry> cycle{
-        {Kind::Text, Variable::None, Shape::Rectangle},      {Kind::Shape, Variable::None, Shape::Rectangle},
-        {Kind::Text, Variable::Counter, Shape::Rectangle},   {Kind::Text, Variable::None, Shape::Rectangle},
-        {Kind::Shape, Variable::None, Shape::Line},          {Kind::Barcode, Variable::None, Shape::Rectangle},
-        {Kind::Text, Variable::DateTime, Shape::Rectangle},  {Kind::Shape, Variable::None, Shape::Ellipse},
-        {Kind::Text, Variable::None, Shape::Rectangle},      {Kind::Text, Variable::ShiftCode, Shape::Rectangle},
-    };
-    if (index % 50 == 49)
-        return {Kind::Image, Variable::None, Shape::Rectangle};
-    return cycle[std::size_t(index) % cycle.size()];
+    static const Projects written;
+    return written;
 }
 
-void addObject(EditorInterface& editor, int index)
+// Runs one measurement in a new process; its lines, or none when it failed.
+std::vector<Line> measure(const QString& action, const QString& project, int iterations, const Backend& backend)
 {
-    const Entry entry = entryFor(index);
-    ObjectInterface* object = editor.addObject(entry.kind, entry.variable);
-    if (!object)
-        return;
-    const bool outside = index % 40 == 39;
-    object->setX(outside ? areaWidth - 8 : (index * 37) % (areaWidth - 80));
-    object->setY((index * 5) % (areaHeight / 2));
-    // As the program makes them: a new plain text or code shows its name.
-    if (entry.kind == Kind::Shape) {
-        if (auto* shape = dynamic_cast<ShapeObjectInterface*>(object))
-            shape->setShapeType(entry.shape);
-    } else if (auto* text = dynamic_cast<TextObjectInterface*>(object); text && entry.variable == Variable::None) {
-        text->setContent(object->name());
-    } else if (auto* code = dynamic_cast<BarcodeObjectInterface*>(object); code && entry.variable == Variable::None) {
-        code->setContent(object->name());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (backend.software)
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--measure"), action, project, QString::number(iterations)});
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed:\n%s\n", qPrintable(action), process.readAllStandardError().constData());
+        return {};
     }
-}
-
-// A library folder with the project file in it, as the program keeps projects.
-class ProjectOnDisk
-{
-public:
-    ProjectOnDisk()
-    {
-        const QDir root(m_root.path());
-        for (const QString& folder : CoreConstants::librarySubfolders)
-            root.mkpath(folder);
-        std::unique_ptr<EditorInterface> editor = newEditor();
-        setFolders(*editor);
-        editor->createProject(PrinterTypes::Halvar, areaWidth, areaHeight);
-        for (int index = 0; index < projectObjects; ++index)
-            addObject(*editor, index);
-        m_json = editor->toJson();
-        QSaveFile file(path());
-        file.open(QIODevice::WriteOnly);
-        file.write(QJsonDocument(m_json).toJson(QJsonDocument::Indented));
-        file.commit();
-    }
-
-    QString path() const { return QDir(m_root.path()).filePath(QStringLiteral("mixed.pro")); }
-    const QJsonObject& json() const { return m_json; }
-
-    // The folders the core hands the library for a project of this library.
-    void setFolders(EditorInterface& editor) const
-    {
-        const QDir root(m_root.path());
-        editor.setFontsDirectoryPath(root.filePath(CoreConstants::fontsFolder));
-        editor.setImagesDirectoryPath(root.filePath(CoreConstants::imagesFolder));
-        editor.setScriptsFilesDirectoryPath(root.filePath(CoreConstants::scriptsFolder));
-        editor.setTextFilesDirectoryPath(root.filePath(CoreConstants::textFilesFolder));
-    }
-
-private:
-    QTemporaryDir m_root;
-    QJsonObject m_json;
-};
-
-const ProjectOnDisk& project()
-{
-    static const ProjectOnDisk onDisk;
-    return onDisk;
-}
-
-// The library's own editor over the same project.
-std::unique_ptr<EditorInterface> libraryEditor()
-{
-    std::unique_ptr<EditorInterface> editor = newEditor();
-    project().setFolders(*editor);
-    editor->loadProject(project().json(), {});
-    editor->render();
-    return editor;
-}
-
-EditorProgram& openedProgram()
-{
-    EditorProgram& program = editorProgram();
-    program.openProject(project().path());
-    program.settle();
-    return program;
-}
-
-// Program and library times of one action, iteration by iteration.
-class Ratio
-{
-public:
-    explicit Ratio(benchmark::State& state) : m_state(state) {}
-    ~Ratio()
-    {
-        m_state.counters["library_ms"] = benchmark::Counter(m_library * 1000.0, benchmark::Counter::kAvgIterations);
-        m_state.counters["ratio"] = m_library > 0 ? m_program / m_library : 0.0;
-    }
-
-    void add(double program, double library)
-    {
-        m_program += program;
-        m_library += library;
-        m_state.SetIterationTime(program);
-    }
-
-private:
-    benchmark::State& m_state;
-    double m_program = 0;
-    double m_library = 0;
-};
-
-// Opening over a closed project, as after start-up or closing; baseline: loading and one render.
-void programOpenProject(benchmark::State& state)
-{
-    EditorProgram& program = openedProgram();
-    std::unique_ptr<EditorInterface> library = newEditor();
-    project().setFolders(*library);
-    Ratio ratio(state);
-    for (auto _ : state) {
-        program.closeProject();
-        program.settle();
-        const double programTime = cpuSecondsOf([&] {
-            program.openProject(project().path());
-            program.settle();
-        });
-        const double libraryTime = cpuSecondsOf([&] {
-            library->loadProject(project().json(), {});
-            benchmark::DoNotOptimize(library->render());
-        });
-        ratio.add(programTime, libraryTime);
-    }
-}
-BENCHMARK(programOpenProject)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// One click on an object of the list with nothing selected. Baseline: what the selection asks of the
-// library, the same calls the bridge makes: the content refresh, the object taken out of the project
-// picture, one render and the object's own picture; the deselection before it, untimed in both, puts
-// the object back. The objects taken in turn are of different kinds, so every kind of property panel
-// is built.
-void programSelectObject(benchmark::State& state)
-{
-    EditorProgram& program = openedProgram();
-    std::unique_ptr<EditorInterface> library = libraryEditor();
-    ObjectsListModel* list = program.renderer()->objectsListModel();
-    const std::vector<int> rows{100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
-    std::size_t turn = 0;
-    ObjectInterface* librarySelected = nullptr;
-    Ratio ratio(state);
-    for (auto _ : state) {
-        program.renderer()->onOutsideSceneClicked();
-        program.settle();
-        if (librarySelected) {
-            librarySelected->setVisibility(true);
-            library->refreshObjectsContent();
-            library->render();
+    std::vector<Line> lines;
+    for (const QByteArray& text : process.readAllStandardOutput().split('\n')) {
+        Line line;
+        for (const QByteArray& pair : text.simplified().split(' ')) {
+            const qsizetype equals = pair.indexOf('=');
+            if (equals > 0)
+                line[QString::fromLatin1(pair.left(equals))] = pair.mid(equals + 1).toDouble();
         }
-        const int row = rows[turn++ % rows.size()];
-        const double programTime = cpuSecondsOf([&] {
-            list->updateSelection(row, false);
-            program.settle();
-        });
-        librarySelected = library->object(program.renderer()->selectedUids().value(0, -1));
-        const double libraryTime = cpuSecondsOf([&] {
-            library->refreshObjectsContent();
-            if (librarySelected)
-                librarySelected->setVisibility(false);
-            benchmark::DoNotOptimize(library->render());
-            if (librarySelected)
-                benchmark::DoNotOptimize(librarySelected->preview());
-        });
-        ratio.add(programTime, libraryTime);
+        if (!line.empty())
+            lines.push_back(line);
     }
-    program.renderer()->onOutsideSceneClicked();
-    program.settle();
+    return lines;
 }
-BENCHMARK(programSelectObject)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The first open after start-up: a program just started, left idle a moment, then given the project;
-// baseline: loading and one render in a new library editor.
-void programFirstOpenProject(benchmark::State& state)
+// The same measurement in a new process per iteration.
+std::vector<Line> measureFresh(const QString& action, const QString& project, int iterations, const Backend& backend)
 {
-    // Written to disk before anything is timed: run alone, this benchmark is the first to ask for it.
-    const QString path = project().path();
-    Ratio ratio(state);
+    std::vector<Line> lines;
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+        const std::vector<Line> one = measure(action, project, 1, backend);
+        if (one.empty())
+            return {};
+        lines.push_back(one.front());
+    }
+    return lines;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::vector<double> column(const std::vector<Line>& lines, const QString& name, std::size_t from = 0)
+{
+    std::vector<double> values;
+    for (std::size_t index = from; index < lines.size(); ++index)
+        values.push_back(lines[index].count(name) ? lines[index].at(name) : 0.0);
+    return values;
+}
+
+// Seconds of a full redraw of the minimal window, per backend, measured before the rows.
+std::map<bool, double> s_redraw;
+
+constexpr int steadyIterations = 10;
+constexpr int freshIterations = 5;
+
+// The counters of an action: the library's part, the program's own cost (program less library) and
+// that cost in full redraws of the minimal window; all medians of the iterations.
+void reportAction(benchmark::State& state, const std::vector<Line>& lines, const std::vector<double>& library,
+                  const Backend& backend)
+{
+    if (lines.size() != library.size() || lines.size() != std::size_t(state.max_iterations)) {
+        state.SkipWithError("the measuring process failed");
+        return;
+    }
+    const std::vector<double> program = column(lines, QStringLiteral("program"));
+    std::vector<double> own;
+    std::size_t index = 0;
     for (auto _ : state) {
-        EditorProgram program;
-        program.idle();
-        const double programTime = cpuSecondsOf([&] {
-            program.openProject(path);
-            program.settle();
-        });
-        std::unique_ptr<EditorInterface> library = newEditor();
-        project().setFolders(*library);
-        const double libraryTime = cpuSecondsOf([&] {
-            library->loadProject(project().json(), {});
-            benchmark::DoNotOptimize(library->render());
-        });
-        ratio.add(programTime, libraryTime);
+        state.SetIterationTime(program[index]);
+        own.push_back(program[index] - library[index]);
+        ++index;
     }
-}
-BENCHMARK(programFirstOpenProject)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-// The first selection after start-up, in a program that opened the project and was left idle;
-// the kinds taken in turn as in programSelectObject. Baseline: what the selection asks of the
-// library, the content refresh and one render, in a library editor that drew its last picture when
-// the program opened the project: the clock has moved on for both, so both draw the date-time texts
-// again.
-void programFirstSelectObject(benchmark::State& state)
-{
-    std::unique_ptr<EditorInterface> library = libraryEditor();
-    const std::vector<int> rows{100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
-    std::size_t turn = 0;
-    Ratio ratio(state);
-    for (auto _ : state) {
-        EditorProgram program;
-        program.idle();
-        program.openProject(project().path());
-        library->refreshObjectsContent();
-        library->render();
-        program.idle();
-        const int row = rows[turn++ % rows.size()];
-        const double programTime = cpuSecondsOf([&] {
-            program.renderer()->objectsListModel()->updateSelection(row, false);
-            program.settle();
-        });
-        const double libraryTime = cpuSecondsOf([&] {
-            library->refreshObjectsContent();
-            benchmark::DoNotOptimize(library->render());
-        });
-        ratio.add(programTime, libraryTime);
-    }
-}
-BENCHMARK(programFirstSelectObject)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-// A text object selected and dragged five pixels to the right, in the program and in the library.
-struct MovedText
-{
-    std::unique_ptr<EditorInterface> library;
-    ObjectInterface* libraryObject = nullptr;
-};
-
-MovedText moveOneText(EditorProgram& program)
-{
-    MovedText moved{libraryEditor()};
-    const int row = 103;
-    program.renderer()->objectsListModel()->updateSelection(row, false);
-    program.settle();
-    program.renderer()->onObjectsMoved(5, 0);
-    program.settle();
-    const int uid = program.renderer()->selectedUids().value(0, -1);
-    moved.libraryObject = moved.library->object(uid);
-    moved.library->snapshot();
-    if (moved.libraryObject)
-        moved.libraryObject->setX(moved.libraryObject->x() + 5);
-    moved.library->render();
-    return moved;
+    const double redraw = s_redraw[backend.software];
+    state.counters["library_ms"] = median(library) * 1000.0;
+    state.counters["own_ms"] = median(own) * 1000.0;
+    state.counters["redraw_ms"] = redraw * 1000.0;
+    state.counters["redraws"] = redraw > 0 ? median(own) / redraw : 0.0;
 }
 
-// Baseline: the library's undo (or redo) and one render of the project.
-void historyStep(benchmark::State& state, bool undo)
+void registerAction(const QString& action, const char* projectName, const QString& project, const Backend& backend)
 {
-    EditorProgram& program = openedProgram();
-    MovedText moved = moveOneText(program);
-    EditorInterface& library = *moved.library;
-    RendererWrapper* renderer = program.renderer();
-    const auto programStep = [&](bool back) {
-        if (back)
-            renderer->onUndoClicked();
-        else
-            renderer->onRedoClicked();
-        program.settle();
-    };
-    const auto libraryStep = [&](bool back) {
-        if (back)
-            library.undo();
-        else
-            library.redo();
-        benchmark::DoNotOptimize(library.render());
-    };
-    if (!undo) {
-        programStep(true);
-        libraryStep(true);
-    }
-    Ratio ratio(state);
-    for (auto _ : state) {
-        const double programTime = cpuSecondsOf([&] { programStep(undo); });
-        const double libraryTime = cpuSecondsOf([&] { libraryStep(undo); });
-        ratio.add(programTime, libraryTime);
-        // Back to where the measured step starts.
-        programStep(!undo);
-        libraryStep(!undo);
-    }
-    renderer->onOutsideSceneClicked();
-    program.settle();
+    const std::string name = QStringLiteral("%1/%2/%3").arg(action, QLatin1String(projectName), QLatin1String(backend.name)).toStdString();
+    const bool fresh = action.startsWith(QLatin1String("first"));
+    const int iterations = fresh ? freshIterations : steadyIterations;
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        if (!fresh) {
+            const std::vector<Line> lines = measure(action, project, iterations, backend);
+            reportAction(state, lines, column(lines, QStringLiteral("library")), backend);
+            return;
+        }
+        const std::vector<Line> lines = measureFresh(action, project, iterations, backend);
+        // A first open's library part is the library's own first load, in a new process too.
+        const std::vector<double> library = action == QLatin1String("firstOpen")
+            ? column(measureFresh(QStringLiteral("libraryFirstOpen"), project, iterations, backend), QStringLiteral("library"))
+            : column(lines, QStringLiteral("library"));
+        reportAction(state, lines, library, backend);
+    })->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMillisecond);
 }
 
-void programUndoMove(benchmark::State& state)
+// A large project's first open and first edit in a program just started against later ones
+// (each after closing, of the file changed since), as medians over new processes.
+void registerFirstUse(const char* name, const QString& action, const Backend& backend)
 {
-    historyStep(state, true);
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+        std::vector<Line> first;
+        std::vector<Line> later;
+        for (int process = 0; process < 3; ++process) {
+            const std::vector<Line> lines = measure(action, projects().large, 4, backend);
+            if (lines.size() < 2) {
+                state.SkipWithError("the measuring process failed");
+                return;
+            }
+            first.push_back(lines.front());
+            later.insert(later.end(), lines.begin() + 1, lines.end());
+        }
+        for (auto _ : state)
+            state.SetIterationTime(median(column(first, QStringLiteral("open"))));
+        for (const char* part : {"open", "edit"}) {
+            const double firstTime = median(column(first, QLatin1String(part)));
+            const double laterTime = median(column(later, QLatin1String(part)));
+            state.counters[std::string(part) + "_first_ms"] = firstTime * 1000.0;
+            state.counters[std::string(part) + "_later_ms"] = laterTime * 1000.0;
+            state.counters[std::string(part) + "_first_over_later"] = laterTime > 0 ? firstTime / laterTime : 0.0;
+        }
+    })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(programUndoMove)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void programRedoMove(benchmark::State& state)
+// The program's resident memory at start, with the large project open and after closing it, against
+// the memory the library alone takes for the project; in megabytes.
+void registerMemory(const Backend& backend)
 {
-    historyStep(state, false);
+    const std::string name = std::string("memoryLarge/") + backend.name;
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        const std::vector<Line> program = measure(QStringLiteral("memory"), projects().large, 1, backend);
+        const std::vector<Line> library = measure(QStringLiteral("libraryMemory"), projects().large, 1, backend);
+        if (program.empty() || library.empty()) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        for (auto _ : state)
+            state.SetIterationTime(0);
+        constexpr double megabyte = 1024.0 * 1024.0;
+        const Line& figures = program.front();
+        const double libraryBytes = library.front().at(QStringLiteral("library"));
+        state.counters["start_MB"] = figures.at(QStringLiteral("start")) / megabyte;
+        state.counters["open_MB"] = figures.at(QStringLiteral("open")) / megabyte;
+        state.counters["closed_MB"] = figures.at(QStringLiteral("closed")) / megabyte;
+        state.counters["closed_trimmed_MB"] = figures.at(QStringLiteral("closedTrimmed")) / megabyte;
+        state.counters["library_MB"] = libraryBytes / megabyte;
+        state.counters["open_over_budget"] = figures.at(QStringLiteral("open")) / (figures.at(QStringLiteral("start")) + libraryBytes);
+    })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(programRedoMove)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+bool registerProgramBenchmarks()
+{
+    for (const Backend& backend : {chosenBackend, softwareBackend}) {
+        const std::vector<Line> redraws = measure(QStringLiteral("minimalWindowRedraw"), QString(), 21, backend);
+        if (redraws.size() < 2)
+            return false;
+        // The first redraw builds what later ones reuse.
+        s_redraw[backend.software] = median(column(redraws, QStringLiteral("redraw"), 1));
+        const Line& last = redraws.back();
+        const std::string prefix = std::string(backend.name) + " backend";
+        benchmark::AddCustomContext(prefix, last.at(QStringLiteral("software")) > 0 ? "software" : "OpenGL (RHI)");
+        benchmark::AddCustomContext(prefix + " window", QStringLiteral("%1 x %2").arg(last.at(QStringLiteral("width"))).arg(last.at(QStringLiteral("height"))).toStdString());
+        benchmark::AddCustomContext(prefix + " full redraw ms", std::to_string(s_redraw[backend.software] * 1000.0));
+    }
+    for (const Backend& backend : {chosenBackend, softwareBackend}) {
+        for (const auto& [projectName, project] : {std::pair{"texts", projects().texts}, std::pair{"shapes", projects().shapes}}) {
+            for (const char* action : {"open", "openChanged", "select", "undo", "redo", "drag", "textEdit", "firstOpen",
+                                       "firstSelectAfterOpen", "firstSelectAfterIdle"})
+                registerAction(QLatin1String(action), projectName, project, backend);
+        }
+        registerFirstUse(backend.software ? "firstUseLarge/software" : "firstUseLarge/chosen", QStringLiteral("largeFirstUse"), backend);
+        registerMemory(backend);
+    }
+    registerFirstUse("libraryFirstUseLarge", QStringLiteral("libraryLargeFirstUse"), softwareBackend);
+    return true;
+}

@@ -41,13 +41,12 @@ void EditorProgram::idle()
     settle();
 }
 
-void EditorProgram::settle()
+void settleWindow(QQuickWindow* window)
 {
-    // A frame, or a while without one when nothing on screen changed.
     QEventLoop frame;
-    QObject::connect(m_window, &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit, Qt::QueuedConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit, Qt::QueuedConnection);
     QTimer::singleShot(1000, &frame, &QEventLoop::quit);
-    m_window->update();
+    window->update();
     frame.exec();
     // Objects the frame's bindings let go of are deleted on the way back to the event loop.
     for (int round = 0; round < 3; ++round) {

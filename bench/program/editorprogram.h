@@ -11,6 +11,10 @@
 class QQuickWindow;
 class RendererWrapper;
 
+// Runs the event loop until the window has drawn a frame (or a while without one when nothing on it
+// changed) and what the frame let go of is deleted.
+void settleWindow(QQuickWindow* window);
+
 class EditorProgram
 {
 public:
@@ -25,7 +29,7 @@ public:
     void openProject(const QString& path);
     void closeProject();
     // Runs the event loop until the window has drawn a frame and what the action posted is done.
-    void settle();
+    void settle() { settleWindow(m_window); }
     // Runs the event loop for a while with nothing to do, as a user who only looks: the program's
     // work for idle moments is done.
     void idle();

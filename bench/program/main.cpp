@@ -1,56 +1,47 @@
-// Runs the program's benchmarks offscreen, in a scratch home, with the program's style and modules.
-#include "editorprogram.h"
+// The program's benchmark. Run plainly, it drives the rows: each measurement runs in a new process of
+// this program, started with "--measure", which loads the program as the program loads itself
+// (its scene graph backend chosen as the program chooses it) in a scratch home of its own.
+#include "bench_editorprogram.h"
+#include "measurement.h"
+#include "scenebackendchoice.h"
 #include "support/scratchhome.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
-
-namespace {
-EditorProgram* s_program = nullptr;
-}
-
-EditorProgram& editorProgram()
-{
-    return *s_program;
-}
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     const QTemporaryDir scratch;
-    // A full-HD screen, on which the main window opens maximized as on a user's desktop.
+    // A full-HD screen, whatever platform the environment names, on which windows open maximized as on
+    // a user's desktop. The offscreen platform draws through OpenGL where a display is at hand.
     const QString screens = scratch.filePath(QStringLiteral("screens.json"));
     if (QFile file(screens); file.open(QIODevice::WriteOnly))
         file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(screens));
-    // Frames drawn on the CPU, counted with the rest, and no GPU needed.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(screens));
     useScratchHome(scratch.path());
 
+    const bool measuring = argc > 1 && std::strcmp(argv[1], "--measure") == 0;
     QGuiApplication application(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
-    QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
+    if (measuring) {
+        SceneBackendChoice::apply();
+        QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
+        return runMeasurement(QCoreApplication::arguments().mid(2));
+    }
 
-    auto program = std::make_unique<EditorProgram>();
-    if (!program->isReady()) {
-        std::fprintf(stderr, "The program's main window did not load.\n");
+    benchmark::Initialize(&argc, argv);
+    if (!registerProgramBenchmarks()) {
+        std::fprintf(stderr, "The minimal window could not be drawn.\n");
         return 1;
     }
-    s_program = program.get();
-    const QSize window = program->window()->size();
-    benchmark::AddCustomContext("window", QStringLiteral("%1 x %2").arg(window.width()).arg(window.height()).toStdString());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    s_program = nullptr;
     return 0;
 }

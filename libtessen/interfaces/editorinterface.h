@@ -39,6 +39,8 @@ public:
     virtual void setPrinterType(PrinterTypes type) = 0;
     virtual bool createProject(PrinterTypes type, int width, int height) = 0;
     virtual std::optional<bool> loadProject(const QJsonObject& project, const QJsonObject& objectsState) = 0;
+    // Lets go of the open project: its objects, history, kept JSON and pictures. The stash stays.
+    virtual void closeProject() = 0;
     virtual void generateNewProjectUID() = 0;
     virtual QJsonObject toJson() = 0;
     virtual unsigned int uid(const QJsonObject& project) = 0;

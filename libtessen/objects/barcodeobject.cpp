@@ -255,25 +255,9 @@ void BarcodeObject::updateProperties()
         break;
     }
 
-    zint_symbol* symbol = ZBarcode_Create();
-    if (!symbol) {
-        // Out of memory: the old symbol stays, and the status keeps it from being drawn.
-        setStatus(Status::InternalError);
-        return;
-    }
-    m_symbol.reset(symbol);
-    symbol->symbology = int(m_type.type());
-    symbol->option_3 = DM_SQUARE;
-    // zint draws two raster pixels per unit of its scale.
-    symbol->scale = float(m_scale) * 0.5f;
-    symbol->show_hrt = 0;
-    setColour(symbol->fgcolour, "000000ff");
-    setColour(symbol->bgcolour, transparency() ? "ffffff00" : "ffffffff");
-    if (m_inverted)
-        std::swap(symbol->fgcolour, symbol->bgcolour);
+    // Made with the new settings when next drawn: loading and editing encode nothing.
+    m_symbol = {};
     const bool linear = !isTwoDimensional(m_type.type());
-    if (linear)
-        symbol->height = float(m_barcodeHeight);
 
     // zint's raster would be (width × scale) by (height × scale) pixels; one beyond
     // maximumPrintAreaPixels is not made. zint itself refuses scales not above 0.
@@ -302,9 +286,35 @@ void BarcodeObject::updateProperties()
     }
 }
 
+zint_symbol* BarcodeObject::preparedSymbol()
+{
+    if (m_symbol.symbol)
+        return m_symbol.symbol.get();
+    zint_symbol* symbol = ZBarcode_Create();
+    if (!symbol)
+        return nullptr;
+    m_symbol.symbol.reset(symbol);
+    symbol->symbology = int(m_type.type());
+    symbol->option_3 = DM_SQUARE;
+    // zint draws two raster pixels per unit of its scale.
+    symbol->scale = float(m_scale) * 0.5f;
+    symbol->show_hrt = 0;
+    setColour(symbol->fgcolour, "000000ff");
+    setColour(symbol->bgcolour, transparency() ? "ffffff00" : "ffffffff");
+    if (m_inverted)
+        std::swap(symbol->fgcolour, symbol->bgcolour);
+    if (!isTwoDimensional(m_type.type()))
+        symbol->height = float(m_barcodeHeight);
+    return symbol;
+}
+
 int BarcodeObject::encode(const QByteArray& data)
 {
-    zint_symbol* symbol = m_symbol.get();
+    const int rotation = rotationAngle();
+    if (m_symbol.encoded && m_symbol.encoded->data == data && m_symbol.encoded->rotation == rotation)
+        return m_symbol.encoded->result;
+    m_symbol.encoded.reset();
+    zint_symbol* symbol = m_symbol.symbol.get();
     ZBarcode_Clear(symbol);
     // Answered as zint answers a scale out of its range.
     if (m_raster == Raster::Refused)
@@ -312,26 +322,32 @@ int BarcodeObject::encode(const QByteArray& data)
 
     const auto* source = reinterpret_cast<const unsigned char*>(data.constData());
     const int length = int(std::min<qsizetype>(data.size(), std::numeric_limits<int>::max()));
-    if (m_raster == Raster::AsSet)
-        return ZBarcode_Encode_and_Buffer(symbol, source, length, rotationAngle());
-
-    // zint judges the settings as they are; only the raster comes from the lower symbol.
-    const float height = symbol->height;
-    const int verdict = ZBarcode_Encode(symbol, source, length);
-    if (verdict >= ZINT_ERROR)
-        return verdict;
-    ZBarcode_Clear(symbol);
-    symbol->height = m_loweredHeight;
-    const int result = ZBarcode_Encode_and_Buffer(symbol, source, length, rotationAngle());
-    symbol->height = height;
-    return result == 0 ? verdict : result;
+    int result = 0;
+    if (m_raster == Raster::AsSet) {
+        result = ZBarcode_Encode_and_Buffer(symbol, source, length, rotation);
+    } else {
+        // zint judges the settings as they are; only the raster comes from the lower symbol.
+        const float height = symbol->height;
+        const int verdict = ZBarcode_Encode(symbol, source, length);
+        if (verdict >= ZINT_ERROR)
+            return verdict;
+        ZBarcode_Clear(symbol);
+        symbol->height = m_loweredHeight;
+        const int lowered = ZBarcode_Encode_and_Buffer(symbol, source, length, rotation);
+        symbol->height = height;
+        result = lowered == 0 ? verdict : lowered;
+    }
+    if (result < ZINT_ERROR)
+        m_symbol.encoded = Symbol::Encoded{data, rotation, result};
+    return result;
 }
 
 void BarcodeObject::render(QImage& target)
 {
     if (target.isNull())
         return;
-    if (!m_symbol) {
+    // Out of memory: nothing is drawn, and the status says why.
+    if (!preparedSymbol()) {
         setStatus(Status::InternalError);
         return;
     }
@@ -361,7 +377,7 @@ void BarcodeObject::render(QImage& target)
     if (int(status()) < 0)
         return;
 
-    const zint_symbol* symbol = m_symbol.get();
+    const zint_symbol* symbol = m_symbol.symbol.get();
     if (!symbol->bitmap || symbol->bitmap_width < 1 || symbol->bitmap_height < 1) {
         setStatus(Status::InternalError);
         return;

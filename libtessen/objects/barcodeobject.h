@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 struct zint_symbol;
@@ -109,7 +110,11 @@ private:
     };
 
     // zint's answer to the content: its result code, with the raster in the symbol when below 5.
+    // The same content at the same angle, with the settings unchanged, is not encoded again.
     int encode(const QByteArray& data);
+    // The symbol with the object's settings, made at the first drawing after they changed; null
+    // when zint cannot make one.
+    zint_symbol* preparedSymbol();
     Framing framing(QSize symbol) const;
     // Paints the part of the framed picture that lies inside clip, with the corner at origin; with
     // onlyInk, the symbol's pixels other than black leave the picture beneath as it was.
@@ -125,7 +130,19 @@ private:
     int m_barcodeHeight;
     int m_linkedTo = -1;
     QString m_text;
-    std::unique_ptr<zint_symbol, SymbolDeleter> m_symbol;
+    // zint's symbol and what it holds encoded; made anew, empty, whenever the settings change.
+    struct Symbol
+    {
+        std::unique_ptr<zint_symbol, SymbolDeleter> symbol;
+        struct Encoded
+        {
+            QByteArray data;
+            int rotation = 0;
+            int result = 0;
+        };
+        std::optional<Encoded> encoded;
+    };
+    Symbol m_symbol;
     // What the raster would hold at the settings decides how it is made: as set, from a lower
     // linear symbol whose bottom rows are the same, or not at all (answered as an invalid option).
     enum class Raster { AsSet, Lowered, Refused };

@@ -179,7 +179,9 @@ public:
     // The file-format version "toJson" writes as "Version"; a loaded file's version is only checked.
     static const QVersionNumber projectFileVersion;
 
-    void closeProject();
+    void closeProject() override;
+    // What a load replaces: the objects, parameters and history of the project.
+    void clearProject();
     // Load steps for the project keys and parameters; true when no error was recorded.
     static bool loadProjectParameters(QJsonObject project, ProjectManager* manager);
     // Load step for the objects; false when "Objects" was unusable or an object refused its JSON.
@@ -233,6 +235,8 @@ private:
     // Hands a stored run-time state entry to the object's variable engine, when it has one.
     static void applyObjectState(Object* object, const QJsonObject& entry);
     SnapShotData currentState();
+    // The project's JSON; without countDrops, with the drops count last counted or loaded.
+    QJsonObject projectJson(bool countDrops);
     // The first object of the list with the uid, or the list's end.
     static ObjectPosition findIn(Objects& objects, int uid);
     // A transparent picture of buffer 0's size; null when there are no buffers.

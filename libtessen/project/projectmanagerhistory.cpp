@@ -31,7 +31,8 @@ std::unique_ptr<Object> objectFor(const QJsonObject& element, ObjectToProjectInt
 
 ProjectManager::SnapShotData ProjectManager::currentState()
 {
-    return {toJson(), trashObjectsToJson()};
+    // Only a written file needs the ink counted, which draws every object changed since the last count.
+    return {projectJson(false), trashObjectsToJson()};
 }
 
 void ProjectManager::snapshot()

@@ -69,6 +69,11 @@ const QVersionNumber ProjectManager::projectFileVersion(1, 0);
 
 QJsonObject ProjectManager::toJson()
 {
+    return projectJson(true);
+}
+
+QJsonObject ProjectManager::projectJson(bool countDrops)
+{
     // The editor keeps its objects in layer order, as its pictures show them, and writes them so;
     // a printer prints the objects in the order it loaded them.
     if (m_mode == 0)
@@ -79,7 +84,7 @@ QJsonObject ProjectManager::toJson()
         {keyWidth, m_width},
         {keyHeight, m_height},
         {keyPrinterType, m_printerType.toString()},
-        {keyDropsCount, qint64(countPrintingDrops())},
+        {keyDropsCount, qint64(countDrops ? countPrintingDrops() : m_dropsCount)},
         {keyModificationDate, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy_hh:mm:ss"))},
     };
     // A model set after a load that made no parameters has none to write.
@@ -112,7 +117,7 @@ const QJsonArray& ProjectManager::objectsJson()
 
 std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, const QJsonObject& objectsState)
 {
-    closeProject();
+    clearProject();
     if (m_mode == 0)
         setClockToNow();
     // Every text asks the fonts folder twice (load and validation): once is enough for all.
@@ -141,6 +146,8 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
 
     if (m_mode == 0) {
         rebuildImageBuffers();
+        // The objects' JSON of the first edit's snapshot, made now: that edit then costs what later ones do.
+        objectsJson();
         return std::nullopt;
     }
     if (parametersLoaded && objectsLoaded) {
@@ -151,6 +158,17 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
 }
 
 void ProjectManager::closeProject()
+{
+    clearProject();
+    // A load clears and reuses these; a project closed for good leaves none of its pictures or JSON.
+    m_imageBuffers.clear();
+    m_editorScratch = QImage();
+    m_editorPicture = QImage();
+    m_objectsJson = QJsonArray();
+    m_inkCount = InkCount();
+}
+
+void ProjectManager::clearProject()
 {
     m_objectIndex.clear();
     m_objects.clear();

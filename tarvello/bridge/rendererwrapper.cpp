@@ -199,6 +199,9 @@ void RendererWrapper::unloadProject()
 {
     clearProject();
     m_objectsListModel->resetObjects({});
+    // Nothing of a closed project stays: the library's objects and pictures, and the scene's copies.
+    m_projectManager->closeProject();
+    m_shownPicture = ShownPicture();
 }
 
 void RendererWrapper::rebuildParametersWrapper()

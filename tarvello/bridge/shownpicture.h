@@ -31,6 +31,6 @@ private:
     static QRect differingRect(const QImage& shown, const QImage& picture);
 
     QImage m_shown;
-    // Copies handed to the scene, written again once the scene lets go of them.
-    std::array<QImage, 3> m_copies;
+    // The copy the scene shows and at most one more, written again once the scene lets go of it.
+    std::array<QImage, 2> m_copies;
 };

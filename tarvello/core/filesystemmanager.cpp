@@ -193,10 +193,14 @@ void FileSystemManager::openProject(RendererInterface* rendererInterface, const 
 {
     // The project read must be the one the mend leaves, or a save would bring the package's back.
     StagedImport::recoverLibraryOf(projectPath);
-    const QJsonObject project = m_lastProjectFile.read(projectPath, true);
+    // Nothing of the file is kept beyond its fingerprint: once its project closes, no copy stays.
+    const std::optional<QByteArray> bytes = readLibraryFile(projectPath, true);
+    if (!bytes)
+        return;
+    const QJsonObject project = parseJsonObject(*bytes, true);
     if (project.isEmpty())
         return;
-    m_projectOnDisk.remember(projectPath, m_lastProjectFile.bytes());
+    m_projectOnDisk.remember(projectPath, *bytes);
     prepareProjectFolders(rendererInterface, projectPath);
     rendererInterface->loadProjectData(project, QJsonObject());
     markProjectOpened(rendererInterface, projectPath);

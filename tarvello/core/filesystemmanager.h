@@ -4,7 +4,6 @@
 #include "applicationsettings.h"
 #include "globalsmanager.h"
 #include "knownfilecontent.h"
-#include "lastparsedfile.h"
 #include "recentprojectslistmodel.h"
 #include "rendererinterface.h"
 
@@ -124,8 +123,6 @@ private:
     QString m_applicationFolder;
     // The bridge of the open project, asked which file an import must leave alone.
     QPointer<RendererInterface> m_renderer;
-    // Opening the same project file again, unchanged, parses it no more.
-    LastParsedFile m_lastProjectFile;
     // The open project's file as read or written here last.
     KnownFileContent m_projectOnDisk;
 };

@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using Status = ObjectInterface::ObjectStatus;
 using Parameter = ObjectInterface::ObjectParameters;
@@ -607,6 +609,43 @@ private slots:
         const QImage turned = fixture.symbol();
         QCOMPARE(QSize(fixture.object.width(), fixture.object.height()), frame);
         COMPARE_PICTURE(turned, expected);
+    }
+
+    // A code drawn again keeps zint's last encoding while content, angle and settings stay; after each
+    // change, one after another, it draws what a new code with the same settings draws.
+    void drawnAgainAfterEachChangeAsANewCode()
+    {
+        const std::vector<std::pair<const char*, Setup>> changes{
+            {"unchanged", [](BarcodeObject&) {}},
+            {"content", [](BarcodeObject& code) { code.setContent(QStringLiteral("Lot 42")); }},
+            {"rotation", [](BarcodeObject& code) { code.setRotationAngle(90); }},
+            {"scale", [](BarcodeObject& code) { code.setScale(3); }},
+            {"inverted", [](BarcodeObject& code) { code.setInverted(true); }},
+            {"symbology", [](BarcodeObject& code) { code.setBarcodeID(Symbology::DataMatrixECC200); }},
+            {"content back", [](BarcodeObject& code) { code.setContent(QStringLiteral("Tarvello")); }},
+            {"upright", [](BarcodeObject& code) { code.setRotationAngle(0); }},
+            {"linear", [](BarcodeObject& code) {
+                 code.setBarcodeID(Symbology::GS1DataBar14);
+                 code.setContent(QStringLiteral("0123456789012"));
+             }},
+            {"bar height", [](BarcodeObject& code) { code.setBarcodeHeight(12); }},
+            {"invalid content", [](BarcodeObject& code) { code.setContent(QStringLiteral("letters")); }},
+            {"valid again", [](BarcodeObject& code) { code.setContent(QStringLiteral("0123456789012")); }},
+        };
+        const QSize area(300, 200);
+        Fixture kept(Symbology::QRCode, QStringLiteral("Tarvello"), 2, area);
+        kept.render();
+        std::vector<Setup> applied;
+        for (const auto& [name, change] : changes) {
+            change(kept.object);
+            applied.push_back(change);
+            Fixture fresh(Symbology::QRCode, QStringLiteral("Tarvello"), 2, area);
+            for (const Setup& step : applied)
+                step(fresh.object);
+            const QImage expected = fresh.render();
+            QVERIFY2(kept.render() == expected, name);
+            QCOMPARE(kept.object.status(), fresh.object.status());
+        }
     }
 
     void inversionAndTransparency_data()

@@ -450,7 +450,7 @@ private slots:
         renderer.setIsProjectOpened(false);
         QCOMPARE(opened.count(), 2);
         QCOMPARE(renderer.objectsListModel()->rowCount(), 0);
-        QVERIFY(renderer.objectWrapper(11)); // the library keeps the objects until the next load
+        QVERIFY(!renderer.objectWrapper(11)); // nothing of a closed project stays in the library
 
         QSignalSpy path(&renderer, &RendererWrapper::openedProjectChanged);
         renderer.setOpenedProject(QStringLiteral("/p/a.json"));

@@ -1,0 +1,456 @@
+#include "measurement.h"
+
+#include "benchprojects.h"
+#include "editorprogram.h"
+
+#include "objectslistmodel.h"
+#include "rendererwrapper.h"
+
+#include "interfaces/editorinterface.h"
+#include "interfaces/textobjectinterface.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QVariant>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double cpuSecondsOf(const std::function<void()>& action)
+{
+    const double start = cpuSeconds();
+    action();
+    return cpuSeconds() - start;
+}
+
+// Resident memory of the process as the system counts it.
+double residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+void report(const std::vector<std::pair<const char*, double>>& values)
+{
+    for (const auto& [name, value] : values)
+        std::printf("%s=%.9g ", name, value);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+struct Setting
+{
+    QString project;
+    int iterations = 1;
+};
+
+// Rows of the objects list whose objects are of different kinds, so every kind of property panel is built.
+const std::vector<int> selectionRows{100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+
+// The library's part of a selection: the calls the bridge makes, the content refresh, the object
+// taken out of the project picture, one render and the object's own picture.
+double librarySelection(EditorInterface& library, int uid)
+{
+    ObjectInterface* selected = library.object(uid);
+    const double seconds = cpuSecondsOf([&] {
+        library.refreshObjectsContent();
+        if (selected)
+            selected->setVisibility(false);
+        library.render();
+        if (selected)
+            selected->preview();
+    });
+    if (selected)
+        selected->setVisibility(true);
+    return seconds;
+}
+
+// Selects the first plain text from the given row on, as a click on its row does; its uid.
+int selectPlainText(EditorProgram& program, int fromRow)
+{
+    ObjectsListModel* list = program.renderer()->objectsListModel();
+    for (int row = fromRow; row < list->rowCount(); ++row) {
+        list->updateSelection(row, false);
+        program.settle();
+        const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
+        if (!selected.isEmpty() && selected.first()->property("type").toInt() == 0
+            && selected.first()->property("variableType").toInt() == 0)
+            return selected.first()->property("uid").toInt();
+    }
+    return -1;
+}
+
+// The text typed into the content field of the property panel and applied, as the panel applies it.
+void applyText(EditorProgram& program, const QString& text)
+{
+    const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
+    if (selected.isEmpty())
+        return;
+    if (auto* content = selected.first()->property("content").value<QObject*>())
+        content->setProperty("value", text);
+}
+
+// The library's part of an edit of one object: snapshot, the setter, one render, the object's picture.
+double libraryEdit(EditorInterface& library, int uid, const std::function<void(ObjectInterface&)>& edit)
+{
+    ObjectInterface* object = library.object(uid);
+    return cpuSecondsOf([&] {
+        library.snapshot();
+        if (object)
+            edit(*object);
+        library.render();
+        if (object)
+            object->preview();
+    });
+}
+
+QString editedText(int iteration)
+{
+    return iteration % 2 == 0 ? QStringLiteral("Edited text") : QStringLiteral("Text edited");
+}
+
+void setText(ObjectInterface& object, const QString& text)
+{
+    if (auto* textObject = dynamic_cast<TextObjectInterface*>(&object))
+        textObject->setContent(text);
+}
+
+// The program with the project open, beside a library editor that loaded and drew the same project.
+struct OpenedProject
+{
+    explicit OpenedProject(const QString& path)
+        : library(libraryEditorFor(path))
+    {
+        program.openProject(path);
+        program.settle();
+    }
+
+    EditorProgram program;
+    std::unique_ptr<EditorInterface> library;
+};
+
+// Opening over a closed project, of the same file or of one changed since; baseline: loading and one render.
+void open(const Setting& setting, bool changed)
+{
+    EditorProgram program;
+    program.openProject(setting.project);
+    program.settle();
+    std::unique_ptr<EditorInterface> library = newLibraryEditor();
+    setLibraryFolders(*library, setting.project);
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        program.closeProject();
+        program.settle();
+        if (changed)
+            changeProjectFile(setting.project);
+        const double programTime = cpuSecondsOf([&] {
+            program.openProject(setting.project);
+            program.settle();
+        });
+        const QJsonObject json = readProjectFile(setting.project);
+        const double libraryTime = cpuSecondsOf([&] {
+            library->loadProject(json, {});
+            library->render();
+        });
+        report({{"program", programTime}, {"library", libraryTime}});
+    }
+}
+
+void select(const Setting& setting)
+{
+    OpenedProject opened(setting.project);
+    EditorProgram& program = opened.program;
+    EditorInterface& library = *opened.library;
+    ObjectsListModel* list = program.renderer()->objectsListModel();
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        program.renderer()->onOutsideSceneClicked();
+        program.settle();
+        const int row = selectionRows[std::size_t(iteration) % selectionRows.size()];
+        const double programTime = cpuSecondsOf([&] {
+            list->updateSelection(row, false);
+            program.settle();
+        });
+        const double libraryTime = librarySelection(library, program.renderer()->selectedUids().value(0, -1));
+        report({{"program", programTime}, {"library", libraryTime}});
+    }
+}
+
+// A first selection in a program just started: right after the open, or after the user looked a while.
+void firstSelect(const Setting& setting, bool afterIdle)
+{
+    std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        EditorProgram program;
+        program.idle();
+        program.openProject(setting.project);
+        program.settle();
+        if (afterIdle)
+            program.idle();
+        const int row = selectionRows[std::size_t(iteration) % selectionRows.size()];
+        const double programTime = cpuSecondsOf([&] {
+            program.renderer()->objectsListModel()->updateSelection(row, false);
+            program.settle();
+        });
+        const double libraryTime = librarySelection(*library, program.renderer()->selectedUids().value(0, -1));
+        report({{"program", programTime}, {"library", libraryTime}});
+    }
+}
+
+void firstOpen(const Setting& setting)
+{
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        EditorProgram program;
+        program.idle();
+        report({{"program", cpuSecondsOf([&] {
+                     program.openProject(setting.project);
+                     program.settle();
+                 })}});
+    }
+}
+
+// The library's first load and render in this process.
+void libraryFirstOpen(const Setting& setting)
+{
+    const QJsonObject json = readProjectFile(setting.project);
+    std::unique_ptr<EditorInterface> library = newLibraryEditor();
+    setLibraryFolders(*library, setting.project);
+    report({{"library", cpuSecondsOf([&] {
+                 library->loadProject(json, {});
+                 library->render();
+             })}});
+}
+
+// A plain text moved by five dots (dropped after a drag) or given a new text, back and forth.
+void edit(const Setting& setting, bool drag)
+{
+    OpenedProject opened(setting.project);
+    EditorProgram& program = opened.program;
+    EditorInterface& library = *opened.library;
+    const int uid = selectPlainText(program, selectionRows.front());
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        const int dx = iteration % 2 == 0 ? 5 : -5;
+        const QString text = editedText(iteration);
+        const double programTime = cpuSecondsOf([&] {
+            if (drag)
+                program.renderer()->onObjectsMoved(dx, 0);
+            else
+                applyText(program, text);
+            program.settle();
+        });
+        const double libraryTime = libraryEdit(library, uid, [&](ObjectInterface& object) {
+            if (drag)
+                object.setX(object.x() + dx);
+            else
+                setText(object, text);
+        });
+        report({{"program", programTime}, {"library", libraryTime}});
+    }
+}
+
+// Undo (or redo) of a move; baseline: the library's undo (or redo) and one render.
+void historyStep(const Setting& setting, bool undo)
+{
+    OpenedProject opened(setting.project);
+    EditorProgram& program = opened.program;
+    EditorInterface& library = *opened.library;
+    const int uid = selectPlainText(program, selectionRows.front());
+    program.renderer()->onObjectsMoved(5, 0);
+    program.settle();
+    library.snapshot();
+    if (ObjectInterface* object = library.object(uid))
+        object->setX(object->x() + 5);
+    library.render();
+    RendererWrapper* renderer = program.renderer();
+    const auto programStep = [&](bool back) {
+        if (back)
+            renderer->onUndoClicked();
+        else
+            renderer->onRedoClicked();
+        program.settle();
+    };
+    const auto libraryStep = [&](bool back) {
+        if (back)
+            library.undo();
+        else
+            library.redo();
+        library.render();
+    };
+    if (!undo) {
+        programStep(true);
+        libraryStep(true);
+    }
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        const double programTime = cpuSecondsOf([&] { programStep(undo); });
+        const double libraryTime = cpuSecondsOf([&] { libraryStep(undo); });
+        report({{"program", programTime}, {"library", libraryTime}});
+        programStep(!undo);
+        libraryStep(!undo);
+    }
+}
+
+// A minimal Qt Quick window as large as the program's, drawn again whole: its one rectangle changes colour.
+void minimalWindowRedraw(const Setting& setting)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick
+        Window {
+            visibility: Window.Maximized
+            Rectangle { objectName: "fill"; anchors.fill: parent; color: "white" }
+        })");
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window)
+        return;
+    QObject* fill = window->findChild<QObject*>(QStringLiteral("fill"));
+    settleWindow(window);
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        const double seconds = cpuSecondsOf([&] {
+            fill->setProperty("color", iteration % 2 == 0 ? QColor(Qt::lightGray) : QColor(Qt::white));
+            settleWindow(window);
+        });
+        report({{"redraw", seconds}, {"width", double(window->width())}, {"height", double(window->height())},
+                {"software", window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? 1.0 : 0.0}});
+    }
+}
+
+// A large project opened and edited in a program just started, then closed and opened again
+// (changed on disk each time) and edited again: the first cycle against the later ones.
+void largeFirstUse(const Setting& setting)
+{
+    EditorProgram program;
+    program.idle();
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        if (iteration > 0) {
+            program.closeProject();
+            program.settle();
+            changeProjectFile(setting.project);
+        }
+        const double openTime = cpuSecondsOf([&] {
+            program.openProject(setting.project);
+            program.settle();
+        });
+        selectPlainText(program, selectionRows.front());
+        const double editTime = cpuSecondsOf([&] {
+            applyText(program, editedText(iteration));
+            program.settle();
+        });
+        report({{"open", openTime}, {"edit", editTime}});
+    }
+}
+
+// The library alone: loading and one render, then a text edit (snapshot, setter, render), first and later.
+void libraryLargeFirstUse(const Setting& setting)
+{
+    std::unique_ptr<EditorInterface> library = newLibraryEditor();
+    setLibraryFolders(*library, setting.project);
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        if (iteration > 0)
+            changeProjectFile(setting.project);
+        const QJsonObject json = readProjectFile(setting.project);
+        const double openTime = cpuSecondsOf([&] {
+            library->loadProject(json, {});
+            library->render();
+        });
+        ObjectInterface* text = nullptr;
+        for (ObjectInterface* object : library->objects()) {
+            auto* candidate = dynamic_cast<TextObjectInterface*>(object);
+            if (candidate && candidate->variableType() == ObjectInterface::PrintoutsObjectVariableType::None) {
+                text = object;
+                break;
+            }
+        }
+        const double editTime = text ? libraryEdit(*library, text->uid(), [&](ObjectInterface& object) {
+            setText(object, editedText(iteration));
+        })
+                                      : 0.0;
+        report({{"open", openTime}, {"edit", editTime}});
+    }
+}
+
+// The program's memory at start, with the project open and after closing it.
+void memory(const Setting& setting)
+{
+    EditorProgram program;
+    program.idle();
+    const double start = residentBytes();
+    program.openProject(setting.project);
+    program.settle();
+    program.idle();
+    const double opened = residentBytes();
+    program.closeProject();
+    program.settle();
+    program.idle();
+    const double closed = residentBytes();
+    // What the allocator keeps of what was freed, told apart from what is still held.
+    malloc_trim(0);
+    report({{"start", start}, {"open", opened}, {"closed", closed}, {"closedTrimmed", residentBytes()}});
+}
+
+// What the library holds for the project: memory after loading and one render, less memory before.
+void libraryMemory(const Setting& setting)
+{
+    const double before = residentBytes();
+    std::unique_ptr<EditorInterface> library = newLibraryEditor();
+    setLibraryFolders(*library, setting.project);
+    {
+        const QJsonObject json = readProjectFile(setting.project);
+        library->loadProject(json, {});
+    }
+    library->render();
+    report({{"library", residentBytes() - before}});
+}
+
+} // namespace
+
+int runMeasurement(const QStringList& arguments)
+{
+    if (arguments.size() < 3)
+        return 2;
+    const QString action = arguments.at(0);
+    const Setting setting{arguments.at(1), arguments.at(2).toInt()};
+    const std::map<QString, std::function<void()>> actions{
+        {QStringLiteral("open"), [&] { open(setting, false); }},
+        {QStringLiteral("openChanged"), [&] { open(setting, true); }},
+        {QStringLiteral("select"), [&] { select(setting); }},
+        {QStringLiteral("undo"), [&] { historyStep(setting, true); }},
+        {QStringLiteral("redo"), [&] { historyStep(setting, false); }},
+        {QStringLiteral("drag"), [&] { edit(setting, true); }},
+        {QStringLiteral("textEdit"), [&] { edit(setting, false); }},
+        {QStringLiteral("firstOpen"), [&] { firstOpen(setting); }},
+        {QStringLiteral("libraryFirstOpen"), [&] { libraryFirstOpen(setting); }},
+        {QStringLiteral("firstSelectAfterOpen"), [&] { firstSelect(setting, false); }},
+        {QStringLiteral("firstSelectAfterIdle"), [&] { firstSelect(setting, true); }},
+        {QStringLiteral("minimalWindowRedraw"), [&] { minimalWindowRedraw(setting); }},
+        {QStringLiteral("largeFirstUse"), [&] { largeFirstUse(setting); }},
+        {QStringLiteral("libraryLargeFirstUse"), [&] { libraryLargeFirstUse(setting); }},
+        {QStringLiteral("memory"), [&] { memory(setting); }},
+        {QStringLiteral("libraryMemory"), [&] { libraryMemory(setting); }},
+    };
+    const auto found = actions.find(action);
+    if (found == actions.end())
+        return 2;
+    found->second();
+    return 0;
+}

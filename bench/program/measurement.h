@@ -1,0 +1,9 @@
+#pragma once
+// One measured action of the program's benchmark, run in a process of its own so that a first use is
+// a first use: prints one line per iteration of name=value pairs (seconds of CPU, bytes of memory)
+// on standard output for the driver to read.
+
+#include <QStringList>
+
+// Arguments: the action's name, the project file and the number of iterations. Returns the exit code.
+int runMeasurement(const QStringList& arguments);

@@ -1,0 +1,23 @@
+#pragma once
+// Chooses the scene graph that draws the program's windows, before the first one is made: where
+// OpenGL would draw through a software rasterizer, the software scene graph draws the same for a
+// fraction of the processor time and memory. A backend the user asked for stands.
+
+#include <QString>
+
+class SceneBackendChoice
+{
+public:
+    enum class Backend { Default, Software };
+
+    // The decision alone: the OpenGL renderer's name (empty where there is no OpenGL) and whether
+    // the user named a backend.
+    static Backend decide(const QString& openGlRenderer, bool userNamedBackend);
+    // Reads the environment and the machine, sets the backend of every window and logs the choice.
+    // Call once, after the application object and before the first window.
+    static Backend apply();
+
+private:
+    static bool userNamedBackend();
+    static QString openGlRenderer();
+};
