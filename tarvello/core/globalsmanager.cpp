@@ -149,6 +149,9 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
 
     retireWrapper();
     m_editedWrapper = std::move(wrapper);
+    // An entry added or taken away, as a snapshot of the project would, first takes what was typed.
+    connect(m_editedWrapper.get(), &VariableContentInterfaceWrapper::propertyAboutToBeModified, this,
+            &GlobalsManager::handOnTypedText);
     return m_editedWrapper.get();
 }
 
@@ -197,8 +200,19 @@ QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, c
     return getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(filePath), name);
 }
 
-bool GlobalsManager::isEditedVariableModified() const
+void GlobalsManager::handOnTypedText()
 {
+    // What is handed on changes the variable again.
+    if (!isEditing() || m_handingOnTypedText)
+        return;
+    m_handingOnTypedText = true;
+    emit aboutToChangeEditedVariable();
+    m_handingOnTypedText = false;
+}
+
+bool GlobalsManager::isEditedVariableModified()
+{
+    handOnTypedText();
     return isEditing() && GlobalVariablesManager::variableProperties(m_editedName) != m_loadedProperties;
 }
 
@@ -206,6 +220,7 @@ void GlobalsManager::onSaveGlobalVariableClicked()
 {
     if (!isEditing())
         return;
+    handOnTypedText();
     const bool written =
         writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName), true);
     if (m_isTemporary)

@@ -36,7 +36,7 @@ public:
     void setGlobalVariablesFolder(const QString& folder);
     bool isEditing() const { return m_editedWrapper != nullptr; }
     // Whether the variable being edited differs from what it was when the edit began.
-    Q_INVOKABLE bool isEditedVariableModified() const;
+    Q_INVOKABLE bool isEditedVariableModified();
 
 public slots:
     QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath);
@@ -47,6 +47,9 @@ public slots:
     void onRejectGlobalVariableClicked();
 
 signals:
+    // The variable being edited is about to be compared, written or changed by a command: text
+    // typed into its fields and not yet handed on belongs to it first.
+    void aboutToChangeEditedVariable();
     void globalCalendarsChanged();
     void globalCountersChanged();
     void globalShiftCodesChanged();
@@ -54,6 +57,7 @@ signals:
 
 private:
     void reloadGlobalVariables();
+    void handOnTypedText();
     void endEdit();
     // Hands the current wrapper to the event loop for deletion, after the QML caller has let go of it.
     void retireWrapper();
@@ -67,6 +71,7 @@ private:
     QString m_editedFilePath;
     QString m_editedName;
     bool m_isTemporary = false;
+    bool m_handingOnTypedText = false;
     std::unique_ptr<VariableContentInterfaceWrapper> m_editedWrapper;
     QStringList m_globalCalendars;
     QStringList m_globalCounters;
