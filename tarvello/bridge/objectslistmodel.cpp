@@ -317,6 +317,7 @@ void ObjectsListModel::updateSelection(int index, bool appendingMode)
     ObjectInterface* object = objectAt(index);
     if (!object)
         return;
+    emit aboutToChange();
     const int uid = object->uid();
     QList<int> selection = m_selectedUids;
     if (!appendingMode)
@@ -334,6 +335,7 @@ void ObjectsListModel::onItemMoved(int movedItemIndex, int newPositionIndex)
         || movedItemIndex == newPositionIndex)
         return;
 
+    emit aboutToChange();
     // Row 0 is the top layer, so one row up is one layer up.
     ObjectInterface* object = objectAt(movedItemIndex);
     object->setLayer(object->layer() + movedItemIndex - newPositionIndex);

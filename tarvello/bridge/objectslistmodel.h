@@ -151,6 +151,8 @@ public slots:
     void changeSelectedItemLayer(ObjectsListModel::LayerChangeDirection layerChangeDirection);
 
 signals:
+    // A row is about to be selected or moved to another layer.
+    void aboutToChange();
     void itemMoved();
     void selectedObjectsChanged(QList<int> selectedUids);
     void alertedCountChanged();

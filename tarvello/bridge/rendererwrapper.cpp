@@ -46,6 +46,7 @@ RendererWrapper::RendererWrapper()
     connect(this, &RendererWrapper::selectedObjectsChanged, this, &RendererWrapper::onSelectionChanged);
     connect(m_objectsListModel.get(), &ObjectsListModel::selectedObjectsChanged, this,
             &RendererWrapper::selectObjectsByUid);
+    connect(m_objectsListModel.get(), &ObjectsListModel::aboutToChange, this, &RendererWrapper::handOnTypedText);
     connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::markModified);
     connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::refresh);
 
@@ -86,6 +87,8 @@ std::unique_ptr<VariableContentInterfaceWrapper> RendererWrapper::createGlobalVa
 
 QJsonObject RendererWrapper::toJson()
 {
+    // Saving and packing write what the fields show.
+    handOnTypedText();
     return m_projectManager->toJson();
 }
 

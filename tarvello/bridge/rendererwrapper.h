@@ -113,8 +113,11 @@ signals:
     // from the one the scene shows (none when nothing does).
     void refreshProjectPreview(bool wholePicture, QRect changedPart);
     void selectedObjectsChanged(QList<ObjectInterfaceWrapper*> selectedObjects);
-    // Undo or redo is about to replace the project's state: edits in hand belong to the state before.
-    void aboutToStepThroughHistory();
+    // A command is about to take an undo snapshot, change the selection (closing the project lets
+    // the selection go), step through the history or read the whole project: text typed and not yet
+    // handed on belongs to the project before it. Emitted once per command, not again while it is
+    // handled.
+    void aboutToChange();
     // Undo or redo kept the selected wrappers, which re-read their objects.
     void selectionRestored();
     void projectParametersInterfaceWrapperChanged();
@@ -143,6 +146,7 @@ private:
     // history from here unless a snapshot of it was taken.
     void markModified();
     void takeEditSnapshot();
+    void handOnTypedText();
     void stepThroughHistory(bool (EditorInterface::*step)());
     void setSelectionVisible(bool visible);
     bool isSelectionDrawnOnItsOwn() const;
@@ -158,6 +162,7 @@ private:
     std::unique_ptr<ProjectParametersInterfaceWrapper> m_parametersWrapper;
     std::unique_ptr<ObjectsListModel> m_objectsListModel;
     std::unique_ptr<EditorInterface> m_projectManager;
+    bool m_handingOnTypedText = false;
     QString m_openedProject;
     bool m_isProjectOpened = false;
     NewObjectType m_newObjectType;

@@ -28,8 +28,19 @@ VariableContentInterfaceWrapper* variableWrapperOf(ObjectInterfaceWrapper* wrapp
 
 } // namespace
 
+void RendererWrapper::handOnTypedText()
+{
+    // What is handed on takes its own snapshots and may change the selection on the way.
+    if (m_handingOnTypedText)
+        return;
+    m_handingOnTypedText = true;
+    emit aboutToChange();
+    m_handingOnTypedText = false;
+}
+
 void RendererWrapper::createSnapshot()
 {
+    handOnTypedText();
     // A new snapshot drops the redo steps, and with them a saved state that lay ahead.
     if (m_savedPosition && *m_savedPosition > m_historyPosition)
         m_savedPosition.reset();
@@ -184,11 +195,12 @@ void RendererWrapper::onRedoClicked()
 
 void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
 {
+    // Before the selection is read: what was typed may rename, and is part of the state undo leaves.
+    handOnTypedText();
     const QList<int> selected = selectedUids();
     const QList<ObjectInterfaceWrapper*> shown = m_selectedObjects;
     // One render at the end, whatever the selection does on the way.
     m_refreshSuspended = true;
-    emit aboutToStepThroughHistory();
     const bool stepped = (m_projectManager.get()->*step)();
     // The library restores in place the objects it keeps: their wrappers stay and re-read them, so the
     // pages showing them stay too. Wrappers of objects taken away or made anew point at ones that are gone.

@@ -16,6 +16,7 @@ void RendererWrapper::setSelectedObjects(const QList<ObjectInterfaceWrapper*>& s
     // Not QList's ==: Qt 6.4 compares two empty lists by handing memcmp a null pointer.
     if (std::equal(selection.cbegin(), selection.cend(), m_selectedObjects.cbegin(), m_selectedObjects.cend()))
         return;
+    handOnTypedText();
     m_selectedObjects = selection;
     emit selectedObjectsChanged(m_selectedObjects);
 }

@@ -162,6 +162,9 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
 
     retireWrapper();
     m_editedWrapper = std::move(wrapper);
+    // An entry added or taken away, as a snapshot of the project would, first takes what was typed.
+    connect(m_editedWrapper.get(), &VariableContentInterfaceWrapper::propertyAboutToBeModified, this,
+            &GlobalsManager::handOnTypedText);
     return m_editedWrapper.get();
 }
 
@@ -210,8 +213,19 @@ QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, c
     return getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(filePath), name);
 }
 
-bool GlobalsManager::isEditedVariableModified() const
+void GlobalsManager::handOnTypedText()
 {
+    // What is handed on changes the variable again.
+    if (!isEditing() || m_handingOnTypedText)
+        return;
+    m_handingOnTypedText = true;
+    emit aboutToChangeEditedVariable();
+    m_handingOnTypedText = false;
+}
+
+bool GlobalsManager::isEditedVariableModified()
+{
+    handOnTypedText();
     return isEditing() && GlobalVariablesManager::variableProperties(m_editedName) != m_loadedProperties;
 }
 
@@ -229,6 +243,7 @@ bool GlobalsManager::onSaveGlobalVariableClicked(bool replaceChangedFile)
 {
     if (!isEditing())
         return true;
+    handOnTypedText();
     if (!replaceChangedFile && editedFileChangedOnDisk())
         return false;
     const bool written =

@@ -38,7 +38,7 @@ public:
     void setGlobalVariablesFolder(const QString& folder);
     bool isEditing() const { return m_editedWrapper != nullptr; }
     // Whether the variable being edited differs from what it was when the edit began.
-    Q_INVOKABLE bool isEditedVariableModified() const;
+    Q_INVOKABLE bool isEditedVariableModified();
     // Whether the edited variable's file changed on disk since the edit began or was saved here.
     Q_INVOKABLE bool editedFileChangedOnDisk() const;
     // The wrapper of the variable being edited; null while none is.
@@ -56,6 +56,9 @@ public slots:
     void onRejectGlobalVariableClicked();
 
 signals:
+    // The variable being edited is about to be compared, written or changed by a command: text
+    // typed into its fields and not yet handed on belongs to it first.
+    void aboutToChangeEditedVariable();
     void globalCalendarsChanged();
     void globalCountersChanged();
     void globalShiftCodesChanged();
@@ -63,6 +66,7 @@ signals:
 
 private:
     void reloadGlobalVariables();
+    void handOnTypedText();
     void endEdit();
     // Hands the current wrapper to the event loop for deletion, after the QML caller has let go of it.
     void retireWrapper();
@@ -77,6 +81,7 @@ private:
     KnownFileContent m_editedOnDisk;
     QString m_editedName;
     bool m_isTemporary = false;
+    bool m_handingOnTypedText = false;
     std::unique_ptr<VariableContentInterfaceWrapper> m_editedWrapper;
     QStringList m_globalCalendars;
     QStringList m_globalCounters;

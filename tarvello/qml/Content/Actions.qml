@@ -10,8 +10,8 @@ import MessageEngineInterface
 // The application's commands, shared by the menus, the welcome page and the editor's tool bar.
 // Each owns the dialogs it needs, made once and kept, so a dialog keeps its last choices.
 // Every command that would leave or replace the open project passes the unsaved-changes guard.
-// Saving and the guard first hand on what was typed into the project's fields, so that the
-// question and the file follow what the fields show.
+// Saving and the guard count what was typed into the project's fields and not yet handed on as a
+// change; the bridge hands it on before it writes or closes the project.
 QtObject {
     id: root
 
@@ -40,7 +40,6 @@ QtObject {
         enabled: rendererWrapper.isProjectOpened && root.projectHoldsChanges
         // A failure is reported by the core itself.
         onTriggered: {
-            PendingEdits.commit()
             root.saveProjectThen(() => {})
         }
     }
@@ -200,9 +199,8 @@ QtObject {
         }
 
         onTriggered: source => {
-            PendingEdits.commit()
             functionToCall = continuationOf(source)
-            if (!rendererWrapper.isProjectModified) {
+            if (!rendererWrapper.isProjectModified && !PendingEdits.holdsAcceptableEdit) {
                 functionToCall()
                 return
             }

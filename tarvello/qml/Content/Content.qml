@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Common
+import CustomControls
 import FileSystemManager
 import LegalInfo
 import MessageEngine
@@ -63,6 +64,19 @@ ApplicationWindow {
         }
         close.accepted = false
         actions.closeApplication.trigger()
+    }
+
+    // The fields' typed text is handed on before this window's commands.
+    Binding {
+        target: PendingEdits
+        property: "bridge"
+        value: rendererWrapper
+    }
+
+    Binding {
+        target: PendingEdits
+        property: "globalsManager"
+        value: applicationWindow.fileSystemManager.globalsManager
     }
 
     RendererWrapper {

@@ -55,9 +55,8 @@ CustomDialog {
     }
 
     // Escape and the window's close button ask first while the variable holds changes, as closing
-    // a changed project does; what was typed counts as a change.
+    // a changed project does; what was typed counts as a change, handed on as the core compares.
     allowsClosing: () => {
-        PendingEdits.commit()
         if (!fileSystemManager.globalsManager.isEditedVariableModified())
             return true
         saveChangesQuestion.ask()
@@ -114,10 +113,8 @@ CustomDialog {
         }
     }
 
+    // What was typed is handed on as the core writes the variable on SAVE.
     dialog.footer: DialogButtonBox {
-        // Before the result: what was typed belongs to the variable that SAVE writes.
-        onClicked: PendingEdits.commit()
-
         Button {
             objectName: "saveButton"
             text: qsTrId(Translations.save)

@@ -108,7 +108,7 @@ SpinBox {
         onActiveFocusChanged: {
             if (!activeFocus)
                 internal.editEnded = true
-            if (activeFocus || !focus || control.focus)
+            if (activeFocus || !focus || control.focus || !holdsPendingEdit)
                 return
             if (acceptableInput)
                 accepted()

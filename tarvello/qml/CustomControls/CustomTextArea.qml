@@ -113,9 +113,10 @@ ScrollView {
         }
 
         // The scroll view is a focus scope of its own: the area keeps its focus inside it
-        // when the user moves to another control, so the view's focus counts as well.
+        // when the user moves to another control, so the view's focus counts as well. An edit handed
+        // on already (Tab) is not handed on again.
         onActiveFocusChanged: {
-            if (activeFocus || (focus && control.focus))
+            if (activeFocus || (focus && control.focus) || !control.holdsPendingEdit)
                 return
             if (control.acceptableInput) {
                 control.accepted()

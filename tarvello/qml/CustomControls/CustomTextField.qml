@@ -76,10 +76,11 @@ TextField {
     onEditingFinished: focus = false
 
     // Only leaving the field counts: losing the active focus to a popup or another
-    // window keeps the focus of the scope, and the edit stays.
+    // window keeps the focus of the scope, and the edit stays. An edit handed on already (Return,
+    // Tab) is not handed on again.
     onActiveFocusChanged: {
         internal.refusedKeystroke = ""
-        if (activeFocus || focus)
+        if (activeFocus || focus || !holdsPendingEdit)
             return
         if (acceptableInput) {
             accepted()

@@ -5,8 +5,8 @@ import CustomControls
 
 // The editor's commands, shared by the Edit and View menus and the editor's tool bar.
 // Made in the main window's scope: `leftSideBar` here is the application side bar.
-// A command that changes the project first hands on what was typed into the property fields, so
-// the typing is its own undo step and the command's snapshot holds it.
+// The bridge hands on what was typed into the property fields before each command, so the typing
+// is its own undo step and the command's snapshot holds it.
 QtObject {
     id: root
 
@@ -20,10 +20,7 @@ QtObject {
         shortcut: "Ctrl+Z"
         icon.source: "qrc:///images/Icons/App/undo_light.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.isUndoEnabled && root.isEditorTabActive()
-        onTriggered: {
-            PendingEdits.commit()
-            rendererWrapper.onUndoClicked()
-        }
+        onTriggered: rendererWrapper.onUndoClicked()
     }
 
     property Action redo: Action {
@@ -31,10 +28,7 @@ QtObject {
         shortcut: "Ctrl+Y"
         icon.source: "qrc:///images/Icons/App/redo_light.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.isRedoEnabled && root.isEditorTabActive()
-        onTriggered: {
-            PendingEdits.commit()
-            rendererWrapper.onRedoClicked()
-        }
+        onTriggered: rendererWrapper.onRedoClicked()
     }
 
     property Action copyObject: Action {
@@ -51,10 +45,7 @@ QtObject {
         shortcut: "Ctrl+V"
         icon.source: "qrc:///images/Icons/App/ted_paste_light_ico.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.isPasteEnabled && root.isEditorTabActive()
-        onTriggered: {
-            PendingEdits.commit()
-            rendererWrapper.onPasteClicked()
-        }
+        onTriggered: rendererWrapper.onPasteClicked()
     }
 
     property Action deleteObject: Action {
@@ -63,10 +54,7 @@ QtObject {
         icon.source: "qrc:///images/Icons/App/ted_delete_object_light_ico.png"
         enabled: rendererWrapper.isProjectOpened && rendererWrapper.selectedObjects.length > 0
                  && root.isEditorTabActive()
-        onTriggered: {
-            PendingEdits.commit()
-            rendererWrapper.onDeleteClicked()
-        }
+        onTriggered: rendererWrapper.onDeleteClicked()
     }
 
     property Action zoomIn: Action {

@@ -52,7 +52,9 @@ Rectangle {
             required property int shapeTypeRole
             required property int index
 
-            property bool held: false
+            // Follows the press itself, so that a row reused for another object holds nothing of a
+            // drag: the press ends when the row leaves the view.
+            readonly property bool held: pressed
 
             anchors.left: parent ? parent.left : undefined
             anchors.right: parent ? parent.right : undefined
@@ -61,9 +63,6 @@ Rectangle {
             drag.axis: Drag.YAxis
             drag.target: held ? content : undefined
 
-            onPressed: held = true
-            onReleased: held = false
-            onCanceled: held = false
             // The mouse area reports no click for a press that became a drag.
             onClicked: mouse => root.rows.updateSelection(
                            dragArea.DelegateModel.itemsIndex, (mouse.modifiers & Qt.ControlModifier) !== 0)
@@ -141,11 +140,8 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
 
-                // A name typed and not yet handed on belongs to the project before the layers change.
-                onEntered: drag => {
-                    PendingEdits.commit()
-                    root.rows.onItemMoved(drag.source.DelegateModel.itemsIndex, dragArea.DelegateModel.itemsIndex)
-                }
+                onEntered: drag => root.rows.onItemMoved(drag.source.DelegateModel.itemsIndex,
+                                                         dragArea.DelegateModel.itemsIndex)
             }
         }
     }

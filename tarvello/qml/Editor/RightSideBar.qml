@@ -78,8 +78,6 @@ Rectangle {
     // turn; the other pages and their tabs are made for each object, but for pages that can show
     // another object (`canShowAnotherObject`): the last of each kind is kept for the next object.
     function rebuild(wrappers) {
-        // What was typed into the pages going away is handed on first; their objects still exist.
-        PendingEdits.commit()
         const tabSet = internal.tabSet
         if (tabSet)
             internal.dropPages(tabSet)
@@ -132,8 +130,8 @@ Rectangle {
     }
 
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
-    // set, one of each page that can show another object and the tab buttons, kept as after a
-    // selection. The first selection then costs what later ones cost.
+    // set and one of each page that can show another object, kept as after a selection. The first
+    // selection then costs what later ones cost.
     function prepare() {
         if (internal.tabSet || !internal.makeTabSet(null))
             return
@@ -149,9 +147,6 @@ Rectangle {
             internal.shownPages.push({ url: url, page: page })
         }
         internal.dropPages(internal.tabSet)
-        // As many tab buttons as the pages after "COMMON" of any object take.
-        while (internal.spareButtons.length < 3)
-            internal.spareButtons.push(tabButtonComponent.createObject(keptHolder))
     }
 
     // Shows an object in the kept tab set as a selection of it would and lets it go as a deselection
@@ -191,8 +186,6 @@ Rectangle {
         // kept aside for the next object of their kind, by that address.
         property var shownPages: []
         property var keptPages: ({})
-        // Tab buttons of pages gone, for the next object's pages.
-        property var spareButtons: []
 
         function isUsable(component) {
             if (component && component.status === Component.Ready)
@@ -218,11 +211,7 @@ Rectangle {
 
         // A tab marked while `isValid()` is false; while `keepsMark()` is true the mark stays as it is.
         function createButton(tabSet, textId, isValid, keepsMark) {
-            let button = spareButtons.pop()
-            if (button)
-                tabSet.tabBar.addItem(button)
-            else
-                button = tabButtonComponent.createObject(tabSet.tabBar)
+            const button = tabButtonComponent.createObject(tabSet.tabBar)
             button.text = Qt.binding(() => qsTrId(textId))
             button.display = Qt.binding(() => keepsMark && keepsMark() ? button.display
                                         : isValid() ? AbstractButton.TextOnly : AbstractButton.TextBesideIcon)
@@ -290,19 +279,10 @@ Rectangle {
             const bar = tabSet.tabBar
             // Off the pages first: a tab taken away while shown would show, and make, its neighbour.
             bar.currentIndex = 0
-            // The buttons wait for the next object's tabs, as a new button would be: unchecked, without
-            // focus or hover.
-            for (let i = bar.count - 1; i >= 1; --i) {
-                const button = bar.takeItem(i)
-                button.parent = keptHolder
-                button.focus = false
-                button.checked = false
-                button.hoverEnabled = false
-                button.hoverEnabled = undefined
-                // Off the page going away.
-                button.display = AbstractButton.TextOnly
-                spareButtons.push(button)
-            }
+            // The buttons go with their pages: a button kept for the next object keeps what the bar's
+            // view and the pointer left in it, and the next object's tabs are new ones.
+            for (let i = bar.count - 1; i >= 1; --i)
+                bar.takeItem(i).destroy()
             const leaving = shownPages
             shownPages = []
             const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url])
@@ -392,7 +372,7 @@ Rectangle {
         onPositionChanged: mouse => root.width = Math.max(root.minWidth, root.width - mouse.x)
     }
 
-    // Where kept pages and spare tab buttons wait, hidden: they stay in the window, so that showing
+    // Where kept pages wait, hidden: they stay in the window, so that showing
     // them again makes nothing of theirs anew.
     Item {
         id: keptHolder
@@ -452,8 +432,6 @@ Rectangle {
             internal.keptPages[url].parent = null
             internal.keptPages[url].destroy()
         }
-        for (const button of internal.spareButtons)
-            button.destroy()
     }
 
     Connections {
@@ -461,11 +439,6 @@ Rectangle {
 
         function onSelectedObjectsChanged(selectedObjects) {
             root.rebuild(selectedObjects)
-        }
-
-        // What was typed is handed on while the objects it belongs to are still there.
-        function onAboutToStepThroughHistory() {
-            PendingEdits.commit()
         }
 
         function onSelectionRestored() {

@@ -151,9 +151,9 @@ Item {
                     Connections {
                         target: modeRow.comboBox
 
-                        // The data typed for the callback is handed on before its mode hides the row.
+                        // The data typed for the callback is handed on, before the mode's snapshot,
+                        // ahead of the mode hiding its row.
                         function onActivated() {
-                            PendingEdits.commit()
                             if (block.callback)
                                 block.callback.mode.value = modeRow.comboBox.currentValue
                         }

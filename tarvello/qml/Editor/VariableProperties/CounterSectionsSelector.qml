@@ -35,9 +35,10 @@ Rectangle {
             width: ListView.view.width
             height: 40
 
-            // What was typed for the section shown is handed on before another is shown.
+            // The click takes the focus to the list, so what was typed for the section shown is handed
+            // on before another is shown.
             onClicked: {
-                PendingEdits.commit()
+                root.forceActiveFocus()
                 sectionsView.currentIndex = index
             }
 

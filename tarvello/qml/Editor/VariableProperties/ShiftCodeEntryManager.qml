@@ -162,8 +162,10 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
+                // The click takes the focus to the list, so what was typed for the entry shown is
+                // handed on first.
                 onClicked: {
-                    PendingEdits.commit()
+                    root.forceActiveFocus()
                     if (root.objectInterface && row.entry)
                         root.objectInterface.selectedEntry = row.entry
                 }
@@ -190,7 +192,6 @@ Item {
             width: buttons.width
             height: (buttons.height - 1) / 2
             onClicked: {
-                PendingEdits.commit()
                 if (root.objectInterface)
                     root.objectInterface.addEntry()
             }
@@ -220,7 +221,6 @@ Item {
             width: buttons.width
             height: (buttons.height - 1) / 2
             onClicked: {
-                PendingEdits.commit()
                 if (root.objectInterface)
                     root.objectInterface.removeEntry()
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Content
+import CustomControls
 import RendererWrapper
 
 // Text typed into a property field without Return, in the whole main window with a real core and
@@ -13,6 +14,12 @@ TestCase {
 
     name: "PendingEdits"
     when: windowShown
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
 
     Component {
         id: contentComponent
@@ -241,6 +248,111 @@ TestCase {
         tryCompare(question, "visible", false)
         compare(savedNames(editor.renderer), ["renamed", "second"])
         closeDialogs(editor)
+    }
+
+    // The editor's command of this name, as its tool bar button gives it.
+    function editorCommand(editor, name) {
+        const commands = findObject(editor.window, object => object.undo !== undefined && object.pasteObject !== undefined)
+        verify(commands && commands[name], name)
+        return commands[name]
+    }
+
+    // Names in the list's order, top layer first.
+    function listOrder(renderer) {
+        const model = renderer.objectsListModel
+        const names = []
+        for (let row = 0; row < model.rowCount(); ++row)
+            names.push(model.data(model.index(row, 0), 256))
+        return names
+    }
+
+    // The selected object's frame on the canvas, dragged by the pointer a step at a time.
+    function dragOnTheCanvas(editor, dx) {
+        let frame = null
+        tryVerify(() => {
+            frame = findObject(editor.window, object => object.objectName === "objectPreview" && object.visible
+                                                       && object.wrapper === editor.renderer.selectedObjects[0])
+            return frame !== null
+        })
+        const area = findObject(frame, object => object instanceof MouseArea)
+        verify(area)
+        const y = area.height / 2
+        mousePress(area, 3, y)
+        for (let x = 3; x <= 3 + dx; x += 2)
+            mouseMove(area, x, y, -1, Qt.LeftButton)
+        mouseRelease(area, 3 + dx, y)
+    }
+
+    // A row of the list dragged by the pointer below the row under it.
+    function dragInTheList(editor, name) {
+        const row = listRow(editor, name)
+        const x = row.width / 2
+        mousePress(row, x, row.height / 2)
+        for (let y = row.height / 2; y <= row.height * 2; y += 2) {
+            mouseMove(row, x, y, -1, Qt.LeftButton)
+            wait(0)
+        }
+        mouseRelease(row, x, row.height * 2)
+    }
+
+    // A name typed without Return, then a command, by a drag of the mouse where it has one: the name is handed on once,
+    // before the command, as a step of its own, and the command is one step.
+    function test_commandHandsTheTypedNameOnOnce_data() {
+        return [
+            { tag: "drag on the canvas", command: "drag", after: ["renamed", "second"], undone: ["renamed", "second"] },
+            { tag: "Undo", command: "undo", after: ["first", "second"] },
+            { tag: "Delete", command: "deleteObject", after: ["second"], undone: ["renamed", "second"] },
+            { tag: "Paste", command: "pasteObject", after: ["renamed", "second", "second(1)"],
+              undone: ["renamed", "second"] },
+            { tag: "layer move in the list", command: "layers", after: ["renamed", "second"], order: ["renamed", "second"] }
+        ]
+    }
+
+    function test_commandHandsTheTypedNameOnOnce(data) {
+        const editor = createEditor()
+        const renderer = editor.renderer
+        const first = renderer.selectedObjects[0]
+        const x = first.x.value
+        if (data.command === "pasteObject") {
+            renderer.objectsListModel.updateSelection(0, false)
+            renderer.onCopyClicked()
+            renderer.objectsListModel.updateSelection(1, false)
+            compare(renderer.selectedObjects, [first])
+        }
+        const field = nameField(editor)
+        const handedOn = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "accepted" })
+        typeInto(field, "renamed")
+        compare(listOrder(renderer), ["second", "first"])
+
+        if (data.command === "drag")
+            dragOnTheCanvas(editor, 12)
+        else if (data.command === "layers")
+            dragInTheList(editor, "second")
+        else
+            editorCommand(editor, data.command).trigger()
+
+        compare(handedOn.count, 1)
+        compare(listNames(renderer), data.after)
+        if (data.order)
+            compare(listOrder(renderer), data.order)
+        if (data.command === "drag")
+            verify(first.x.value > x)
+        if (data.command === "undo") {
+            // The undo took back the name handed on, and only it.
+            renderer.onRedoClicked()
+            compare(listNames(renderer), ["renamed", "second"])
+            return
+        }
+        // One step takes back the command, the next the name.
+        if (data.undone) {
+            renderer.onUndoClicked()
+            compare(listNames(renderer), data.undone)
+            if (data.command === "drag")
+                compare(renderer.selectedObjects[0].x.value, x)
+        }
+        renderer.onUndoClicked()
+        compare(listNames(renderer), ["first", "second"])
+        compare(handedOn.count, 1)
     }
 
     // A name another object holds is not handed on and stops nothing.

@@ -268,7 +268,7 @@ TestCase {
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_X)
         keyClick(Qt.Key_Return)
-        verify(spy.count > 0)
+        compare(spy.count, 1)
         compare(field.model, "startx")
     }
 

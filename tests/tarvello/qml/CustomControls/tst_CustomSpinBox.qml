@@ -92,7 +92,7 @@ TestCase {
         compare(spinBox.value, data.value)
         compare(spinBox.contentItem.text, data.shown)
         verify(!spinBox.activeFocus)
-        verify(spy.count > 0)
+        compare(spy.count, 1)
     }
 
     function test_leavingCommitsAcceptableText_data() {

@@ -113,8 +113,7 @@ TestCase {
 
         // The key never breaks a line.
         compare(area.textAreaText, "abc" + data.typed)
-        // Handed on at least once; a second hand-on of the same text writes nothing.
-        compare(spy.count > 0, data.accepted > 0)
+        compare(spy.count, data.accepted)
         compare(textArea.activeFocus, data.keepsFocus)
     }
 
@@ -221,8 +220,7 @@ TestCase {
         typeText(data.typed)
         keyClick(data.key, data.modifiers)
         compare(area.textAreaText, data.text)
-        // Handed on at least once; a second hand-on of the same text writes nothing.
-        compare(spy.count > 0, data.accepted > 0)
+        compare(spy.count, data.accepted)
         compare(textArea.activeFocus, data.focused === true)
         if (data.focused !== true)
             verify(other.activeFocus)

@@ -204,8 +204,7 @@ TestCase {
         clearAndType(field, data.typed)
         keyClick(data.key, data.modifiers)
         compare(field.text, data.text)
-        // Handed on at least once; a second hand-on of the same text writes nothing.
-        compare(accepted.count > 0, data.accepted > 0)
+        compare(accepted.count, data.accepted)
         compare(field.activeFocus, data.focused)
         verify(!field.holdsPendingEdit)
     }

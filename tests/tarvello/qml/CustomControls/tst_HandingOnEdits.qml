@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtTest
 import CustomControls
 
-// PendingEdits.commit() asks the fields that hold an edit of their own, and only those, to hand it
-// on; fields that come and go while edits wait never stop it.
+// The bridge's signal before a command asks the fields that hold an edit of their own, and only
+// those, to hand it on; fields that come and go while edits wait never stop it.
 TestCase {
     id: testCase
     name: "HandingOnEdits"
@@ -85,7 +85,7 @@ TestCase {
         return field
     }
 
-    function test_commitAsksTheFieldsThatHoldAnEdit_data() {
+    function test_bridgeSignalAsksTheFieldsThatHoldAnEdit_data() {
         return [
             { tag: "two fields, both acceptable", fields: [
                   { kind: "area", typed: "xy", handedOn: ["abcxy"], listed: false },
@@ -104,7 +104,7 @@ TestCase {
         ]
     }
 
-    function test_commitAsksTheFieldsThatHoldAnEdit(data) {
+    function test_bridgeSignalAsksTheFieldsThatHoldAnEdit(data) {
         const fields = data.fields.map(entry => {
             const takesPart = entry.takesPart !== false
             const field = fieldWithEdit(entry.kind === "area" ? areaComponent : fieldComponent, entry.typed,
@@ -117,14 +117,14 @@ TestCase {
         const listed = data.fields.map(entry => entry.takesPart !== false || entry.joinsLater === true)
         compare(fields.map(field => PendingEdits.pendingFields.indexOf(field) >= 0), listed)
 
-        PendingEdits.commit()
+        rendererWrapper.aboutToChange()
 
         for (let i = 0; i < fields.length; ++i) {
             compare(fields[i].handedOn, data.fields[i].handedOn, "field " + i)
             compare(PendingEdits.pendingFields.indexOf(fields[i]) >= 0, data.fields[i].listed, "field " + i)
         }
         // Asked again, nothing is handed on twice.
-        PendingEdits.commit()
+        rendererWrapper.aboutToChange()
         for (let i = 0; i < fields.length; ++i)
             compare(fields[i].handedOn, data.fields[i].handedOn, "again, field " + i)
     }
@@ -136,7 +136,7 @@ TestCase {
         const second = fieldWithEdit(fieldComponent, "fg")
         compare(PendingEdits.pendingFields, [first, second])
         first.accepted.connect(() => second.discardEdit())
-        PendingEdits.commit()
+        rendererWrapper.aboutToChange()
         compare(first.handedOn, ["abcde"])
         compare(second.handedOn, [])
         compare(second.text, "abc")
@@ -151,7 +151,7 @@ TestCase {
         gone.destroy()
         tryCompare(PendingEdits, "pendingFields", [kept])
         verify(!PendingEdits.holdsAcceptableEdit)
-        PendingEdits.commit()
+        rendererWrapper.aboutToChange()
         compare(kept.handedOn, [])
         compare(kept.textAreaText, "abc1")
     }

@@ -49,6 +49,16 @@ TestCase {
         }
     }
 
+    // Where a second panel stands, below the one under test, so that its tab bar lies in the window
+    // apart from the one under test.
+    Item {
+        id: elsewhere
+
+        y: 510
+        width: 800
+        height: 500
+    }
+
     property var panel: null
 
     function init() {
@@ -420,6 +430,54 @@ TestCase {
 
     // Undo and redo keep the selected object's wrapper: every page shows it again, on the first tab, and
     // the pages made when their tabs are first shown wait for that again.
+    function test_clickedTabKeepsItsButton_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "content of a text", type: O.Text, variable: V.None, tab: "CONTENT" },
+            { tag: "style of a text", type: O.Text, variable: V.None, tab: "STYLE" },
+            { tag: "calendar", type: O.Text, variable: V.Calendar, tab: "CALENDAR" },
+            { tag: "shift code", type: O.Text, variable: V.ShiftCode, tab: "SHIFT_CODE" },
+            { tag: "callbacks of a port", type: O.Text, variable: V.CommunicationPort, tab: "CALLBACKS" },
+            { tag: "sections of a counter, after undo and redo", type: O.Text, variable: V.Counter, tab: "SECTIONS",
+              history: true },
+            { tag: "content, after undo and redo", type: O.Text, variable: V.None, tab: "CONTENT", history: true }
+        ]
+    }
+
+    // One object shown, then another, then one of its tabs clicked: the kept bar shows every button where
+    // a new tab set shows it, the clicked one current.
+    function test_clickedTabKeepsItsButton(data) {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        addObject(O.Text, V.Counter, 5)
+        const wrapper = addObject(data.type, data.variable, 60)
+        if (data.history) {
+            wrapper.x.value = wrapper.x.value + 3
+            rendererWrapper.onUndoClicked()
+            rendererWrapper.onRedoClicked()
+            compare(rendererWrapper.selectedObjects, [wrapper])
+        }
+        const fresh = createTemporaryObject(panelComponent, elsewhere, { width: panel.width })
+        fresh.rebuild(rendererWrapper.selectedObjects)
+        const bar = tabSet().tabBar
+        const freshBar = findChild(fresh, "tabBarItem").children[0].tabBar
+        const texts = buttonTexts(tabSet())
+        compare(texts, buttonTexts(freshBar.parent))
+        const index = panel.tabTextIds(wrapper).indexOf(data.tab)
+        verify(index > 0, data.tab)
+
+        for (const clicked of [bar, freshBar]) {
+            // Once the bar has laid its buttons out.
+            tryVerify(() => clicked.itemAt(index).width > 0 && clicked.itemAt(index).x > 0)
+            mouseClick(clicked.itemAt(index))
+            tryCompare(clicked, "currentIndex", index)
+        }
+        compare(buttonTexts(tabSet()), texts)
+        // What the user sees of the two bars: each button drawn where a new bar draws it.
+        tryVerify(() => grabImage(bar).equals(grabImage(freshBar)), 3000, "the kept bar looks as a new one does")
+    }
+
     function test_showsTheSameWrapperAfterUndoAndRedo() {
         const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.Counter)
         const uid = first.uid
