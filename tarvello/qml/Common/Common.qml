@@ -39,16 +39,45 @@ QtObject {
         return lengthRefusal(rule, Number.MAX_SAFE_INTEGER)
     }
 
+    // The character classes of a pattern ("[...]"), each with whether a repetition count follows it;
+    // escaped brackets outside a class start none.
+    function characterClasses(source) {
+        const classes = []
+        const tokens = /\\.|(\[(?:\\.|[^\]\\])*\])(\{)?/g
+        for (let token = tokens.exec(source); token; token = tokens.exec(source)) {
+            if (token[1])
+                classes.push({ characterClass: token[1], repeated: token[2] !== undefined })
+        }
+        return classes
+    }
+
+    // Why a content does not match its pattern: the characters that none of the pattern's
+    // character classes holds, shown as typed, else the length rule it breaks.
+    function contentRefusal(pattern, text) {
+        const source = String(pattern.source ?? pattern)
+        const classes = characterClasses(source)
+        if (classes.length > 0) {
+            const held = new RegExp("^(?:" + classes.map(found => found.characterClass).join("|") + ")$")
+            const refused = [...new Set(Array.from(text).filter(character => !held.test(character)))]
+            if (refused.length > 0)
+                return qsTrId(Translations.codeCharactersMsg).arg("\"" + refused.join("") + "\"")
+        }
+        return lengthRefusal(source, text.length)
+    }
+
     // The length rule a text of this length breaks, told from the pattern's last repetition
-    // count ({least,most}); empty where it breaks none.
+    // count ({least,most}) and one character for each class without a count, as in a code whose
+    // first digit has a rule of its own; empty where it breaks none.
     function lengthRefusal(pattern, length) {
-        const counts = String(pattern.source ?? pattern).match(/\{(\d+),(\d*)\}(?!.*\{\d)/)
+        const source = String(pattern.source ?? pattern)
+        const counts = source.match(/\{(\d+),(\d*)\}(?!.*\{\d)/)
         if (!counts)
             return ""
-        if (counts[2] !== "" && length > Number(counts[2]))
-            return qsTrId(Translations.maximumLengthMsg).arg(counts[2])
-        if (length < Number(counts[1]))
-            return qsTrId(Translations.minimumLengthMsg).arg(counts[1])
+        const single = characterClasses(source).filter(found => !found.repeated).length
+        if (counts[2] !== "" && length > Number(counts[2]) + single)
+            return qsTrId(Translations.maximumLengthMsg).arg(Number(counts[2]) + single)
+        if (length < Number(counts[1]) + single)
+            return qsTrId(Translations.minimumLengthMsg).arg(Number(counts[1]) + single)
         return ""
     }
 

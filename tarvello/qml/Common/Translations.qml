@@ -464,6 +464,9 @@ QtObject {
     //% "A name cannot hold %1."
     readonly property string nameCharactersMsg: QT_TRID_NOOP("NAME_CHARACTERS_MSG")
 
+    //% "This kind of code cannot hold %1."
+    readonly property string codeCharactersMsg: QT_TRID_NOOP("CODE_CHARACTERS_MSG")
+
     //% "This name is taken."
     readonly property string nameTakenMsg: QT_TRID_NOOP("NAME_TAKEN_MSG")
 

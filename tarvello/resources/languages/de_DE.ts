@@ -723,6 +723,10 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <source>A name cannot hold %1.</source>
         <translation>Ein Name darf %1 nicht enthalten.</translation>
     </message>
+    <message id="CODE_CHARACTERS_MSG">
+        <source>This kind of code cannot hold %1.</source>
+        <translation>Diese Codeart kann %1 nicht enthalten.</translation>
+    </message>
     <message id="NAME_TAKEN_MSG">
         <source>This name is taken.</source>
         <translation>Dieser Name ist schon vergeben.</translation>

@@ -723,6 +723,10 @@ The destination already has %3 files with the same names:
         <source>A name cannot hold %1.</source>
         <translation>A name cannot hold %1.</translation>
     </message>
+    <message id="CODE_CHARACTERS_MSG">
+        <source>This kind of code cannot hold %1.</source>
+        <translation>This kind of code cannot hold %1.</translation>
+    </message>
     <message id="NAME_TAKEN_MSG">
         <source>This name is taken.</source>
         <translation>This name is taken.</translation>

@@ -721,6 +721,10 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <source>A name cannot hold %1.</source>
         <translation>Un nombre no puede contener %1.</translation>
     </message>
+    <message id="CODE_CHARACTERS_MSG">
+        <source>This kind of code cannot hold %1.</source>
+        <translation>Este tipo de código no puede contener %1.</translation>
+    </message>
     <message id="NAME_TAKEN_MSG">
         <source>This name is taken.</source>
         <translation>Este nombre ya está en uso.</translation>

@@ -721,6 +721,10 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
         <source>A name cannot hold %1.</source>
         <translation>Un nom ne peut pas contenir %1.</translation>
     </message>
+    <message id="CODE_CHARACTERS_MSG">
+        <source>This kind of code cannot hold %1.</source>
+        <translation>Ce type de code ne peut pas contenir %1.</translation>
+    </message>
     <message id="NAME_TAKEN_MSG">
         <source>This name is taken.</source>
         <translation>Ce nom est déjà pris.</translation>

@@ -721,6 +721,10 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <source>A name cannot hold %1.</source>
         <translation>Un nome non può contenere %1.</translation>
     </message>
+    <message id="CODE_CHARACTERS_MSG">
+        <source>This kind of code cannot hold %1.</source>
+        <translation>Questo tipo di codice non può contenere %1.</translation>
+    </message>
     <message id="NAME_TAKEN_MSG">
         <source>This name is taken.</source>
         <translation>Questo nome è già in uso.</translation>

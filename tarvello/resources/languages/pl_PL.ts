@@ -723,6 +723,10 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <source>A name cannot hold %1.</source>
         <translation>Nazwa nie może zawierać %1.</translation>
     </message>
+    <message id="CODE_CHARACTERS_MSG">
+        <source>This kind of code cannot hold %1.</source>
+        <translation>Ten rodzaj kodu nie może zawierać %1.</translation>
+    </message>
     <message id="NAME_TAKEN_MSG">
         <source>This name is taken.</source>
         <translation>Ta nazwa jest już zajęta.</translation>

@@ -721,6 +721,10 @@ The destination already has %3 files with the same names:
         <source>A name cannot hold %1.</source>
         <translation>Имя не может содержать %1.</translation>
     </message>
+    <message id="CODE_CHARACTERS_MSG">
+        <source>This kind of code cannot hold %1.</source>
+        <translation>Этот вид кода не может содержать %1.</translation>
+    </message>
     <message id="NAME_TAKEN_MSG">
         <source>This name is taken.</source>
         <translation>Это имя уже занято.</translation>

@@ -53,8 +53,8 @@ Item {
         labelText: qsTrId(Translations.objectContent)
         customTextArea.content: root.contentObject ? root.contentObject.content.value : customTextArea.content
         customTextArea.regex: root.wholeContentPattern ? root.wholeContentPattern : customTextArea.regex
-        customTextArea.refusal: root.contentObject ? Common.lengthRefusal(root.contentObject.content.regex,
-                                                                          customTextArea.textAreaText.length)
+        customTextArea.refusal: root.contentObject ? Common.contentRefusal(root.contentObject.content.regex,
+                                                                           customTextArea.textAreaText)
                                                    : ""
 
         Connections {

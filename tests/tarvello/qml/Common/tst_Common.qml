@@ -80,6 +80,20 @@ TestCase {
             { tag: "content within", told: Common.lengthRefusal(/[\s\S]{1,1000}/, 1000), expected: "" },
             { tag: "code too short", told: Common.lengthRefusal(/^([0-9]{13,13})$/, 12),
               expected: "At least 13 characters." },
+            { tag: "code with a first digit of its own, too short",
+              told: Common.lengthRefusal(/^([0-1][0-9]{12,12})$/, 12), expected: "At least 13 characters." },
+            { tag: "code with a first digit of its own, whole", told: Common.lengthRefusal(/^([0-1][0-9]{12,12})$/, 13),
+              expected: "" },
+            { tag: "escaped brackets in a name are no class",
+              told: Common.lengthRefusal(/^(?!a\[b\]$).{1,50}$/, 51), expected: "At most 50 characters." },
+            { tag: "code characters, each once as typed",
+              told: Common.contentRefusal(/^([0-9A-Z ]{1,20})$/, "AB#c#"), expected: "This kind of code cannot hold \"#c\"." },
+            { tag: "code characters before the length",
+              told: Common.contentRefusal(/^([0-9]{13,13})$/, "1a"), expected: "This kind of code cannot hold \"a\"." },
+            { tag: "code length once the characters fit",
+              told: Common.contentRefusal(/^([0-9]{13,13})$/, "12"), expected: "At least 13 characters." },
+            { tag: "a text holds every character", told: Common.contentRefusal(/[\s\S]{1,1000}/, "K\u00e4se #\uD83D\uDE00"),
+              expected: "" },
             { tag: "no length rule", told: Common.lengthRefusal(/^[a-z]+$/, 500), expected: "" }
         ]
     }

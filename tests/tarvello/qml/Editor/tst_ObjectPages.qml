@@ -668,6 +668,63 @@ TestCase {
         keyClick(Qt.Key_Escape)
     }
 
+    // Characters the kind of code cannot hold are named as typed, each once, before any length rule;
+    // nothing is stored.
+    function test_contentCharactersACodeCannotHoldAreTold_data() {
+        const types = BarcodeObjectInterfaceWrapper.BarcodeType
+        return [
+            { tag: "digits only, fixed length: a letter", type: types.GS1DataBar14,
+              typed: "12345678901a3", told: "This kind of code cannot hold \"a\"." },
+            { tag: "digits only, fixed length: too short", type: types.GS1DataBar14,
+              typed: "123", told: "At least 13 characters." },
+            { tag: "digits only, fixed length: too long", type: types.GS1DataBar14,
+              typed: "12345678901234", told: "At most 13 characters." },
+            { tag: "digits only, fixed length: characters before length", type: types.GS1DataBar14,
+              typed: "1-2", told: "This kind of code cannot hold \"-\"." },
+            { tag: "fixed length with a first digit of its own: too short", type: types.GS1DataBarLimited,
+              typed: "012", told: "At least 13 characters." },
+            { tag: "fixed length with a first digit of its own: too long", type: types.GS1DataBarLimited,
+              typed: "01234567890123", told: "At most 13 characters." },
+            { tag: "character set: several refused, each once", type: types.GS1DataBarExpanded,
+              typed: "AB#12&#c", told: "This kind of code cannot hold \"#&\"." },
+            { tag: "character set: a letter beyond ASCII", type: types.GS1DataBarExpanded,
+              typed: "(10)\u00e9", told: "This kind of code cannot hold \"\u00e9\"." },
+            { tag: "printable ASCII: a letter beyond it", type: types.QRCode,
+              typed: "K\u00e4se", told: "This kind of code cannot hold \"\u00e4\"." }
+        ]
+    }
+
+    function test_contentCharactersACodeCannotHoldAreTold(data) {
+        select("barcode")
+        const wrapper = objects.barcode
+        wrapper.barcodeID.value = data.type
+        compare(wrapper.barcodeID.value, data.type)
+        fetchPicture(wrapper)
+        const old = wrapper.content.value
+        const page = createPage(contentPage, wrapper)
+        const area = part(page, "contentProperty").customTextArea
+        const textArea = area.contentChildren[0]
+        textArea.forceActiveFocus()
+        tryVerify(() => textArea.activeFocus)
+        textArea.selectAll()
+        // Key clicks exist for ASCII characters only; others arrive as an input method gives them.
+        for (const character of data.typed) {
+            if (character < "\u0080")
+                keyClick(character)
+            else
+                textArea.insert(textArea.cursorPosition, character)
+        }
+        compare(area.textAreaText, data.typed)
+        verify(!area.acceptableInput)
+        tryCompare(area.ToolTip, "text", data.told)
+        tryCompare(area.ToolTip, "visible", true)
+        keyClick(Qt.Key_Return)
+        compare(wrapper.content.value, old)
+        keyClick(Qt.Key_Escape)
+        compare(area.textAreaText, old)
+        tryCompare(area.ToolTip, "visible", false)
+    }
+
     function test_pageSurvivesDeletion_data() {
         return [
             { tag: "general", kind: "text", page: generalPage },
