@@ -575,6 +575,9 @@ TestCase {
     // (or the one another panel shows), once both are laid out: as they come, then with each tab shown
     // in turn in both.
     function differencesFromANewTabSet(otherPanel) {
+        // Hover follows the pointer: laid over the kept panel, only the new one could be hovered, and
+        // only once a frame went by. The pointer leaves both first, below the panels.
+        mouseMove(testCase, 5, testCase.height - 5)
         const fresh = otherPanel || createTemporaryObject(panelComponent, testCase, { width: panel.width })
         if (!otherPanel)
             fresh.rebuild(rendererWrapper.selectedObjects)
