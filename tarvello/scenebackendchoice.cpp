@@ -1,13 +1,51 @@
 #include "scenebackendchoice.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
+#include <QProcess>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QStringList>
 
 Q_LOGGING_CATEGORY(sceneBackendLog, "tarvello.scenebackend", QtInfoMsg)
+
+namespace {
+
+// What the probe answered: the renderer's name (empty where there is no OpenGL), or why it did not.
+struct ProbeAnswer
+{
+    QString renderer;
+    QString failure;
+};
+
+// Generous for a driver that starts slowly on a busy machine; a hung probe costs no more than this.
+constexpr int probeTimeLimitMs = 5000;
+
+// Asked in a process of its own: the OpenGL driver that a context loads stays loaded for the rest
+// of the process that made it.
+ProbeAnswer askRenderer(const QString& probeDirectory)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("tarvello-renderer-probe"), {probeDirectory});
+    if (program.isEmpty())
+        return {{}, QStringLiteral("no renderer probe in %1").arg(probeDirectory)};
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(program, {});
+    if (!probe.waitForFinished(probeTimeLimitMs)) {
+        if (probe.state() == QProcess::NotRunning)
+            return {{}, probe.errorString()};
+        probe.kill();
+        probe.waitForFinished();
+        return {{}, QStringLiteral("no answer within %1 ms").arg(probeTimeLimitMs)};
+    }
+    if (probe.exitStatus() != QProcess::NormalExit)
+        return {{}, probe.errorString()};
+    if (probe.exitCode() != 0)
+        return {{}, QStringLiteral("the probe ended with exit code %1").arg(probe.exitCode())};
+    return {QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(), {}};
+}
+
+} // namespace
 
 SceneBackendChoice::Backend SceneBackendChoice::decide(const QString& openGlRenderer, bool userNamedBackend)
 {
@@ -25,37 +63,30 @@ SceneBackendChoice::Backend SceneBackendChoice::decide(const QString& openGlRend
 
 SceneBackendChoice::Backend SceneBackendChoice::apply()
 {
+    return apply(QCoreApplication::applicationDirPath());
+}
+
+SceneBackendChoice::Backend SceneBackendChoice::apply(const QString& probeDirectory)
+{
     if (userNamedBackend()) {
         qCInfo(sceneBackendLog, "Scene graph: the backend named in the environment");
         return Backend::Default;
     }
-    const QString renderer = openGlRenderer();
-    const Backend backend = decide(renderer, false);
+    const ProbeAnswer answer = askRenderer(probeDirectory);
+    if (!answer.failure.isEmpty()) {
+        qCInfo(sceneBackendLog, "Scene graph: default (OpenGL renderer unknown: %s)", qPrintable(answer.failure));
+        return Backend::Default;
+    }
+    const Backend backend = decide(answer.renderer, false);
     if (backend == Backend::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qCInfo(sceneBackendLog, "Scene graph: %s (OpenGL renderer: %s)",
            backend == Backend::Software ? "software" : "default",
-           renderer.isEmpty() ? "none" : qPrintable(renderer));
+           answer.renderer.isEmpty() ? "none" : qPrintable(answer.renderer));
     return backend;
 }
 
 bool SceneBackendChoice::userNamedBackend()
 {
     return !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
-}
-
-QString SceneBackendChoice::openGlRenderer()
-{
-    QOpenGLContext context;
-    if (!context.create())
-        return {};
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
-        return {};
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    const QString renderer = name ? QString::fromLatin1(name) : QString();
-    context.doneCurrent();
-    return renderer;
 }

@@ -13,11 +13,13 @@ public:
     // The decision alone: the OpenGL renderer's name (empty where there is no OpenGL) and whether
     // the user named a backend.
     static Backend decide(const QString& openGlRenderer, bool userNamedBackend);
-    // Reads the environment and the machine, sets the backend of every window and logs the choice.
-    // Call once, after the application object and before the first window.
+    // Reads the environment, asks the renderer probe beside the program for the OpenGL renderer,
+    // sets the backend of every window and logs the choice. Call once, after the application object
+    // and before the first window.
     static Backend apply();
+    // The same with the probe in the given folder.
+    static Backend apply(const QString& probeDirectory);
 
 private:
     static bool userNamedBackend();
-    static QString openGlRenderer();
 };

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     const bool measuring = argc > 1 && std::strcmp(argv[1], "--measure") == 0;
     QGuiApplication application(argc, argv);
     if (measuring) {
-        SceneBackendChoice::apply();
+        SceneBackendChoice::apply(QStringLiteral(TARVELLO_RENDERER_PROBE_DIR));
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
         return runMeasurement(QCoreApplication::arguments().mid(2));

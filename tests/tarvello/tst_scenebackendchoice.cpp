@@ -2,9 +2,25 @@
 // unless the user named a backend.
 #include "scenebackendchoice.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Backend = SceneBackendChoice::Backend;
+
+namespace {
+
+// A shell script in the probe's place, running the given commands.
+bool writeStandInProbe(const QTemporaryDir& folder, const QByteArray& commands)
+{
+    QFile script(folder.filePath(QStringLiteral("tarvello-renderer-probe")));
+    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\n" + commands + "\n") < 0)
+        return false;
+    script.close();
+    return script.setPermissions(script.permissions() | QFile::ExeOwner);
+}
+
+} // namespace
 
 class TestSceneBackendChoice : public QObject
 {
@@ -35,6 +51,61 @@ private slots:
         QFETCH(bool, userNamedBackend);
         QFETCH(Backend, expected);
         QCOMPARE(SceneBackendChoice::decide(renderer, userNamedBackend), expected);
+    }
+
+    // The probe's answer, or its lack, as the program takes it; a stand-in probe gives each answer.
+    void applyProbeAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("probe");
+        QTest::addColumn<Backend>("expected");
+        QTest::newRow("llvmpipe answered -> software")
+            << QByteArray("echo 'llvmpipe (LLVM 15.0.6, 256 bits)'") << Backend::Software;
+        QTest::newRow("GPU answered -> default") << QByteArray("echo 'AMD Radeon RX 580'") << Backend::Default;
+        QTest::newRow("no OpenGL -> default") << QByteArray("exit 0") << Backend::Default;
+        QTest::newRow("probe fails after naming llvmpipe -> default")
+            << QByteArray("echo llvmpipe; exit 1") << Backend::Default;
+        QTest::newRow("probe crashes after naming llvmpipe -> default")
+            << QByteArray("echo llvmpipe; kill -SEGV $$") << Backend::Default;
+        QTest::newRow("probe hangs after naming llvmpipe -> default")
+            << QByteArray("echo llvmpipe; exec sleep 60") << Backend::Default;
+        QTest::newRow("no probe -> default") << QByteArray() << Backend::Default;
+    }
+
+    void applyProbeAnswer()
+    {
+        QFETCH(QByteArray, probe);
+        QFETCH(Backend, expected);
+        qunsetenv("QT_QUICK_BACKEND");
+        qunsetenv("QSG_RHI_BACKEND");
+        const QTemporaryDir folder;
+        if (!probe.isEmpty())
+            QVERIFY(writeStandInProbe(folder, probe));
+        QCOMPARE(SceneBackendChoice::apply(folder.path()), expected);
+    }
+
+    // A backend the user named stands, and the probe is not even started.
+    void namedBackendAsksNothing_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("QT_QUICK_BACKEND=software") << QByteArray("QT_QUICK_BACKEND") << QByteArray("software");
+        QTest::newRow("QSG_RHI_BACKEND=opengl") << QByteArray("QSG_RHI_BACKEND") << QByteArray("opengl");
+    }
+
+    void namedBackendAsksNothing()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        qunsetenv("QT_QUICK_BACKEND");
+        qunsetenv("QSG_RHI_BACKEND");
+        qputenv(variable.constData(), value);
+        const QTemporaryDir folder;
+        const QString started = folder.filePath(QStringLiteral("started"));
+        QVERIFY(writeStandInProbe(folder, "touch '" + QFile::encodeName(started) + "'; echo llvmpipe"));
+        const Backend backend = SceneBackendChoice::apply(folder.path());
+        qunsetenv(variable.constData());
+        QCOMPARE(backend, Backend::Default);
+        QVERIFY(!QFile::exists(started));
     }
 };
 
