@@ -174,6 +174,8 @@ public:
 
     // Puts the objects in drawing order, bottom first, and numbers their layers 1, 2, 3, ...
     static void normaliseLayers(Objects& objects);
+    // The one keeper of the editor's layer order: a load and every edit that changes layers call it
+    // (undo and redo bring back the order they saved); writing and drawing only read the order.
     void checkObjectsLayer();
 
     // The file-format version "toJson" writes as "Version"; a loaded file's version is only checked.

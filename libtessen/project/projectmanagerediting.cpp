@@ -194,6 +194,8 @@ void ProjectManager::deleteObject(int uid)
         return;
     m_trash.push_back(std::move(*position));
     deleteObjectFromProject(position, uid);
+    // The layers close up over the gap.
+    checkObjectsLayer();
 }
 
 void ProjectManager::changeObjectLayer(int uid, int layer)
@@ -201,6 +203,7 @@ void ProjectManager::changeObjectLayer(int uid, int layer)
     Object* moved = dynamic_cast<Object*>(object(uid));
     if (!moved)
         return;
+    // A printer's project stands in the order it was loaded in, with the file's layers.
     checkObjectsLayer();
     const int current = moved->layer();
     if (layer > current) {
@@ -257,8 +260,11 @@ void ProjectManager::applyObjectCopy()
 {
     if (!m_editCopy)
         return;
-    if (Object* original = dynamic_cast<Object*>(object(m_editCopy->uid())))
+    if (Object* original = dynamic_cast<Object*>(object(m_editCopy->uid()))) {
         original->setProperties(m_editCopy->toJson());
+        // The copy may carry a layer the project has left since.
+        checkObjectsLayer();
+    }
 }
 
 void ProjectManager::stashObject(int uid)
@@ -294,9 +300,11 @@ ObjectInterface* ProjectManager::pasteStashObject(int index)
     Object* object = dynamic_cast<Object*>(pasted);
     if (!object)
         return nullptr;
-    // Takes the entry's place, size, layer and settings; its uid -1 is not taken.
+    // Takes the entry's place, size, layer and settings; its uid -1 is not taken. Of the objects on
+    // that layer it goes on top, just over the one it was copied from.
     object->setProperties(entry->toJson());
     object->setName(name);
+    checkObjectsLayer();
     return pasted;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace {
 const QString keyObjects = QStringLiteral("Objects");
@@ -18,6 +19,22 @@ const QString keyWidth = QStringLiteral("Width");
 const QString keyHeight = QStringLiteral("Height");
 const QString keyDropsCount = QStringLiteral("DropsCount");
 const QString keyProjectParameters = QStringLiteral("ProjectParameters");
+
+// Each uid's index in the list.
+std::unordered_map<int, std::size_t> placesOf(const std::vector<int>& uids)
+{
+    std::unordered_map<int, std::size_t> places;
+    for (std::size_t index = 0; index < uids.size(); ++index)
+        places.emplace(uids[index], index);
+    return places;
+}
+
+// An object the list does not name (one given a new uid as it came back) goes last.
+std::size_t placeOf(const std::unordered_map<int, std::size_t>& places, int uid)
+{
+    const auto place = places.find(uid);
+    return place == places.end() ? places.size() : place->second;
+}
 
 // The class an element names, or null when it names none that exists.
 std::unique_ptr<Object> objectFor(const QJsonObject& element, ObjectToProjectInterface* project)
@@ -140,18 +157,20 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
             restoreObject(created.get(), element);
             addObjectToProject(std::move(created));
         }
-        std::sort(seen.begin(), seen.end());
+        const std::unordered_map<int, std::size_t> places = placesOf(seen);
         for (int uid : previousUids) {
-            if (std::binary_search(seen.begin(), seen.end(), uid))
+            if (places.count(uid))
                 continue;
             const auto position = findIn(m_objects, uid);
             if (position != m_objects.end())
                 deleteObjectFromProject(position, uid);
         }
+        // The snapshot's order is its layer order: objects brought back were appended, and go back to
+        // their places with the layers they had, not numbered anew.
+        std::stable_sort(m_objects.begin(), m_objects.end(), [&places](const auto& first, const auto& second) {
+            return placeOf(places, first->uid()) < placeOf(places, second->uid());
+        });
     }
-
-    // Objects brought back were appended; the project is in layer order again at once.
-    checkObjectsLayer();
     setTrashObjects(snapshot.trash);
 }
 

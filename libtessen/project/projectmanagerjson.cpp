@@ -74,10 +74,6 @@ QJsonObject ProjectManager::toJson()
 
 QJsonObject ProjectManager::projectJson(bool countDrops)
 {
-    // The editor keeps its objects in layer order, as its pictures show them, and writes them so;
-    // a printer prints the objects in the order it loaded them.
-    if (m_mode == 0)
-        checkObjectsLayer();
     QJsonObject json{
         {keyVersion, projectFileVersion.toString()},
         {keyUid, qint64(m_uid)},
@@ -125,6 +121,10 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
 
     const bool parametersLoaded = loadProjectParameters(project, this);
     const bool objectsLoaded = loadObjects(project, this);
+    // A file may hold any layers. The editor puts its objects in drawing order once, here, and keeps
+    // that order as it edits; a printer prints the objects in the order it loaded them.
+    if (m_mode == 0)
+        checkObjectsLayer();
 
     m_objectIndex.clear();
     for (const auto& object : m_objects)

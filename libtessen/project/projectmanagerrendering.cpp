@@ -239,7 +239,6 @@ QImage& ProjectManager::editorPicture()
 
 QImage ProjectManager::render()
 {
-    checkObjectsLayer();
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves.
     for (const auto& object : m_objects) {

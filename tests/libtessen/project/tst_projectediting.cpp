@@ -237,10 +237,12 @@ private slots:
         const int second = *std::next(manager.objectsUID().begin());
         QCOMPARE(manager.object(second)->name(), QStringLiteral("Shape 2"));
         manager.deleteObject(second);
+        // The layers close up over the deleted object's.
+        QCOMPARE(layersOf(manager.objects()), QList<int>({1, 2}));
         ObjectInterface* again = manager.addObject(Kind::Shape, Variable::None);
         QVERIFY(again);
         QCOMPARE(again->name(), QStringLiteral("Shape 2"));
-        QCOMPARE(again->layer(), 4);
+        QCOMPARE(again->layer(), 3);
         QCOMPARE(manager.object(again->uid()), again);
         QCOMPARE(manager.objectsUID().back(), again->uid());
 
@@ -487,9 +489,11 @@ private slots:
             QCOMPARE(manager.object(pasted->uid()), pasted);
             QCOMPARE(QPoint(pasted->x(), pasted->y()), QPoint(30, 4));
             QCOMPARE(QSize(pasted->width(), pasted->height()), QSize(8, 6));
-            QCOMPARE(pasted->layer(), 1);
             QCOMPARE(pasted->type(), Kind::Shape);
         }
+        // Each paste goes just over the object copied, at once: the newest nearest to it.
+        QCOMPARE(namesOf(manager.objects()), QStringList({"Shape 1", "Shape 1(2)", "Shape 1(1)", "Shape 2"}));
+        QCOMPARE(layersOf(manager.objects()), QList<int>({1, 2, 3, 4}));
         QCOMPARE(manager.stashSize(), 1);
     }
 
@@ -554,13 +558,13 @@ private slots:
         manager.deleteObject(1);
         ObjectInterface* added = manager.addObject(Kind::Shape, Variable::None);
         QCOMPARE(added->name(), QStringLiteral("Shape 1"));
-        QCOMPARE(added->layer(), 3);
+        QCOMPARE(added->layer(), 2);
 
         ObjectInterface* restored = manager.restoreFromTrash(1);
         QVERIFY(restored);
         QCOMPARE(restored->uid(), 1);
         QCOMPARE(restored->name(), QStringLiteral("Shape 1(1)"));
-        QCOMPARE(restored->layer(), 4);
+        QCOMPARE(restored->layer(), 3);
         QCOMPARE(manager.object(1), restored);
         QCOMPARE(manager.objectsUID().back(), 1);
         QVERIFY(manager.objectsInTrash().empty());

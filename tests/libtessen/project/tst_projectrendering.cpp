@@ -550,12 +550,14 @@ private slots:
         QFETCH(QString, printer);
 
         ProjectManager manager;
-        manager.loadProject(variedProject(seed, area, printer), {});
-        // Some objects are hidden: they must neither show nor act under an inverted shape.
+        const QJsonObject project = variedProject(seed, area, printer);
+        manager.loadProject(project, {});
+        // Some objects are hidden, chosen in the file's order: they must neither show nor act under an
+        // inverted shape.
         QRandomGenerator random(seed);
-        for (ObjectInterface* object : manager.objects()) {
+        for (const QJsonValue& element : project.value(QStringLiteral("Objects")).toArray()) {
             if (random.bounded(8) == 0)
-                object->setVisibility(false);
+                manager.object(element[QStringLiteral("UID")].toInt())->setVisibility(false);
         }
         const QString path = goldenPath(QStringLiteral("seed-%1").arg(seed));
         const QString bufferPath = goldenPath(QStringLiteral("seed-%1-buffer").arg(seed));
@@ -608,16 +610,19 @@ private slots:
         }
     }
 
-    void layersAreRenumberedByRendering()
+    // A file's layers are put in drawing order as it loads; drawing then changes none of them.
+    void layersAreOrderedByTheLoadNotByRendering()
     {
         ProjectManager manager;
         manager.loadProject(project({shape({1, QRect(0, 0, 5, 5), "Rectangle", true, false, true, 9}),
                                      shape({2, QRect(0, 0, 5, 5), "Rectangle", true, false, true, 2})}),
                             {});
-        manager.render();
-        QCOMPARE(manager.object(2)->layer(), 1);
-        QCOMPARE(manager.object(1)->layer(), 2);
-        QCOMPARE(manager.objects().front(), manager.object(2));
+        for (int render = 0; render < 2; ++render) {
+            QCOMPARE(manager.object(2)->layer(), 1);
+            QCOMPARE(manager.object(1)->layer(), 2);
+            QCOMPARE(manager.objects().front(), manager.object(2));
+            manager.render();
+        }
     }
 };
 
