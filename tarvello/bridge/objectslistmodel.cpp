@@ -197,12 +197,9 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
 {
     std::vector<Row> rows;
     rows.reserve(objects.size());
+    // The project keeps its objects in layer order, bottom first.
     for (auto object = objects.rbegin(); object != objects.rend(); ++object)
         rows.push_back({*object, (*object)->uid(), AllertType::None, {}, {}});
-    // The library keeps its list in layer order only from its next render on (after a load, undo,
-    // redo or paste it may still hold restored objects at its end); the rows show that order at once.
-    sortByLayer(rows);
-
     const bool sameUids = std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
                                      [](const Row& a, const Row& b) { return a.uid == b.uid; });
     if (!sameUids) {

@@ -57,16 +57,16 @@ struct Fixture
         return rows;
     }
 
-    // The rows name the project's objects as it holds them now, top layer first, and read them.
+    // The rows name the project's objects as it holds them now, in its order reversed, which is
+    // top layer first, and read them.
     void verifyRowsMatchTheProject()
     {
         std::list<ObjectInterface*> current = manager.objects();
         QList<ObjectInterface*> expected(current.rbegin(), current.rend());
-        std::stable_sort(expected.begin(), expected.end(),
-                         [](ObjectInterface* a, ObjectInterface* b) { return a->layer() > b->layer(); });
         QCOMPARE(model.rowCount(), expected.size());
         int alerted = 0;
         for (int row = 0; row < model.rowCount(); ++row) {
+            QCOMPARE(expected[row]->layer(), int(expected.size()) - row);
             QCOMPARE(data(row, Model::idRole).toInt(), expected[row]->uid());
             QCOMPARE(data(row, Model::nameRole).toString(), expected[row]->name());
             alerted += expected[row]->status() != Status::Ok;
