@@ -166,14 +166,14 @@ private:
     }
 
     // Up, down, to the top, to the bottom or anywhere, past the ends too, as the object's own setter
-    // asks the project.
+    // asks the project; and its own layer again, as a kept wrapper re-reading it hands it back.
     QString moveLayer()
     {
         const int uid = someUid();
         ObjectInterface* object = m_live.object(uid);
         const int count = int(m_expected.size());
         const int current = object->layer();
-        const QList<int> targets{current + 1, current - 1, count, 1, number(-1, count + 2)};
+        const QList<int> targets{current + 1, current - 1, count, 1, number(-1, count + 2), current};
         const int layer = targets.at(number(0, int(targets.size()) - 1));
         object->setLayer(layer);
         m_expected.removeOne(uid);

@@ -25,6 +25,19 @@ TestCase {
         }
     }
 
+    // The main window's application side bar, as the editor's commands see it.
+    Item {
+        id: leftSideBar
+
+        property int currentTabIndex: 1
+        readonly property int editorIndex: 1
+    }
+
+    // The editor's commands, reached by their shortcuts.
+    Editor.Actions {
+        id: editorActions
+    }
+
     SignalSpy {
         id: movedSpy
 
@@ -369,6 +382,62 @@ TestCase {
         compare(after[c], before[d])
         compare(after[a], before[a])
         compare(after[e], before[e])
+    }
+
+    // The project holds its objects in the order the list shows, top first, on the layers n to 1 that
+    // a save writes; saving changes neither, and a second save writes the same.
+    function verifyOrder(panel, expected, step) {
+        compare(modelNames(), expected, step)
+        tryVerify(() => String(rowNames(panel)) === String(expected), 5000, step + ": rows shown " + rowNames(panel))
+        const written = writtenLayers()
+        for (let row = 0; row < expected.length; ++row)
+            compare(written[expected[row]], expected.length - row, step + ": written layer of " + expected[row])
+        compare(Object.keys(written).length, expected.length, step)
+        compare(modelNames(), expected, step + ": after the save")
+        compare(writtenLayers(), written, step + ": saved again")
+    }
+
+    function clickRowNamed(panel, name) {
+        const row = shownRows(panel).find(row => row.nameRole === name)
+        verify(row, name)
+        mouseClick(row)
+        compare(selectedNames(), [name])
+    }
+
+    // Copy and paste, delete, undo and redo by their keys and a reorder by a drag: each leaves the
+    // order it made, which undo and redo bring back as it was.
+    function test_layerOrderThroughKeysAndDrags() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(4)
+        const [d, c, b, a] = modelNames()
+        verifyOrder(panel, [d, c, b, a], "placed")
+
+        clickRowNamed(panel, b)
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(model.rowCount(), 5)
+        const pasted = selectedNames()[0]
+        verify(![a, b, c, d].includes(pasted))
+        // A copy lies just over its original.
+        verifyOrder(panel, [d, c, pasted, b, a], "pasted")
+
+        settle()
+        dragRow(panel, shownRows(panel)[4], 50, 200)
+        verifyOrder(panel, [d, a, c, pasted, b], "dragged")
+
+        clickRowNamed(panel, c)
+        keyClick(Qt.Key_Delete)
+        verifyOrder(panel, [d, a, pasted, b], "deleted")
+
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        verifyOrder(panel, [d, a, c, pasted, b], "delete undone")
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        verifyOrder(panel, [d, c, b, a], "paste undone")
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        verifyOrder(panel, [d, a, c, pasted, b], "paste redone")
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        verifyOrder(panel, [d, a, pasted, b], "delete redone")
     }
 
     // After each of these the list shows the objects as they are drawn, top first, and a drag
