@@ -397,11 +397,10 @@ private slots:
         QFETCH(int, hit);
 
         ProjectManager manager;
-        // Listed out of layer order; the render sorts them.
+        // Listed out of layer order; the load sorts them.
         manager.loadProject(project({shape(3, "top", QRect(4, 4, 10, 10), 3), shape(1, "low", QRect(0, 0, 10, 10), 1),
                                      shape(2, "middle", QRect(2, 2, 10, 10), 2)}),
                             {});
-        manager.render();
         QCOMPARE(manager.objectInGivenPoint(point.x(), point.y(), current), hit);
     }
 
