@@ -167,9 +167,11 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
         }
         // The snapshot's order is its layer order: objects brought back were appended, and go back to
         // their places with the layers they had, not numbered anew.
-        std::stable_sort(m_objects.begin(), m_objects.end(), [&places](const auto& first, const auto& second) {
+        const auto byPlace = [&places](const auto& first, const auto& second) {
             return placeOf(places, first->uid()) < placeOf(places, second->uid());
-        });
+        };
+        if (!std::is_sorted(m_objects.begin(), m_objects.end(), byPlace))
+            std::stable_sort(m_objects.begin(), m_objects.end(), byPlace);
     }
     setTrashObjects(snapshot.trash);
 }
