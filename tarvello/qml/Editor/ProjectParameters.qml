@@ -121,8 +121,10 @@ Window {
     minimumWidth: fittedWidth
     minimumHeight: fittedHeight
     // Of a fixed size, as the window manager sees it: it then offers neither resizing nor maximising.
-    maximumWidth: fittedWidth
-    maximumHeight: fittedHeight
+    // Bound to the least size, which Qt applies first, so that a window that grows is not held at the
+    // maximum it had.
+    maximumWidth: minimumWidth
+    maximumHeight: minimumHeight
 
     Component.onCompleted: WindowPlacement.placeWhenShown(root)
     // A row that appears while shown keeps the window inside its screen.

@@ -205,6 +205,34 @@ TestCase {
         tryCompare(question, "visible", false)
     }
 
+    // A dialog that ends by opening another, as the dialog that makes a variable opens its editor, leaves
+    // the new one to the main window: minimising it takes the main window along, never leaving it
+    // blocked with nothing on screen.
+    function test_dialogOpenedAsItsOpenerEndsBelongsToTheMainWindow() {
+        const window = createWindow()
+        const actions = findObject(window, object => object instanceof Actions)
+        const workspace = testFileSystemManager.applicationSettings.libraryPath
+        verify(testFiles.makeFolder(workspace + "/library " + Date.now() + "/GlobalVariables"))
+        const maker = actions.newGlobalVariable.newGlobalVariableDialog
+        verifyTransientDialog(maker, window, "the dialog that makes a variable")
+        maker.selectedVariableName = "made " + Date.now()
+        const create = findObject(maker.dialog.footer, object => object.objectName === "createVariableButton")
+        tryVerify(() => create.enabled, 5000, "a variable can be made in the open project's library")
+        mouseClick(create)
+        const editor = actions.openGlobalVariable.globalVariableEditor
+        tryCompare(editor, "visible", true)
+        tryCompare(maker, "visible", false)
+        compare(windowManagerProbe.property(editor, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
+                "the editor is transient for the main window")
+        editor.showMinimized()
+        tryVerify(() => hidden(editor), 5000, "the editor is minimised")
+        tryVerify(() => hidden(window), 5000, "the main window is minimised")
+        window.showMaximized()
+        tryVerify(() => !hidden(window) && !hidden(editor), 5000, "both come back")
+        editor.dialog.reject()
+        tryCompare(editor, "visible", false)
+    }
+
     // A page wider than the screen gets the whole width that the frame the window manager draws
     // leaves, not the width a guessed frame would leave; the rest scrolls.
     function test_editorWiderThanTheScreenTakesTheWholeWidth() {
