@@ -24,6 +24,12 @@ TestCase {
 
     readonly property var screen: Qt.application.screens[0]
 
+    // Seen in the log of an hour's use: a timer started on a thread other than its object's, and text
+    // laid out in a font whose glyphs give no extent. Neither may happen as the dialogs come and go.
+    function init() {
+        failOnWarning(/Timers cannot be started from another thread|Failed to compute left\/right minimum bearings/)
+    }
+
     function findObject(root, test) {
         const pending = [root]
         while (pending.length > 0) {
