@@ -8,6 +8,7 @@
 #include "messageengine.h"
 #include "versioninfoprovider.h"
 #include "windowplacement.h"
+#include "windowroom.h"
 
 #include <QtQml/qqml.h>
 
@@ -30,4 +31,5 @@ void registerCoreQmlTypes()
     // Stateless: one instance serves every engine.
     qmlRegisterSingletonType<WindowPlacement>("WindowPlacement", 1, 0, "WindowPlacement",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new WindowPlacement; });
+    qmlRegisterAnonymousType<WindowRoom>("WindowPlacement", 1);
 }

@@ -1,7 +1,10 @@
 #include "windowplacement.h"
 
+#include "windowroom.h"
+
 #include <QEvent>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -54,6 +57,9 @@ public:
     {
         if (event->type() == QEvent::Show) {
             auto* dialog = static_cast<QWindow*>(watched);
+            // The size the content asks for is bounded by the room on the screen it now opens on.
+            if (auto* room = dialog->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly))
+                room->refresh();
             settleLayout(dialog);
             WindowPlacement().placeOverOpener(dialog, dialog->property("openedBy").value<QWindow*>());
         }
@@ -72,6 +78,14 @@ QRect WindowPlacement::availableGeometry(QWindow* window) const
 QSize WindowPlacement::room(QWindow* window) const
 {
     return availableGeometry(window).marginsRemoved(expectedFrame(window)).size();
+}
+
+WindowRoom* WindowPlacement::roomOf(QWindow* window) const
+{
+    WindowRoom* room = WindowRoom::of(window);
+    if (room)
+        QQmlEngine::setObjectOwnership(room, QQmlEngine::CppOwnership);
+    return room;
 }
 
 QMargins WindowPlacement::expectedFrame(const QWindow* window)

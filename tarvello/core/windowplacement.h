@@ -1,6 +1,8 @@
 // Places the program's top-level windows: inside the available area of their screen and over the window that opened them.
 #pragma once
 
+#include "windowroom.h"
+
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -19,6 +21,10 @@ public:
 
     // The largest size the window can take on its screen with its frame on screen too.
     Q_INVOKABLE QSize room(QWindow* window) const;
+
+    // The window's room, kept current while the window is shown: bind to its room rather than
+    // call room(), which is worked out once.
+    Q_INVOKABLE WindowRoom* roomOf(QWindow* window) const;
 
     // A window of the given size, made no larger than the available area less the frame, centred
     // on the area over which it opens and moved into the available area where it would stick out.

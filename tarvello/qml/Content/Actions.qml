@@ -223,6 +223,9 @@ QtObject {
 
     property Action openGlobalVariable: Action {
         property CustomDialog globalVariableEditor: GlobalVariableEditor {
+            // Opened as the dialog that chose or made the variable ends, when no window has the focus:
+            // the main window's, so that the window manager keeps the two together.
+            openedBy: applicationWindow
             dialog.onAccepted: {
                 const globals = fileSystemManager.globalsManager
                 if (globals.onSaveGlobalVariableClicked() || !globals.editedFileChangedOnDisk())

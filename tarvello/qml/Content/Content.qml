@@ -34,7 +34,7 @@ ApplicationWindow {
     // size at which every part is usable; shorter, the side bars scroll.
     readonly property rect restoredGeometry: WindowPlacement.fittedMainWindowRect(applicationWindow,
                                                                                    Qt.size(1920, 1080))
-    readonly property size room: screen, WindowPlacement.room(applicationWindow)
+    readonly property size room: WindowPlacement.roomOf(applicationWindow).room
 
     visible: true
     x: restoredGeometry.x

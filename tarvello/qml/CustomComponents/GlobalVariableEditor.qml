@@ -30,7 +30,7 @@ CustomDialog {
                                                   ? variableInterfaceWrapper : null
 
     // As large as the page needs, up to what the screen holds; beyond that the page scrolls.
-    readonly property size room: screen, WindowPlacement.room(root)
+    readonly property size room: WindowPlacement.roomOf(root).room
 
     // Without a page the window keeps the size of the last one.
     Binding {

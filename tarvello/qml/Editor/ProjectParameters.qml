@@ -111,7 +111,7 @@ Window {
     flags: Qt.Dialog | Qt.WindowCloseButtonHint | Qt.WindowTitleHint | Qt.MSWindowsFixedSizeDialogHint
 
     // As large as the rows shown need, up to what the screen holds; beyond that the rows scroll.
-    readonly property size room: screen, WindowPlacement.room(root)
+    readonly property size room: WindowPlacement.roomOf(root).room
 
     readonly property int fittedWidth: Math.min(Math.ceil(pane.implicitWidth), room.width)
     readonly property int fittedHeight: Math.min(Math.ceil(pane.implicitHeight), room.height)
@@ -120,6 +120,11 @@ Window {
     height: fittedHeight
     minimumWidth: fittedWidth
     minimumHeight: fittedHeight
+    // Of a fixed size, as the window manager sees it: it then offers neither resizing nor maximising.
+    // Bound to the least size, which Qt applies first, so that a window that grows is not held at the
+    // maximum it had.
+    maximumWidth: minimumWidth
+    maximumHeight: minimumHeight
 
     Component.onCompleted: WindowPlacement.placeWhenShown(root)
     // A row that appears while shown keeps the window inside its screen.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Content
 import CustomComponents
+import GlobalsManager
 import RendererWrapper
 import Editor as Editor
 
@@ -22,6 +23,12 @@ TestCase {
     }
 
     readonly property var screen: Qt.application.screens[0]
+
+    // Seen in the log of an hour's use: a timer started on a thread other than its object's, and text
+    // laid out in a font whose glyphs give no extent. Neither may happen as the dialogs come and go.
+    function init() {
+        failOnWarning(/Timers cannot be started from another thread|Failed to compute left\/right minimum bearings/)
+    }
 
     function findObject(root, test) {
         const pending = [root]
@@ -45,13 +52,23 @@ TestCase {
         tryVerify(() => !messageProbe.windows().some(w => w instanceof CustomMessageDialog && w.visible))
     }
 
-    function createWindow() {
-        const window = createTemporaryObject(contentComponent, testCase, {
-            fileSystemManager: testFileSystemManager,
-            versionInfo: testVersionInfo,
-            legalInfo: testLegalInfo,
-            messageEngine: testMessageEngine
-        })
+    // As the program starts where alone: no other window on screen while the main window and its
+    // dialogs are made.
+    function createWindow(alone) {
+        const harness = testCase.Window.window
+        if (alone)
+            harness.hide()
+        let window = null
+        try {
+            window = createTemporaryObject(contentComponent, testCase, {
+                fileSystemManager: testFileSystemManager,
+                versionInfo: testVersionInfo,
+                legalInfo: testLegalInfo,
+                messageEngine: testMessageEngine
+            })
+        } finally {
+            harness.show()
+        }
         verify(window)
         verify(waitForRendering(window.contentItem))
         tryCompare(testMessageEngine, "enabled", true)
@@ -99,6 +116,26 @@ TestCase {
         verify(hints[1] & 32, what + " can be closed: " + hints)
     }
 
+    // What the window manager lets the user do with the shown dialog, as it names it on the window.
+    function allowedActions(dialog, what) {
+        let actions = []
+        tryVerify(() => (actions = windowManagerProbe.property(dialog, "_NET_WM_ALLOWED_ACTIONS")).length > 0, 5000,
+                  what + " is managed")
+        return actions
+    }
+
+    // The dialog keeps its size: the window manager offers neither maximising nor resizing. Openbox
+    // grants minimising to every dialog window whatever the window asks, so that check is an expected
+    // failure under it; minimising then takes the dialog and its opener together.
+    function verifyAllowedActions(dialog, what) {
+        const actions = allowedActions(dialog, what)
+        for (const action of ["_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"])
+            verify(actions.indexOf(action) < 0, "%1 allows %2: %3".arg(what).arg(action).arg(actions))
+        verify(actions.indexOf("_NET_WM_ACTION_CLOSE") >= 0, what + " can be closed: " + actions)
+        expectFailContinue("", "openbox offers minimising for every dialog window")
+        verify(actions.indexOf("_NET_WM_ACTION_MINIMIZE") < 0, "%1 can be minimised: %2".arg(what).arg(actions))
+    }
+
     function verifyTransientDialog(dialog, window, what) {
         closeMessageBoxes()
         window.requestActivate()
@@ -111,6 +148,7 @@ TestCase {
         compare(windowManagerProbe.property(dialog, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
                 what + " is transient for the main window")
         verifyNoMinimiseButton(dialog, what)
+        verifyAllowedActions(dialog, what)
         verifyFramedInsideScreen(dialog, what)
     }
 
@@ -171,6 +209,62 @@ TestCase {
         tryCompare(question, "visible", true)
         question.close()
         tryCompare(question, "visible", false)
+    }
+
+    // A dialog that ends by opening another, as the dialog that makes a variable opens its editor, leaves
+    // the new one to the main window: minimising it takes the main window along, never leaving it
+    // blocked with nothing on screen.
+    function test_dialogOpenedAsItsOpenerEndsBelongsToTheMainWindow() {
+        const window = createWindow()
+        const actions = findObject(window, object => object instanceof Actions)
+        const workspace = testFileSystemManager.applicationSettings.libraryPath
+        verify(testFiles.makeFolder(workspace + "/library " + Date.now() + "/GlobalVariables"))
+        const maker = actions.newGlobalVariable.newGlobalVariableDialog
+        verifyTransientDialog(maker, window, "the dialog that makes a variable")
+        maker.selectedVariableName = "made " + Date.now()
+        const create = findObject(maker.dialog.footer, object => object.objectName === "createVariableButton")
+        tryVerify(() => create.enabled, 5000, "a variable can be made in the open project's library")
+        mouseClick(create)
+        const editor = actions.openGlobalVariable.globalVariableEditor
+        tryCompare(editor, "visible", true)
+        tryCompare(maker, "visible", false)
+        compare(windowManagerProbe.property(editor, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
+                "the editor is transient for the main window")
+        editor.showMinimized()
+        tryVerify(() => hidden(editor), 5000, "the editor is minimised")
+        tryVerify(() => hidden(window), 5000, "the main window is minimised")
+        window.showMaximized()
+        tryVerify(() => !hidden(window) && !hidden(editor), 5000, "both come back")
+        editor.dialog.reject()
+        tryCompare(editor, "visible", false)
+    }
+
+    // A page wider than the screen gets the whole width that the frame the window manager draws
+    // leaves, not the width a guessed frame would leave; the rest scrolls.
+    function test_editorWiderThanTheScreenTakesTheWholeWidth() {
+        const window = createWindow(true)
+        const library = testFiles.newFolder()
+        verify(testFiles.makeFolder(library + "/GlobalVariables"))
+        const wrapper = testFileSystemManager.globalsManager.onCreateGlobalVariableClicked(
+                          library, "calendar " + Date.now(), GlobalsManager.GlobalVariableTypes.Calendar)
+        verify(wrapper)
+        closeMessageBoxes()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        const action = findObject(window, object => object instanceof Actions).openGlobalVariable
+        action.open(wrapper)
+        const editor = action.globalVariableEditor
+        tryCompare(editor, "visible", true)
+        const frame = frameOf(editor)
+        const room = screen.desktopAvailableWidth - frame.left - frame.right
+        const page = findObject(editor.dialog.contentItem, object => object.objectName === "loader").item
+        verify(page)
+        if (page.implicitWidth + 2 * editor.dialog.padding <= room)
+            skip("the calendar page fits the screen's width")
+        tryCompare(editor, "width", room)
+        verifyFramedInsideScreen(editor, "the calendar editor")
+        editor.dialog.reject()
+        tryCompare(editor, "visible", false)
     }
 
     // Restored, the main window keeps its whole frame, as the window manager draws it, on screen.
