@@ -238,7 +238,8 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     // The same wrappers: the pages showing them re-read only what changed, and start over as after a selection.
     if (!shown.isEmpty() && m_selectedObjects == shown)
         emit selectionRestored();
-    refresh();
+    // The rows read all they show anew when the list was reloaded above; the render changes their alerts.
+    redraw(ObjectsListModel::Reading::AlertsOnly);
 }
 
 void RendererWrapper::globalVariableChanged(QString name)
