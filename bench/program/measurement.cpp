@@ -230,9 +230,13 @@ void firstOpen(const Setting& setting)
     }
 }
 
-// The library's first load and render in this process.
+// The library's first load and render in a program just started and left idle, as `firstOpen` finds
+// it: what the program's start-up paid first (fonts, the scene, the library's own first objects) is
+// not the open's, in either process.
 void libraryFirstOpen(const Setting& setting)
 {
+    EditorProgram program;
+    program.idle();
     const QJsonObject json = readProjectFile(setting.project);
     std::unique_ptr<EditorInterface> library = newLibraryEditor();
     setLibraryFolders(*library, setting.project);

@@ -281,12 +281,12 @@ void ObjectsListModel::setSelectedUids(QList<int> uids)
     announceSelection(before, m_selectedUids);
 }
 
-void ObjectsListModel::refreshRows(Reading reading)
+void ObjectsListModel::refreshRows(Reading reading, int editedUid)
 {
     // Only the rows whose alerts or other values changed are told, in runs of neighbouring rows.
     std::vector<QList<int>> changed(m_rows.size());
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (reading == Reading::Everything)
+        if (reading == Reading::Everything || (reading == Reading::EditedObject && m_rows[row].uid == editedUid))
             changed[row] = rereadShown(m_rows[row]);
         if (readAlert(m_rows[row]))
             changed[row] << alertTypeRole << alertMessagesRole;

@@ -139,10 +139,12 @@ public:
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
     // What a refresh reads anew: after an edit, all a row shows; after a change of the selection,
-    // which changes what is drawn but no name, kind or shape, the alerts alone.
-    enum class Reading { Everything, AlertsOnly };
-    // After a render: the alerts, and what else of a row an edit may have changed.
-    void refreshRows(Reading reading = Reading::Everything);
+    // which changes what is drawn but no name, kind or shape, the alerts alone; after an edit of one
+    // object's own properties, which changes no other object's row, the alerts and all its own row shows.
+    enum class Reading { Everything, AlertsOnly, EditedObject };
+    // After a render: the alerts, and what else of a row an edit may have changed. The edited object is
+    // the one `Reading::EditedObject` reads in full.
+    void refreshRows(Reading reading = Reading::Everything, int editedUid = -1);
     void refreshName(int uid);
 
 public slots:

@@ -152,7 +152,7 @@ private:
     bool isSelectionDrawnOnItsOwn() const;
     void onSelectionChanged();
     // The render of a refresh, the rows reading anew what the change can have changed.
-    void redraw(ObjectsListModel::Reading reading);
+    void redraw(ObjectsListModel::Reading reading, int editedUid = -1);
 
     ObjectInterface* addObjectAt(int x, int y);
     void selectObjectAt(int x, int y, bool appendingMode);

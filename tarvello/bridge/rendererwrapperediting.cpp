@@ -61,11 +61,13 @@ void RendererWrapper::refresh()
     if (auto* edited = qobject_cast<ObjectInterfaceWrapper*>(sender())) {
         edited->applyValidation();
         markModified();
+        redraw(ObjectsListModel::Reading::EditedObject, edited->uid());
+        return;
     }
     redraw(ObjectsListModel::Reading::Everything);
 }
 
-void RendererWrapper::redraw(ObjectsListModel::Reading reading)
+void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
 {
     if (m_refreshSuspended)
         return;
@@ -73,7 +75,7 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading)
         // Rendering re-evaluates every object's status, the selected ones included.
         setSelectionVisible(true);
         m_projectManager->render();
-        m_objectsListModel->refreshRows(reading);
+        m_objectsListModel->refreshRows(reading, editedUid);
         // The scene draws selected objects from their own pictures, over a project picture without them.
         setSelectionVisible(false);
         // The scene draws this picture itself, through the provider.
@@ -90,7 +92,7 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading)
     ScenePictures pictures{m_projectManager->render(), {}, {}};
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
         pictures.objects.emplace(wrapper->uid(), canvasPicture(wrapper->object()));
-    m_objectsListModel->refreshRows(reading);
+    m_objectsListModel->refreshRows(reading, editedUid);
     const std::optional<QRect> changedPart = m_shownPicture.changedPart(pictures.project);
     pictures.changedPart = changedPart.value_or(QRect());
     m_scenePictures = std::move(pictures);
@@ -238,7 +240,8 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     // The same wrappers: the pages showing them re-read only what changed, and start over as after a selection.
     if (!shown.isEmpty() && m_selectedObjects == shown)
         emit selectionRestored();
-    refresh();
+    // The rows read all they show anew when the list was reloaded above; the render changes their alerts.
+    redraw(ObjectsListModel::Reading::AlertsOnly);
 }
 
 void RendererWrapper::globalVariableChanged(QString name)

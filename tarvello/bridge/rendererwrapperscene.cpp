@@ -127,7 +127,8 @@ void RendererWrapper::onObjectsMoved(int x, int y)
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
         wrapper->moveBy(x, y);
     m_refreshSuspended = false;
-    refresh();
+    // A move changes no row's name, kind or shape, only what the render tells of the objects.
+    redraw(ObjectsListModel::Reading::AlertsOnly);
 }
 
 void RendererWrapper::onCopyClicked()

@@ -160,12 +160,14 @@ private slots:
         }
     }
 
-    // Read in full after an edit, or the alerts alone after a change of the selection: the same alerts.
+    // Read in full after an edit, the alerts alone after a change of the selection, or with the row of
+    // the one object edited: the same alerts on every row.
     void alertsFollowTheObjectStatus_data()
     {
         QTest::addColumn<Model::Reading>("reading");
         QTest::newRow("everything") << Model::Reading::Everything;
         QTest::newRow("alerts only") << Model::Reading::AlertsOnly;
+        QTest::newRow("one object edited") << Model::Reading::EditedObject;
     }
 
     void alertsFollowTheObjectStatus()
@@ -213,6 +215,7 @@ private slots:
         QTest::addColumn<Model::Reading>("reading");
         QTest::newRow("after an edit") << Model::Reading::Everything;
         QTest::newRow("after a selection") << Model::Reading::AlertsOnly;
+        QTest::newRow("after an edit of the object") << Model::Reading::EditedObject;
     }
 
     void validationMessagesFollowUnderOneStatus()
@@ -223,7 +226,7 @@ private slots:
         const auto refresh = [&] {
             shape->validate();
             fixture.manager.render();
-            fixture.model.refreshRows(reading);
+            fixture.model.refreshRows(reading, shape->uid());
             QCOMPARE(shape->status(), Status::ValidationError);
             QCOMPARE(fixture.data(0, Model::alertTypeRole).value<Model::AllertType>(), Model::AllertType::ValidationError);
         };
@@ -386,9 +389,18 @@ private slots:
         };
         for (int round = 0; round < 120; ++round) {
             const int rows = fixture.model.rowCount();
-            // A change of the selection changes no value: the editor then reads the alerts alone.
+            // As the editor reads after each: a change of the selection, a move, undo and redo (which
+            // reread every row as they reload the list) read the alerts alone; an edit of one object's
+            // own properties the alerts and its row; a change of layers everything.
             const int step = random.bounded(11);
-            const Model::Reading reading = step < 2 ? Model::Reading::AlertsOnly : Model::Reading::Everything;
+            Model::Reading reading = step < 2 || step == 4 || step == 6 || step == 7 ? Model::Reading::AlertsOnly
+                                                                                      : Model::Reading::Everything;
+            int edited = -1;
+            const auto editing = [&](ObjectInterface* object) {
+                reading = Model::Reading::EditedObject;
+                edited = object->uid();
+                return object;
+            };
             switch (step) {
             case 0:
                 fixture.model.updateSelection(random.bounded(-1, rows + 1), random.bounded(2) == 1);
@@ -403,14 +415,14 @@ private slots:
                 break;
             }
             case 2: {
-                ObjectInterface* object = someObject();
+                ObjectInterface* object = editing(someObject());
                 fixture.manager.snapshot();
                 object->setName(QStringLiteral("Name %1").arg(round));
                 fixture.model.refreshName(object->uid());
                 break;
             }
             case 3:
-                if (auto* shape = dynamic_cast<ShapeObjectInterface*>(someObject())) {
+                if (auto* shape = dynamic_cast<ShapeObjectInterface*>(editing(someObject()))) {
                     fixture.manager.snapshot();
                     shape->setShapeType(ShapeObjectInterface::ShapeType(random.bounded(3)));
                 }
@@ -434,7 +446,7 @@ private slots:
                 fixture.reset();
                 break;
             case 9:
-                if (auto* shape = dynamic_cast<ShapeObjectInterface*>(someObject())) {
+                if (auto* shape = dynamic_cast<ShapeObjectInterface*>(editing(someObject()))) {
                     fixture.manager.snapshot();
                     shape->setLineWidth(random.bounded(2) == 0 ? 2 : 99);
                     // As the bridge does after an edit.
@@ -442,7 +454,7 @@ private slots:
                 }
                 break;
             case 10: {
-                ObjectInterface* object = someObject();
+                ObjectInterface* object = editing(someObject());
                 fixture.manager.snapshot();
                 object->setName(random.bounded(2) == 0 ? QString() : QStringLiteral("Named %1").arg(round));
                 object->validate();
@@ -455,7 +467,7 @@ private slots:
             }
             // As the editor ends every step: a render, then the rows hear of it.
             fixture.manager.render();
-            fixture.model.refreshRows(reading);
+            fixture.model.refreshRows(reading, edited);
 
             QList<int> selected;
             for (int row = 0; row < fixture.model.rowCount(); ++row) {
