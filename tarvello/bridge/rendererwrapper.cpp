@@ -14,6 +14,7 @@
 
 #include <QQmlEngine>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 RendererWrapper::RendererWrapper()
     : m_objectsListModel(std::make_unique<ObjectsListModel>())
@@ -211,7 +212,12 @@ void RendererWrapper::unloadProject()
     // Nothing of a closed project stays: the library's objects and pictures, and the scene's copies.
     m_projectManager->closeProject();
     m_shownPicture = ShownPicture();
-    handFreedMemoryBack();
+    // Once the event loop is back, unless a project took the freed memory again: opening one lowers
+    // the flag and loads at once, and would only fault the same memory in anew.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_isProjectOpened)
+            handFreedMemoryBack();
+    });
 }
 
 void RendererWrapper::rebuildParametersWrapper()
