@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class ShapePictures;
+
 class TESSEN_EXPORT ObjectToProjectInterface
 {
 public:
@@ -27,6 +29,8 @@ public:
     virtual QString phpInterpreterPath() = 0;
     virtual QString filenameForProcessingReceivedData() = 0;
     virtual QString filenameForProcessingDataBeforePrinting() = 0;
+    // Where the editor's shapes drawn alike share their picture; none where each keeps its own.
+    virtual ShapePictures* shapePictures() { return nullptr; }
 
 protected:
     // An object never deletes its project.

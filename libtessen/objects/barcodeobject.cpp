@@ -255,8 +255,8 @@ void BarcodeObject::updateProperties()
         break;
     }
 
-    // Made with the new settings when next drawn: loading and editing encode nothing.
-    m_symbol = {};
+    // Encoded with the new settings when next drawn: loading and editing encode nothing.
+    m_encoded.reset();
     const bool linear = !isTwoDimensional(m_type.type());
 
     // zint's raster would be (width × scale) by (height × scale) pixels; one beyond
@@ -286,14 +286,11 @@ void BarcodeObject::updateProperties()
     }
 }
 
-zint_symbol* BarcodeObject::preparedSymbol()
+std::unique_ptr<zint_symbol, BarcodeObject::SymbolDeleter> BarcodeObject::newSymbol()
 {
-    if (m_symbol.symbol)
-        return m_symbol.symbol.get();
-    zint_symbol* symbol = ZBarcode_Create();
+    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
     if (!symbol)
-        return nullptr;
-    m_symbol.symbol.reset(symbol);
+        return symbol;
     symbol->symbology = int(m_type.type());
     symbol->option_3 = DM_SQUARE;
     // zint draws two raster pixels per unit of its scale.
@@ -308,17 +305,19 @@ zint_symbol* BarcodeObject::preparedSymbol()
     return symbol;
 }
 
-int BarcodeObject::encode(const QByteArray& data)
+std::optional<int> BarcodeObject::encode(const QByteArray& data)
 {
     const int rotation = rotationAngle();
-    if (m_symbol.encoded && m_symbol.encoded->data == data && m_symbol.encoded->rotation == rotation)
-        return m_symbol.encoded->result;
-    m_symbol.encoded.reset();
-    zint_symbol* symbol = m_symbol.symbol.get();
-    ZBarcode_Clear(symbol);
+    if (m_encoded && m_encoded->data == data && m_encoded->rotation == rotation)
+        return m_encoded->result;
+    m_encoded.reset();
     // Answered as zint answers a scale out of its range.
     if (m_raster == Raster::Refused)
         return ZINT_ERROR_INVALID_OPTION;
+    const std::unique_ptr<zint_symbol, SymbolDeleter> made = newSymbol();
+    if (!made)
+        return std::nullopt;
+    zint_symbol* symbol = made.get();
 
     const auto* source = reinterpret_cast<const unsigned char*>(data.constData());
     const int length = int(std::min<qsizetype>(data.size(), std::numeric_limits<int>::max()));
@@ -327,18 +326,22 @@ int BarcodeObject::encode(const QByteArray& data)
         result = ZBarcode_Encode_and_Buffer(symbol, source, length, rotation);
     } else {
         // zint judges the settings as they are; only the raster comes from the lower symbol.
-        const float height = symbol->height;
         const int verdict = ZBarcode_Encode(symbol, source, length);
         if (verdict >= ZINT_ERROR)
             return verdict;
         ZBarcode_Clear(symbol);
         symbol->height = m_loweredHeight;
         const int lowered = ZBarcode_Encode_and_Buffer(symbol, source, length, rotation);
-        symbol->height = height;
         result = lowered == 0 ? verdict : lowered;
     }
-    if (result < ZINT_ERROR)
-        m_symbol.encoded = Symbol::Encoded{data, rotation, result};
+    if (result < ZINT_ERROR) {
+        QImage raster;
+        if (symbol->bitmap && symbol->bitmap_width > 0 && symbol->bitmap_height > 0)
+            raster = QImage(static_cast<const uchar*>(symbol->bitmap), symbol->bitmap_width, symbol->bitmap_height,
+                            qsizetype(3) * symbol->bitmap_width, QImage::Format_RGB888)
+                         .copy();
+        m_encoded = Encoded{data, rotation, result, std::move(raster)};
+    }
     return result;
 }
 
@@ -346,12 +349,6 @@ void BarcodeObject::render(QImage& target)
 {
     if (target.isNull())
         return;
-    // Out of memory: nothing is drawn, and the status says why.
-    if (!preparedSymbol()) {
-        setStatus(Status::InternalError);
-        return;
-    }
-
     const bool editor = project()->mode() == 0;
     const QString content = drawsRefreshedContent() ? refreshedContent() : m_text;
     if (content.isEmpty()) {
@@ -363,7 +360,13 @@ void BarcodeObject::render(QImage& target)
         return;
     }
 
-    const int result = encode(content.toUtf8());
+    const std::optional<int> encoded = encode(content.toUtf8());
+    // Out of memory: nothing is drawn, and the status says why.
+    if (!encoded) {
+        setStatus(Status::InternalError);
+        return;
+    }
+    const int result = *encoded;
     if (result >= ZINT_ERROR) {
         setStatus(zintErrorStatus(result));
         // In the editor a port variable has nothing to show until it gets a sample.
@@ -377,13 +380,11 @@ void BarcodeObject::render(QImage& target)
     if (int(status()) < 0)
         return;
 
-    const zint_symbol* symbol = m_symbol.symbol.get();
-    if (!symbol->bitmap || symbol->bitmap_width < 1 || symbol->bitmap_height < 1) {
+    if (!m_encoded || m_encoded->raster.isNull()) {
         setStatus(Status::InternalError);
         return;
     }
-    const QImage raster(static_cast<const uchar*>(symbol->bitmap), symbol->bitmap_width, symbol->bitmap_height,
-                        qsizetype(3) * symbol->bitmap_width, QImage::Format_RGB888);
+    const QImage& raster = m_encoded->raster;
 
     // zint makes the bars scale times the barcode height; only barcode-height rows of them are
     // drawn, or columns when the symbol is turned a quarter.

@@ -109,12 +109,12 @@ private:
         qint64 height = 0;
     };
 
-    // zint's answer to the content: its result code, with the raster in the symbol when below 5.
-    // The same content at the same angle, with the settings unchanged, is not encoded again.
-    int encode(const QByteArray& data);
-    // The symbol with the object's settings, made at the first drawing after they changed; null
-    // when zint cannot make one.
-    zint_symbol* preparedSymbol();
+    // zint's answer to the content: its result code, with the raster kept when below 5; none when
+    // zint cannot make a symbol. The same content at the same angle, with the settings unchanged, is
+    // not encoded again.
+    std::optional<int> encode(const QByteArray& data);
+    // A symbol with the object's settings; null when zint cannot make one.
+    std::unique_ptr<zint_symbol, SymbolDeleter> newSymbol();
     Framing framing(QSize symbol) const;
     // Paints the part of the framed picture that lies inside clip, with the corner at origin; with
     // onlyInk, the symbol's pixels other than black leave the picture beneath as it was.
@@ -130,19 +130,16 @@ private:
     int m_barcodeHeight;
     int m_linkedTo = -1;
     QString m_text;
-    // zint's symbol and what it holds encoded; made anew, empty, whenever the settings change.
-    struct Symbol
+    // zint's last encoding with the current settings, dropped whenever they change. Only the raster
+    // stays: zint's symbol holds tables for the largest codes, many times a code's own raster.
+    struct Encoded
     {
-        std::unique_ptr<zint_symbol, SymbolDeleter> symbol;
-        struct Encoded
-        {
-            QByteArray data;
-            int rotation = 0;
-            int result = 0;
-        };
-        std::optional<Encoded> encoded;
+        QByteArray data;
+        int rotation = 0;
+        int result = 0;
+        QImage raster;
     };
-    Symbol m_symbol;
+    std::optional<Encoded> m_encoded;
     // What the raster would hold at the settings decides how it is made: as set, from a lower
     // linear symbol whose bottom rows are the same, or not at all (answered as an invalid option).
     enum class Raster { AsSet, Lowered, Refused };

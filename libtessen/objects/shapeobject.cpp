@@ -327,9 +327,17 @@ void ShapeObject::createShapeImage()
         = visiblePart(x(), y(), frameWidth, frameHeight, project()->width(), project()->height());
     m_shapeImageOffset = part.topLeft();
     // The editor asks for the picture at every render; most shapes have not changed since.
-    const PictureInputs inputs = pictureInputs(part);
+    const ShapePictureInputs inputs = pictureInputs(part);
     if (m_shapeImageInputs != inputs) {
-        paintPicture(part, m_shapeImage);
+        ShapePictures* shared = project()->shapePictures();
+        const QImage alike = shared ? shared->find(inputs) : QImage();
+        if (!alike.isNull()) {
+            m_shapeImage = alike;
+        } else {
+            paintPicture(part, m_shapeImage);
+            if (shared)
+                shared->keep(inputs, m_shapeImage);
+        }
         m_shapeImageInputs = inputs;
     }
 
@@ -338,7 +346,7 @@ void ShapeObject::createShapeImage()
     m_outside = left + width() > project()->width() || top + height() > project()->height() || left < 0 || top < 0;
 }
 
-ShapeObject::PictureInputs ShapeObject::pictureInputs(const QRect& part)
+ShapePictureInputs ShapeObject::pictureInputs(const QRect& part)
 {
     return {m_shapeType.type(), m_lineWidth, m_filled, transparency(), rotationAngle(), QSize(width(), height()), part};
 }

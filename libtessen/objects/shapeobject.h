@@ -4,6 +4,7 @@
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/tessenexport.h"
 #include "object.h"
+#include "shapepictures.h"
 
 #include <QImage>
 #include <QPoint>
@@ -94,19 +95,7 @@ private:
     void paintWithPainter(QImage& board, QRect part);
     void paintShape(QPainter& painter, int w, int h);
 
-    // Everything the shape's picture depends on: while it stays the same the picture is kept.
-    struct PictureInputs
-    {
-        ShapeType type = ShapeType::None;
-        int lineWidth = 0;
-        bool filled = false;
-        bool transparent = false;
-        int rotation = 0;
-        QSize size;
-        QRect part;
-        bool operator==(const PictureInputs&) const = default;
-    };
-    PictureInputs pictureInputs(const QRect& part);
+    ShapePictureInputs pictureInputs(const QRect& part);
 
     ObjectType m_shapeType{ShapeType::Line};
     int m_lineWidth = 1;
@@ -119,6 +108,6 @@ private:
     // grows the frame after drawing.
     QPoint m_shapeImageOffset;
     QSize m_shapeImageFrame;
-    std::optional<PictureInputs> m_shapeImageInputs;
+    std::optional<ShapePictureInputs> m_shapeImageInputs;
     bool m_outside = false;
 };

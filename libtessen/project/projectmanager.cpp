@@ -101,6 +101,12 @@ QString ProjectManager::filenameForProcessingDataBeforePrinting()
     return cFilenameForProcessingDataBeforePrinting;
 }
 
+ShapePictures* ProjectManager::shapePictures()
+{
+    // The printer face's objects keep pictures of their own: its renders may run on other threads.
+    return m_mode == 0 ? &m_shapePictures : nullptr;
+}
+
 void ProjectManager::setPrinterType(PrinterTypes type)
 {
     m_printerType = PrinterType(type);

@@ -9,6 +9,7 @@
 #include "interfaces/tessenexport.h"
 #include "objects/object.h"
 #include "objects/objectfactory.h"
+#include "objects/shapepictures.h"
 #include "inkcount.h"
 #include "printedbuffer.h"
 #include "projectexport.h"
@@ -79,6 +80,7 @@ public:
     QString phpInterpreterPath() override;
     QString filenameForProcessingReceivedData() override;
     QString filenameForProcessingDataBeforePrinting() override;
+    ShapePictures* shapePictures() override;
 
     void setPrinterType(PrinterTypes type) override;
     PrinterTypes printerType() override;
@@ -323,6 +325,7 @@ private:
     std::map<int, Object*> m_objectIndex;
     // Hands out this project's object ids.
     ObjectFactory m_factory;
+    ShapePictures m_shapePictures;
     ProjectErrors m_loadErrors;
     unsigned int m_dropsCount = 0;
     InkCount m_inkCount;

@@ -172,6 +172,7 @@ void ProjectManager::clearProject()
 {
     m_objectIndex.clear();
     m_objects.clear();
+    m_shapePictures.clear();
     markBuffersUndrawn();
     m_parameters.reset();
     m_history.clear();

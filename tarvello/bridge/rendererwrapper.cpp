@@ -1,6 +1,7 @@
 #include "rendererwrapper.h"
 
 #include "electromagneticprinterprojectparametersinterfacewrapper.h"
+#include "freedmemory.h"
 #include "objectvariables.h"
 #include "printerlocaletable.h"
 #include "variablecontentinterfacewrapper.h"
@@ -12,6 +13,8 @@
 #include "project/projectmanagerfactory.h"
 
 #include <QQmlEngine>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 RendererWrapper::RendererWrapper()
     : m_objectsListModel(std::make_unique<ObjectsListModel>())
@@ -200,11 +203,21 @@ void RendererWrapper::finishProjectSetup()
 
 void RendererWrapper::unloadProject()
 {
-    clearProject();
+    {
+        // A project let go is drawn no more: the scene would only fetch its picture again and keep it.
+        const QScopedValueRollback<bool> suspended(m_refreshSuspended, true);
+        clearProject();
+    }
     m_objectsListModel->resetObjects({});
     // Nothing of a closed project stays: the library's objects and pictures, and the scene's copies.
     m_projectManager->closeProject();
     m_shownPicture = ShownPicture();
+    // Once the event loop is back, unless a project took the freed memory again: opening one lowers
+    // the flag and loads at once, and would only fault the same memory in anew.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_isProjectOpened)
+            handFreedMemoryBack();
+    });
 }
 
 void RendererWrapper::rebuildParametersWrapper()

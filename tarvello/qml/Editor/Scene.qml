@@ -115,6 +115,7 @@ Rectangle {
 
             // Flips at every refresh so that the address changes and the picture is fetched again.
             property bool counter: false
+            property size keptSize: Qt.size(0, 0)
 
             x: root.previewMargin
             y: root.previewMargin
@@ -124,6 +125,17 @@ Rectangle {
             smooth: false
             fillMode: Image.Pad
             visible: rendererWrapper.isProjectOpened
+            // While no project is open, the content keeps the last picture's rectangle, not its pixels.
+            width: status === Image.Null ? keptSize.width : implicitWidth
+            height: status === Image.Null ? keptSize.height : implicitHeight
+
+            // The closed project's picture goes; its rectangle stays until the next picture.
+            function letGo() {
+                if (status !== Image.Null)
+                    keptSize = Qt.size(implicitWidth, implicitHeight)
+                source = ""
+                changedPart.show(null)
+            }
 
             // Where a newer picture differs from the one above, that part of it, on whole blocks of
             // dots: the two show the newer picture, and the canvas draws again only what changed.
@@ -351,6 +363,11 @@ Rectangle {
                 changedPart.show(part)
             }
             selectionFrames.show(rendererWrapper.selectedObjects)
+        }
+
+        function onIsProjectOpenedChanged() {
+            if (!rendererWrapper.isProjectOpened)
+                projectPreview.letGo()
         }
 
         // An emptied selection may be followed by the end of its wrappers before the next picture

@@ -610,6 +610,81 @@ private slots:
         }
     }
 
+    // Shapes drawn alike share one picture; an edit gives a shape a picture of its own and leaves
+    // the others' as they were: every picture stays what a fresh editor draws.
+    void alikeShapesShareOnePicture_data()
+    {
+        QTest::addColumn<QString>("edit");
+
+        QTest::newRow("line width") << "line";
+        QTest::newRow("filled") << "filled";
+        QTest::newRow("resized") << "resized";
+        QTest::newRow("moved past the edge") << "edge";
+        QTest::newRow("made like the ellipse") << "ellipse";
+    }
+
+    void alikeShapesShareOnePicture()
+    {
+        QFETCH(QString, edit);
+        const auto pictureOf = [](ProjectManager& manager, int uid) {
+            return dynamic_cast<ShapeObject*>(manager.object(uid))->preparedPicture();
+        };
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6), "Rectangle", false}),
+                                     shape({2, QRect(30, 3, 10, 6), "Rectangle", false}),
+                                     shape({3, QRect(50, 3, 10, 6), "Ellipse", false})}),
+                            {});
+        manager.render();
+        QCOMPARE(pictureOf(manager, 1).constBits(), pictureOf(manager, 2).constBits());
+        QVERIFY(pictureOf(manager, 1).constBits() != pictureOf(manager, 3).constBits());
+
+        auto* first = dynamic_cast<ShapeObjectInterface*>(manager.object(1));
+        if (edit == u"line")
+            first->setLineWidth(2);
+        else if (edit == u"filled")
+            first->setFilled(true);
+        else if (edit == u"resized")
+            first->setWidth(12);
+        else if (edit == u"edge")
+            first->setX(95);
+        else if (edit == u"ellipse")
+            first->setShapeType(ShapeObjectInterface::ShapeType::Ellipse);
+        const QImage edited = manager.render();
+
+        ProjectManager fresh;
+        fresh.loadProject(manager.toJson(), {});
+        QCOMPARE(edited, fresh.render());
+        for (int uid : {1, 2, 3})
+            QCOMPARE(pictureOf(manager, uid), pictureOf(fresh, uid));
+        QVERIFY(pictureOf(manager, 1).constBits() != pictureOf(manager, 2).constBits());
+        if (edit == u"ellipse")
+            QCOMPARE(pictureOf(manager, 1).constBits(), pictureOf(manager, 3).constBits());
+    }
+
+    // A closed project leaves no picture behind: the pictures a caller still holds are theirs alone,
+    // and the next project draws as in a fresh editor.
+    void closingLetsGoOfEveryPicture()
+    {
+        ProjectManager manager;
+        manager.loadProject(variedProject(3, QSize(240, 64), QStringLiteral("Halvar")), {});
+        QImage picture = manager.render();
+        QImage buffer = *manager.getImage(0);
+        QImage preview = manager.preview(manager.objectsUID());
+        manager.closeProject();
+        QVERIFY(picture.isDetached());
+        QVERIFY(buffer.isDetached());
+        QVERIFY(preview.isDetached());
+        QVERIFY(manager.objects().empty());
+        QVERIFY(!manager.getImage(0));
+
+        const QJsonObject next = variedProject(4, QSize(160, 32), QStringLiteral("Halvar"));
+        manager.loadProject(next, {});
+        ProjectManager fresh;
+        fresh.loadProject(next, {});
+        QCOMPARE(manager.render(), fresh.render());
+        QCOMPARE(manager.toJson(), fresh.toJson());
+    }
+
     // A file's layers are put in drawing order as it loads; drawing then changes none of them.
     void layersAreOrderedByTheLoadNotByRendering()
     {

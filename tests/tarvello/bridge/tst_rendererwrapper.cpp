@@ -461,6 +461,28 @@ private slots:
         QCOMPARE(modified.count(), 0);
     }
 
+    // Closing keeps nothing of the project for the scene: no picture is drawn for it on the way out,
+    // the pictures handed out are the scene's own, and the provider has none left to give.
+    void closingLeavesTheSceneNoPicture()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.setIsProjectOpened(true);
+        RendererWrapper::ImageProvider provider(&renderer);
+        renderer.selectObjectsByUid({12});
+        QImage shown = provider.requestPixmap(QStringLiteral("project?true"), nullptr, {}).toImage();
+        QVERIFY(!shown.isNull());
+        QSignalSpy refreshed(&renderer, &RendererWrapper::refreshProjectPreview);
+
+        renderer.setIsProjectOpened(false);
+
+        QCOMPARE(refreshed.count(), 0);
+        QVERIFY(shown.isDetached());
+        QVERIFY(provider.requestPixmap(QStringLiteral("project?false"), nullptr, {}).isNull());
+        QVERIFY(provider.requestPixmap(QStringLiteral("objects?id=12?false"), nullptr, {}).isNull());
+        QVERIFY(renderer.selectedObjects().isEmpty());
+    }
+
     void anObjectEditSnapshotsRefreshesAndMarksModified()
     {
         RendererWrapper renderer;

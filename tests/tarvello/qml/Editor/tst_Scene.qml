@@ -506,6 +506,10 @@ TestCase {
         const width = projectPreview().implicitWidth
         rendererWrapper.isProjectOpened = false
         verify(!projectPreview().visible)
+        // The rectangle stays, not the picture.
+        compare(projectPreview().status, Image.Null)
+        compare(projectPreview().width, width)
+        compare(projectPreview().height, 32)
         rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
         // Inside the last picture's rectangle, its far corner included.
         mouseClick(scene, 70 + 5, 70 + 5)
@@ -516,6 +520,44 @@ TestCase {
         rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
         mouseClick(scene, 69, 75)
         compare(rendererWrapper.newObjectType.selectedObjectType, ObjectInterfaceWrapper.ObjectType.None)
+    }
+
+    // Nothing of a closed project's pictures stays on the canvas: neither the picture, its changed part
+    // nor a frame's picture; the content keeps the picture's size, and the next project shows whole.
+    function test_closingLetsGoOfThePictures_data() {
+        return [
+            { tag: "a changed part shown", select: false },
+            { tag: "a selected object's frame shown", select: true }
+        ]
+    }
+
+    function test_closingLetsGoOfThePictures(data) {
+        const uid = place(10, 5, 20, 10)
+        tryCompare(changedPartOf(projectPreview()), "status", Image.Ready)
+        if (data.select) {
+            rendererWrapper.onSceneClicked(12, 6, false)
+            tryCompare(frames(), "length", 1)
+            tryCompare(pictureOf(frameOf(uid)), "status", Image.Ready)
+        }
+        const contentWidth = scrollView().contentWidth
+
+        rendererWrapper.isProjectOpened = false
+        compare(projectPreview().source.toString(), "")
+        compare(projectPreview().status, Image.Null)
+        compare(changedPartOf(projectPreview()).source.toString(), "")
+        for (const frame of allFramesOf(scene))
+            compare(pictureOf(frame).status, Image.Null)
+        compare(scrollView().contentWidth, contentWidth)
+        compare(scrollView().contentHeight, 32 + 100)
+
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "next",
+                                                 RendererWrapper.PrinterType.Halvar, 120, 16)
+        verify(rendererWrapper.isProjectOpened)
+        tryCompare(projectPreview(), "status", Image.Ready)
+        compare(projectPreview().width, 120)
+        compare(projectPreview().height, 16)
+        compare(changedPartOf(projectPreview()).source.toString(), "")
+        compare(scrollView().contentWidth, 120 + 100)
     }
 
     function test_dragMovesTheWholeSelectionOnce_data() {
