@@ -41,6 +41,17 @@ Item {
         function onPropertyChanged() { root.sort() }
     }
 
+    // What a click on the entry's row does.
+    function select(entry) {
+        if (root.objectInterface && entry)
+            root.objectInterface.selectedEntry = entry
+    }
+
+    function removeSelected() {
+        if (root.objectInterface)
+            root.objectInterface.removeEntry()
+    }
+
     Rectangle {
         id: table
         objectName: "entryTable"
@@ -50,7 +61,7 @@ Item {
         radius: 2
         color: palette.buttonText
 
-        ListView {
+        KeyboardListView {
             id: entryList
             objectName: "entryList"
 
@@ -62,6 +73,14 @@ Item {
             // The header stays over the rows that scroll under it.
             headerPositioning: ListView.OverlayHeader
             model: delegateModel
+            // The keys reach the list with the focus, so what was typed is handed on before they act.
+            onRowClicked: index => root.select(delegateModel.items.get(index).model.modelData)
+            // As the remove button does, to the entry the key is on.
+            removesRows: buttons.enabled
+            onRowRemoved: index => {
+                root.select(delegateModel.items.get(index).model.modelData)
+                root.removeSelected()
+            }
 
             ScrollBar.vertical: ScrollBar { objectName: "entryScrollBar" }
 
@@ -166,8 +185,7 @@ Item {
                 // handed on first.
                 onClicked: {
                     root.forceActiveFocus()
-                    if (root.objectInterface && row.entry)
-                        root.objectInterface.selectedEntry = row.entry
+                    root.select(row.entry)
                 }
             }
         }
@@ -220,10 +238,7 @@ Item {
             y: addButton.height + 1
             width: buttons.width
             height: (buttons.height - 1) / 2
-            onClicked: {
-                if (root.objectInterface)
-                    root.objectInterface.removeEntry()
-            }
+            onClicked: root.removeSelected()
 
             Image {
                 anchors.centerIn: parent
