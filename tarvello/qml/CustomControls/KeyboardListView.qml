@@ -17,8 +17,22 @@ ListView {
     property bool opensRows: false
     property bool removesRows: false
 
+    // The focus is on the rows, not on a control of the header or the footer.
+    readonly property bool rowsHaveFocus: activeFocus && !controlHasFocus()
+
+    // Looked up through the parents: only focus scopes among them have the active focus as well.
+    function controlHasFocus() {
+        for (let item = Window.activeFocusItem; item && item !== view; item = item.parent) {
+            if (item === headerItem || item === footerItem)
+                return true
+        }
+        return false
+    }
+
     // The keys the list takes; the others, and those with no row to act on, go on to the window.
     function takesKey(event) {
+        if (!rowsHaveFocus)
+            return false
         const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
         switch (event.key) {
         case Qt.Key_Up:
@@ -60,21 +74,33 @@ ListView {
         z: 1.5
 
         FocusFrame {
-            visible: view.activeFocus
+            visible: view.rowsHaveFocus
         }
     }
 
     // With no row to frame, as when it is empty, the list frames itself; held here, outside the rows.
     property Item wholeListFrame: FocusFrame {
         parent: view
-        visible: view.activeFocus && !view.currentItem
+        visible: view.rowsHaveFocus && !view.currentItem
     }
 
-    // Reached with no current row, the list starts at its first.
-    onActiveFocusChanged: {
-        if (activeFocus && currentIndex < 0 && count > 0)
+    // Reached from outside, the list gives the focus to its rows, not to the header or footer control
+    // that had it last; with no current row it starts at its first.
+    function focusRows() {
+        if (!activeFocus)
+            return
+        if (currentIndex < 0 && count > 0)
             moveTo(0)
+        if (!controlHasFocus())
+            return
+        if (currentItem)
+            currentItem.forceActiveFocus(Qt.TabFocusReason)
+        else
+            Window.activeFocusItem.focus = false
     }
+
+    // Once the focus has settled: the control inside takes it only after the list has.
+    onActiveFocusChanged: Qt.callLater(focusRows)
 
     // Taken before the window's shortcuts, such as Return for a dialog's default button or Delete for
     // the selected objects.

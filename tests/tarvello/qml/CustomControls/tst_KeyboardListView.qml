@@ -186,10 +186,49 @@ TestCase {
         compare(list.currentIndex, 1)
     }
 
+    // A bar of buttons, no focus scope of its own.
+    Component {
+        id: footerComponent
+
+        Rectangle {
+            property alias button: button
+
+            width: 200
+            height: 30
+
+            Row {
+                Button {
+                    id: button
+                    text: "Add"
+                }
+            }
+        }
+    }
+
+    // A control in the list's footer keeps its keys, and the rows show no frame while it has the focus.
+    function test_footerControlKeepsItsKeys() {
+        const list = reachedList({ footer: footerComponent, removesRows: true })
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => list.footerItem && list.footerItem.button.activeFocus)
+        verify(!focusFrame(list).visible)
+        verify(!list.wholeListFrame.visible)
+        for (const key of [Qt.Key_Down, Qt.Key_End, Qt.Key_Delete])
+            keyClick(key)
+        compare(list.currentIndex, 1)
+        compare(removedSpy.count, 0)
+        compare(windowDeletes, 1)
+        before.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => list.activeFocus && !list.footerItem.button.activeFocus)
+        verifyFramedCurrentRow(list)
+        compare(list.currentIndex, 1)
+    }
+
     // Reached with no current row, the list starts at its first.
     function test_noCurrentRow() {
         const list = reachedList({ currentIndex: -1 })
-        compare(list.currentIndex, 0)
+        tryCompare(list, "currentIndex", 0)
         verifyFramedCurrentRow(list)
     }
 
