@@ -84,13 +84,13 @@ ListView {
         visible: view.rowsHaveFocus && !view.currentItem
     }
 
-    // Reached from outside, the list gives the focus to its rows, not to the header or footer control
-    // that had it last; with no current row it starts at its first.
+    // Reached from outside, the list shows its current row, the first where it has none, and gives the
+    // focus to its rows, not to the header or footer control that had it last.
     function focusRows() {
         if (!activeFocus)
             return
-        if (currentIndex < 0 && count > 0)
-            moveTo(0)
+        if (count > 0)
+            moveTo(currentIndex)
         if (!controlHasFocus())
             return
         if (currentItem)

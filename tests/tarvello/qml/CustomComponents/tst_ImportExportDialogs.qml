@@ -625,6 +625,7 @@ TestCase {
         for (const name of ["a", "b"])
             verify(testFiles.makeFolder(folder + "/" + name))
         verify(testFiles.writeFile(folder + "/pkg.zip", "not a package"))
+        verify(testFiles.writeFile(folder + "/a/inner.zip", "not a package"))
         const importer = createDialog(importComponent, 1)
         const browser = openSaver(importer, folder)
         entryOf(browser, "pkg.zip")
@@ -642,10 +643,12 @@ TestCase {
             importer.dialog.reject()
             return
         }
+        compare(browser.currentFolder.toString(), folder + data.folder)
+        if (data.folder !== "")
+            entryOf(browser, "inner.zip")
         tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
         verify(list.highlightItem.children[0].visible)
         verify(browser.visible)
-        compare(browser.currentFolder.toString(), folder + data.folder)
         const picked = []
         for (let i = 0; i < list.count; ++i) {
             const entry = list.itemAtIndex(i)

@@ -232,6 +232,19 @@ TestCase {
         verifyFramedCurrentRow(list)
     }
 
+    // Reached while its current row lies out of view, the list brings the row into view.
+    function test_currentRowComesIntoView() {
+        const list = createTemporaryObject(listComponent, form, { currentIndex: 15 })
+        verify(list)
+        list.positionViewAtBeginning()
+        verify(list.currentItem.y > list.contentY + list.height)
+        before.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        tryCompare(list, "activeFocus", true)
+        compare(list.currentIndex, 15)
+        verifyFramedCurrentRow(list)
+    }
+
     // An empty list takes the focus as well and frames itself whole, until it has a row.
     function test_emptyList() {
         const list = reachedList({ model: 0 })
