@@ -33,6 +33,15 @@ Item {
 
     height: table.height
 
+    // Reached with Tab as well, as any button.
+    component EntryButton: ToolButton {
+        width: buttons.width
+        height: (buttons.height - 1) / 2
+        padding: 0
+        icon.width: buttons.width - 5
+        icon.height: buttons.width - 5
+    }
+
     Component.onCompleted: sort()
 
     Connections {
@@ -203,24 +212,14 @@ Item {
         border.color: palette.midlight
         opacity: enabled ? 1.0 : Constants.disabledItemOpacity
 
-        MouseArea {
+        EntryButton {
             id: addButton
             objectName: "addEntryButton"
 
-            width: buttons.width
-            height: (buttons.height - 1) / 2
+            icon.source: "qrc:///images/Icons/Meter/plus.svg"
             onClicked: {
                 if (root.objectInterface)
                     root.objectInterface.addEntry()
-            }
-
-            Image {
-                anchors.centerIn: parent
-                width: buttons.width - 5
-                height: width
-                sourceSize.width: width
-                sourceSize.height: height
-                source: "qrc:///images/Icons/Meter/plus.svg"
             }
         }
 
@@ -231,23 +230,13 @@ Item {
             color: palette.midlight
         }
 
-        MouseArea {
+        EntryButton {
             id: removeButton
             objectName: "removeEntryButton"
 
             y: addButton.height + 1
-            width: buttons.width
-            height: (buttons.height - 1) / 2
+            icon.source: "qrc:///images/Icons/Meter/minus.svg"
             onClicked: root.removeSelected()
-
-            Image {
-                anchors.centerIn: parent
-                width: buttons.width - 5
-                height: width
-                sourceSize.width: width
-                sourceSize.height: height
-                source: "qrc:///images/Icons/Meter/minus.svg"
-            }
         }
     }
 }

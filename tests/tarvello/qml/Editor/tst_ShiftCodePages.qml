@@ -480,6 +480,28 @@ TestCase {
             tryCompare(part(page, "content").textField, "text", data.selected)
     }
 
+    // The add and remove buttons are reached with Tab, show the focus frame and act on Space.
+    function test_entryButtonsByKeyboard() {
+        objectDeletion.count = 0
+        const page = createPage()
+        const add = part(page, "addEntryButton")
+        const remove = part(page, "removeEntryButton")
+        for (let tabs = 0; tabs < 10 && !add.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(add.activeFocus, "add reached with Tab")
+        verify(add.visualFocus)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Space)
+        compare(shiftCode.entries.length, 2)
+        keyClick(Qt.Key_Tab)
+        verify(remove.activeFocus, "remove reached with Tab")
+        verify(remove.visualFocus)
+        verify(shiftCode.selectedEntry)
+        keyClick(Qt.Key_Space)
+        compare(shiftCode.entries.length, 1)
+        compare(objectDeletion.count, 0)
+    }
+
     function test_tableStopsGrowingAt400AndScrollsUnderItsHeader() {
         const starts = []
         for (let i = 0; i < 15; ++i)
