@@ -61,6 +61,20 @@ ListView {
     function moveTo(index) {
         currentIndex = Math.max(0, Math.min(count - 1, index))
         positionViewAtIndex(currentIndex, ListView.Contain)
+        keepClearOfOverlays()
+    }
+
+    // A header or footer that stays in place covers the rows under it; the current row is kept clear.
+    function keepClearOfOverlays() {
+        const row = currentItem
+        if (!row)
+            return
+        const top = headerItem && headerPositioning !== ListView.InlineHeader ? headerItem.height : 0
+        const bottom = footerItem && footerPositioning !== ListView.InlineFooter ? footerItem.height : 0
+        if (row.y < contentY + top)
+            contentY = row.y - top
+        else if (row.y + row.height > contentY + height - bottom)
+            contentY = row.y + row.height - height + bottom
     }
 
     activeFocusOnTab: true

@@ -225,6 +225,37 @@ TestCase {
         compare(list.currentIndex, 1)
     }
 
+    Component {
+        id: headerComponent
+
+        Rectangle {
+            width: 200
+            height: 30
+            z: 2
+        }
+    }
+
+    // A header or footer that stays in place never covers the current row.
+    function test_rowsClearOfOverlays_data() {
+        return [
+            { tag: "up under the header", keys: [Qt.Key_End, Qt.Key_PageUp, Qt.Key_Up] },
+            { tag: "home", keys: [Qt.Key_End, Qt.Key_Home] },
+            { tag: "down over the footer", keys: [Qt.Key_PageDown, Qt.Key_Down] },
+            { tag: "end", keys: [Qt.Key_End] }
+        ]
+    }
+
+    function test_rowsClearOfOverlays(data) {
+        const list = reachedList({ header: headerComponent, headerPositioning: ListView.OverlayHeader,
+                                   footer: headerComponent, footerPositioning: ListView.OverlayFooter })
+        for (const key of data.keys)
+            keyClick(key)
+        tryVerify(() => list.currentItem !== null)
+        const row = list.currentItem
+        verify(row.y >= list.contentY + 30, "below the header")
+        verify(row.y + row.height <= list.contentY + list.height - 30, "above the footer")
+    }
+
     // Reached with no current row, the list starts at its first.
     function test_noCurrentRow() {
         const list = reachedList({ currentIndex: -1 })
