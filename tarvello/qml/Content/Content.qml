@@ -325,9 +325,20 @@ ApplicationWindow {
                         color: applicationWindow.palette.button
                         radius: 10
 
-                        ListView {
+                        KeyboardListView {
                             id: latestProjectsList
                             objectName: "latestProjectsList"
+
+                            // The shown path as a file URL: every character of the name stays itself.
+                            function open(path) {
+                                actions.openSpecificProject.projectToOpen = fileSystemManager.localFileUrl(path)
+                                actions.openSpecificProject.trigger()
+                            }
+
+                            // The keys act on the current row, which the view always holds.
+                            function pathAt(index) {
+                                return itemAtIndex(index).path
+                            }
 
                             anchors.fill: parent
                             anchors.topMargin: 10
@@ -338,6 +349,10 @@ ApplicationWindow {
                             clip: true
 
                             ScrollBar.vertical: ScrollBar {}
+                            onRowClicked: index => open(pathAt(index))
+                            // As the row's menu does.
+                            removesRows: true
+                            onRowRemoved: index => model.deleteProject(pathAt(index))
 
                             delegate: Item {
                                 id: projectEntry
@@ -385,10 +400,7 @@ ApplicationWindow {
                                                 entryMenu.popup()
                                                 return
                                             }
-                                            // The shown path as a file URL: every character of the name stays itself.
-                                            actions.openSpecificProject.projectToOpen =
-                                                fileSystemManager.localFileUrl(projectEntry.path)
-                                            actions.openSpecificProject.trigger()
+                                            latestProjectsList.open(projectEntry.path)
                                         }
                                     }
                                 }

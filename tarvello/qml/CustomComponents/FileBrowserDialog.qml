@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Qt.labs.folderlistmodel
 import Common
+import CustomControls
 import Message
 import MessageEngineInterface
 import FileSystemManager
@@ -131,6 +132,25 @@ CustomDialog {
         pickedNames = names
     }
 
+    // A click on a row of the list, from the mouse or the keyboard.
+    function clickRow(index, modifiers) {
+        const name = folderModel.get(index, "fileName")
+        if (folderModel.get(index, "fileIsDir"))
+            pickedFolder = name
+        else
+            pick(name, modifiers & Qt.ControlModifier)
+    }
+
+    // A double click: a folder is entered, a file is chosen.
+    function openRow(index) {
+        if (folderModel.get(index, "fileIsDir")) {
+            enterFolder(folderModel.get(index, "fileUrl"))
+        } else {
+            pick(folderModel.get(index, "fileName"), false)
+            acceptName()
+        }
+    }
+
     minimumWidth: 800
     title: acceptText
     defaultButton: acceptButton
@@ -167,7 +187,7 @@ CustomDialog {
         }
     }
 
-    dialog.contentItem: ListView {
+    dialog.contentItem: KeyboardListView {
         id: fileList
 
         objectName: "fileList"
@@ -175,6 +195,9 @@ CustomDialog {
         currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        opensRows: true
+        onRowClicked: (index, modifiers) => root.clickRow(index, modifiers)
+        onRowOpened: index => root.openRow(index)
 
         model: FolderListing {
             id: folderModel
@@ -221,19 +244,9 @@ CustomDialog {
                 anchors.fill: parent
                 onClicked: mouse => {
                     fileList.currentIndex = entry.index
-                    if (entry.fileIsDir)
-                        root.pickedFolder = entry.fileName
-                    else
-                        root.pick(entry.fileName, mouse.modifiers & Qt.ControlModifier)
+                    root.clickRow(entry.index, mouse.modifiers)
                 }
-                onDoubleClicked: {
-                    if (entry.fileIsDir) {
-                        root.enterFolder(entry.fileUrl)
-                    } else {
-                        root.pick(entry.fileName, false)
-                        root.acceptName()
-                    }
-                }
+                onDoubleClicked: root.openRow(entry.index)
             }
         }
     }

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Common
+import CustomStyle
 
 // The chooser of one resource by name: a file of the open project's library of the kind
 // the state names, a built-in font, or a global variable. It also copies files from
@@ -167,6 +168,10 @@ CustomDialog {
                     color: Constants.blueButton
                     border.width: 1
                     border.color: importButton.palette.dark
+
+                    FocusFrame {
+                        visible: importButton.visualFocus
+                    }
                 }
                 onClicked: fileDialog.show()
             }

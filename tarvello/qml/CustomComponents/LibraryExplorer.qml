@@ -87,6 +87,26 @@ Item {
             settle()
         }
 
+        // A click on a file, from the mouse or the keyboard.
+        function clickFile(index) {
+            const file = fileDelegateModel.items.get(index)
+            if (multipleSelection) {
+                file.inSelected = !file.inSelected
+            } else {
+                if (selectedItemsGroup.count > 0)
+                    selectedItemsGroup.remove(0, selectedItemsGroup.count)
+                file.inSelected = true
+            }
+        }
+
+        // Never the last library, and only one that is chosen.
+        readonly property bool canRemoveLibrary: folderModel.count > 1 && root.selectedFolder !== undefined
+
+        function removeChosenLibrary() {
+            actions.deleteDirectory.folderToDelete = root.selectedFolder
+            actions.deleteDirectory.trigger()
+        }
+
         function listChanged() {
             ++folderModelRevision.value
             Qt.callLater(settle)
@@ -192,15 +212,7 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    if (internal.multipleSelection) {
-                        fileRow.DelegateModel.inSelected = !fileRow.DelegateModel.inSelected
-                    } else {
-                        if (selectedItemsGroup.count > 0)
-                            selectedItemsGroup.remove(0, selectedItemsGroup.count)
-                        fileRow.DelegateModel.inSelected = true
-                    }
-                }
+                onClicked: internal.clickFile(fileRow.index)
                 onDoubleClicked: root.fileDoubleClicked()
             }
         }
@@ -292,7 +304,7 @@ Item {
         radius: 2
         color: "transparent"
 
-        ListView {
+        KeyboardListView {
             id: folderListView
 
             objectName: "folderListView"
@@ -309,6 +321,14 @@ Item {
                 firstColumnTitle: qsTrId(Translations.library)
             }
             footer: internal.hasLibraryFooter ? libraryFooter : null
+            removesRows: internal.hasLibraryFooter
+            onRowClicked: index => internal.choose(folderModel.get(index, "fileUrl"))
+            // As the remove button does, to the library the key is on.
+            onRowRemoved: index => {
+                internal.choose(folderModel.get(index, "fileUrl"))
+                if (internal.canRemoveLibrary)
+                    internal.removeChosenLibrary()
+            }
             delegate: ListViewDelegate {
                 required property string fileName
                 required property url fileUrl
@@ -351,13 +371,9 @@ Item {
                     width: height
                     height: parent.height
                     icon.source: "qrc:///images/Icons/Meter/minus.svg"
-                    // Never the last library, and only one that is chosen.
-                    enabled: folderModel.count > 1 && root.selectedFolder !== undefined
+                    enabled: internal.canRemoveLibrary
                     opacity: enabled ? 1.0 : Constants.disabledItemOpacity
-                    onClicked: {
-                        actions.deleteDirectory.folderToDelete = root.selectedFolder
-                        actions.deleteDirectory.trigger()
-                    }
+                    onClicked: internal.removeChosenLibrary()
                 }
             }
         }
@@ -377,7 +393,7 @@ Item {
         radius: 2
         color: "transparent"
 
-        ListView {
+        KeyboardListView {
             id: resourceListView
 
             objectName: "resourceListView"
@@ -432,7 +448,7 @@ Item {
         radius: 2
         color: "transparent"
 
-        ListView {
+        KeyboardListView {
             id: fileListView
 
             objectName: "fileListView"
@@ -444,6 +460,14 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: fileDelegateModel
+            // Return opens a file as a double click does, where one file is chosen at a time.
+            opensRows: !internal.multipleSelection
+            onRowClicked: index => internal.clickFile(index)
+            onRowOpened: index => {
+                if (!fileDelegateModel.items.get(index).inSelected)
+                    internal.clickFile(index)
+                root.fileDoubleClicked()
+            }
             headerPositioning: ListView.OverlayHeader
             header: Rectangle {
                 width: fileListView.width

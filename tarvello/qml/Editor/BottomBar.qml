@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import Common
+import CustomStyle
 
 // The editor's bottom bar: the issues button, amber while any object has an alert.
 Rectangle {
@@ -38,6 +39,10 @@ Rectangle {
 
             background: Rectangle {
                 color: errorsButton.hovered || errorsButton.checked ? Qt.lighter(root.color, 1.3) : "transparent"
+
+                FocusFrame {
+                    visible: errorsButton.visualFocus
+                }
             }
         }
     }

@@ -17,6 +17,26 @@ Rectangle {
     width: 210
     color: Constants.applicationPalette.mid
 
+    // What the keyboard reaches inside the bar scrolls into view: a tool, or the current row of the list
+    // once the list has placed it.
+    function showFocused() {
+        const item = Window.activeFocusItem
+        let inside = false
+        for (let at = item; at && !inside; at = at.parent)
+            inside = at === scroller.contentItem
+        if (!inside)
+            return
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y
+        const shown = Math.min(top, Math.max(scroller.contentY, top + item.height - scroller.height))
+        scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, shown))
+    }
+
+    Connections {
+        target: root.Window.window
+
+        function onActiveFocusItemChanged() { Qt.callLater(root.showFocused) }
+    }
+
     Flickable {
         id: scroller
 

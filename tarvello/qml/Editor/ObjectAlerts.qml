@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Common
+import CustomControls
 import RendererWrapper
 
 // The issues panel: one row per object of the open project that has an alert, with one line per message.
@@ -166,7 +167,7 @@ Rectangle {
     }
 
     // Delegates only for the rows in view, over the alerted objects alone.
-    ListView {
+    KeyboardListView {
         id: list
 
         objectName: "alertsList"
@@ -188,6 +189,7 @@ Rectangle {
         // shows its first alerts in rows made ahead.
         reuseItems: true
         model: shownAlerts
+        onRowClicked: index => root.rows.updateSelection(root.rows.alertedObjects.sourceRow(index), false)
 
         ScrollBar.vertical: ScrollBar { objectName: "alertsScrollBar" }
 

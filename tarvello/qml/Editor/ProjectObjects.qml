@@ -146,7 +146,7 @@ Rectangle {
         }
     }
 
-    ListView {
+    KeyboardListView {
         id: listView
 
         anchors.top: sectionTitle.bottom
@@ -157,6 +157,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 10
         model: visualModel
+        // Space and Return select the row as a click does, Ctrl toggles it; Delete is the editor's own.
+        onRowClicked: (index, modifiers) => root.rows.updateSelection(index, (modifiers & Qt.ControlModifier) !== 0)
         spacing: 5
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -101,7 +101,9 @@ Item {
     }
 
     Shortcut {
-        sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab"]
+        // One sequence: the platform offers Ctrl+Shift+Tab for Ctrl+Shift+Backtab as well, and a key
+        // that matches two sequences of the shortcut counts as ambiguous and activates nothing.
+        sequence: "Ctrl+Shift+Tab"
         enabled: root.visible && root.enabled
         onActivated: tabBar.step(-1)
     }

@@ -14,7 +14,7 @@ Rectangle {
     radius: 3
     height: sectionsView.contentHeight
 
-    ListView {
+    KeyboardListView {
         id: sectionsView
         objectName: "sectionsView"
 

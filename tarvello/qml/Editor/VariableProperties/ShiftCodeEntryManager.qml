@@ -33,12 +33,32 @@ Item {
 
     height: table.height
 
+    // Reached with Tab as well, as any button.
+    component EntryButton: ToolButton {
+        width: buttons.width
+        height: (buttons.height - 1) / 2
+        padding: 0
+        icon.width: buttons.width - 5
+        icon.height: buttons.width - 5
+    }
+
     Component.onCompleted: sort()
 
     Connections {
         target: root.objectInterface
 
         function onPropertyChanged() { root.sort() }
+    }
+
+    // What a click on the entry's row does.
+    function select(entry) {
+        if (root.objectInterface && entry)
+            root.objectInterface.selectedEntry = entry
+    }
+
+    function removeSelected() {
+        if (root.objectInterface)
+            root.objectInterface.removeEntry()
     }
 
     Rectangle {
@@ -50,7 +70,7 @@ Item {
         radius: 2
         color: palette.buttonText
 
-        ListView {
+        KeyboardListView {
             id: entryList
             objectName: "entryList"
 
@@ -62,6 +82,14 @@ Item {
             // The header stays over the rows that scroll under it.
             headerPositioning: ListView.OverlayHeader
             model: delegateModel
+            // The keys reach the list with the focus, so what was typed is handed on before they act.
+            onRowClicked: index => root.select(delegateModel.items.get(index).model.modelData)
+            // As the remove button does, to the entry the key is on.
+            removesRows: buttons.enabled
+            onRowRemoved: index => {
+                root.select(delegateModel.items.get(index).model.modelData)
+                root.removeSelected()
+            }
 
             ScrollBar.vertical: ScrollBar { objectName: "entryScrollBar" }
 
@@ -166,8 +194,7 @@ Item {
                 // handed on first.
                 onClicked: {
                     root.forceActiveFocus()
-                    if (root.objectInterface && row.entry)
-                        root.objectInterface.selectedEntry = row.entry
+                    root.select(row.entry)
                 }
             }
         }
@@ -185,24 +212,14 @@ Item {
         border.color: palette.midlight
         opacity: enabled ? 1.0 : Constants.disabledItemOpacity
 
-        MouseArea {
+        EntryButton {
             id: addButton
             objectName: "addEntryButton"
 
-            width: buttons.width
-            height: (buttons.height - 1) / 2
+            icon.source: "qrc:///images/Icons/Meter/plus.svg"
             onClicked: {
                 if (root.objectInterface)
                     root.objectInterface.addEntry()
-            }
-
-            Image {
-                anchors.centerIn: parent
-                width: buttons.width - 5
-                height: width
-                sourceSize.width: width
-                sourceSize.height: height
-                source: "qrc:///images/Icons/Meter/plus.svg"
             }
         }
 
@@ -213,26 +230,13 @@ Item {
             color: palette.midlight
         }
 
-        MouseArea {
+        EntryButton {
             id: removeButton
             objectName: "removeEntryButton"
 
             y: addButton.height + 1
-            width: buttons.width
-            height: (buttons.height - 1) / 2
-            onClicked: {
-                if (root.objectInterface)
-                    root.objectInterface.removeEntry()
-            }
-
-            Image {
-                anchors.centerIn: parent
-                width: buttons.width - 5
-                height: width
-                sourceSize.width: width
-                sourceSize.height: height
-                source: "qrc:///images/Icons/Meter/minus.svg"
-            }
+            icon.source: "qrc:///images/Icons/Meter/minus.svg"
+            onClicked: root.removeSelected()
         }
     }
 }

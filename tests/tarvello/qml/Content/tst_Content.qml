@@ -347,6 +347,44 @@ TestCase {
         verify(!renderer.isProjectOpened)
     }
 
+    // The latest projects by keys alone: Tab reaches the list, the arrows move the framed row, Return
+    // and Space open the project as a click does, Delete drops it from the list as the row's menu does.
+    function test_latestProjectByKeyboard_data() {
+        return [
+            { tag: "return opens", keys: [Qt.Key_Home, Qt.Key_Down, Qt.Key_Return], opened: 1, dropped: -1 },
+            { tag: "space opens", keys: [Qt.Key_Home, Qt.Key_Down, Qt.Key_Down, Qt.Key_Space], opened: 2,
+              dropped: -1 },
+            { tag: "delete drops", keys: [Qt.Key_Home, Qt.Key_Down, Qt.Key_Delete], opened: -1, dropped: 1 }
+        ]
+    }
+
+    function test_latestProjectByKeyboard(data) {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        createProject(renderer)
+        createProject(renderer)
+        createProject(renderer)
+        renderer.isProjectOpened = false
+        const paths = latestPaths().slice(0, 3)
+        sideBarOf(window).currentTabIndex = 0
+        window.requestActivate()
+        tryVerify(() => window.active)
+        const list = latestProjectsOf(window)
+        entryAt(list, 2)
+        tabTo(window, item => isInside(item, list), "the latest projects")
+        for (const key of data.keys)
+            keyClick(key)
+        if (data.opened >= 0) {
+            tryCompare(renderer, "openedProject", paths[data.opened])
+            compare(latestPaths()[0], paths[data.opened])
+            return
+        }
+        verify(!renderer.isProjectOpened)
+        compare(latestPaths().slice(0, 2), paths.filter((path, row) => row !== data.dropped))
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(list.highlightItem.children[0].visible)
+    }
+
     function test_latestProjectFollowsPointer() {
         const window = createWindow()
         createProject(rendererOf(window))
@@ -460,8 +498,8 @@ TestCase {
         return false
     }
 
-    // One whole task with key presses alone: a new project, a counter text placed from the palette,
-    // its Sections page filled, and saved.
+    // One whole task with key presses alone: a new project in a library chosen from the list, a counter
+    // text placed from the palette, its Sections page filled, and saved.
     function test_wholeTaskByKeyboardAlone() {
         verify(testFiles.makeFolder(testFileSystemManager.applicationSettings.libraryPath + "/Keys"))
         const window = createWindow()
@@ -478,6 +516,19 @@ TestCase {
                         && newProject.activeFocusItem.objectName === "projectName")
         tryVerify(() => newProject.selectedFolder !== undefined)
         typeText("keys")
+        // The library list is reached with Tab; the arrows walk to the library, Space chooses it.
+        // The list holds the focus in its current row.
+        const libraries = findChild(newProject, "folderListView")
+        verify(libraries)
+        tabTo(newProject, item => isInside(item, libraries), "the library list")
+        keyClick(Qt.Key_Home)
+        for (let presses = 0; presses < libraries.count && libraries.currentItem.fileName !== "Keys"; ++presses)
+            keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => String(newProject.selectedFolder).endsWith("/Keys"))
+        // Return in the list chooses a library; back in the name field it presses Create.
+        tabTo(newProject, item => item.objectName === "projectName",
+              "the name field")
         keyClick(Qt.Key_Return)
         tryVerify(() => renderer.isProjectOpened)
         tryCompare(newProject, "visible", false)
@@ -534,7 +585,7 @@ TestCase {
 
         keySequence("Ctrl+S")
         tryVerify(() => !renderer.isProjectModified)
-        verify(renderer.openedProject.endsWith("/keys.pro"))
+        verify(renderer.openedProject.endsWith("/Keys/keys.pro"))
         const saved = JSON.parse(testFiles.readFile(Qt.url("file://" + renderer.openedProject)))
         compare(saved.Objects.length, 1)
         compare(saved.Objects[0].X, 0)

@@ -213,6 +213,22 @@ TestCase {
         verify(nativePath.startsWith("/"))
     }
 
+    // Reached with Tab, "Import file..." shows the focus frame over its own background.
+    function test_importButtonShowsKeyboardFocus() {
+        const chooser = createChooser({ state: "images", globalVariablesModel: [] })
+        const button = part(chooser, "importButton")
+        const frame = findChild(button.background, "focusFrame")
+        verify(frame)
+        verify(!frame.visible)
+        chooser.requestActivate()
+        tryVerify(() => chooser.active)
+        for (let tabs = 0; tabs < 10 && !button.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(button.activeFocus, "reached with Tab")
+        verify(frame.visible)
+        chooser.dialog.reject()
+    }
+
     function test_noStateHasNoSections() {
         const chooser = createChooser({})
         compare(sections(chooser).length, 0)

@@ -607,6 +607,59 @@ TestCase {
         importer.dialog.reject()
     }
 
+    // The browser's list by keys alone: Tab reaches it, the arrows move the framed row, Space picks
+    // as a click does, Return enters a folder or chooses a file as a double click does.
+    function test_browserByKeyboard_data() {
+        return [
+            { tag: "space picks a file", keys: [Qt.Key_End, Qt.Key_Space], picked: ["pkg.zip"], folder: "" },
+            { tag: "space picks a folder", keys: [Qt.Key_Down, Qt.Key_Space], picked: ["b/"], folder: "" },
+            { tag: "arrows alone pick nothing", keys: [Qt.Key_Down, Qt.Key_Down], picked: [], folder: "" },
+            { tag: "return enters a folder", keys: [Qt.Key_Home, Qt.Key_Return], picked: [], folder: "/a" },
+            { tag: "return chooses a file", keys: [Qt.Key_End, Qt.Key_Return], chosen: "pkg.zip" }
+        ]
+    }
+
+    function test_browserByKeyboard(data) {
+        makeLibrary("Line", [])
+        const folder = testFiles.newFolder().toString()
+        for (const name of ["a", "b"])
+            verify(testFiles.makeFolder(folder + "/" + name))
+        verify(testFiles.writeFile(folder + "/pkg.zip", "not a package"))
+        verify(testFiles.writeFile(folder + "/a/inner.zip", "not a package"))
+        const importer = createDialog(importComponent, 1)
+        const browser = openSaver(importer, folder)
+        entryOf(browser, "pkg.zip")
+        browser.requestActivate()
+        tryVerify(() => browser.active)
+        const list = browser.dialog.contentItem
+        for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(list.activeFocus, "reached with Tab")
+        for (const key of data.keys)
+            keyClick(key)
+        if (data.chosen !== undefined) {
+            tryCompare(browser, "visible", false)
+            compare(fileName(importer.selectedZipFile), data.chosen)
+            importer.dialog.reject()
+            return
+        }
+        compare(browser.currentFolder.toString(), folder + data.folder)
+        if (data.folder !== "")
+            entryOf(browser, "inner.zip")
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(list.highlightItem.children[0].visible)
+        verify(browser.visible)
+        const picked = []
+        for (let i = 0; i < list.count; ++i) {
+            const entry = list.itemAtIndex(i)
+            if (entry && entry.highlighted)
+                picked.push(entry.text)
+        }
+        compare(picked, data.picked)
+        browser.dialog.reject()
+        importer.dialog.reject()
+    }
+
     // Names come from outside: a file "<b>pkg.zip" and a folder "<i>lib" are shown as typed, in the
     // browser of the import and in the save dialog of the export.
     function test_namesShownAsPlainText_data() {

@@ -252,6 +252,80 @@ Item {
         }
 
         // The date column writes the modification date in the interface language, without the time of day.
+        // Tab walks to the list; its current row then shows the focus frame.
+        function tabTo(list) {
+            list.Window.window.requestActivate()
+            tryVerify(() => list.Window.active)
+            for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(list.activeFocus, list.objectName + " reached with Tab")
+            tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+            verify(list.highlightItem.children[0].visible)
+        }
+
+        function fileNames(urls) {
+            return urls.map(url => url.toString().substring(url.toString().lastIndexOf("/") + 1))
+        }
+
+        // Each list of the explorer by keys alone: the arrows move the framed row, Space and Return do
+        // what a click does, Return opens a file as a double click does, Delete asks to remove the library.
+        function test_keyboard_data() {
+            return [
+                { tag: "library chosen by space", state: "newProject", list: "folderListView",
+                  keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Space], library: "C", files: [] },
+                { tag: "library chosen by return", state: "newProject", list: "folderListView",
+                  keys: [Qt.Key_End, Qt.Key_Up, Qt.Key_Return], library: "B", files: [] },
+                { tag: "arrows alone choose no library", state: "newProject", list: "folderListView",
+                  keys: [Qt.Key_Down], library: "A", files: [] },
+                { tag: "file chosen by space", state: "import", list: "fileListView",
+                  keys: [Qt.Key_Down, Qt.Key_Space], library: "A", files: ["a2.pro"] },
+                { tag: "file opened by return", state: "openProject", list: "fileListView",
+                  keys: [Qt.Key_End, Qt.Key_Return], library: "A", files: ["a3.pro"], opened: 1 },
+                { tag: "export: files added and dropped by space and return", state: "export", list: "fileListView",
+                  keys: [Qt.Key_Space, Qt.Key_End, Qt.Key_Return, Qt.Key_Home, Qt.Key_Space],
+                  library: "A", files: ["a3.pro"] },
+                { tag: "library removal asked by delete", state: "newProject", list: "folderListView",
+                  keys: [Qt.Key_Down, Qt.Key_Delete], library: "B", files: [], removal: "B" }
+            ]
+        }
+
+        function test_keyboard(data) {
+            makeLibrary("A", ["a1.pro", "a2.pro", "a3.pro"])
+            makeLibrary("B", ["b.pro"])
+            makeLibrary("C", [])
+            const explorer = createExplorer({ state: data.state }, 3)
+            tryCompare(part(explorer, "fileListView"), "count", 3)
+            const doubleClicks = createTemporaryObject(spyComponent, testCase,
+                                                       { target: explorer, signalName: "fileDoubleClicked" })
+            const list = part(explorer, data.list)
+            tabTo(list)
+            for (const key of data.keys)
+                keyClick(key)
+            // The question, a window of its own, takes the keys from there.
+            if (data.removal === undefined)
+                verify(list.activeFocus)
+            tryCompare(explorer, "selectedFolder", Qt.url(workspace + "/" + data.library))
+            compare(fileNames(explorer.selectedFiles), data.files)
+            compare(doubleClicks.count, data.opened || 0)
+            const confirmation = actions.deleteDirectory.confirmationDialog
+            compare(confirmation.visible, data.removal !== undefined)
+            if (data.removal !== undefined)
+                compare(actions.deleteDirectory.folderToDelete.toString(), workspace + "/" + data.removal)
+        }
+
+        // The kinds of resources follow the arrows, as the file list shows.
+        function test_resourceKindsByKeyboard() {
+            makeLibrary("Line", ["p1.pro", "Fonts/f.ttf", "Images/i.png"])
+            const explorer = createExplorer({}, 1)
+            const kinds = part(explorer, "resourceListView")
+            const files = part(explorer, "fileListView")
+            tabTo(kinds)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(kinds.currentIndex, 2)
+            tryVerify(() => files.count === 1 && files.itemAtIndex(0) && files.itemAtIndex(0).fileName === "i.png")
+        }
+
         function test_modifiedDateFollowsTheInterfaceLanguage_data() {
             return [
                 { tag: "German", language: "de_DE" },

@@ -87,6 +87,21 @@ TestCase {
         compare(button.background.color, "#00000000")
     }
 
+    // Reached with Tab, the button shows the focus frame over its own background; Space toggles it.
+    function test_keyboardFocusIsShown() {
+        const bar = createBar()
+        const button = findChild(bar, "errorsButton")
+        const frame = findChild(button.background, "focusFrame")
+        verify(frame)
+        verify(!frame.visible)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => frame.visible)
+        keyClick(Qt.Key_Space)
+        verify(bar.isErrorsButtonChecked)
+        button.focus = false
+        tryVerify(() => !frame.visible)
+    }
+
     function test_alertTurnsTheBarAmberAndBack() {
         const bar = createBar()
         const button = findChild(bar, "errorsButton")

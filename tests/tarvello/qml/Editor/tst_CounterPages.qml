@@ -401,6 +401,35 @@ TestCase {
         compare(part(page, "sectionsStackLayout").currentIndex, 2)
     }
 
+    // The section list by keys alone: Tab reaches it, the arrows and Home and End move the framed row,
+    // which is the section shown.
+    function test_selectorByKeyboard_data() {
+        return [
+            { tag: "down", keys: [Qt.Key_Down], current: 1, title: "Section 2" },
+            { tag: "end", keys: [Qt.Key_End], current: 2, title: "Section 1" },
+            { tag: "end then up", keys: [Qt.Key_End, Qt.Key_Up], current: 1, title: "Section 2" },
+            { tag: "home", keys: [Qt.Key_Down, Qt.Key_Home], current: 0, title: "Section 3" },
+            { tag: "space keeps the row", keys: [Qt.Key_Down, Qt.Key_Space], current: 1, title: "Section 2" }
+        ]
+    }
+
+    function test_selectorByKeyboard(data) {
+        counter.numberOfSections.value = 3
+        const page = createPage(sectionsPage)
+        const view = part(page, "sectionsView")
+        tryCompare(view, "count", 3)
+        for (let tabs = 0; tabs < 10 && !view.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(view.activeFocus, "reached with Tab")
+        for (const key of data.keys)
+            keyClick(key)
+        compare(part(page, "counterSectionsSelector").currentIndex, data.current)
+        compare(part(page, "sectionTitle").textObject.text, data.title)
+        tryVerify(() => view.currentItem !== null && view.highlightItem.y === view.currentItem.y)
+        verify(view.highlightItem.children[0].visible)
+        compare(findChildColour(view.currentItem), Constants.applicationPalette.highlight)
+    }
+
     function findChildColour(item) {
         return item.children[0].color
     }

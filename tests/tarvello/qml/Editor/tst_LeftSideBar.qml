@@ -257,6 +257,34 @@ TestCase {
         }
     }
 
+    // In a bar too short for it all, what Tab and the arrows reach scrolls into view: the list's current
+    // row below the palettes, the last row, and a tool above again.
+    function test_keyboardFocusScrollsIntoView() {
+        openProject()
+        for (let i = 0; i < 8; ++i)
+            placeObject(5 + 20 * i, 2)
+        const sideBar = createTemporaryObject(sideBarComponent, testCase, { height: 300 })
+        verify(sideBar)
+        const scroller = findChild(sideBar, "sideBarScroller")
+        const list = objectList(sideBar)
+        tryCompare(list, "count", 8)
+        const inView = item => {
+            const top = item.mapToItem(scroller, 0, 0).y
+            return top >= 0 && top + item.height <= scroller.height
+        }
+        const imageTool = button(sideBar, 2, 3)
+        imageTool.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => list.activeFocus)
+        keyClick(Qt.Key_Home)
+        tryVerify(() => list.currentItem && inView(list.currentItem), 5000, "first row in view")
+        keyClick(Qt.Key_End)
+        tryVerify(() => list.currentIndex === 7 && inView(list.currentItem), 5000, "last row in view")
+        const firstTool = button(sideBar, 0, 0)
+        firstTool.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => inView(firstTool), 5000, "first tool in view")
+    }
+
     Component {
         id: spyComponent
 

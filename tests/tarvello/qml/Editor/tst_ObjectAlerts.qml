@@ -409,6 +409,36 @@ TestCase {
         compare(frameOf(row).border.color, "#b9b6b4")
     }
 
+    // The panel by keys alone: Tab reaches its list, the arrows move the framed row, Space and Return
+    // select the row's object as a click does.
+    function test_selectionByKeyboard_data() {
+        return [
+            { tag: "space", keys: [Qt.Key_Down, Qt.Key_Space], selected: 1 },
+            { tag: "return", keys: [Qt.Key_End, Qt.Key_Up, Qt.Key_Return], selected: 0 },
+            { tag: "arrows alone", keys: [Qt.Key_Down], selected: -1 }
+        ]
+    }
+
+    function test_selectionByKeyboard(data) {
+        addShape(195, 0)
+        addShape(10, 0)
+        addShape(196, 0)
+        rendererWrapper.onOutsideSceneClicked()
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 2)
+        const list = findChild(objectAlerts, "alertsList")
+        tryCompare(list, "count", 2)
+        for (let tabs = 0; tabs < 20 && !list.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(list.activeFocus, "reached with Tab")
+        for (const key of data.keys)
+            keyClick(key)
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(list.highlightItem.children[0].visible)
+        compare(rendererWrapper.selectedObjects.length, data.selected < 0 ? 0 : 1)
+        for (let i = 0; i < 2; ++i)
+            compare(list.itemAtIndex(i).isAlertSelectedRole, i === data.selected, "row " + i)
+    }
+
     function test_selectedObjectKeepsItsAlert_data() {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType

@@ -347,6 +347,42 @@ TestCase {
         compare(movedSpy.count, 0)
     }
 
+    // The list by keys alone: Tab reaches it, the arrows move the framed row, Space and Return select
+    // as a click does, with Ctrl they add or drop the row.
+    function test_selectionByKeyboard_data() {
+        return [
+            { tag: "space selects", keys: [[Qt.Key_Down], [Qt.Key_Space]], selected: [1] },
+            { tag: "return selects", keys: [[Qt.Key_End], [Qt.Key_Return]], selected: [2] },
+            { tag: "arrows alone select nothing", keys: [[Qt.Key_Down], [Qt.Key_Down]], selected: [] },
+            { tag: "ctrl space adds", keys: [[Qt.Key_Space], [Qt.Key_End], [Qt.Key_Space, Qt.ControlModifier]],
+              selected: [0, 2] },
+            { tag: "ctrl space drops", keys: [[Qt.Key_Space], [Qt.Key_Space, Qt.ControlModifier]], selected: [] },
+            { tag: "space again selects one", keys: [[Qt.Key_Space], [Qt.Key_Down], [Qt.Key_Space, Qt.ControlModifier],
+                                                     [Qt.Key_Home], [Qt.Key_Space]], selected: [0] }
+        ]
+    }
+
+    function test_selectionByKeyboard(data) {
+        openProject()
+        const panel = createPanel()
+        placeTexts(3)
+        rendererWrapper.onOutsideSceneClicked()
+        const names = modelNames()
+        shownRows(panel)
+        const list = listView(panel)
+        for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(list.activeFocus, "reached with Tab")
+        // The current row stays with its object as rows come above it: the walk starts at the top.
+        keyClick(Qt.Key_Home)
+        for (const key of data.keys)
+            keyClick(key[0], key[1] || Qt.NoModifier)
+        compare(selectedNames(), data.selected.map(row => names[row]))
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(list.highlightItem.children[0].visible)
+        compare(movedSpy.count, 0)
+    }
+
     // Also in a list too short for its rows, which could take the drag as a flick.
     function test_dragMovesLayers_data() {
         return [{ tag: "fits", height: 400 }, { tag: "scrolls", height: 200 }]

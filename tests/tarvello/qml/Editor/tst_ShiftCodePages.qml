@@ -437,6 +437,71 @@ TestCase {
         compare(restored.entries.length, 2)
     }
 
+    // The editor deletes the selected objects with Delete; the entry list takes the key before it.
+    Shortcut {
+        id: objectDeletion
+
+        property int count: 0
+
+        sequence: "Del"
+        onActivated: count++
+    }
+
+    // The entry list by keys alone: Tab reaches it, the arrows move the framed row, Space and Return
+    // select the entry as a click does, Delete removes the framed entry as the remove button does.
+    function test_entriesByKeyboard_data() {
+        return [
+            { tag: "space selects", keys: [Qt.Key_Down, Qt.Key_Space], selected: "B", contents: "A,B,C" },
+            { tag: "return selects", keys: [Qt.Key_End, Qt.Key_Return], selected: "C", contents: "A,B,C" },
+            { tag: "arrows alone select nothing", keys: [Qt.Key_Down], selected: "", contents: "A,B,C" },
+            { tag: "delete removes the framed entry", keys: [Qt.Key_Down, Qt.Key_Delete], selected: "",
+              contents: "A,C" }
+        ]
+    }
+
+    function test_entriesByKeyboard(data) {
+        addEntries(["06:00", "14:00", "22:00"], ["A", "B", "C"])
+        objectDeletion.count = 0
+        const page = createPage()
+        const list = part(page, "entryList")
+        tryCompare(list, "count", 3)
+        for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(list.activeFocus, "reached with Tab")
+        for (const key of data.keys)
+            keyClick(key)
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(list.highlightItem.children[0].visible)
+        compare(shiftCode.selectedEntry ? shiftCode.selectedEntry.content.value : "", data.selected)
+        tryVerify(() => tableTexts(page).split(",").map(row => row.split("-")[2]).join(",") === data.contents,
+                  5000, tableTexts(page))
+        compare(objectDeletion.count, 0)
+        if (data.selected !== "")
+            tryCompare(part(page, "content").textField, "text", data.selected)
+    }
+
+    // The add and remove buttons are reached with Tab, show the focus frame and act on Space.
+    function test_entryButtonsByKeyboard() {
+        objectDeletion.count = 0
+        const page = createPage()
+        const add = part(page, "addEntryButton")
+        const remove = part(page, "removeEntryButton")
+        for (let tabs = 0; tabs < 10 && !add.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(add.activeFocus, "add reached with Tab")
+        verify(add.visualFocus)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Space)
+        compare(shiftCode.entries.length, 2)
+        keyClick(Qt.Key_Tab)
+        verify(remove.activeFocus, "remove reached with Tab")
+        verify(remove.visualFocus)
+        verify(shiftCode.selectedEntry)
+        keyClick(Qt.Key_Space)
+        compare(shiftCode.entries.length, 1)
+        compare(objectDeletion.count, 0)
+    }
+
     function test_tableStopsGrowingAt400AndScrollsUnderItsHeader() {
         const starts = []
         for (let i = 0; i < 15; ++i)

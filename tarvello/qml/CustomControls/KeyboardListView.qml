@@ -1,0 +1,158 @@
+import QtQuick
+import CustomStyle
+
+// A list whose rows the keyboard walks as on any desktop: Tab reaches it, the arrows, Home, End,
+// Page Up and Page Down move the current row, which shows the focus frame while the list has the
+// focus, and Return, Space and Delete act on that row as the list's own mouse actions do.
+ListView {
+    id: view
+
+    // What a click on the row does: Space, and Return where the list opens no rows.
+    signal rowClicked(int index, int modifiers)
+    // What a double click on the row does: Return, where the list opens its rows.
+    signal rowOpened(int index)
+    // What the list's own remove action does to the row: Delete, where the list has one.
+    signal rowRemoved(int index)
+
+    property bool opensRows: false
+    property bool removesRows: false
+
+    // The focus is on the rows, not on a control of the header or the footer.
+    readonly property bool rowsHaveFocus: activeFocus && !controlHasFocus()
+
+    // Looked up through the parents: only focus scopes among them have the active focus as well.
+    function controlHasFocus() {
+        for (let item = Window.activeFocusItem; item && item !== view; item = item.parent) {
+            if (item === headerItem || item === footerItem)
+                return true
+        }
+        return false
+    }
+
+    // The keys the list takes; the others, and those with no row to act on, go on to the window.
+    function takesKey(event) {
+        if (!rowsHaveFocus)
+            return false
+        const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+        switch (event.key) {
+        case Qt.Key_Up:
+        case Qt.Key_Down:
+        case Qt.Key_Home:
+        case Qt.Key_End:
+        case Qt.Key_PageUp:
+        case Qt.Key_PageDown:
+            return plain && count > 0
+        case Qt.Key_Space:
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            return currentIndex >= 0
+        case Qt.Key_Delete:
+            return plain && removesRows && currentIndex >= 0
+        }
+        return false
+    }
+
+    function rowsPerPage() {
+        const rowHeight = currentItem ? currentItem.height + spacing : 0
+        const shown = height - (headerItem ? headerItem.height : 0) - (footerItem ? footerItem.height : 0)
+        return rowHeight > 0 ? Math.max(1, Math.floor(shown / rowHeight)) : 1
+    }
+
+    function moveTo(index) {
+        currentIndex = Math.max(0, Math.min(count - 1, index))
+        positionViewAtIndex(currentIndex, ListView.Contain)
+        keepClearOfOverlays()
+    }
+
+    // A header or footer that stays in place covers the rows under it; the current row is kept clear.
+    function keepClearOfOverlays() {
+        const row = currentItem
+        if (!row)
+            return
+        const top = headerItem && headerPositioning !== ListView.InlineHeader ? headerItem.height : 0
+        const bottom = footerItem && footerPositioning !== ListView.InlineFooter ? footerItem.height : 0
+        if (row.y < contentY + top)
+            contentY = row.y - top
+        else if (row.y + row.height > contentY + height - bottom)
+            contentY = row.y + row.height - height + bottom
+    }
+
+    activeFocusOnTab: true
+    // The rows' own walking stops at the ends and lets the key go on; this list keeps it.
+    keyNavigationEnabled: false
+    highlightFollowsCurrentItem: true
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
+    highlight: Item {
+        // Over the rows, under a header that stays in place.
+        z: 1.5
+
+        FocusFrame {
+            visible: view.rowsHaveFocus
+        }
+    }
+
+    // With no row to frame, as when it is empty, the list frames itself; held here, outside the rows.
+    property Item wholeListFrame: FocusFrame {
+        parent: view
+        visible: view.rowsHaveFocus && !view.currentItem
+    }
+
+    // Reached from outside, the list shows its current row, the first where it has none, and gives the
+    // focus to its rows, not to the header or footer control that had it last.
+    function focusRows() {
+        if (!activeFocus)
+            return
+        if (count > 0)
+            moveTo(currentIndex)
+        if (!controlHasFocus())
+            return
+        if (currentItem)
+            currentItem.forceActiveFocus(Qt.TabFocusReason)
+        else
+            Window.activeFocusItem.focus = false
+    }
+
+    // Once the focus has settled: the control inside takes it only after the list has.
+    onActiveFocusChanged: Qt.callLater(focusRows)
+
+    // Taken before the window's shortcuts, such as Return for a dialog's default button or Delete for
+    // the selected objects.
+    Keys.onShortcutOverride: event => event.accepted = takesKey(event)
+
+    Keys.onPressed: event => {
+        if (!takesKey(event))
+            return
+        event.accepted = true
+        switch (event.key) {
+        case Qt.Key_Up:
+            moveTo(currentIndex - 1)
+            break
+        case Qt.Key_Down:
+            moveTo(currentIndex + 1)
+            break
+        case Qt.Key_Home:
+            moveTo(0)
+            break
+        case Qt.Key_End:
+            moveTo(count - 1)
+            break
+        case Qt.Key_PageUp:
+            moveTo(currentIndex - rowsPerPage())
+            break
+        case Qt.Key_PageDown:
+            moveTo(currentIndex + rowsPerPage())
+            break
+        default:
+            // A held key acts once.
+            if (event.isAutoRepeat)
+                break
+            if (event.key === Qt.Key_Delete)
+                rowRemoved(currentIndex)
+            else if (event.key !== Qt.Key_Space && opensRows)
+                rowOpened(currentIndex)
+            else
+                rowClicked(currentIndex, event.modifiers)
+        }
+    }
+}
