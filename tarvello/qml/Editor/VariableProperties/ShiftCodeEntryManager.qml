@@ -38,7 +38,7 @@ Item {
     Connections {
         target: root.objectInterface
 
-        function onPropertyChanged() { root.sort() }
+        function onShownChanged() { root.sort() }
     }
 
     Rectangle {
