@@ -8,7 +8,6 @@
 
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
-#include "project/projectmanagertimeengine.h"
 #include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
@@ -248,30 +247,6 @@ QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept, bool pageKe
             differences.append(shown.value(line) + QStringLiteral(" | new: ") + fresh.value(line));
     }
     return differences;
-}
-
-// Whether the object's picture, and so its frame, follows the clock.
-bool showsTheClock(const ObjectInterfaceWrapper* wrapper)
-{
-    using VariableType = ObjectInterfaceWrapper::VariableType;
-    const auto variable = wrapper->property("variableType").value<VariableType>();
-    return variable == VariableType::DateTime || variable == VariableType::Calendar || variable == VariableType::ShiftCode;
-}
-
-// Whether a line of shownState(), or of differencesFromANewWrapper(), is about where and how large the object is.
-bool isAboutTheFrame(const QString& line)
-{
-    static const QStringList frame{QStringLiteral("wrapper/x/"), QStringLiteral("wrapper/y/"),
-                                   QStringLiteral("wrapper/width/"), QStringLiteral("wrapper/height/")};
-    return std::any_of(frame.cbegin(), frame.cend(), [&](const QString& key) { return line.startsWith(key); });
-}
-
-// What a wrapper shows of its object's frame.
-QStringList shownFrame(ObjectInterfaceWrapper* wrapper)
-{
-    QStringList frame = shownState(wrapper);
-    frame.removeIf([](const QString& line) { return !isAboutTheFrame(line); });
-    return frame;
 }
 
 // The uids of the project's objects, as the saved project holds them.
@@ -1242,13 +1217,6 @@ private slots:
             ObjectInterfaceWrapper* wrapper = renderer.objectWrapper(uid);
             if (wrapper)
                 handedOut.insert(uid, wrapper);
-            // What each kept wrapper showed of its frame before the step, and the second it was drawn at.
-            QMap<int, QStringList> framesBefore;
-            for (auto entry = handedOut.cbegin(); entry != handedOut.cend(); ++entry) {
-                if (entry.value())
-                    framesBefore.insert(entry.key(), shownFrame(entry.value()));
-            }
-            const QDateTime drawnAt = ProjectManagerTimeEngine::instance().time();
             const int action = int(random.bounded(10));
             if (action <= 2 && wrapper) {
                 const QList<ObjectProperty*> properties = editableProperties(wrapper);
@@ -1289,11 +1257,9 @@ private slots:
                 else
                     renderer.onRedoClicked();
             }
-            // Every kept wrapper, selected or not, shows what a new one shows after every step.
-            // A date drawn at another second during the step may have drawn a frame of another size:
-            // only then may a wrapper still show the frame it showed before, where a new one shows the
-            // moved frame, and nothing else.
-            const bool clockMoved = ProjectManagerTimeEngine::instance().time() != drawnAt;
+            // Every kept wrapper, selected or not, shows what a new one shows after every step. A date
+            // drawn at another second during the step may have drawn a frame of another size: the
+            // kept wrapper then shows the moved frame, as a new one does.
             const QList<int> present = objectUids(renderer);
             for (auto entry = handedOut.cbegin(); entry != handedOut.cend(); ++entry) {
                 const QPointer<ObjectInterfaceWrapper>& after = entry.value();
@@ -1307,15 +1273,7 @@ private slots:
                 ++kept;
                 // Only undo and redo start the pages over: until then a page keeps the entry it chose.
                 const QStringList differences = differencesFromANewWrapper(after, action < 6);
-                if (differences.isEmpty())
-                    continue;
-                const QStringList before = framesBefore.value(entry.key());
-                const std::unique_ptr<ObjectInterfaceWrapper> made = makeObjectWrapper(after->object());
-                const bool movedFrameOnly
-                    = clockMoved && showsTheClock(after)
-                      && std::all_of(differences.cbegin(), differences.cend(), isAboutTheFrame)
-                      && shownFrame(after) == before && shownFrame(made.get()) != before;
-                QVERIFY2(movedFrameOnly, qPrintable(at + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
+                QVERIFY2(differences.isEmpty(), qPrintable(at + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
             }
             for (ObjectInterfaceWrapper* selectedWrapper : renderer.selectedObjects())
                 QVERIFY2(present.contains(selectedWrapper->uid()), qPrintable(at));
@@ -1326,15 +1284,24 @@ private slots:
 
     // A render re-reads the kept wrappers, selected or not, and a re-read announces only what it
     // changed, never as an edit: renaming one object changes the names another may take, clearing
-    // a shape's transparency disables its inverting, and neither draws again or edits anything else.
+    // a shape's transparency disables its inverting, a text fitted to content that changed behind
+    // its wrapper takes another frame, and none of them draws again or edits anything else.
     void keptWrappersReReadWhatAChangeMadeOfThem()
     {
         RendererWrapper renderer;
         renderer.loadProjectData(projectJson(), {});
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+        renderer.newObjectType()->setSelectedVariableType(VariableType::None);
+        renderer.onSceneClicked(150, 5, false);
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        ObjectInterfaceWrapper* fitted = renderer.selectedObjects().first();
+        fitted->object()->setAutosizeOption(ObjectInterface::AutosizeOption::FitFrameToContent);
         auto* kept = qobject_cast<ShapeObjectInterfaceWrapper*>(renderer.objectWrapper(11));
         auto* edited = qobject_cast<ShapeObjectInterfaceWrapper*>(renderer.objectWrapper(12));
         QVERIFY(kept && edited);
         renderer.selectObjectsByUid({12});
+        const int fittedWidth = fitted->width()->value();
+        QSignalSpy fittedEdits(fitted, &ObjectInterfaceWrapper::propertyChanged);
         QSignalSpy keptEdits(kept, &ObjectInterfaceWrapper::propertyChanged);
         QSignalSpy keptPattern(kept->name(), &StringObjectProperty::regexChanged);
         QSignalSpy keptPlace(kept->x(), &ObjectProperty::valueChanged);
@@ -1353,10 +1320,16 @@ private slots:
         QCOMPARE(inverting.count(), 1);
         QCOMPARE(differencesFromANewWrapper(edited), QStringList());
 
+        dynamic_cast<TextObjectInterface*>(fitted->object())->setContent(QStringLiteral("A longer text"));
+        renderer.refresh();
+        QVERIFY(fitted->width()->value() > fittedWidth);
+        QCOMPARE(differencesFromANewWrapper(fitted), QStringList());
+
         QCOMPARE(edits.count(), 2);
-        QCOMPARE(redraws.count(), 2);
+        QCOMPARE(redraws.count(), 3);
         QCOMPARE(keptEdits.count(), 0);
         QCOMPARE(keptPlace.count(), 0);
+        QCOMPARE(fittedEdits.count(), 0);
     }
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself: the
