@@ -79,7 +79,7 @@ public:
     ObjectInterface* object() const { return m_object; }
 
 signals:
-    // The user's rename, after its propertyChanged.
+    // A rename, after its propertyChanged; a re-read of the name is none.
     void nameChanged();
     // An edit changed the object: it is drawn and kept. Re-reads announce what they show only
     // through the property objects' own notices, never as an edit.
