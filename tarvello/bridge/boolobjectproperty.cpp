@@ -2,16 +2,11 @@
 
 void BoolObjectProperty::setValue(bool value, bool fromUser)
 {
-    if (m_value.write(value, [&] {
-            if (fromUser)
-                emit valueAboutToBeModified();
-        }))
-        emit valueChanged();
+    write(m_value, value, fromUser);
 }
 
 void BoolObjectProperty::reload()
 {
-    if (m_value.isBound())
-        setValue(m_value.read(), false);
+    reread(m_value);
     ObjectProperty::reload();
 }

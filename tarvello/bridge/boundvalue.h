@@ -13,8 +13,6 @@ public:
     using Setter = std::function<void(T)>;
 
     const T& value() const { return m_value; }
-    bool isBound() const { return bool(m_getter); }
-    T read() const { return m_getter(); }
 
     void setGetter(Getter getter)
     {
@@ -23,6 +21,18 @@ public:
             m_value = m_getter();
     }
     void setSetter(Setter setter) { m_setter = std::move(setter); }
+
+    // Shows what the library holds now, writing nothing; true when the shown value changed.
+    bool reload()
+    {
+        if (!m_getter)
+            return false;
+        T stored = m_getter();
+        if (stored == m_value)
+            return false;
+        m_value = std::move(stored);
+        return true;
+    }
 
     // Hands a different value to the library, calling beforeWrite first; true when the shown value changed.
     template <typename BeforeWrite>
@@ -34,11 +44,7 @@ public:
         if (m_setter)
             m_setter(value);
         // The library may refuse or change the value; show what it kept.
-        T stored = m_getter();
-        if (stored == m_value)
-            return false;
-        m_value = std::move(stored);
-        return true;
+        return reload();
     }
 
 private:

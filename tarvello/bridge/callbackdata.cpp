@@ -60,7 +60,7 @@ void CallbackData::bindProperties()
 
     for (ObjectProperty* property : {static_cast<ObjectProperty*>(&m_mode), static_cast<ObjectProperty*>(&m_string),
                                      static_cast<ObjectProperty*>(&m_hex)}) {
-        connect(property, &ObjectProperty::valueChanged, this, &CallbackData::propertyChanged);
+        connect(property, &ObjectProperty::edited, this, &CallbackData::propertyChanged);
         connect(property, &ObjectProperty::valueAboutToBeModified, this, &CallbackData::propertyAboutToBeModified);
     }
 }

@@ -22,8 +22,8 @@ CounterInterfaceWrapper::CounterInterfaceWrapper(VariableContentInterface* varia
     m_reversedSectionSequence.setGetter([&c] { return c->reversedSectionSequence(); });
     m_reversedSectionSequence.setSetter([&c](bool reversed) { c->setReversedSectionSequence(reversed); });
 
-    connect(&m_numberOfSections, &ObjectProperty::valueChanged, this, &CounterInterfaceWrapper::onNumberOfSectionsChanged);
-    connect(&m_reversedSectionSequence, &ObjectProperty::valueChanged, this, &CounterInterfaceWrapper::propertyChanged);
+    connect(&m_numberOfSections, &ObjectProperty::edited, this, &CounterInterfaceWrapper::onNumberOfSectionsChanged);
+    connect(&m_reversedSectionSequence, &ObjectProperty::edited, this, &CounterInterfaceWrapper::propertyChanged);
     connect(&m_numberOfSections, &ObjectProperty::valueAboutToBeModified, this,
             &CounterInterfaceWrapper::propertyAboutToBeModified);
     connect(&m_reversedSectionSequence, &ObjectProperty::valueAboutToBeModified, this,
@@ -41,16 +41,13 @@ QList<CounterSectionInterfaceWrapper*> CounterInterfaceWrapper::sections() const
 
 void CounterInterfaceWrapper::reloadProperties()
 {
-    // A changed link or count rebuilds the section wrappers through the value notices.
     VariableContentInterfaceWrapper::reloadProperties();
     m_numberOfSections.reload();
     m_reversedSectionSequence.reload();
-    // New settings taken by the library (a registry update) replace its sections with the same count
-    // and link, so the section wrappers would read freed sections.
-    if (!sectionsMatchLibrary()) {
+    // Another count or link, or new settings taken by the library (a registry update), replace its
+    // sections, so the section wrappers would read freed sections. Showing them anew is no edit.
+    if (!sectionsMatchLibrary())
         rebuildSections();
-        emit propertyChanged();
-    }
     for (const auto& section : m_sections)
         section->reloadProperties();
 }

@@ -57,7 +57,7 @@ CounterSectionInterfaceWrapper::CounterSectionInterfaceWrapper(CounterSectionInt
     const std::array<ObjectProperty*, 9> properties{&m_visible, &m_suffix, &m_min, &m_max, &m_startValue, &m_step,
                                                     &m_countingDirection, &m_counterStartOption, &m_counterFillIn};
     for (ObjectProperty* property : properties)
-        connect(property, &ObjectProperty::valueChanged, this, &CounterSectionInterfaceWrapper::propertyChanged);
+        connect(property, &ObjectProperty::edited, this, &CounterSectionInterfaceWrapper::propertyChanged);
     for (ObjectProperty* property : properties)
         connect(property, &ObjectProperty::valueAboutToBeModified, this,
                 &CounterSectionInterfaceWrapper::propertyAboutToBeModified);

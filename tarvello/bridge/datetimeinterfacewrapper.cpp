@@ -186,12 +186,14 @@ void DateTimeInterfaceWrapper::bindLocale()
     m_languages.setSetter([this](int language) { selectLanguage(language); });
     m_languages.setEnabledRule(localeIsUsed);
 
-    m_territories.setData(localeLists().territoriesOf(m_languages.index()));
+    showTerritoriesOfLanguage();
     m_territories.setGetter([&e] { return listedPosition(e).second; });
     m_territories.setSetter([this](int territory) { selectTerritory(territory); });
     m_territories.setEnabledRule(localeIsUsed);
 
     m_localeCode = e->locale();
+    // The territories offered are those of the language shown, chosen or read back.
+    connect(&m_languages, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::showTerritoriesOfLanguage);
     connect(&m_languages, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::readLocaleCode);
     connect(&m_territories, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::readLocaleCode);
 }
@@ -205,21 +207,22 @@ void DateTimeInterfaceWrapper::readLocaleCode()
     emit localeCodeChanged();
 }
 
+void DateTimeInterfaceWrapper::showTerritoriesOfLanguage()
+{
+    m_territories.setData(localeLists().territoriesOf(m_languages.index()));
+}
+
 void DateTimeInterfaceWrapper::selectLanguage(int language)
 {
     const LocaleLists& lists = localeLists();
     const QString firstCode = lists.codeAt(language, 0);
-    // A position outside the lists names no locale; the engine keeps its own. A reload may
-    // still read such a position back, for a stored locale that the lists do not hold.
-    if (firstCode.isEmpty() && !m_reloading)
+    // A position outside the lists names no locale; the engine keeps its own.
+    if (firstCode.isEmpty())
         return;
 
     const int shownTerritory = m_territories.index();
+    // The first territory of the new language must be there to be chosen.
     m_territories.setData(lists.territoriesOf(language));
-    // A reload shows the engine's locale; re-selecting the first territory would overwrite it.
-    if (m_reloading)
-        return;
-
     m_chosenLanguage = language;
     if (shownTerritory != 0)
         m_territories.setIndex(0, true);
@@ -240,9 +243,7 @@ void DateTimeInterfaceWrapper::reloadProperties()
 {
     VariableContentInterfaceWrapper::reloadProperties();
 
-    m_reloading = true;
     m_languages.reload();
-    m_reloading = false;
     m_territories.reload();
     readLocaleCode();
     m_timeOffset.reload();

@@ -72,6 +72,7 @@ private:
     void startFromUserLocale();
     void bindFormatting();
     void bindLocale();
+    void showTerritoriesOfLanguage();
     void selectLanguage(int language);
     void selectTerritory(int territory);
     void readLocaleCode();
@@ -92,6 +93,5 @@ private:
     DateTimeInterface* m_engine;
     // The language being chosen, whose territory is set before the language reads back; -1 otherwise.
     int m_chosenLanguage = -1;
-    bool m_reloading = false;
     QString m_localeCode;
 };

@@ -2,11 +2,7 @@
 
 void FileObjectProperty::setValue(const QString &value, bool fromUser)
 {
-    if (m_value.write(value, [&] {
-            if (fromUser)
-                emit valueAboutToBeModified();
-        }))
-        emit valueChanged();
+    write(m_value, value, fromUser);
 }
 
 void FileObjectProperty::setIsValid(bool isValid)
@@ -19,7 +15,6 @@ void FileObjectProperty::setIsValid(bool isValid)
 
 void FileObjectProperty::reload()
 {
-    if (m_value.isBound())
-        setValue(m_value.read(), false);
+    reread(m_value);
     ObjectProperty::reload();
 }

@@ -2,11 +2,7 @@
 
 void IntObjectProperty::setValue(int value, bool fromUser)
 {
-    if (m_value.write(value, [&] {
-            if (fromUser)
-                emit valueAboutToBeModified();
-        }))
-        emit valueChanged();
+    write(m_value, value, fromUser);
 }
 
 void IntObjectProperty::setValidator(Validator validator)
@@ -18,8 +14,7 @@ void IntObjectProperty::setValidator(Validator validator)
 
 void IntObjectProperty::reload()
 {
-    if (m_value.isBound())
-        setValue(m_value.read(), false);
+    reread(m_value);
     reloadMin();
     reloadMax();
     ObjectProperty::reload();

@@ -5,11 +5,7 @@ void ListObjectProperty::setIndex(int index, bool fromUser)
     // A user can only pick an entry that is shown; owners mirror the library as it is.
     if (fromUser && (index < 0 || index >= m_data.size()))
         return;
-    if (m_index.write(index, [&] {
-            if (fromUser)
-                emit valueAboutToBeModified();
-        }))
-        emit valueChanged();
+    write(m_index, index, fromUser);
 }
 
 void ListObjectProperty::setData(const QStringList &data)
@@ -22,7 +18,6 @@ void ListObjectProperty::setData(const QStringList &data)
 
 void ListObjectProperty::reload()
 {
-    if (m_index.isBound())
-        setIndex(m_index.read(), false);
+    reread(m_index);
     ObjectProperty::reload();
 }

@@ -3,8 +3,6 @@
 #include "canvaspicture.h"
 #include "objectvariables.h"
 
-#include <QSignalBlocker>
-
 using Kind = ObjectInterface::PrintoutsObject;
 using Autosize = ObjectInterface::AutosizeOption;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
@@ -71,7 +69,7 @@ void ObjectInterfaceWrapper::bindProperties()
     for (ObjectProperty* property : properties())
         forwardNotices(*property);
     // After propertyChanged, so a rename is first an edit and then a new name for the list.
-    connect(&m_name, &ObjectProperty::valueChanged, this, &ObjectInterfaceWrapper::nameChanged);
+    connect(&m_name, &ObjectProperty::edited, this, &ObjectInterfaceWrapper::nameChanged);
 }
 
 std::array<ObjectProperty*, 11> ObjectInterfaceWrapper::properties()
@@ -83,7 +81,7 @@ std::array<ObjectProperty*, 11> ObjectInterfaceWrapper::properties()
 
 void ObjectInterfaceWrapper::forwardNotices(ObjectProperty& property)
 {
-    connect(&property, &ObjectProperty::valueChanged, this, &ObjectInterfaceWrapper::propertyChanged);
+    connect(&property, &ObjectProperty::edited, this, &ObjectInterfaceWrapper::propertyChanged);
     connect(&property, &ObjectProperty::valueAboutToBeModified, this, &ObjectInterfaceWrapper::propertyAboutToBeModified);
 }
 
@@ -101,23 +99,14 @@ QList<ObjectInterface::ObjectParameters> ObjectInterfaceWrapper::applyValidation
 QImage ObjectInterfaceWrapper::preview()
 {
     QImage picture = canvasPicture(m_object);
-    reloadAfterDrawing();
-    return picture;
-}
-
-void ObjectInterfaceWrapper::reloadAfterDrawing()
-{
-    // Showing is no edit: what drawing changed (a fitted frame, a corrected value) reaches the
-    // pages, but neither refreshes nor marks the project modified.
-    const QSignalBlocker quiet(this);
     reloadProperties();
+    return picture;
 }
 
 bool ObjectInterfaceWrapper::followRestoredObject()
 {
     if (!followVariableEngine())
         return false;
-    const QSignalBlocker quiet(this);
     reloadProperties();
     applyValidation();
     return true;

@@ -62,14 +62,13 @@ public:
     BoolObjectProperty* isEditableByAll() { return &m_isEditableByAll; }
     BoolObjectProperty* editBeforeStartPrinting() { return &m_editBeforeStartPrinting; }
 
+    // Shows what the library holds now; a re-read announces the values that changed, never an edit.
     virtual void reloadProperties();
     // The library's list of unacceptable properties; typed wrappers also mark their file properties.
     virtual QList<ObjectInterface::ObjectParameters> applyValidation();
 
     // The library's picture, then a reload, so what rendering changed reaches QML with it.
     QImage preview();
-    // After the object was drawn elsewhere: the pages see what drawing changed, as after preview.
-    void reloadAfterDrawing();
     // After undo or redo restored the object in place: follows it to what the library made anew in it
     // and re-reads everything, announcing to the pages only the values that changed, as no edit.
     // False when this wrapper cannot show the object any more; it must then make way for a new one.
@@ -80,7 +79,10 @@ public:
     ObjectInterface* object() const { return m_object; }
 
 signals:
+    // A rename, after its propertyChanged; a re-read of the name is none.
     void nameChanged();
+    // An edit changed the object: it is drawn and kept. Re-reads announce what they show only
+    // through the property objects' own notices, never as an edit.
     void propertyChanged();
     void propertyAboutToBeModified();
 

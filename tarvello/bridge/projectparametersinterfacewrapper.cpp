@@ -20,7 +20,7 @@ void ProjectParametersInterfaceWrapper::reloadProperties()
 
 void ProjectParametersInterfaceWrapper::connectProperty(ObjectProperty& property)
 {
-    connect(&property, &ObjectProperty::valueChanged, this, &ProjectParametersInterfaceWrapper::reloadProperties);
+    connect(&property, &ObjectProperty::edited, this, &ProjectParametersInterfaceWrapper::reloadProperties);
     connect(&property, &ObjectProperty::valueAboutToBeModified, this,
             &ProjectParametersInterfaceWrapper::propertyAboutToBeModified);
 }

@@ -39,7 +39,7 @@ RendererWrapper::RendererWrapper()
     // The snapshot first: it is what lets undo come back to the saved state.
     connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::createSnapshot);
     connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::markModified);
-    connect(&m_width, &ObjectProperty::valueChanged, this, &RendererWrapper::refresh);
+    connect(&m_width, &ObjectProperty::edited, this, &RendererWrapper::refresh);
     // Choosing a kind in the palette means the next click adds rather than selects.
     connect(&m_newObjectType, &NewObjectType::selectedObjectTypeChanged, this,
             [this](ObjectInterfaceWrapper::ObjectType type) {

@@ -153,6 +153,8 @@ private:
     void onSelectionChanged();
     // The render of a refresh, the rows reading anew what the change can have changed.
     void redraw(ObjectsListModel::Reading reading, int editedUid = -1);
+    // Every render of the project: the kept wrappers then show their objects as new ones would.
+    QImage renderProject();
 
     ObjectInterface* addObjectAt(int x, int y);
     void selectObjectAt(int x, int y, bool appendingMode);

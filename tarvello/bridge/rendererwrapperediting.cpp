@@ -1,32 +1,14 @@
 // Undo snapshots, refresh after edits, the object wrapper cache, undo and redo, saved global variables.
 #include "rendererwrapper.h"
 
-#include "barcodeobjectinterfacewrapper.h"
-#include "canvaspicture.h"
 #include "objectvariables.h"
 #include "objectwrapperfactory.h"
-#include "textobjectinterfacewrapper.h"
 #include "variablecontentinterfacewrapper.h"
 
 #include "interfaces/editorinterface.h"
 #include "interfaces/variablecontentinterface.h"
 
-#include <QSignalBlocker>
-
 #include <algorithm>
-
-namespace {
-
-VariableContentInterfaceWrapper* variableWrapperOf(ObjectInterfaceWrapper* wrapper)
-{
-    if (auto* text = qobject_cast<TextObjectInterfaceWrapper*>(wrapper))
-        return text->variableContentInterfaceWrapper();
-    if (auto* barcode = qobject_cast<BarcodeObjectInterfaceWrapper*>(wrapper))
-        return barcode->variableContentInterfaceWrapper();
-    return nullptr;
-}
-
-} // namespace
 
 void RendererWrapper::handOnTypedText()
 {
@@ -74,7 +56,7 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
     if (!isSelectionDrawnOnItsOwn()) {
         // Rendering re-evaluates every object's status, the selected ones included.
         setSelectionVisible(true);
-        m_projectManager->render();
+        renderProject();
         m_objectsListModel->refreshRows(reading, editedUid);
         // The scene draws selected objects from their own pictures, over a project picture without them.
         setSelectionVisible(false);
@@ -85,19 +67,29 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
     }
     // One render serves the statuses and the scene: the project without the selection, whose objects
     // settle their statuses as their own pictures are drawn. The scene fetches the pictures while it
-    // hears of the refresh, and gets these, made from the content of this moment; the pages see
-    // what drawing changed in an object when the scene fetches its picture, as before.
+    // hears of the refresh, and gets these, made from the content of this moment.
     m_projectManager->refreshObjectsContent();
     setSelectionVisible(false);
-    ScenePictures pictures{m_projectManager->render(), {}, {}};
+    ScenePictures pictures{renderProject(), {}, {}};
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
-        pictures.objects.emplace(wrapper->uid(), canvasPicture(wrapper->object()));
+        pictures.objects.emplace(wrapper->uid(), wrapper->preview());
     m_objectsListModel->refreshRows(reading, editedUid);
     const std::optional<QRect> changedPart = m_shownPicture.changedPart(pictures.project);
     pictures.changedPart = changedPart.value_or(QRect());
     m_scenePictures = std::move(pictures);
     emit refreshProjectPreview(!changedPart, m_scenePictures->changedPart);
     m_scenePictures.reset();
+}
+
+QImage RendererWrapper::renderProject()
+{
+    QImage picture = m_projectManager->render();
+    // One change reaches beyond the edited value: a render fits frames to new content (a date to
+    // the second it was drawn at), a name added or gone changes the names every other object may
+    // take, a value enables or disables others. Each wrapper announces only what changed, as no edit.
+    for (const auto& [uid, wrapper] : m_objectWrappers)
+        wrapper->reloadProperties();
+    return picture;
 }
 
 bool RendererWrapper::isSelectionDrawnOnItsOwn() const
@@ -260,11 +252,8 @@ void RendererWrapper::globalVariableChanged(QString name)
         if (m_selectedObjects.contains(wrapper))
             setSelectedObjects({});
         // A global saved elsewhere is no edit of this project, whose file names the global only:
-        // the object shows it without the change counting as one.
-        if (VariableContentInterfaceWrapper* variable = variableWrapperOf(wrapper)) {
-            const QSignalBlocker quiet(wrapper);
-            variable->onGlobalObjectChanged();
-        }
+        // the object shows it by a re-read, which lets go of the settings the link replaced.
+        wrapper->reloadProperties();
     }
     if (!objects.empty())
         refresh();

@@ -34,7 +34,7 @@ QPixmap RendererWrapper::ImageProvider::requestPixmap(const QString& id, QSize* 
     else if (id.contains(QLatin1String("projectPart")))
         answer = {};
     else if (id.contains(QLatin1String("project")))
-        answer = QPixmap::fromImage(m_renderer->m_projectManager->render());
+        answer = QPixmap::fromImage(m_renderer->renderProject());
     else if (id.contains(QLatin1String("objects")))
         answer = objectPicture(id);
     if (size)
@@ -53,11 +53,10 @@ QPixmap RendererWrapper::ImageProvider::scenePicture(const QString& id)
         return ShownPicture::part(pictures->project, pictures->changedPart);
     if (id.contains(QLatin1String("project")))
         return m_renderer->m_shownPicture.show(pictures->project);
+    // Drawn by the refresh, which re-read the wrappers after drawing it.
     const auto found = pictures->objects.find(objectUid(id));
     if (found == pictures->objects.end())
         return {};
-    if (ObjectInterfaceWrapper* wrapper = m_renderer->objectWrapper(found->first))
-        wrapper->reloadAfterDrawing();
     return QPixmap::fromImage(found->second);
 }
 
@@ -97,7 +96,7 @@ QPixmap RendererWrapper::ImageProvider::objectPicture(const QString& id)
 QPixmap RendererWrapper::projectPreview()
 {
     setSelectionVisible(true);
-    const QPixmap picture = QPixmap::fromImage(m_projectManager->render());
+    const QPixmap picture = QPixmap::fromImage(renderProject());
     setSelectionVisible(false);
     return picture;
 }

@@ -17,7 +17,8 @@ ShiftCodeEntryInterfaceWrapper::ShiftCodeEntryInterfaceWrapper(ShiftCodeEntryInt
 
     for (ObjectProperty* property :
          std::initializer_list<ObjectProperty*>{&m_startTime, &m_endTime, &m_duration, &m_content}) {
-        connect(property, &ObjectProperty::valueChanged, this, &ShiftCodeEntryInterfaceWrapper::propertyChanged);
+        connect(property, &ObjectProperty::edited, this, &ShiftCodeEntryInterfaceWrapper::propertyChanged);
+        connect(property, &ObjectProperty::valueChanged, this, &ShiftCodeEntryInterfaceWrapper::shownChanged);
         connect(property, &ObjectProperty::valueAboutToBeModified, this,
                 &ShiftCodeEntryInterfaceWrapper::propertyAboutToBeModified);
     }

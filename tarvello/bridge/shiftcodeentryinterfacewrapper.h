@@ -34,8 +34,11 @@ public:
     void reloadProperties();
 
 signals:
+    // An edit changed the entry.
     void propertyChanged();
     void propertyAboutToBeModified();
+    // A value shown changed, by an edit or by a re-read.
+    void shownChanged();
 
 private:
     StringObjectProperty m_content;

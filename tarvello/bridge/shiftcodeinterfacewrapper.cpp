@@ -54,6 +54,7 @@ void ShiftCodeInterfaceWrapper::addEntry()
         return;
     ShiftCodeEntryInterfaceWrapper* wrapper = appendEntryWrapper(entry);
     announceEntries();
+    emit propertyChanged();
     if (wrapper != m_selectedEntry) {
         m_selectedEntry = wrapper;
         announceSelection();
@@ -77,6 +78,7 @@ void ShiftCodeInterfaceWrapper::removeEntry()
     if (found != m_entries.end())
         m_entries.erase(found);
     announceEntries();
+    emit propertyChanged();
 }
 
 void ShiftCodeInterfaceWrapper::reloadProperties()
@@ -111,6 +113,7 @@ void ShiftCodeInterfaceWrapper::startOver()
 void ShiftCodeInterfaceWrapper::onGlobalObjectChanged()
 {
     rebuildEntries();
+    emit propertyChanged();
 }
 
 void ShiftCodeInterfaceWrapper::rebuildEntries()
@@ -133,17 +136,19 @@ ShiftCodeEntryInterfaceWrapper* ShiftCodeInterfaceWrapper::appendEntryWrapper(Sh
     auto wrapper = std::make_unique<ShiftCodeEntryInterfaceWrapper>(entry);
     connect(wrapper.get(), &ShiftCodeEntryInterfaceWrapper::propertyChanged, this,
             &VariableContentInterfaceWrapper::propertyChanged);
+    connect(wrapper.get(), &ShiftCodeEntryInterfaceWrapper::shownChanged, this,
+            &VariableContentInterfaceWrapper::shownChanged);
     connect(wrapper.get(), &ShiftCodeEntryInterfaceWrapper::propertyAboutToBeModified, this,
             &VariableContentInterfaceWrapper::propertyAboutToBeModified);
     m_entries.push_back(std::move(wrapper));
     return m_entries.back().get();
 }
 
-// Every change of the list is also a change of the variable; the list is announced first.
+// The list is announced first, so views that follow what is shown find the new list.
 void ShiftCodeInterfaceWrapper::announceEntries()
 {
     emit entriesChanged();
-    emit propertyChanged();
+    emit shownChanged();
 }
 
 // The selection is announced before the pattern follows it, so listeners see the two changes in that order.

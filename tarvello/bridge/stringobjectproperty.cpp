@@ -2,11 +2,7 @@
 
 void StringObjectProperty::setValue(const QString &value, bool fromUser)
 {
-    if (m_value.write(value, [&] {
-            if (fromUser)
-                emit valueAboutToBeModified();
-        }))
-        emit valueChanged();
+    write(m_value, value, fromUser);
 }
 
 void StringObjectProperty::setValidator(Validator validator)
@@ -17,8 +13,7 @@ void StringObjectProperty::setValidator(Validator validator)
 
 void StringObjectProperty::reload()
 {
-    if (m_value.isBound())
-        setValue(m_value.read(), false);
+    reread(m_value);
     reloadRegex();
     ObjectProperty::reload();
 }

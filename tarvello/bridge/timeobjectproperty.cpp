@@ -23,14 +23,22 @@ void TimeObjectProperty::setValue(const QString &value, bool fromUser)
         emit valueAboutToBeModified();
     if (m_setter)
         m_setter(QTime::fromString(value, Qt::TextDate));
-    const QTime stored = m_getter();
-    const QString text = toText(stored);
-    if (text != m_value) {
-        m_minutesSinceStartOfDay = toMinutes(stored);
-        emit minutesSinceStartOfDayChanged();
-        m_value = text;
+    // The library may refuse the time; show what it kept.
+    if (show(m_getter())) {
         emit valueChanged();
+        emit edited();
     }
+}
+
+bool TimeObjectProperty::show(QTime stored)
+{
+    const QString text = toText(stored);
+    if (text == m_value)
+        return false;
+    m_minutesSinceStartOfDay = toMinutes(stored);
+    emit minutesSinceStartOfDayChanged();
+    m_value = text;
+    return true;
 }
 
 void TimeObjectProperty::setGetter(Getter getter)
@@ -48,7 +56,7 @@ void TimeObjectProperty::setSetter(Setter setter)
 
 void TimeObjectProperty::reload()
 {
-    if (m_getter)
-        setValue(toText(m_getter()), false);
+    if (m_getter && show(m_getter()))
+        emit valueChanged();
     ObjectProperty::reload();
 }

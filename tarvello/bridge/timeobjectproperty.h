@@ -35,6 +35,8 @@ signals:
 
 private:
     void setUserValue(const QString &value) { setValue(value, true); }
+    // Takes the library's time as the shown one; true when the text changed.
+    bool show(QTime stored);
 
     QString m_value;
     int m_minutesSinceStartOfDay = 0;

@@ -17,7 +17,8 @@ VariableContentInterfaceWrapper::VariableContentInterfaceWrapper(VariableContent
     if (isGlobalVariableType(variable->variableType()))
         m_globalObjectName.setSetter([this](const QString& name) { linkToGlobalVariable(m_variable, name); });
     // A virtual call through the slot, so the most derived wrapper rebuilds what the new link replaced.
-    connect(&m_globalObjectName, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::onGlobalObjectChanged);
+    connect(&m_globalObjectName, &ObjectProperty::edited, this, &VariableContentInterfaceWrapper::onGlobalObjectChanged);
+    connect(&m_globalObjectName, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::shownChanged);
     connect(&m_globalObjectName, &ObjectProperty::valueAboutToBeModified, this,
             &VariableContentInterfaceWrapper::propertyAboutToBeModified);
 }
@@ -59,7 +60,8 @@ void VariableContentInterfaceWrapper::applyValidation(const QList<ObjectInterfac
 
 void VariableContentInterfaceWrapper::forwardNotices(ObjectProperty& property)
 {
-    connect(&property, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::propertyChanged);
+    connect(&property, &ObjectProperty::edited, this, &VariableContentInterfaceWrapper::propertyChanged);
+    connect(&property, &ObjectProperty::valueChanged, this, &VariableContentInterfaceWrapper::shownChanged);
     connect(&property, &ObjectProperty::valueAboutToBeModified, this,
             &VariableContentInterfaceWrapper::propertyAboutToBeModified);
 }

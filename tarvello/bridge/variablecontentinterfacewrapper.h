@@ -48,8 +48,11 @@ public:
 
 signals:
     void isGlobalChanged();
+    // An edit changed the variable, as for the object's own propertyChanged.
     void propertyChanged();
     void propertyAboutToBeModified();
+    // A value shown changed, by an edit or by a re-read: views made from several values follow it.
+    void shownChanged();
 
 protected:
     // Makes the property's notices the wrapper's own.

@@ -181,11 +181,14 @@ private slots:
 
         engine->setReversedSectionSequence(!reversed);
         QSignalSpy changed(&wrapper, &ObjectInterfaceWrapper::propertyChanged);
+        QSignalSpy shown(counter->reversedSectionSequence(), &ObjectProperty::valueChanged);
         QCOMPARE(counter->reversedSectionSequence()->value(), reversed); // last read
 
+        // Showing what the library holds is no edit.
         wrapper.reloadProperties();
         QCOMPARE(counter->reversedSectionSequence()->value(), !reversed);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(changed.count(), 0);
     }
 
     void scriptFlagFollowsValidation()

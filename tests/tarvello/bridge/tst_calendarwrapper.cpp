@@ -9,6 +9,7 @@
 #include "variables/variableenginefactory.h"
 
 #include <QDateTime>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -274,14 +275,17 @@ private slots:
         Fixture f;
         CalendarInterfaceWrapper& w = f.wrap();
         f.record();
+        QSignalSpy shown(&w, &VariableContentInterfaceWrapper::shownChanged);
         f.calendar->setDaysOffset(-3);
         f.calendar->setDateSeparator(QLatin1Char('-'));
         QCOMPARE(w.daysOffset()->value(), 0);
 
+        // Each changed value is announced as shown, none as an edit.
         w.reloadProperties();
         QCOMPARE(w.daysOffset()->value(), -3);
         QCOMPARE(w.dateSeparator()->value(), QStringLiteral("-"));
-        QCOMPARE(f.log, (QStringList{"changed", "changed"}));
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(f.log, QStringList());
     }
 
     void dataPreviewSizes_data()

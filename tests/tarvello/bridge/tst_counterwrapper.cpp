@@ -490,13 +490,14 @@ void TestCounterWrapper::reloadFollowsLibrary()
     QVERIFY(f.wrapsLibrarySections());
     QCOMPARE(f.wrapper->sections().first()->suffix()->value(), u"x"_s);
 
-    // A changed value of a surviving section reaches its wrapper, which stays.
+    // A changed value of a surviving section reaches its wrapper, which stays; showing it is no edit.
     const auto before = f.guardSections();
-    changed.clear();
+    QSignalSpy shown(f.wrapper->sections().at(2)->max(), &ObjectProperty::valueChanged);
     f.counter->section(2)->setMax(40);
     f.wrapper->reloadProperties();
     QCOMPARE(f.wrapper->sections().at(2)->max()->value(), 40);
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(changed.count(), 0);
     for (const auto& section : before)
         QVERIFY(section);
 }

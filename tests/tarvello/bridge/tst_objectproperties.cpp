@@ -36,6 +36,7 @@ void logBase(ObjectProperty &property, QStringList &log)
 {
     QObject::connect(&property, &ObjectProperty::valueAboutToBeModified, [&log] { log << "aboutToBeModified"; });
     QObject::connect(&property, &ObjectProperty::valueChanged, [&log] { log << "valueChanged"; });
+    QObject::connect(&property, &ObjectProperty::edited, [&log] { log << "edited"; });
     QObject::connect(&property, &ObjectProperty::isEnabledChanged, [&log] { log << "isEnabledChanged"; });
 
 }
@@ -73,7 +74,7 @@ private slots:
     void intLimitsOnBinding();
     void intWithoutValidatorKeepsFullRange();
     void intReloadOrder();
-    void reloadWritesLibraryValueBackOnce();
+    void reloadShowsTheLibraryValueAsNoEdit();
     void reloadWithNothingChangedEmitsNothing();
     void stringPatternIsReadNotEnforced();
     void stringRegexComparesOptions();
@@ -99,9 +100,10 @@ void TestObjectProperties::intWrite_data()
     QTest::addColumn<int>("setterCalls");
     QTest::addColumn<int>("getterCalls");
 
-    const QStringList both{"aboutToBeModified", "valueChanged"};
+    // A write that changes the shown value is an edit, the user's or not.
+    const QStringList both{"aboutToBeModified", "valueChanged", "edited"};
     const QStringList about{"aboutToBeModified"};
-    const QStringList changed{"valueChanged"};
+    const QStringList changed{"valueChanged", "edited"};
 
     QTest::newRow("user 5 -> 7 accepted") << 7 << true << SetterMode::Accept << 5 << both << 7 << 1 << 1;
     QTest::newRow("user 5 -> 5 same value") << 5 << true << SetterMode::Accept << 5 << QStringList() << 5 << 0 << 0;
@@ -260,7 +262,8 @@ void TestObjectProperties::intReloadOrder()
     QCOMPARE(count.made, count.deleted);
 }
 
-void TestObjectProperties::reloadWritesLibraryValueBackOnce()
+// A reload shows what the library holds: it writes nothing back and is no edit.
+void TestObjectProperties::reloadShowsTheLibraryValueAsNoEdit()
 {
     FakeValue<QString> library{"old"};
     StringObjectProperty property;
@@ -268,12 +271,14 @@ void TestObjectProperties::reloadWritesLibraryValueBackOnce()
     property.setSetter([&library](const QString &v) { library.setterArgs << v; });
     QSignalSpy about(&property, &ObjectProperty::valueAboutToBeModified);
     QSignalSpy changed(&property, &ObjectProperty::valueChanged);
+    QSignalSpy edited(&property, &ObjectProperty::edited);
 
     library.value = "new";
     property.reload();
 
-    QCOMPARE(library.setterArgs, QList<QString>{"new"});
+    QVERIFY(library.setterArgs.isEmpty());
     QCOMPARE(changed.count(), 1);
+    QCOMPARE(edited.count(), 0);
     QCOMPARE(about.count(), 0);
     QCOMPARE(property.value(), QStringLiteral("new"));
 }
@@ -342,7 +347,7 @@ void TestObjectProperties::boolWrite()
 
     QVERIFY(property.setProperty("value", true));
 
-    QCOMPARE(log, (QStringList{"aboutToBeModified", "valueChanged"}));
+    QCOMPARE(log, (QStringList{"aboutToBeModified", "valueChanged", "edited"}));
     QVERIFY(library.value);
     QVERIFY(property.value());
 }
@@ -398,7 +403,7 @@ void TestObjectProperties::timeWrite()
 
     property.setValue(written, true);
 
-    QCOMPARE(log, (QStringList{"aboutToBeModified", "minutesChanged", "valueChanged"}));
+    QCOMPARE(log, (QStringList{"aboutToBeModified", "minutesChanged", "valueChanged", "edited"}));
     QTEST(library.setterArgs.value(0), "expectedSetterArg");
     QCOMPARE(property.value(), written);
     QTEST(property.minutesSinceStartOfDay(), "expectedMinutes");
@@ -416,9 +421,11 @@ void TestObjectProperties::timeReload()
     property.reload();
     QCOMPARE(minutes.count(), 0);
 
+    QSignalSpy edited(&property, &ObjectProperty::edited);
     library.value = QTime(9, 0);
     property.reload();
     QCOMPARE(minutes.count(), 1);
+    QCOMPARE(edited.count(), 0);
     QCOMPARE(property.value(), QStringLiteral("09:00"));
 }
 

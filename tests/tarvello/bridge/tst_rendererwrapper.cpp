@@ -8,7 +8,6 @@
 
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
-#include "project/projectmanagertimeengine.h"
 #include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
@@ -217,11 +216,29 @@ QStringList shownState(const QObject* object, const QString& path = QStringLiter
     return shown;
 }
 
-// What a kept wrapper shows beside what a wrapper made now for its object shows, line by line.
-QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept)
+// The entry a page chose in the kept wrapper's shift code, chosen in the same place in the made one.
+void chooseTheEntryChosenIn(ObjectInterfaceWrapper* kept, ObjectInterfaceWrapper* made)
+{
+    const auto variableOf = [](ObjectInterfaceWrapper* wrapper) {
+        return wrapper->property("variableContentInterfaceWrapper").value<QObject*>();
+    };
+    QObject* chosenIn = variableOf(kept);
+    if (!chosenIn || !chosenIn->property("selectedEntry").value<QObject*>())
+        return;
+    const QVariantList entries = chosenIn->property("entries").toList();
+    const qsizetype at = entries.indexOf(chosenIn->property("selectedEntry"));
+    QObject* choosing = variableOf(made);
+    choosing->setProperty("selectedEntry", choosing->property("entries").toList().value(at));
+}
+
+// What a kept wrapper shows beside what a wrapper made now for its object shows, line by line; the
+// entry a page chose in it is chosen in the made one too where the page keeps it.
+QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept, bool pageKeepsItsChoice = false)
 {
     const std::unique_ptr<ObjectInterfaceWrapper> made = makeObjectWrapper(kept->object());
     made->applyValidation();
+    if (pageKeepsItsChoice)
+        chooseTheEntryChosenIn(kept, made.get());
     const QStringList shown = shownState(kept);
     const QStringList fresh = shownState(made.get());
     QStringList differences;
@@ -230,27 +247,6 @@ QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept)
             differences.append(shown.value(line) + QStringLiteral(" | new: ") + fresh.value(line));
     }
     return differences;
-}
-
-// Whether the object's picture, and so its frame, follows the clock.
-bool showsTheClock(const ObjectInterfaceWrapper* wrapper)
-{
-    using VariableType = ObjectInterfaceWrapper::VariableType;
-    const auto variable = wrapper->property("variableType").value<VariableType>();
-    return variable == VariableType::DateTime || variable == VariableType::Calendar || variable == VariableType::ShiftCode;
-}
-
-// The differences of differencesFromANewWrapper() that are not about where and how large the object is.
-QStringList differencesBeyondTheFrame(const QStringList& differences)
-{
-    static const QStringList frame{QStringLiteral("wrapper/x/"), QStringLiteral("wrapper/y/"),
-                                   QStringLiteral("wrapper/width/"), QStringLiteral("wrapper/height/")};
-    QStringList beyond;
-    for (const QString& difference : differences) {
-        if (std::none_of(frame.cbegin(), frame.cend(), [&](const QString& key) { return difference.startsWith(key); }))
-            beyond.append(difference);
-    }
-    return beyond;
 }
 
 // The uids of the project's objects, as the saved project holds them.
@@ -1202,7 +1198,8 @@ private slots:
         QCOMPARE(replaced.count(), 0);
     }
 
-    // Wrappers kept through undo and redo show what wrappers made anew for their objects show, across a seeded series of edits of every kind of object and of their variables, moves,
+    // Kept wrappers, selected or not, show after every undo and redo what wrappers made anew for their
+    // objects show, across a seeded series of edits of every kind of object and of their variables, moves,
     // shape changes, additions, deletions, undo and redo; a wrapper goes only with its object.
     void keptWrappersShowWhatFreshOnesShow_data()
     {
@@ -1277,46 +1274,84 @@ private slots:
             } else if (action >= 6) {
                 if (random.bounded(3) == 0)
                     renderer.selectObjectsByUid({uid});
-                QMap<int, ObjectInterfaceWrapper*> before;
-                for (auto entry = handedOut.cbegin(); entry != handedOut.cend(); ++entry) {
-                    if (entry.value())
-                        before.insert(entry.key(), entry.value());
-                }
-                const QDateTime drawnAt = ProjectManagerTimeEngine::instance().time();
                 if (action <= 7)
                     renderer.onUndoClicked();
                 else
                     renderer.onRedoClicked();
-                // Wrappers re-read their objects before the step's render, which takes the clock's
-                // new "now": a date shown with another second than the one its restored state was
-                // drawn at gives its object another frame, which the scene's next fetch brings to the
-                // pages. Only the frame may differ until then.
-                const bool clockMoved = ProjectManagerTimeEngine::instance().time() != drawnAt;
-                const QList<int> present = objectUids(renderer);
-                for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
-                    const QPointer<ObjectInterfaceWrapper>& after = handedOut[entry.key()];
-                    if (!present.contains(entry.key())) {
-                        QVERIFY2(!after, qPrintable(at));
-                        continue;
-                    }
-                    if (!after)
-                        continue;
-                    QCOMPARE(renderer.objectWrapper(entry.key()), after.data());
-                    if (clockMoved || showsTheClock(after)) {
-                        const QStringList beyondTheFrame = differencesBeyondTheFrame(differencesFromANewWrapper(after));
-                        QVERIFY2(beyondTheFrame.isEmpty(), qPrintable(at + QLatin1Char('\n') + beyondTheFrame.join(QLatin1Char('\n'))));
-                        after->reloadAfterDrawing();
-                    }
-                    ++kept;
-                    const QStringList differences = differencesFromANewWrapper(after);
-                    QVERIFY2(differences.isEmpty(), qPrintable(at + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
-                }
-                for (ObjectInterfaceWrapper* selectedWrapper : renderer.selectedObjects())
-                    QVERIFY2(present.contains(selectedWrapper->uid()), qPrintable(at));
             }
+            // Every kept wrapper, selected or not, shows what a new one shows after every step. A date
+            // drawn at another second during the step may have drawn a frame of another size: the
+            // kept wrapper then shows the moved frame, as a new one does.
+            const QList<int> present = objectUids(renderer);
+            for (auto entry = handedOut.cbegin(); entry != handedOut.cend(); ++entry) {
+                const QPointer<ObjectInterfaceWrapper>& after = entry.value();
+                if (!present.contains(entry.key())) {
+                    QVERIFY2(!after, qPrintable(at));
+                    continue;
+                }
+                if (!after)
+                    continue;
+                QCOMPARE(renderer.objectWrapper(entry.key()), after.data());
+                ++kept;
+                // Only undo and redo start the pages over: until then a page keeps the entry it chose.
+                const QStringList differences = differencesFromANewWrapper(after, action < 6);
+                QVERIFY2(differences.isEmpty(), qPrintable(at + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
+            }
+            for (ObjectInterfaceWrapper* selectedWrapper : renderer.selectedObjects())
+                QVERIFY2(present.contains(selectedWrapper->uid()), qPrintable(at));
         }
         // The series reaches the kept wrappers it is about.
         QVERIFY(kept > 40);
+    }
+
+    // A render re-reads the kept wrappers, selected or not, and a re-read announces only what it
+    // changed, never as an edit: renaming one object changes the names another may take, clearing
+    // a shape's transparency disables its inverting, a text fitted to content that changed behind
+    // its wrapper takes another frame, and none of them draws again or edits anything else.
+    void keptWrappersReReadWhatAChangeMadeOfThem()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+        renderer.newObjectType()->setSelectedVariableType(VariableType::None);
+        renderer.onSceneClicked(150, 5, false);
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        ObjectInterfaceWrapper* fitted = renderer.selectedObjects().first();
+        fitted->object()->setAutosizeOption(ObjectInterface::AutosizeOption::FitFrameToContent);
+        auto* kept = qobject_cast<ShapeObjectInterfaceWrapper*>(renderer.objectWrapper(11));
+        auto* edited = qobject_cast<ShapeObjectInterfaceWrapper*>(renderer.objectWrapper(12));
+        QVERIFY(kept && edited);
+        renderer.selectObjectsByUid({12});
+        const int fittedWidth = fitted->width()->value();
+        QSignalSpy fittedEdits(fitted, &ObjectInterfaceWrapper::propertyChanged);
+        QSignalSpy keptEdits(kept, &ObjectInterfaceWrapper::propertyChanged);
+        QSignalSpy keptPattern(kept->name(), &StringObjectProperty::regexChanged);
+        QSignalSpy keptPlace(kept->x(), &ObjectProperty::valueChanged);
+        QSignalSpy edits(edited, &ObjectInterfaceWrapper::propertyChanged);
+        QSignalSpy inverting(edited->isInverted(), &ObjectProperty::isEnabledChanged);
+        QSignalSpy redraws(&renderer, &RendererWrapper::refreshProjectPreview);
+
+        edited->name()->setValue(QStringLiteral("Renamed"), true);
+        QCOMPARE(differencesFromANewWrapper(kept), QStringList());
+        QCOMPARE(keptPattern.count(), 1);
+        QVERIFY(!kept->name()->regex().match(QStringLiteral("Renamed")).hasMatch());
+
+        QVERIFY(edited->transparency()->value());
+        edited->transparency()->setValue(false, true);
+        QVERIFY(!edited->isInverted()->isEnabled());
+        QCOMPARE(inverting.count(), 1);
+        QCOMPARE(differencesFromANewWrapper(edited), QStringList());
+
+        dynamic_cast<TextObjectInterface*>(fitted->object())->setContent(QStringLiteral("A longer text"));
+        renderer.refresh();
+        QVERIFY(fitted->width()->value() > fittedWidth);
+        QCOMPARE(differencesFromANewWrapper(fitted), QStringList());
+
+        QCOMPARE(edits.count(), 2);
+        QCOMPARE(redraws.count(), 3);
+        QCOMPARE(keptEdits.count(), 0);
+        QCOMPARE(keptPlace.count(), 0);
+        QCOMPARE(fittedEdits.count(), 0);
     }
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself: the

@@ -396,8 +396,9 @@ private slots:
         putGlobal(QStringLiteral("Shifts"), R"({"ShiftCodeData": [{"StartTime": "07:00", "Content": "X"}]})");
         f.shiftCode->setGlobalObjectName(QStringLiteral("Shifts"));
         if (reloadFirst) {
+            // Showing the new entries is no edit.
             w.reloadProperties();
-            QCOMPARE(f.log, (QStringList{"selected", "regex", "entries", "changed"}));
+            QCOMPARE(f.log, (QStringList{"selected", "regex", "entries"}));
             QVERIFY(old.isNull());
             QCOMPARE(f.shown(), QStringList{"07:00-none none X"});
         }

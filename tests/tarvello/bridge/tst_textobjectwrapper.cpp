@@ -154,11 +154,14 @@ private slots:
 
         engine->setFilename(QStringLiteral("names.txt"));
         QSignalSpy changed(&wrapper, &ObjectInterfaceWrapper::propertyChanged);
+        QSignalSpy shown(textFile->filename(), &ObjectProperty::valueChanged);
         QCOMPARE(textFile->filename()->value(), QString()); // last read
 
+        // Showing what the library holds is no edit.
         wrapper.reloadProperties();
         QCOMPARE(textFile->filename()->value(), QStringLiteral("names.txt"));
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(changed.count(), 0);
     }
 
     void fileFlagsFollowValidation()

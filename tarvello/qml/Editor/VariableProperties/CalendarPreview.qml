@@ -41,7 +41,7 @@ MouseArea {
         Connections {
             target: root.objectInterface
 
-            function onPropertyChanged() { calendarPreview.reloadPreviewData() }
+            function onShownChanged() { calendarPreview.reloadPreviewData() }
         }
 
         RowLayout {

@@ -47,7 +47,7 @@ Item {
     Connections {
         target: root.objectInterface
 
-        function onPropertyChanged() { root.sort() }
+        function onShownChanged() { root.sort() }
     }
 
     // What a click on the entry's row does.

@@ -474,6 +474,23 @@ TestCase {
         compare(cells[0].text, "1\n" + expected[1])
     }
 
+    // The preview follows what the wrapper shows, whether an edit or an undo or redo brought it.
+    function test_previewFollowsUndoAndRedo() {
+        const wrapper = calendar()
+        const preview = createTemporaryObject(previewComponent, testCase, { objectInterface: wrapper })
+        tryVerify(() => dayCells(preview).length > 27)
+        const before = dayCells(preview)[0].text
+        wrapper.daysOffset.value = 1
+        const edited = dayCells(preview)[0].text
+        verify(edited !== before, edited)
+
+        rendererWrapper.onUndoClicked()
+        compare(calendar(), wrapper)
+        tryVerify(() => dayCells(preview)[0].text === before, 5000, dayCells(preview)[0].text)
+        rendererWrapper.onRedoClicked()
+        tryVerify(() => dayCells(preview)[0].text === edited, 5000, dayCells(preview)[0].text)
+    }
+
     function test_previewOnAGlobalCalendarsWrapperShowsTextsAtOnce() {
         const wrapper = calendar()
         const preview = createTemporaryObject(previewComponent, testCase, { objectInterface: wrapper })

@@ -284,6 +284,11 @@ TestCase {
         const restored = selectedShiftCode()
         const starts = restored.entries.map(entry => entry.startTime.value).sort()
         compare(starts.join(), "06:00,14:00,22:00")
+        // The entries made anew by undo and redo are shown in start order too.
+        compare(restored, shiftCode)
+        tryVerify(() => tableTexts(page) === "06:00-14:00-,14:00-22:00-,22:00-06:00-", 5000, tableTexts(page))
+        rendererWrapper.onRedoClicked()
+        tryVerify(() => tableTexts(page) === "14:00-22:00-,22:00-23:00-,23:00-14:00-", 5000, tableTexts(page))
     }
 
     // Typed as users type: over a selection, over the shown time from its start, with or without the colon.
