@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Common
+import CustomControls
 import RendererWrapper
 
 // The issues panel: one row per object of the open project that has an alert, with one line per message.
@@ -204,6 +205,8 @@ Rectangle {
                                                                    : root.palette.text
 
             width: list.width
+            // A row shown again for another object starts over as a new row, whatever it holds.
+            ListView.onReused: StartOver.everythingIn(row)
             // The lines are laid out only before the next frame; until then the row claims the least
             // room they will take, so the view makes rows for what it shows, not for every alert.
             height: Math.max(frame.height, 30 * alertMessagesRole.length + 2 * frame.border.width)
