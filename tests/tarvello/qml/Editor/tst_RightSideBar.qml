@@ -1095,6 +1095,32 @@ TestCase {
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
+    // Typed into the content without Enter and handed on by the next selection, a text whose content
+    // then reads the same: the kept area shows it as a new one would, with no edit of its own to undo.
+    function test_keptContentAreaAfterAnEditOfTheSameText() {
+        const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None, 5)
+        const second = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None, 60)
+        second.content.value = first.content.value + "x"
+        // The first object, the list's second row, shown in the content page kept from the second.
+        const list = rendererWrapper.objectsListModel
+        list.updateSelection(1, false)
+        compare(rendererWrapper.selectedObjects, [first])
+        const set = tabSet()
+        const area = findChild(set.stackLayout.children[2], "contentProperty").customTextArea
+        set.tabBar.currentIndex = 2
+        const textArea = textEditIn(area)
+        textArea.forceActiveFocus()
+        textArea.cursorPosition = textArea.length
+        keyClick("x")
+        verify(textArea.canUndo)
+
+        list.updateSelection(0, false)
+
+        compare(rendererWrapper.selectedObjects, [second])
+        compare(first.content.value, second.content.value)
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
+    }
+
     function test_editInAKeptPageIsHandedOn_data() {
         const V = ObjectInterfaceWrapper.VariableType
         return [
