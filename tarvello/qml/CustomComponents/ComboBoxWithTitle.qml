@@ -10,13 +10,6 @@ Item {
     property alias content: caption.text
     property alias comboBox: comboBox
 
-    // Closes the list if it is open. The list is made only when first opened, so a box whose list
-    // was never opened does not make it here.
-    function closeList() {
-        if (comboBox.down)
-            comboBox.popup.close()
-    }
-
     implicitHeight: caption.height + comboBox.height
 
     Text {

@@ -33,7 +33,7 @@ Item {
     }
 
     // Forgets the chooser, which is made afresh when next opened, as for a new field.
-    function dropChooser() {
+    function startOver() {
         const chooser = internal.chooser
         if (!chooser)
             return

@@ -23,6 +23,11 @@ SpinBox {
     editable: true
     hoverEnabled: true
 
+    // As a new box, when the box is kept for another value: the range is told again.
+    function startOver() {
+        internal.editEnded = false
+    }
+
     onHoveredChanged: {
         if (!hovered)
             internal.editEnded = false

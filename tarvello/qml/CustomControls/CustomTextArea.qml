@@ -43,6 +43,11 @@ ScrollView {
         contentItem.contentY = 0
     }
 
+    // As a new area, when the area is kept for another object.
+    function startOver() {
+        discardEdit()
+    }
+
     onAccepted: internal.edited = false
 
     // The area's own height, also after an edit: the view would otherwise take the text's height

@@ -41,6 +41,11 @@ TextField {
         text = Qt.binding(() => control.content)
     }
 
+    // As a new field, when the field is kept for another object.
+    function startOver() {
+        discardEdit()
+    }
+
     // Typing does not remove this binding, so a new model value replaces the edit.
     text: content
 
@@ -113,10 +118,12 @@ TextField {
             Qt.callLater(settle)
         }
 
+        // Nothing of the keystroke stays once it is told apart.
         function settle() {
             if (watched !== "" && state() === stateBefore && control.activeFocus)
                 refusedKeystroke = watched
             watched = ""
+            stateBefore = ""
         }
     }
 

@@ -206,6 +206,8 @@ Rectangle {
                                                                    : root.palette.text
 
             width: list.width
+            // A row shown again for another object starts over as a new row, whatever it holds.
+            ListView.onReused: StartOver.everythingIn(row)
             // The lines are laid out only before the next frame; until then the row claims the least
             // room they will take, so the view makes rows for what it shows, not for every alert.
             height: Math.max(frame.height, 30 * alertMessagesRole.length + 2 * frame.border.width)

@@ -60,6 +60,9 @@ Rectangle {
             anchors.right: parent ? parent.right : undefined
             height: content.height
 
+            // A row shown again for another object starts over as a new row, whatever it holds.
+            ListView.onReused: StartOver.everythingIn(dragArea)
+
             drag.axis: Drag.YAxis
             drag.target: held ? content : undefined
 

@@ -2,9 +2,8 @@ import QtQuick
 import CustomComponents
 import RendererWrapper
 
-// A captioned combo box over fixed entries { text, value } for one property. The entry is
-// taken once, at completion, and again when the row is given another property; only the
-// user's choice writes.
+// A captioned combo box over fixed entries { text, value } for one property. The entry follows
+// the property's value, also when the row is given another property; only the user's choice writes.
 ComboBoxWithTitle {
     id: row
 
@@ -29,16 +28,8 @@ ComboBoxWithTitle {
         internal.completed = true
     }
     onValuePropertyChanged: {
-        if (internal.completed)
-            startOver()
-    }
-
-    // As a new row would show the property.
-    function startOver() {
-        if (!valueProperty)
-            return
-        closeList()
-        takeEntry()
+        if (internal.completed && valueProperty)
+            takeEntry()
     }
 
     QtObject {
@@ -56,11 +47,20 @@ ComboBoxWithTitle {
     }
 
     Connections {
+        target: row.valueProperty
+
+        function onValueChanged() { row.takeEntry() }
+    }
+
+    Connections {
         target: row.comboBox
 
         function onActivated() {
-            if (row.valueProperty)
-                row.valueProperty.value = row.comboBox.currentValue
+            if (!row.valueProperty)
+                return
+            row.valueProperty.value = row.comboBox.currentValue
+            // A refused choice is not announced: show the stored one again.
+            row.takeEntry()
         }
     }
 }

@@ -47,16 +47,7 @@ SpinBoxWithTitle {
     // The spin box's own value is clamped into its bounds; the field shows the stored one.
     spinBox.shownText: storedText
 
-    // Another property is shown as a new row would show it, without what was typed for the last.
-    onValuePropertyChanged: startOver()
-
-    // As a new row would show the property.
-    function startOver() {
-        if (!valueProperty)
-            return
-        (spinBox.contentItem as CustomTextField).discardEdit()
-        showProperty()
-    }
+    onValuePropertyChanged: showProperty()
     Component.onCompleted: showProperty()
 
     Binding {

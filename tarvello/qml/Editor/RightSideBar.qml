@@ -83,8 +83,10 @@ Rectangle {
             internal.dropPages(tabSet)
 
         if (wrappers.length !== 1) {
-            if (tabSet)
+            if (tabSet) {
                 tabSet.show(null)
+                tabSet.showAsNew()
+            }
             stackLayout.currentIndex = wrappers.length === 0 ? 1 : 2
             return
         }
@@ -97,36 +99,32 @@ Rectangle {
             return
         }
         internal.makePages(internal.tabSet, wrapper)
+        internal.tabSet.showAsNew()
         internal.widenTo(internal.tabSet.tabBar.implicitWidth)
         stackLayout.currentIndex = 0
     }
 
     // After undo or redo kept the selected wrapper, which re-read its object: the tab set and the pages
-    // that can start over in place keep showing it, as new ones would; otherwise they are made again.
+    // that can show another object keep showing it, as new ones would; otherwise they are made again.
     function showRestored(wrappers) {
         const tabSet = internal.tabSet
         if (wrappers.length !== 1 || !tabSet || tabSet.objectWrapper !== wrappers[0] || stackLayout.currentIndex !== 0) {
             rebuild(wrappers)
             return
         }
-        const pages = [tabSet.general, tabSet.geometry]
         const placeholders = []
         for (const entry of internal.shownPages) {
             if (entry.page.pageComponent !== undefined)
                 placeholders.push(entry.page)
-            else
-                pages.push(entry.page)
+            else if (entry.page.canShowAnotherObject !== true) {
+                rebuild(wrappers)
+                return
+            }
         }
-        if (!pages.every(page => page && typeof page.startOver === "function")) {
-            rebuild(wrappers)
-            return
-        }
-        tabSet.startOver()
         // Pages made when their tabs are first shown wait for that again, as in a new tab set.
         for (const placeholder of placeholders)
             placeholder.unmake()
-        for (const page of pages)
-            internal.startOverIn(page)
+        tabSet.showAsNew()
     }
 
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
@@ -168,6 +166,7 @@ Rectangle {
         }
         internal.dropPages(tabSet)
         tabSet.show(null)
+        tabSet.showAsNew()
         return true
     }
 
@@ -300,18 +299,6 @@ Rectangle {
                 if (page.page)
                     page.page.destroy()
                 page.destroy()
-            }
-        }
-
-        // The page, and the rows of its column that can start over.
-        function startOverIn(page) {
-            page.startOver()
-            if (!page.rowColumn)
-                return
-            const rows = page.rowColumn.children
-            for (let i = 0; i < rows.length; ++i) {
-                if (typeof rows[i].startOver === "function")
-                    rows[i].startOver()
             }
         }
 

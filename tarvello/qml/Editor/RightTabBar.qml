@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import CustomStyle
 import QtQuick.Layouts
+import CustomControls
 
 // The tab set of one selected object: tab buttons above, the pages below in a scrolling area.
 // The panel keeps one and shows each newly selected object in it.
@@ -18,24 +19,22 @@ Item {
     // True while the built-in pages take another object: what they tell on the way is not yet its.
     readonly property bool switching: internal.switching
 
-    // Shows another object, or none, as a tab set made for it would: on the first tab, at the top
-    // of the page, nothing typed or chosen kept and no focus inside. The built-in pages let go of
-    // the object shown before first, so that nothing reaching them on the way writes to it.
+    // Shows another object, or none, in the built-in pages. They let go of the object shown before
+    // first, and the focus leaves, so that nothing reaching them on the way writes to it.
     function show(wrapper) {
         internal.switching = true
         internal.setBuiltInObject(null)
-        startOver()
+        dropFocus()
         objectWrapper = wrapper
         internal.setBuiltInObject(wrapper)
         internal.switching = false
     }
 
-    // On the first tab, at the top of the page, with no focus inside.
-    function startOver() {
+    // Everything the tab set holds, pages and all, as in a new tab set: no focus inside, and every
+    // control as a new one of its kind shows it (on the first tab, at the top, nothing typed or chosen).
+    function showAsNew() {
         dropFocus()
-        tabBar.currentIndex = 0
-        flickable.cancelFlick()
-        flickable.contentY = 0
+        StartOver.everythingIn(root)
     }
 
     // As when the focused field goes away with its page: the focus goes back to the scope around the

@@ -23,16 +23,6 @@ Item {
 
     implicitHeight: contentTitle.height + contentProperty.height
 
-    // Nothing typed for the last object stays.
-    onContentObjectChanged: {
-        if (contentObject)
-            startOver()
-    }
-
-    function startOver() {
-        contentProperty.customTextArea.discardEdit()
-    }
-
     SectionTitle {
         id: contentTitle
         objectName: "contentTitle"

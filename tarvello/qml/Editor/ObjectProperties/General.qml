@@ -15,18 +15,6 @@ Item {
 
     implicitHeight: generalTitle.height + generalColumn.height
 
-    // Another object (the panel shows each selected object in the same page): nothing typed or
-    // opened for the last one stays.
-    onObjectInterfaceChanged: {
-        if (objectInterface)
-            startOver()
-    }
-
-    function startOver() {
-        nameProperty.textField.discardEdit()
-        scriptProperty.dropChooser()
-    }
-
     SectionTitle {
         id: generalTitle
         objectName: "generalTitle"

@@ -15,10 +15,6 @@ Item {
 
     implicitHeight: geometryTitle.height + geometryColumn.height
 
-    // The rows that start over as new ones would, when the panel asks; the page keeps nothing of its own.
-    readonly property Item rowColumn: geometryColumn
-    function startOver() {}
-
     SectionTitle {
         id: geometryTitle
         objectName: "geometryTitle"

@@ -15,16 +15,6 @@ Item {
 
     implicitHeight: imageTitle.height + imageProperty.height
 
-    onObjectInterfaceChanged: {
-        if (objectInterface)
-            startOver()
-    }
-
-    // Nothing chosen stays, as in a new page.
-    function startOver() {
-        imageProperty.dropChooser()
-    }
-
     SectionTitle {
         id: imageTitle
         objectName: "imageTitle"

@@ -13,18 +13,6 @@ Item {
     readonly property bool canShowAnotherObject: true
     readonly property bool isValid: globalProperty.isValid
 
-    // Nothing chosen for the last counter stays; the rows forget what was typed for it themselves.
-    onObjectInterfaceChanged: {
-        if (objectInterface)
-            startOver()
-    }
-
-    // The rows that start over as new ones would, when the panel asks; nothing chosen stays.
-    readonly property Item rowColumn: counterColumn
-    function startOver() {
-        globalProperty.dropChooser()
-    }
-
     implicitHeight: counterTitle.height + globalProperty.height + counterColumn.anchors.topMargin
                     + counterColumn.height
 

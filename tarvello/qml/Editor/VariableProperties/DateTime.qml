@@ -21,18 +21,6 @@ Item {
 
     implicitHeight: sectionTitle.height + column.height
 
-    // Nothing typed for the last variable stays.
-    onObjectInterfaceChanged: {
-        if (objectInterface)
-            startOver()
-    }
-
-    // The rows that start over as new ones would, when the panel asks; nothing typed stays.
-    readonly property Item rowColumn: column
-    function startOver() {
-        formattingString.textField.discardEdit()
-    }
-
     readonly property var formattingEntries: [
         { text: Translations.byLanguageDefault, value: DateTimeInterfaceWrapper.DateTimeFormatting.ByLanguageDefault },
         { text: Translations.byLanguageShort, value: DateTimeInterfaceWrapper.DateTimeFormatting.ByLanguageShort },
@@ -75,15 +63,8 @@ Item {
             completed = true
         }
         onListPropertyChanged: {
-            if (!listProperty || !completed)
-                return
-            startOver()
-        }
-
-        // As a new row would show the property.
-        function startOver() {
-            closeList()
-            showEntries()
+            if (completed)
+                showEntries()
         }
 
         ShownRow {

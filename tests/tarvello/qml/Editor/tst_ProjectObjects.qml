@@ -38,6 +38,10 @@ TestCase {
         id: editorActions
     }
 
+    ShownState {
+        id: shownState
+    }
+
     SignalSpy {
         id: movedSpy
 
@@ -261,6 +265,14 @@ TestCase {
         list.positionViewAtEnd()
         tryVerify(() => rows(kept).some(row => row.nameRole === modelNames()[objects - 1]))
 
+        // A row pressed, as a drag begins, while the list scrolls it out of view.
+        const pressed = rowsInSight(kept)[rowsInSight(kept).length - 1]
+        mousePress(pressed)
+        verify(pressed.held)
+        list.positionViewAtBeginning()
+        mouseRelease(pressed)
+        list.positionViewAtEnd()
+
         model.updateSelection(1, false)
         rendererWrapper.selectedObjects[0].name.value = "Renamed out of view"
         model.updateSelection(2, true)
@@ -270,6 +282,18 @@ TestCase {
         const looks = panel => JSON.stringify(rowsInSight(panel).map(rowLook))
         tryVerify(() => rowsInSight(fresh).length > 0 && looks(kept) === looks(fresh))
         compare(rowsInSight(kept).map(rowLook), rowsInSight(fresh).map(rowLook))
+        // Every property of every item of each row, whatever it holds.
+        const differences = () => {
+            const keptRows = rowsInSight(kept)
+            const freshRows = rowsInSight(fresh)
+            const found = []
+            for (let i = 0; i < Math.max(keptRows.length, freshRows.length); ++i)
+                found.push(...shownState.differences(keptRows[i] ? shownState.of(keptRows[i]) : [],
+                                                     freshRows[i] ? shownState.of(freshRows[i]) : []))
+            return found.slice(0, 6).join("\n")
+        }
+        tryVerify(() => differences() === "", 3000)
+        compare(differences(), "")
         compare(rowsInSight(kept)[1].nameRole, "Renamed out of view")
         compare(rowsInSight(kept).map(row => row.isSelectedRole).slice(0, 4), [false, true, true, false])
     }

@@ -541,34 +541,8 @@ TestCase {
         }
     }
 
-    // What a user sees or can reach of a tab set: every shown item's place, texts, choices, marks and
-    // focus, the tab shown, the scroll position, open lists and made choosers. (Which item a focus scope
-    // inside would hand its focus to is left out: nothing the user does reaches it.)
-    function tabSetState(set) {
-        const lines = []
-        const named = ["text", "displayText", "checked", "currentIndex", "value", "acceptableInput", "canUndo",
-                       "canRedo", "display", "contentY", "source", "cursorPosition", "selectedText", "hovered", "down"]
-        const walk = (item, path) => {
-            const parts = [path, item.objectName, item.visible, item.enabled, item.activeFocus]
-            if (item.visible)
-                parts.push(Math.round(item.x), Math.round(item.y), Math.round(item.width), Math.round(item.height))
-            for (const name of named) {
-                const value = item[name]
-                // A spin box's "down" is its indicator, not a state.
-                // An object is told by its kind, not by where it lies.
-                if (value !== undefined && typeof value !== "function" && (name !== "down" || typeof value === "boolean"))
-                    parts.push(name + "=" + String(value).replace(/\(0x[0-9a-f]+\)/g, ""))
-            }
-            if (item.popup)
-                parts.push("popup=" + item.popup.opened)
-            if (item.fileSelector !== undefined)
-                parts.push("chooser=" + (item.fileSelector !== null))
-            lines.push(parts.join(" "))
-            for (let i = 0; i < item.children.length; ++i)
-                walk(item.children[i], path + "/" + i)
-        }
-        walk(set, "")
-        return lines
+    ShownState {
+        id: shownState
     }
 
     // Differences between the panel's tab set and the one a new panel makes for the present selection
@@ -578,25 +552,22 @@ TestCase {
         // Hover follows the pointer: laid over the kept panel, only the new one could be hovered, and
         // only once a frame went by. The pointer leaves both first, below the panels.
         mouseMove(testCase, 5, testCase.height - 5)
-        const fresh = otherPanel || createTemporaryObject(panelComponent, testCase, { width: panel.width })
-        if (!otherPanel)
+        const fresh = otherPanel || createTemporaryObject(panelComponent, testCase)
+        if (!otherPanel) {
+            // Set once made: the panel's own width binding wins over a width given at creation.
+            fresh.width = panel.width
             fresh.rebuild(rendererWrapper.selectedObjects)
+        }
         const freshSet = findChild(fresh, "tabBarItem").children[0]
         const keptSet = tabSet()
-        const differences = () => {
-            const kept = tabSetState(keptSet)
-            const made = tabSetState(freshSet)
-            const lines = []
-            for (let i = 0; i < Math.max(kept.length, made.length); ++i) {
-                if (kept[i] !== made[i])
-                    lines.push("kept: " + kept[i] + "\n new: " + made[i])
-            }
-            return lines
-        }
+        const differences = () => shownState.differences(shownState.of(keptSet), shownState.of(freshSet))
         const settled = () => {
-            for (let wait = 0; wait < 50 && differences().length > 0; ++wait)
+            let found = differences()
+            for (let wait = 0; wait < 50 && found.length > 0; ++wait) {
                 testCase.wait(20)
-            return differences()
+                found = differences()
+            }
+            return found
         }
         let found = settled()
         for (let tab = 1; tab < keptSet.tabBar.count && found.length === 0; ++tab) {
@@ -622,13 +593,16 @@ TestCase {
     function test_keptTabSetShowsWhatANewOneWould(data) {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
+        // Wide enough for every tab set, so that no bar laid out late widens the panel after a new one
+        // was made at its width.
+        panel.width = 420
         // As the editor page does once the program has started.
         if (data.ahead)
             panel.prepare()
-        const kinds = [[O.Text, V.None], [O.Text, V.Counter], [O.Shape, V.None], [O.Barcode, V.None],
-                       [O.Text, V.DateTime], [O.Image, V.None], [O.Text, V.ShiftCode], [O.Text, V.DateTime]]
-        for (let i = 0; i < kinds.length; ++i)
-            addObject(kinds[i][0], kinds[i][1], 5 + 27 * i)
+        // Every kind of object and variable, and a second of some.
+        addEveryKind()
+        addObject(O.Text, V.DateTime, 190)
+        addObject(O.Image, V.None, 195)
         const takenName = rendererWrapper.selectedObjects[0].name.value
         // As the editor page does while the program waits: each kind shown a few times.
         if (data.rehearsed) {
@@ -656,11 +630,31 @@ TestCase {
             return null
         }
 
+        // The controls of a randomly chosen tab that a user can reach and that `kind` accepts, that tab shown.
+        const controlsOnATab = (kind) => {
+            const set = tabSet()
+            set.tabBar.currentIndex = random(set.tabBar.count)
+            const page = set.stackLayout.children[set.tabBar.currentIndex]
+            const found = []
+            const walk = item => {
+                if (!item.visible || !item.enabled)
+                    return
+                if (kind(item))
+                    found.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            if (page)
+                walk(page)
+            return found
+        }
+        const anyOf = items => items.length > 0 ? items[random(items.length)] : null
+
         for (let step = 0; step < 120; ++step) {
             const selected = rendererWrapper.selectedObjects.length === 1
             const before = String(rendererWrapper.selectedObjects)
             // With nothing to act on, something is selected.
-            const action = selected ? random(20) : random(2)
+            const action = selected ? random(26) : random(2)
             let selectionChanged = false
             // Undo and redo keep the selected wrapper, whose tab set starts over in place.
             let historyStep = false
@@ -759,6 +753,47 @@ TestCase {
                 const row = onShownPage("globalProperty") || onShownPage("imageProperty")
                 if (row)
                     row.chooser()
+            } else if (action === 20) {
+                // Typed into any field of any page, without Enter: a line, a number, a time.
+                const input = anyOf(controlsOnATab(item => item.commitsWhenAsked !== undefined && !item.readOnly))
+                if (input) {
+                    // A field, the field of a spin box, or the text of an area.
+                    const editor = input.cursorPosition !== undefined ? input
+                                 : input.contentItem && input.contentItem.cursorPosition !== undefined
+                                   && input.contentItem.textDocument === undefined ? input.contentItem
+                                 : textEditIn(input)
+                    typeInto(editor, [["1", "x"], ["-"], [" ", "9"], ["0", ":"]][random(4)])
+                    if (random(3) === 0)
+                        keyClick(Qt.Key_Backspace)
+                }
+            } else if (action === 21) {
+                // Any list opened, or any entry chosen as a click on it chooses it.
+                const box = anyOf(controlsOnATab(item => item.popup !== undefined && item.indexOfValue !== undefined))
+                if (box && random(2) === 0) {
+                    box.popup.open()
+                } else if (box && box.count > 0) {
+                    const index = random(box.count)
+                    box.currentIndex = index
+                    box.activated(index)
+                }
+            } else if (action === 22) {
+                const box = anyOf(controlsOnATab(item => item.checkState !== undefined))
+                if (box)
+                    mouseClick(box)
+            } else if (action === 23) {
+                const row = anyOf(controlsOnATab(item => typeof item.chooser === "function"))
+                if (row)
+                    row.chooser()
+            } else if (action === 24) {
+                // Any view or area scrolled.
+                const view = anyOf(controlsOnATab(item => item.contentY !== undefined && item.flicking !== undefined))
+                if (view)
+                    view.contentY = random(Math.max(1, view.contentHeight))
+            } else if (action === 25) {
+                // The pointer left over any control.
+                const control = anyOf(controlsOnATab(item => item.hovered !== undefined))
+                if (control)
+                    mouseMove(control)
             }
             // Choosing the shown object again changes nothing.
             if (!selectionChanged || (String(rendererWrapper.selectedObjects) === before && !historyStep))
@@ -769,7 +804,7 @@ TestCase {
             }
             compare(panelStack().currentIndex, 0)
             const dd = differencesFromANewTabSet()
-            compare(dd.slice(0, 3).join("\n"), "", "step " + step)
+            compare(dd.slice(0, 12).join("\n"), "", "step " + step)
         }
     }
 
@@ -1057,6 +1092,32 @@ TestCase {
         // The first object, the list's second row.
         rendererWrapper.objectsListModel.updateSelection(1, false)
         compare(panelStack().currentIndex, 0)
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
+    }
+
+    // Typed into the content without Enter and handed on by the next selection, a text whose content
+    // then reads the same: the kept area shows it as a new one would, with no edit of its own to undo.
+    function test_keptContentAreaAfterAnEditOfTheSameText() {
+        const first = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None, 5)
+        const second = addObject(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None, 60)
+        second.content.value = first.content.value + "x"
+        // The first object, the list's second row, shown in the content page kept from the second.
+        const list = rendererWrapper.objectsListModel
+        list.updateSelection(1, false)
+        compare(rendererWrapper.selectedObjects, [first])
+        const set = tabSet()
+        const area = findChild(set.stackLayout.children[2], "contentProperty").customTextArea
+        set.tabBar.currentIndex = 2
+        const textArea = textEditIn(area)
+        textArea.forceActiveFocus()
+        textArea.cursorPosition = textArea.length
+        keyClick("x")
+        verify(textArea.canUndo)
+
+        list.updateSelection(0, false)
+
+        compare(rendererWrapper.selectedObjects, [second])
+        compare(first.content.value, second.content.value)
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
