@@ -18,6 +18,8 @@ Window {
     property var allowsClosing: () => true
     // What Return presses; without one, the footer's first button that accepts or says yes.
     property T.AbstractButton defaultButton: null
+    // The control each opening focuses; without one, the first field, else the first control.
+    property Item openingFocus: null
 
     title: "ZEMK"
     minimumWidth: 900
@@ -40,6 +42,15 @@ Window {
     // Grown while shown, it keeps inside its screen: up where it would pass the bottom.
     onWidthChanged: WindowPlacement.keepInside(root)
     onHeightChanged: WindowPlacement.keepInside(root)
+
+    // Activated, by its first showing or back from a window it opened (a chooser, a question), the
+    // dialog's focused control keeps showing its focus: the window system's focus change is never
+    // a keyboard one, and would leave the control unframed.
+    onActiveFocusItemChanged: {
+        const held = root.activeFocusItem
+        if (held && held.focusReason === Qt.ActiveWindowFocusReason)
+            held.focusReason = Qt.TabFocusReason
+    }
 
     // A close from outside ends the dialog as a rejection. Qt drops the rejection's own
     // close request while this one is being handled, so this request closes the window.
@@ -124,13 +135,12 @@ Window {
             return first
         }
 
+        // Every opening starts as the first: the focus a closing left behind (say on Cancel) is
+        // not kept, and the control is entered as by Tab, so that it shows its focus.
         onOpened: {
-            const focused = root.activeFocusItem
-            if (!focused || focused === dialog.contentItem.parent) {
-                const first = firstControl()
-                if (first)
-                    first.forceActiveFocus(Qt.TabFocusReason)
-            }
+            const first = root.openingFocus || firstControl()
+            if (first)
+                first.forceActiveFocus(Qt.TabFocusReason)
         }
 
         onAboutToShow: isDialogButtonClicked = false

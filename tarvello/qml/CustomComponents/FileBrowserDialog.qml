@@ -18,6 +18,9 @@ CustomDialog {
 
     enum Mode { SaveFile, OpenFile, OpenFiles, Folder }
 
+    // The name is where Return accepts, in every mode that shows it.
+    openingFocus: fileNameField.visible ? fileNameField : null
+
     property int fileMode: FileBrowserDialog.SaveFile
     // The text of the button that accepts, naming what the owner will do with the choice.
     property string acceptText: fileMode === FileBrowserDialog.SaveFile ? qsTrId(Translations.save)
@@ -278,7 +281,6 @@ CustomDialog {
                 width: parent.width - fileNameLabel.width - filterChoice.width - 2 * parent.spacing
                 visible: root.fileMode !== FileBrowserDialog.Folder
                 readOnly: root.fileMode !== FileBrowserDialog.SaveFile
-                focus: true
                 onAccepted: root.acceptName()
 
                 Binding on text {

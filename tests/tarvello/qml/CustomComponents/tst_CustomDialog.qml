@@ -331,6 +331,94 @@ TestCase {
         tryCompare(window, "visible", false)
     }
 
+    Component {
+        id: newProjectComponent
+
+        NewProjectDialog {}
+    }
+
+    Component {
+        id: importComponent
+
+        ImportDialog {}
+    }
+
+    // Shows its focus as a user sees it: a field by its marked border, any other control by its frame.
+    function showsFocus(control) {
+        if (!control.activeFocus)
+            return false
+        if (control instanceof TextInput)
+            return Qt.colorEqual(control.background.border.color, control.palette.highlight)
+        const frame = findChild(control.background, "focusFrame")
+        return frame !== null && frame.visible
+    }
+
+    function openByKeyboard(window) {
+        showDialog(window)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    // Closed from the keyboard with Cancel, a dialog opens again as it first opened: its first field
+    // (without one, its first control) focused and framed, so that typing lands there.
+    function test_reopenStartsFresh_data() {
+        return [
+            { tag: "form", component: formComponent, first: "field", typed: true },
+            { tag: "new project", component: newProjectComponent, first: "projectName", typed: true },
+            { tag: "import, no field", component: importComponent, first: "zipSelector", typed: false }
+        ]
+    }
+
+    function test_reopenStartsFresh(data) {
+        fileSystemManager.applicationSettings.libraryPath = testFiles.newFolder().toString()
+        const window = createTemporaryObject(data.component, testCase)
+        verify(window)
+        const rejected = createTemporaryObject(spyComponent, testCase, { target: window.dialog, signalName: "rejected" })
+        const named = findChild(window.dialog.contentItem, data.first)
+        const first = () => data.typed ? named : named.button
+
+        for (let opening = 0; opening < 2; ++opening) {
+            openByKeyboard(window)
+            tryCompare(window, "activeFocusItem", first())
+            tryVerify(() => showsFocus(first()), 5000, "focus shown on opening " + opening)
+            if (data.typed) {
+                keyClick(Qt.Key_B)
+                compare(first().text, "b", "typed on opening " + opening)
+            }
+
+            for (let presses = 0; presses < 20 && !(window.activeFocusItem instanceof Button
+                                                    && window.activeFocusItem.DialogButtonBox.buttonRole
+                                                       === DialogButtonBox.RejectRole); ++presses)
+                keyClick(Qt.Key_Tab)
+            verify(showsFocus(window.activeFocusItem), "Cancel shows its focus")
+            keyClick(Qt.Key_Space)
+            tryCompare(rejected, "count", opening + 1)
+            tryCompare(window, "visible", false)
+        }
+    }
+
+    // Back from the file chooser opened with Space, the import dialog's Browse still shows its frame.
+    function test_frameKeptAfterBrowse() {
+        fileSystemManager.applicationSettings.libraryPath = testFiles.newFolder().toString()
+        const window = createTemporaryObject(importComponent, testCase)
+        verify(window)
+        openByKeyboard(window)
+        const browse = findChild(window.dialog.contentItem, "zipSelector").button
+        tryVerify(() => showsFocus(browse))
+
+        keyClick(Qt.Key_Space)
+        const chooser = findChild(window, "fileDialog")
+        tryCompare(chooser.dialog, "opened", true)
+        chooser.requestActivate()
+        tryCompare(chooser, "active", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(chooser, "visible", false)
+        // What the window manager does when the chooser goes.
+        window.requestActivate()
+        tryCompare(window, "activeFocusItem", browse)
+        tryVerify(() => showsFocus(browse), 5000, "Browse shows its focus again")
+    }
+
     function test_applicationModalWhileShown() {
         const window = createDialog().window
         compare(modalityProbe.modalWindow(), null)
