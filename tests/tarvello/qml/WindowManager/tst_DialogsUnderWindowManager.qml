@@ -230,6 +230,8 @@ TestCase {
         tryCompare(maker, "visible", false)
         compare(windowManagerProbe.property(editor, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
                 "the editor is transient for the main window")
+        // A user minimises a window the window manager has put on screen: wait until it has framed it.
+        frameOf(editor)
         editor.showMinimized()
         tryVerify(() => hidden(editor), 5000, "the editor is minimised")
         tryVerify(() => hidden(window), 5000, "the main window is minimised")
