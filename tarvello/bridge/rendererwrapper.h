@@ -155,6 +155,7 @@ private:
     void redraw(ObjectsListModel::Reading reading, int editedUid = -1);
     // Every render of the project: the kept wrappers then show their objects as new ones would.
     QImage renderProject();
+    void rereadKeptWrappers();
 
     ObjectInterface* addObjectAt(int x, int y);
     void selectObjectAt(int x, int y, bool appendingMode);

@@ -1,6 +1,7 @@
 // Undo snapshots, refresh after edits, the object wrapper cache, undo and redo, saved global variables.
 #include "rendererwrapper.h"
 
+#include "canvaspicture.h"
 #include "objectvariables.h"
 #include "objectwrapperfactory.h"
 #include "variablecontentinterfacewrapper.h"
@@ -70,9 +71,11 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
     // hears of the refresh, and gets these, made from the content of this moment.
     m_projectManager->refreshObjectsContent();
     setSelectionVisible(false);
-    ScenePictures pictures{renderProject(), {}, {}};
+    ScenePictures pictures{m_projectManager->render(), {}, {}};
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
-        pictures.objects.emplace(wrapper->uid(), wrapper->preview());
+        pictures.objects.emplace(wrapper->uid(), canvasPicture(wrapper->object()));
+    // Once, after the selected objects' own pictures too.
+    rereadKeptWrappers();
     m_objectsListModel->refreshRows(reading, editedUid);
     const std::optional<QRect> changedPart = m_shownPicture.changedPart(pictures.project);
     pictures.changedPart = changedPart.value_or(QRect());
@@ -84,12 +87,17 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
 QImage RendererWrapper::renderProject()
 {
     QImage picture = m_projectManager->render();
+    rereadKeptWrappers();
+    return picture;
+}
+
+void RendererWrapper::rereadKeptWrappers()
+{
     // One change reaches beyond the edited value: a render fits frames to new content (a date to
     // the second it was drawn at), a name added or gone changes the names every other object may
     // take, a value enables or disables others. Each wrapper announces only what changed, as no edit.
     for (const auto& [uid, wrapper] : m_objectWrappers)
         wrapper->reloadProperties();
-    return picture;
 }
 
 bool RendererWrapper::isSelectionDrawnOnItsOwn() const
