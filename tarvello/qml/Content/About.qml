@@ -158,7 +158,7 @@ CustomDialog {
                     CustomDialog {
                         id: licenceDetails
 
-                        property alias content: content.text
+                        property string content
 
                         objectName: "licenceDetails"
                         title: "Licence"
@@ -171,14 +171,19 @@ CustomDialog {
                                 width: parent.width
                                 boundsBehavior: Flickable.StopAtBounds
 
-                                Text {
+                                // A text edit, not a text: when the fonts change, Qt lays a text's
+                                // document out again on the render thread, which cannot start the
+                                // document's timers; a text edit has it laid out on the main thread.
+                                TextEdit {
                                     id: content
 
                                     anchors.left: parent.left
                                     anchors.right: parent.right
                                     anchors.rightMargin: 20
-                                    textFormat: Text.RichText
-                                    wrapMode: Text.Wrap
+                                    readOnly: true
+                                    textFormat: TextEdit.RichText
+                                    wrapMode: TextEdit.Wrap
+                                    text: licenceDetails.content
                                 }
                             }
                         }
