@@ -8,6 +8,7 @@
 
 #include "interfaces/editorinterface.h"
 #include "interfaces/variablecontentinterface.h"
+#include "project/filelookup.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
 {
     if (m_refreshSuspended)
         return;
+    // One moment: the content refresh, the renders and the rows ask the same folders for every text's font.
+    const FileLookupBatch lookups;
     if (!isSelectionDrawnOnItsOwn()) {
         // Rendering re-evaluates every object's status, the selected ones included.
         setSelectionVisible(true);
