@@ -11,6 +11,7 @@
 #include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QJsonArray>
 #include <QMap>
 #include <QMetaProperty>
@@ -20,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -1471,6 +1473,56 @@ private slots:
         }
         // The series reaches the parts it is about.
         QVERIFY(parts > 10);
+    }
+
+    // Every refresh looks at the fonts folder anew: the font a text names, added to the folder or
+    // taken away between two refreshes, is drawn or missed at the next one, as a fresh load sees it.
+    void eachRefreshFollowsTheFontsFolder()
+    {
+        QTemporaryDir fonts;
+        QVERIFY(fonts.isValid());
+        const QString own = fonts.filePath(QStringLiteral("Own.pcf"));
+        RendererWrapper renderer;
+        renderer.setFontsDirectoryPath(fonts.path());
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Halvar, 200, 32));
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+        renderer.newObjectType()->setSelectedVariableType(VariableType::None);
+        renderer.onSceneClicked(10, 5, false);
+        const int uid = renderer.selectedUids().value(0, -1);
+        QJsonObject project = renderer.toJson();
+        QJsonArray objects = project.value(QStringLiteral("Objects")).toArray();
+        QCOMPARE(objects.size(), 1);
+        QJsonObject text = objects.first().toObject();
+        QJsonObject content = text.value(QStringLiteral("Text")).toObject();
+        content.insert(QStringLiteral("FontName"), QStringLiteral("Own.pcf"));
+        text.insert(QStringLiteral("Text"), content);
+        objects.replace(0, text);
+        project.insert(QStringLiteral("Objects"), objects);
+        renderer.loadProjectData(project, {});
+        renderer.selectObjectsByUid({uid});
+
+        // The picture and the alerts after a refresh, beside those of a fresh load.
+        const auto refreshed = [&] {
+            renderer.refresh();
+            RendererWrapper fresh;
+            fresh.setFontsDirectoryPath(fonts.path());
+            fresh.loadProjectData(project, {});
+            fresh.selectObjectsByUid({uid});
+            const QImage picture = renderer.projectPreview().toImage();
+            return std::pair{picture == fresh.projectPreview().toImage()
+                                 && alertsByUid(*renderer.objectsListModel()) == alertsByUid(*fresh.objectsListModel()),
+                             picture};
+        };
+        const auto [missingAgrees, missing] = refreshed();
+        QVERIFY(missingAgrees);
+        QVERIFY(QFile::copy(QStringLiteral(":/fonts/pcf/fonts/Font_7x5.pcf"), own));
+        const auto [addedAgrees, added] = refreshed();
+        QVERIFY(addedAgrees);
+        QVERIFY(added != missing);
+        QVERIFY(QFile::remove(own));
+        const auto [removedAgrees, removed] = refreshed();
+        QVERIFY(removedAgrees);
+        QCOMPARE(removed, missing);
     }
 
     void fontPreviewOfTheSelectedText()
