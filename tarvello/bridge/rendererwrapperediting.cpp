@@ -99,8 +99,15 @@ void RendererWrapper::rereadKeptWrappers()
     // One change reaches beyond the edited value: a render fits frames to new content (a date to
     // the second it was drawn at), a name added or gone changes the names every other object may
     // take, a value enables or disables others. Each wrapper announces only what changed, as no edit.
-    for (const auto& [uid, wrapper] : m_objectWrappers)
-        wrapper->reloadProperties();
+    // Only the selected wrappers are shown; the others re-read once handed out again.
+    for (const auto& [uid, wrapper] : m_objectWrappers) {
+        if (m_selectedObjects.contains(wrapper.get())) {
+            wrapper->reloadProperties();
+            m_unreadWrappers.erase(uid);
+        } else {
+            m_unreadWrappers.insert(uid);
+        }
+    }
 }
 
 bool RendererWrapper::isSelectionDrawnOnItsOwn() const
@@ -123,8 +130,11 @@ ObjectInterfaceWrapper* RendererWrapper::objectWrapper(int uid)
 {
     if (uid == -1)
         return nullptr;
-    if (auto cached = m_objectWrappers.find(uid); cached != m_objectWrappers.end())
+    if (auto cached = m_objectWrappers.find(uid); cached != m_objectWrappers.end()) {
+        if (m_unreadWrappers.erase(uid) > 0)
+            cached->second->reloadProperties();
         return cached->second.get();
+    }
     ObjectInterface* object = m_projectManager->object(uid);
     return object ? createObjectWrapper(object) : nullptr;
 }
@@ -136,6 +146,7 @@ ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* ob
     connect(wrapper.get(), &ObjectInterfaceWrapper::propertyAboutToBeModified, this, &RendererWrapper::takeEditSnapshot);
     connect(wrapper.get(), &ObjectInterfaceWrapper::nameChanged, this, &RendererWrapper::onObjectNameChanged);
     wrapper->applyValidation();
+    m_unreadWrappers.erase(object->uid());
     std::unique_ptr<ObjectInterfaceWrapper>& slot = m_objectWrappers[object->uid()];
     slot = std::move(wrapper);
     return slot.get();
@@ -144,6 +155,7 @@ ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* ob
 void RendererWrapper::dropObjectWrappers()
 {
     m_objectWrappers.clear();
+    m_unreadWrappers.clear();
 }
 
 void RendererWrapper::updateUndoEnabled()

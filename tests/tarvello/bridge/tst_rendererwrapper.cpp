@@ -1306,10 +1306,11 @@ private slots:
         QVERIFY(kept > 40);
     }
 
-    // A render re-reads the kept wrappers, selected or not, and a re-read announces only what it
-    // changed, never as an edit: renaming one object changes the names another may take, clearing
-    // a shape's transparency disables its inverting, a text fitted to content that changed behind
-    // its wrapper takes another frame, and none of them draws again or edits anything else.
+    // A render re-reads the selected wrappers, and the others once they are handed out again; a
+    // re-read announces only what it changed, never as an edit: renaming one object changes the names
+    // another may take, clearing a shape's transparency disables its inverting, a text fitted to
+    // content that changed behind its wrapper takes another frame, and none of them draws again or
+    // edits anything else. A wrapper shown nowhere announces nothing until it is handed out.
     void keptWrappersReReadWhatAChangeMadeOfThem()
     {
         RendererWrapper renderer;
@@ -1334,6 +1335,8 @@ private slots:
         QSignalSpy redraws(&renderer, &RendererWrapper::refreshProjectPreview);
 
         edited->name()->setValue(QStringLiteral("Renamed"), true);
+        QCOMPARE(keptPattern.count(), 0);
+        QCOMPARE(renderer.objectWrapper(11), kept);
         QCOMPARE(differencesFromANewWrapper(kept), QStringList());
         QCOMPARE(keptPattern.count(), 1);
         QVERIFY(!kept->name()->regex().match(QStringLiteral("Renamed")).hasMatch());
@@ -1346,6 +1349,8 @@ private slots:
 
         dynamic_cast<TextObjectInterface*>(fitted->object())->setContent(QStringLiteral("A longer text"));
         renderer.refresh();
+        QCOMPARE(fitted->width()->value(), fittedWidth);
+        QCOMPARE(renderer.objectWrapper(fitted->uid()), fitted);
         QVERIFY(fitted->width()->value() > fittedWidth);
         QCOMPARE(differencesFromANewWrapper(fitted), QStringList());
 
