@@ -132,7 +132,7 @@ ObjectInterfaceWrapper* RendererWrapper::objectWrapper(int uid)
         return nullptr;
     if (auto cached = m_objectWrappers.find(uid); cached != m_objectWrappers.end()) {
         if (m_unreadWrappers.erase(uid) > 0)
-            cached->second->reloadProperties();
+            cached->second->reread();
         return cached->second.get();
     }
     ObjectInterface* object = m_projectManager->object(uid);
@@ -220,11 +220,16 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     m_refreshSuspended = true;
     const bool stepped = (m_projectManager.get()->*step)();
     // The library restores in place the objects it keeps: their wrappers stay and re-read them, so the
-    // pages showing them stay too. Wrappers of objects taken away or made anew point at ones that are gone.
+    // pages showing them stay too; wrappers shown nowhere re-read once handed out again. Wrappers of
+    // objects taken away or made anew point at ones that are gone.
     std::vector<std::unique_ptr<ObjectInterfaceWrapper>> gone;
     for (auto entry = m_objectWrappers.begin(); entry != m_objectWrappers.end();) {
         ObjectInterfaceWrapper* wrapper = entry->second.get();
         if (m_projectManager->object(entry->first) == wrapper->object() && wrapper->followRestoredObject()) {
+            if (shown.contains(wrapper))
+                wrapper->reread();
+            else
+                m_unreadWrappers.insert(entry->first);
             ++entry;
             continue;
         }

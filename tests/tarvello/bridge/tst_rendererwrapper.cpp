@@ -1359,6 +1359,17 @@ private slots:
         QCOMPARE(keptEdits.count(), 0);
         QCOMPARE(keptPlace.count(), 0);
         QCOMPARE(fittedEdits.count(), 0);
+
+        // Undo brings the old name back: the kept wrapper is not shown, so it hears of it once handed out.
+        renderer.onUndoClicked();
+        renderer.onUndoClicked();
+        QCOMPARE(renderer.selectedObjects(), QList<ObjectInterfaceWrapper*>{edited});
+        QCOMPARE(keptPattern.count(), 1);
+        QCOMPARE(renderer.objectWrapper(11), kept);
+        QCOMPARE(keptPattern.count(), 2);
+        QCOMPARE(differencesFromANewWrapper(kept), QStringList());
+        QCOMPARE(differencesFromANewWrapper(edited), QStringList());
+        QCOMPARE(keptEdits.count(), 0);
     }
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself: the
