@@ -5,6 +5,7 @@
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
+#include "project/filelookup.h"
 #include "variables/variablecontent.h"
 
 #include <QFontMetrics>
@@ -191,7 +192,15 @@ void TextObject::followFiles()
 {
     // In the editor a file removed, replaced or rewritten draws what a load of the project draws now;
     // the printer keeps the fonts it was loaded with.
-    if (project()->mode() != 0 || chooseFont().source == m_fontSource)
+    if (project()->mode() != 0)
+        return;
+    // Within one moment the files stay as they were found: the content refresh and the render
+    // of one refresh both ask.
+    const quint64 batch = FileLookupBatch::current();
+    if (batch != 0 && batch == m_followedInBatch)
+        return;
+    m_followedInBatch = batch;
+    if (chooseFont().source == m_fontSource)
         return;
     setFontFile(m_fontFile);
     validate();

@@ -126,6 +126,8 @@ private:
     int m_fontId = -1;
     // The file the font was found in, and its stamp, when it was set.
     QByteArray m_fontSource;
+    // The moment (file look-up batch) in which the files were last followed; 0 for none.
+    quint64 m_followedInBatch = 0;
     StoredWholeNumbers m_storedBeyond;
     // Drawn instead of the refreshed content while a font preview is made.
     std::optional<QString> m_sampleContent;

@@ -192,6 +192,8 @@ constexpr std::chrono::milliseconds settling(2500);
 struct CachedFileLookup::Index
 {
     QHash<QString, QString> firstByName;
+    // The answers given, by the name as asked: every text asks for its font at each render.
+    QHash<QString, QString> answers;
     // Every folder of the walk with its stamp; the top folder first, empty when missing.
     QList<std::pair<QString, QByteArray>> folders;
     // A folder changed just before or during the walk may change again within its clock's
@@ -215,7 +217,12 @@ QString CachedFileLookup::find(const QString& folder, const QString& fileName)
     if (!index || ((batch == 0 || index->checkedInBatch != batch) && !isCurrent(folder, *index)))
         index = walk(folder);
     index->checkedInBatch = batch;
-    return index->firstByName.value(fileName.toCaseFolded());
+    const auto answered = index->answers.constFind(fileName);
+    if (answered != index->answers.constEnd())
+        return *answered;
+    const QString found = index->firstByName.value(fileName.toCaseFolded());
+    index->answers.insert(fileName, found);
+    return found;
 }
 
 bool CachedFileLookup::isCurrent(const QString& folder, const Index& index)

@@ -4,6 +4,7 @@
 #include "objects/pixelrows.h"
 #include "objects/shapeobject.h"
 #include "objects/textobject.h"
+#include "filelookup.h"
 #include "partialredraw.h"
 #include "projectmanagertimeengine.h"
 
@@ -197,6 +198,8 @@ std::pair<QRgb, QPainter::CompositionMode> tileComposition(Object* object)
 
 void ProjectManager::refreshObjectsContent()
 {
+    // One moment: every text asks the same folders for its font.
+    const FileLookupBatch lookups;
     setClockToNow();
     refreshObjectsContent({RenderMode::Full});
 }
@@ -239,6 +242,7 @@ QImage& ProjectManager::editorPicture()
 
 QImage ProjectManager::render()
 {
+    const FileLookupBatch lookups;
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves.
     for (const auto& object : m_objects) {

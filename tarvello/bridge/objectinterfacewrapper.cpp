@@ -105,11 +105,13 @@ QImage ObjectInterfaceWrapper::preview()
 
 bool ObjectInterfaceWrapper::followRestoredObject()
 {
-    if (!followVariableEngine())
-        return false;
+    return followVariableEngine();
+}
+
+void ObjectInterfaceWrapper::reread()
+{
     reloadProperties();
     applyValidation();
-    return true;
 }
 
 void ObjectInterfaceWrapper::moveBy(int dx, int dy)

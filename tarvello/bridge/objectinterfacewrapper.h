@@ -69,10 +69,12 @@ public:
 
     // The library's picture, then a reload, so what rendering changed reaches QML with it.
     QImage preview();
-    // After undo or redo restored the object in place: follows it to what the library made anew in it
-    // and re-reads everything, announcing to the pages only the values that changed, as no edit.
+    // After undo or redo restored the object in place: follows it to what the library made anew in it.
     // False when this wrapper cannot show the object any more; it must then make way for a new one.
     bool followRestoredObject();
+    // Re-reads everything and the validation, announcing to the pages only the values that changed,
+    // as no edit: then it shows what a new wrapper shows.
+    void reread();
     // A move of several objects at once: not the user's edit of one value, so no snapshot of its own.
     void moveBy(int dx, int dy);
 

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class EditorInterface;
 class QQmlEngine;
@@ -85,7 +86,8 @@ public:
     bool isPasteEnabled() const { return m_isPasteEnabled; }
     bool isProjectModified() const { return m_isProjectModified; }
 
-    // The wrapper of one object, made on first use; null for -1 and for uids the project does not hold.
+    // The wrapper of one object, made on first use, showing what the library holds now; null for -1
+    // and for uids the project does not hold.
     ObjectInterfaceWrapper* objectWrapper(int uid);
     void setSelectedObjects(const QList<ObjectInterfaceWrapper*>& selection);
     void selectObjectsByUid(const QList<int>& uids);
@@ -162,6 +164,9 @@ private:
 
     // Declared first so the wrappers, which never touch the library as they go, are deleted last.
     std::map<int, std::unique_ptr<ObjectInterfaceWrapper>> m_objectWrappers;
+    // Uids of kept wrappers that renders passed by while they were not selected: shown nowhere, they
+    // re-read their objects when handed out again.
+    std::set<int> m_unreadWrappers;
     std::unique_ptr<ProjectParametersInterfaceWrapper> m_parametersWrapper;
     std::unique_ptr<ObjectsListModel> m_objectsListModel;
     std::unique_ptr<EditorInterface> m_projectManager;

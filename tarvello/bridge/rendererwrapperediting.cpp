@@ -8,6 +8,7 @@
 
 #include "interfaces/editorinterface.h"
 #include "interfaces/variablecontentinterface.h"
+#include "project/filelookup.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
 {
     if (m_refreshSuspended)
         return;
+    // One moment: the content refresh, the renders and the rows ask the same folders for every text's font.
+    const FileLookupBatch lookups;
     if (!isSelectionDrawnOnItsOwn()) {
         // Rendering re-evaluates every object's status, the selected ones included.
         setSelectionVisible(true);
@@ -96,8 +99,15 @@ void RendererWrapper::rereadKeptWrappers()
     // One change reaches beyond the edited value: a render fits frames to new content (a date to
     // the second it was drawn at), a name added or gone changes the names every other object may
     // take, a value enables or disables others. Each wrapper announces only what changed, as no edit.
-    for (const auto& [uid, wrapper] : m_objectWrappers)
-        wrapper->reloadProperties();
+    // Only the selected wrappers are shown; the others re-read once handed out again.
+    for (const auto& [uid, wrapper] : m_objectWrappers) {
+        if (m_selectedObjects.contains(wrapper.get())) {
+            wrapper->reloadProperties();
+            m_unreadWrappers.erase(uid);
+        } else {
+            m_unreadWrappers.insert(uid);
+        }
+    }
 }
 
 bool RendererWrapper::isSelectionDrawnOnItsOwn() const
@@ -120,8 +130,11 @@ ObjectInterfaceWrapper* RendererWrapper::objectWrapper(int uid)
 {
     if (uid == -1)
         return nullptr;
-    if (auto cached = m_objectWrappers.find(uid); cached != m_objectWrappers.end())
+    if (auto cached = m_objectWrappers.find(uid); cached != m_objectWrappers.end()) {
+        if (m_unreadWrappers.erase(uid) > 0)
+            cached->second->reread();
         return cached->second.get();
+    }
     ObjectInterface* object = m_projectManager->object(uid);
     return object ? createObjectWrapper(object) : nullptr;
 }
@@ -133,6 +146,7 @@ ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* ob
     connect(wrapper.get(), &ObjectInterfaceWrapper::propertyAboutToBeModified, this, &RendererWrapper::takeEditSnapshot);
     connect(wrapper.get(), &ObjectInterfaceWrapper::nameChanged, this, &RendererWrapper::onObjectNameChanged);
     wrapper->applyValidation();
+    m_unreadWrappers.erase(object->uid());
     std::unique_ptr<ObjectInterfaceWrapper>& slot = m_objectWrappers[object->uid()];
     slot = std::move(wrapper);
     return slot.get();
@@ -141,6 +155,7 @@ ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* ob
 void RendererWrapper::dropObjectWrappers()
 {
     m_objectWrappers.clear();
+    m_unreadWrappers.clear();
 }
 
 void RendererWrapper::updateUndoEnabled()
@@ -205,11 +220,16 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     m_refreshSuspended = true;
     const bool stepped = (m_projectManager.get()->*step)();
     // The library restores in place the objects it keeps: their wrappers stay and re-read them, so the
-    // pages showing them stay too. Wrappers of objects taken away or made anew point at ones that are gone.
+    // pages showing them stay too; wrappers shown nowhere re-read once handed out again. Wrappers of
+    // objects taken away or made anew point at ones that are gone.
     std::vector<std::unique_ptr<ObjectInterfaceWrapper>> gone;
     for (auto entry = m_objectWrappers.begin(); entry != m_objectWrappers.end();) {
         ObjectInterfaceWrapper* wrapper = entry->second.get();
         if (m_projectManager->object(entry->first) == wrapper->object() && wrapper->followRestoredObject()) {
+            if (shown.contains(wrapper))
+                wrapper->reread();
+            else
+                m_unreadWrappers.insert(entry->first);
             ++entry;
             continue;
         }

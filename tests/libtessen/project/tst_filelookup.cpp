@@ -173,8 +173,12 @@ private slots:
 
         const QByteArray stampBefore = FileLookup::fileStamp(root.filePath(QStringLiteral("library/top.pcf")));
         CachedFileLookup cached;
-        for (const char* asked : {"top.pcf", "deep.pcf", "new.pcf", "other.pcf"})
-            QCOMPARE(cached.find(library, QLatin1String(asked)), FileLookup::find(library, QLatin1String(asked)));
+        // Each name also in another letter case: the answers kept for each spelling follow the change alike.
+        const auto spellings = [](const QString& name) { return QStringList{name, name.toUpper()}; };
+        for (const char* asked : {"top.pcf", "deep.pcf", "new.pcf", "other.pcf"}) {
+            for (const QString& spelling : spellings(QLatin1String(asked)))
+                QCOMPARE(cached.find(library, spelling), FileLookup::find(library, spelling));
+        }
 
         const QString verb = change.section(QLatin1Char(' '), 0, 0);
         const QString target = root.filePath(change.section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0));
@@ -200,7 +204,8 @@ private slots:
                 QVERIFY(setTimes(target, fileTime));
         }
 
-        QCOMPARE(cached.find(library, name), FileLookup::find(library, name));
+        for (const QString& spelling : spellings(name))
+            QCOMPARE(cached.find(library, spelling), FileLookup::find(library, spelling));
         if (verb == QLatin1String("rewrite")) {
             QCOMPARE(FileLookup::fileStamp(target).isEmpty(), false);
             QVERIFY(FileLookup::fileStamp(target) != stampBefore);

@@ -11,6 +11,7 @@
 #include "support/modelfollower.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QJsonArray>
 #include <QMap>
 #include <QMetaProperty>
@@ -20,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -1304,10 +1306,11 @@ private slots:
         QVERIFY(kept > 40);
     }
 
-    // A render re-reads the kept wrappers, selected or not, and a re-read announces only what it
-    // changed, never as an edit: renaming one object changes the names another may take, clearing
-    // a shape's transparency disables its inverting, a text fitted to content that changed behind
-    // its wrapper takes another frame, and none of them draws again or edits anything else.
+    // A render re-reads the selected wrappers, and the others once they are handed out again; a
+    // re-read announces only what it changed, never as an edit: renaming one object changes the names
+    // another may take, clearing a shape's transparency disables its inverting, a text fitted to
+    // content that changed behind its wrapper takes another frame, and none of them draws again or
+    // edits anything else. A wrapper shown nowhere announces nothing until it is handed out.
     void keptWrappersReReadWhatAChangeMadeOfThem()
     {
         RendererWrapper renderer;
@@ -1332,6 +1335,8 @@ private slots:
         QSignalSpy redraws(&renderer, &RendererWrapper::refreshProjectPreview);
 
         edited->name()->setValue(QStringLiteral("Renamed"), true);
+        QCOMPARE(keptPattern.count(), 0);
+        QCOMPARE(renderer.objectWrapper(11), kept);
         QCOMPARE(differencesFromANewWrapper(kept), QStringList());
         QCOMPARE(keptPattern.count(), 1);
         QVERIFY(!kept->name()->regex().match(QStringLiteral("Renamed")).hasMatch());
@@ -1344,6 +1349,8 @@ private slots:
 
         dynamic_cast<TextObjectInterface*>(fitted->object())->setContent(QStringLiteral("A longer text"));
         renderer.refresh();
+        QCOMPARE(fitted->width()->value(), fittedWidth);
+        QCOMPARE(renderer.objectWrapper(fitted->uid()), fitted);
         QVERIFY(fitted->width()->value() > fittedWidth);
         QCOMPARE(differencesFromANewWrapper(fitted), QStringList());
 
@@ -1352,6 +1359,17 @@ private slots:
         QCOMPARE(keptEdits.count(), 0);
         QCOMPARE(keptPlace.count(), 0);
         QCOMPARE(fittedEdits.count(), 0);
+
+        // Undo brings the old name back: the kept wrapper is not shown, so it hears of it once handed out.
+        renderer.onUndoClicked();
+        renderer.onUndoClicked();
+        QCOMPARE(renderer.selectedObjects(), QList<ObjectInterfaceWrapper*>{edited});
+        QCOMPARE(keptPattern.count(), 1);
+        QCOMPARE(renderer.objectWrapper(11), kept);
+        QCOMPARE(keptPattern.count(), 2);
+        QCOMPARE(differencesFromANewWrapper(kept), QStringList());
+        QCOMPARE(differencesFromANewWrapper(edited), QStringList());
+        QCOMPARE(keptEdits.count(), 0);
     }
 
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself: the
@@ -1471,6 +1489,56 @@ private slots:
         }
         // The series reaches the parts it is about.
         QVERIFY(parts > 10);
+    }
+
+    // Every refresh looks at the fonts folder anew: the font a text names, added to the folder or
+    // taken away between two refreshes, is drawn or missed at the next one, as a fresh load sees it.
+    void eachRefreshFollowsTheFontsFolder()
+    {
+        QTemporaryDir fonts;
+        QVERIFY(fonts.isValid());
+        const QString own = fonts.filePath(QStringLiteral("Own.pcf"));
+        RendererWrapper renderer;
+        renderer.setFontsDirectoryPath(fonts.path());
+        QVERIFY(renderer.createNewProject(RendererInterface::PrinterType::Halvar, 200, 32));
+        renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+        renderer.newObjectType()->setSelectedVariableType(VariableType::None);
+        renderer.onSceneClicked(10, 5, false);
+        const int uid = renderer.selectedUids().value(0, -1);
+        QJsonObject project = renderer.toJson();
+        QJsonArray objects = project.value(QStringLiteral("Objects")).toArray();
+        QCOMPARE(objects.size(), 1);
+        QJsonObject text = objects.first().toObject();
+        QJsonObject content = text.value(QStringLiteral("Text")).toObject();
+        content.insert(QStringLiteral("FontName"), QStringLiteral("Own.pcf"));
+        text.insert(QStringLiteral("Text"), content);
+        objects.replace(0, text);
+        project.insert(QStringLiteral("Objects"), objects);
+        renderer.loadProjectData(project, {});
+        renderer.selectObjectsByUid({uid});
+
+        // The picture and the alerts after a refresh, beside those of a fresh load.
+        const auto refreshed = [&] {
+            renderer.refresh();
+            RendererWrapper fresh;
+            fresh.setFontsDirectoryPath(fonts.path());
+            fresh.loadProjectData(project, {});
+            fresh.selectObjectsByUid({uid});
+            const QImage picture = renderer.projectPreview().toImage();
+            return std::pair{picture == fresh.projectPreview().toImage()
+                                 && alertsByUid(*renderer.objectsListModel()) == alertsByUid(*fresh.objectsListModel()),
+                             picture};
+        };
+        const auto [missingAgrees, missing] = refreshed();
+        QVERIFY(missingAgrees);
+        QVERIFY(QFile::copy(QStringLiteral(":/fonts/pcf/fonts/Font_7x5.pcf"), own));
+        const auto [addedAgrees, added] = refreshed();
+        QVERIFY(addedAgrees);
+        QVERIFY(added != missing);
+        QVERIFY(QFile::remove(own));
+        const auto [removedAgrees, removed] = refreshed();
+        QVERIFY(removedAgrees);
+        QCOMPARE(removed, missing);
     }
 
     void fontPreviewOfTheSelectedText()
