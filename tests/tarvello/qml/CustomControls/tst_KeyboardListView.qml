@@ -192,6 +192,7 @@ TestCase {
 
         Rectangle {
             property alias button: button
+            property alias secondButton: secondButton
 
             width: 200
             height: 30
@@ -200,6 +201,10 @@ TestCase {
                 Button {
                     id: button
                     text: "Add"
+                }
+                Button {
+                    id: secondButton
+                    text: "Remove"
                 }
             }
         }
@@ -223,6 +228,26 @@ TestCase {
         tryVerify(() => list.activeFocus && !list.footerItem.button.activeFocus)
         verifyFramedCurrentRow(list)
         compare(list.currentIndex, 1)
+    }
+
+    // Shift+Tab walks back as Tab walks on: from the footer's second control to its first, from there
+    // to the rows at their current row, and from the rows out of the list.
+    function test_backtabFromFooterReachesRows() {
+        const list = reachedList({ footer: footerComponent })
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => list.footerItem && list.footerItem.button.activeFocus)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => list.footerItem.secondButton.activeFocus)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        tryVerify(() => list.footerItem.button.activeFocus)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        tryVerify(() => list.rowsHaveFocus)
+        verifyFramedCurrentRow(list)
+        compare(list.currentIndex, 1)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        tryCompare(before, "activeFocus", true)
+        tryCompare(focusFrame(list), "visible", false)
     }
 
     Component {
