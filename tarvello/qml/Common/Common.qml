@@ -18,6 +18,13 @@ QtObject {
         sortCaseSensitive: false
     }
 
+    // In a dialog's window Escape belongs to the dialog: one press cancels it, as on any desktop;
+    // no field inside keeps the key for itself.
+    function escapeEndsWindow(item) {
+        const window = item ? item.Window.window : null
+        return window !== null && (window.flags & Qt.WindowType_Mask) === Qt.Dialog
+    }
+
     // Existing names are refused by look-aheads; they are escaped so that a name holding
     // brackets, a caret or a hyphen is taken literally and never breaks the pattern.
     function createNewEntityRegex(model) {
