@@ -84,13 +84,18 @@ ListView {
     }
 
     // Reached from outside, the list shows its current row, the first where it has none, and gives the
-    // focus to its rows, not to the header or footer control that had it last.
-    function focusRows() {
+    // focus to its rows, not to the header or footer control that had it last. Reached with Shift+Tab
+    // from after the list, the footer's control is the first stop, as it is the last going on; from
+    // that control (`backFromFooter`) the rows come next.
+    function focusRows(backFromFooter) {
         if (!activeFocus)
             return
         if (count > 0)
             moveTo(currentIndex)
         if (!controlHasFocus())
+            return
+        const focused = Window.activeFocusItem
+        if (!backFromFooter && focused.focusReason === Qt.BacktabFocusReason && isInside(focused, footerItem))
             return
         if (currentItem)
             currentItem.forceActiveFocus(Qt.TabFocusReason)
@@ -99,7 +104,7 @@ ListView {
     }
 
     // Once the focus has settled: the control inside takes it only after the list has.
-    onActiveFocusChanged: Qt.callLater(focusRows)
+    onActiveFocusChanged: Qt.callLater(focusRows, false)
 
     // Shift+Tab from the footer's first control would pass over the rows: the list, the focus scope
     // holding that control, is not a stop on the way back. The rows are reached as Tab reaches them.
@@ -110,7 +115,7 @@ ListView {
             return focused !== null && focused !== view.footerItem && view.isInside(focused, view.footerItem)
                     && !view.isInside(focused.nextItemInFocusChain(false), view)
         }
-        onActivated: view.focusRows()
+        onActivated: view.focusRows(true)
     }
 
     KeyboardWalk {

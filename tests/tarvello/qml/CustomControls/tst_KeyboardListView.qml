@@ -230,24 +230,29 @@ TestCase {
         compare(list.currentIndex, 1)
     }
 
-    // Shift+Tab walks back as Tab walks on: from the footer's second control to its first, from there
-    // to the rows at their current row, and from the rows out of the list.
-    function test_backtabFromFooterReachesRows() {
+    // Shift+Tab walks back as Tab walks on, through the footer's controls and the rows: from the control
+    // before the list round to the footer's last control, on to its first, to the rows at their current
+    // row, and out of the list.
+    function test_backtabMirrorsTab() {
         const list = reachedList({ footer: footerComponent })
         keyClick(Qt.Key_Down)
-        keyClick(Qt.Key_Tab)
-        tryVerify(() => list.footerItem && list.footerItem.button.activeFocus)
-        keyClick(Qt.Key_Tab)
-        tryVerify(() => list.footerItem.secondButton.activeFocus)
-        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-        tryVerify(() => list.footerItem.button.activeFocus)
-        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-        tryVerify(() => list.rowsHaveFocus)
-        verifyFramedCurrentRow(list)
-        compare(list.currentIndex, 1)
-        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-        tryCompare(before, "activeFocus", true)
-        tryCompare(focusFrame(list), "visible", false)
+        const walk = (key, modifiers, reached, what) => {
+            keyClick(key, modifiers)
+            tryVerify(reached, 5000, what)
+        }
+        walk(Qt.Key_Tab, Qt.NoModifier, () => list.footerItem && list.footerItem.button.activeFocus, "first control")
+        walk(Qt.Key_Tab, Qt.NoModifier, () => list.footerItem.secondButton.activeFocus, "second control")
+        walk(Qt.Key_Tab, Qt.NoModifier, () => before.activeFocus, "round to the control before")
+        for (const round of ["from before the list", "again"]) {
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => list.footerItem.secondButton.activeFocus, round + ": second control")
+            verify(!list.rowsHaveFocus)
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => list.footerItem.button.activeFocus, round + ": first control")
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => list.rowsHaveFocus, round + ": rows")
+            verifyFramedCurrentRow(list)
+            compare(list.currentIndex, 1)
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => before.activeFocus, round + ": out of the list")
+            tryCompare(focusFrame(list), "visible", false)
+        }
     }
 
     Component {
