@@ -258,6 +258,7 @@ CustomDialog {
                                 property int selectedIndex: -1
                                 // The cell the keys are on; its frame shows while the grid has the focus.
                                 property int currentIndex: -1
+                                readonly property int count: cellRepeater.count
                                 property url iconSource: section.entry ? section.entry.iconSource : ""
 
                                 // After the list changed: the chosen file is found again by its name,
@@ -322,10 +323,9 @@ CustomDialog {
                                     id: walk
 
                                     active: grid.activeFocus
-                                    count: cellRepeater.count
-                                    currentIndex: grid.currentIndex
+                                    cells: grid
                                     columns: grid.columns
-                                    rowsPerPage: {
+                                    rowsPerPage: () => {
                                         const cell = cellRepeater.itemAt(Math.max(0, grid.currentIndex))
                                         return cell ? Math.max(1, Math.floor(flickable.height / cell.height)) : 1
                                     }

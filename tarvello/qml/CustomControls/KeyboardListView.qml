@@ -122,9 +122,8 @@ ListView {
         id: walk
 
         active: view.rowsHaveFocus
-        count: view.count
-        currentIndex: view.currentIndex
-        rowsPerPage: view.rowsPerPage()
+        cells: view
+        rowsPerPage: () => view.rowsPerPage()
         opens: view.opensRows
         removes: view.removesRows
         onWalked: index => view.moveTo(index)

@@ -1,4 +1,4 @@
-import QtQml
+import QtQuick
 
 // The keys that walk cells laid out in rows, as on any desktop: the arrows, Home, End, Page Up and
 // Page Down move the current cell, and Space, Return and Delete act on it as the mouse does. The
@@ -7,11 +7,12 @@ import QtQml
 QtObject {
     // The keys are the cells' now: their owner has the focus, not a control of its own.
     property bool active: false
-    property int count: 0
-    property int currentIndex: -1
+    // The owner of the cells, with its `count` and `currentIndex`, read as each key comes: a view
+    // tells of a new count only once it has laid its rows out.
+    property Item cells: null
     // Cells in a row, left to right; a list has one and is walked up and down only.
     property int columns: 1
-    property int rowsPerPage: 1
+    property var rowsPerPage: () => 1
     // Return acts as a double click, where one opens a cell; else as a click.
     property bool opens: false
     property bool removes: false
@@ -26,8 +27,10 @@ QtObject {
 
     // The keys the cells take; the others, and those with no cell to act on, go on to the window.
     function takesKey(event) {
-        if (!active)
+        if (!active || !cells)
             return false
+        const count = cells.count
+        const currentIndex = cells.currentIndex
         const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
         switch (event.key) {
         case Qt.Key_Left:
@@ -53,16 +56,18 @@ QtObject {
     // The cell as many rows away as asked, in the same column; at the first or the last row it stops,
     // on the last cell where the last row is shorter.
     function rowsAway(rows) {
-        const from = Math.max(0, currentIndex)
-        const lastRow = Math.floor((count - 1) / columns)
+        const from = Math.max(0, cells.currentIndex)
+        const lastRow = Math.floor((cells.count - 1) / columns)
         const row = Math.max(0, Math.min(lastRow, Math.floor(from / columns) + rows))
-        return Math.min(count - 1, row * columns + from % columns)
+        return Math.min(cells.count - 1, row * columns + from % columns)
     }
 
     function keyPressed(event) {
         if (!takesKey(event))
             return
         event.accepted = true
+        const count = cells.count
+        const currentIndex = cells.currentIndex
         switch (event.key) {
         case Qt.Key_Left:
             walked(Math.max(0, currentIndex - 1))
@@ -83,10 +88,10 @@ QtObject {
             walked(count - 1)
             break
         case Qt.Key_PageUp:
-            walked(rowsAway(-rowsPerPage))
+            walked(rowsAway(-rowsPerPage()))
             break
         case Qt.Key_PageDown:
-            walked(rowsAway(rowsPerPage))
+            walked(rowsAway(rowsPerPage()))
             break
         default:
             // A held key acts once.
