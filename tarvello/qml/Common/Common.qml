@@ -25,6 +25,20 @@ QtObject {
         return window !== null && (window.flags & Qt.WindowType_Mask) === Qt.Dialog
     }
 
+    // What a dialog opens with focused: the first field to type into that Tab reaches from `item`,
+    // else the first control.
+    function firstControl(item) {
+        const first = item.nextItemInFocusChain(true)
+        for (let next = first; next; ) {
+            if ((next instanceof TextInput || next instanceof TextEdit) && !next.readOnly)
+                return next
+            next = next.nextItemInFocusChain(true)
+            if (next === first)
+                break
+        }
+        return first
+    }
+
     // Existing names are refused by look-aheads; they are escaped so that a name holding
     // brackets, a caret or a hyphen is taken literally and never breaks the pattern.
     function createNewEntityRegex(model) {
