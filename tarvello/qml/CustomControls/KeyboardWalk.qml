@@ -31,6 +31,8 @@ QtObject {
             return false
         const count = cells.count
         const currentIndex = cells.currentIndex
+        // A cell that went with the owner's last change is no cell to act on.
+        const onCell = currentIndex >= 0 && currentIndex < count
         const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
         switch (event.key) {
         case Qt.Key_Left:
@@ -46,9 +48,9 @@ QtObject {
         case Qt.Key_Space:
         case Qt.Key_Return:
         case Qt.Key_Enter:
-            return currentIndex >= 0
+            return onCell
         case Qt.Key_Delete:
-            return plain && removes && currentIndex >= 0
+            return plain && removes && onCell
         }
         return false
     }

@@ -326,6 +326,20 @@ TestCase {
             tryCompare(chooser, "visible", false)
     }
 
+    // The framed cell gone with a re-read list, Space and Return find no cell to act on.
+    function test_gridKeysAfterTheFramedCellWent() {
+        const chooser = gridReachedByTab(14)
+        const section = sections(chooser)[0]
+        keyClick(Qt.Key_End)
+        compare(framedCells(section), [13])
+        chooser.globalVariablesModel = variableNames(6)
+        tryVerify(() => cells(section).length === 6 && placed(section))
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        compareSelection(chooser, [], "")
+        verify(chooser.visible)
+    }
+
     // The frame shows only while the grid has the focus; reached again, the grid starts where the keys
     // left it, or at the cell chosen since with the mouse; the keys bring the cell they reach into view.
     function test_gridFrameFollowsFocus() {
