@@ -409,6 +409,14 @@ TestCase {
         NewGlobalVariableDialog {}
     }
 
+    function isInside(item, ancestor) {
+        for (; item; item = item.parent) {
+            if (item === ancestor)
+                return true
+        }
+        return false
+    }
+
     // Where the focus stands: a list whose rows have it, else the focused item itself.
     function tabStop(window) {
         for (let up = window.activeFocusItem; up; up = up.parent) {
@@ -429,8 +437,8 @@ TestCase {
         return showsFocus(stop)
     }
 
-    // Every control Tab reaches, round the whole dialog, shows its focus; New project with a name
-    // typed, so that Create is enabled and in the round as well.
+    // Every control Tab reaches, round the whole dialog, shows its focus, and the buttons come left to
+    // right; New project with a name typed, so that Create is enabled and in the round as well.
     function test_everyTabStopShowsItsFocus_data() {
         return [
             { tag: "new project", component: newProjectComponent, typed: "keys" },
@@ -455,6 +463,7 @@ TestCase {
             tryCompare(create, "enabled", true)
         const first = tabStop(window)
         const seen = []
+        const footerButtons = []
         for (let presses = 0; presses < 40; ++presses) {
             keyClick(Qt.Key_Tab)
             const name = String(window.activeFocusItem) + " " + window.activeFocusItem.objectName
@@ -462,8 +471,14 @@ TestCase {
             if (tabStop(window) === first)
                 break
             seen.push(name)
+            if (window.activeFocusItem instanceof Button && isInside(window.activeFocusItem, window.dialog.footer))
+                footerButtons.push(window.activeFocusItem)
         }
         compare(tabStop(window), first, "round the dialog")
+        // The buttons are reached as they stand, left to right.
+        verify(footerButtons.length > 0)
+        for (let i = 1; i < footerButtons.length; ++i)
+            verify(footerButtons[i].x > footerButtons[i - 1].x, footerButtons.map(button => button.text).join(", "))
         if (create)
             verify(seen.some(name => name.endsWith("createProjectButton")))
         window.dialog.reject()
