@@ -18,6 +18,27 @@ QtObject {
         sortCaseSensitive: false
     }
 
+    // In a dialog's window Escape belongs to the dialog: one press cancels it, as on any desktop;
+    // no field inside keeps the key for itself.
+    function escapeEndsWindow(item) {
+        const window = item ? item.Window.window : null
+        return window !== null && (window.flags & Qt.WindowType_Mask) === Qt.Dialog
+    }
+
+    // What a dialog opens with focused: the first field to type into that Tab reaches from `item`,
+    // else the first control.
+    function firstControl(item) {
+        const first = item.nextItemInFocusChain(true)
+        for (let next = first; next; ) {
+            if ((next instanceof TextInput || next instanceof TextEdit) && !next.readOnly)
+                return next
+            next = next.nextItemInFocusChain(true)
+            if (next === first)
+                break
+        }
+        return first
+    }
+
     // Existing names are refused by look-aheads; they are escaped so that a name holding
     // brackets, a caret or a hyphen is taken literally and never breaks the pattern.
     function createNewEntityRegex(model) {

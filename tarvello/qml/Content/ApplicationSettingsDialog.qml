@@ -24,10 +24,6 @@ CustomDialog {
 
     dialog.footer: DialogButtonBox {
         Button {
-            text: qsTrId(Translations.cancel)
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
             id: buttonOk
 
             objectName: "buttonOk"
@@ -35,6 +31,10 @@ CustomDialog {
             enabled: false
             opacity: enabled ? 1.0 : Constants.disabledItemOpacity
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            text: qsTrId(Translations.cancel)
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 

@@ -122,23 +122,10 @@ Window {
             return null
         }
 
-        // The first field to type into, else the first control Tab reaches.
-        function firstControl() {
-            const first = dialog.contentItem.nextItemInFocusChain(true)
-            for (let item = first; item; ) {
-                if ((item instanceof TextInput || item instanceof TextEdit) && !item.readOnly)
-                    return item
-                item = item.nextItemInFocusChain(true)
-                if (item === first)
-                    break
-            }
-            return first
-        }
-
         // Every opening starts as the first: the focus a closing left behind (say on Cancel) is
         // not kept, and the control is entered as by Tab, so that it shows its focus.
         onOpened: {
-            const first = root.openingFocus || firstControl()
+            const first = root.openingFocus || Common.firstControl(dialog.contentItem)
             if (first)
                 first.forceActiveFocus(Qt.TabFocusReason)
         }

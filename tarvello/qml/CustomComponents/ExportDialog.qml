@@ -14,15 +14,15 @@ CustomDialog {
 
     dialog.footer: DialogButtonBox {
         Button {
-            text: qsTrId(Translations.cancel)
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
             objectName: "exportButton"
             text: qsTrId(Translations.exportLabel)
             enabled: libraryExplorer.selectedFiles.length > 0 && packageSelector.textFieldText !== ""
             opacity: enabled ? 1.0 : Constants.disabledItemOpacity
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            text: qsTrId(Translations.cancel)
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 

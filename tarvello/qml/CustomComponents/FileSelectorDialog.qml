@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Common
+import CustomControls
 import CustomStyle
 
 // The chooser of one resource by name: a file of the open project's library of the kind
@@ -255,6 +256,9 @@ CustomDialog {
                                 property string selectedName: ""
                                 // Where that name stands now; -1 while the list does not hold it.
                                 property int selectedIndex: -1
+                                // The cell the keys are on; its frame shows while the grid has the focus.
+                                property int currentIndex: -1
+                                readonly property int count: cellRepeater.count
                                 property url iconSource: section.entry ? section.entry.iconSource : ""
 
                                 // After the list changed: the chosen file is found again by its name,
@@ -276,11 +280,67 @@ CustomDialog {
                                     selectedName = ""
                                 }
 
+                                // As a click picks the cell, which the keys then walk on from.
+                                function pick(index) {
+                                    const cell = cellRepeater.itemAt(index)
+                                    if (!cell)
+                                        return
+                                    currentIndex = index
+                                    selectedName = cell.name
+                                    selectedIndex = index
+                                    container.selectedItemIndex = gridIndex
+                                    root.selectedFile = cell.name
+                                }
+
+                                function walkTo(index) {
+                                    currentIndex = Math.max(0, Math.min(cellRepeater.count - 1, index))
+                                    const cell = cellRepeater.itemAt(currentIndex)
+                                    if (!cell)
+                                        return
+                                    const top = cell.mapToItem(flickable.contentItem, 0, 0).y
+                                    if (top < flickable.contentY)
+                                        flickable.contentY = top
+                                    else if (top + cell.height > flickable.contentY + flickable.height)
+                                        flickable.contentY = top + cell.height - flickable.height
+                                }
+
+                                // Reached with Tab, the grid starts at its chosen cell, else where the
+                                // keys left it, else at its first.
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        walkTo(container.selectedItemIndex === gridIndex && selectedIndex >= 0
+                                               ? selectedIndex : currentIndex)
+                                }
+
                                 width: section.width - 40
                                 spacing: 0
                                 readonly property int cellWidth: 120
 
                                 columns: Math.max(1, Math.floor(width / cellWidth))
+                                activeFocusOnTab: cellRepeater.count > 0
+
+                                KeyboardWalk {
+                                    id: walk
+
+                                    active: grid.activeFocus
+                                    cells: grid
+                                    columns: grid.columns
+                                    rowsPerPage: () => {
+                                        const cell = cellRepeater.itemAt(Math.max(0, grid.currentIndex))
+                                        return cell ? Math.max(1, Math.floor(flickable.height / cell.height)) : 1
+                                    }
+                                    opens: true
+                                    onWalked: index => grid.walkTo(index)
+                                    onClicked: index => grid.pick(index)
+                                    onOpened: index => {
+                                        grid.pick(index)
+                                        root.dialog.accept()
+                                    }
+                                }
+
+                                // Taken before the dialog's own Return.
+                                Keys.onShortcutOverride: event => event.accepted = walk.takesKey(event)
+                                Keys.onPressed: event => walk.keyPressed(event)
 
                                 Repeater {
                                     id: cellRepeater
@@ -329,14 +389,13 @@ CustomDialog {
                                             }
                                         }
 
+                                        FocusFrame {
+                                            visible: grid.activeFocus && index === grid.currentIndex
+                                        }
+
                                         MouseArea {
                                             anchors.fill: parent
-                                            onClicked: {
-                                                grid.selectedName = cell.name
-                                                grid.selectedIndex = index
-                                                container.selectedItemIndex = grid.gridIndex
-                                                root.selectedFile = cell.name
-                                            }
+                                            onClicked: grid.pick(index)
                                             onDoubleClicked: root.dialog.accept()
                                         }
                                     }

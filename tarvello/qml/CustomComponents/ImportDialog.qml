@@ -15,15 +15,15 @@ CustomDialog {
 
     dialog.footer: DialogButtonBox {
         Button {
-            text: qsTrId(Translations.cancel)
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
             objectName: "importButton"
             text: qsTrId(Translations.importLabel)
             enabled: zipSelector.textFieldText !== "" && libraryExplorer.selectedFolder !== undefined
             opacity: enabled ? 1.0 : Constants.disabledItemOpacity
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            text: qsTrId(Translations.cancel)
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 

@@ -524,15 +524,15 @@ Item {
         dialog.onAccepted: fileSystemManager.onCreateFolderClicked(folderName.text)
         dialog.footer: DialogButtonBox {
             Button {
-                text: qsTrId(Translations.cancel)
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
                 objectName: "createLibraryButton"
                 text: qsTrId(Translations.create)
                 enabled: folderName.acceptableInput
                 opacity: enabled ? 1.0 : Constants.disabledItemOpacity
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                text: qsTrId(Translations.cancel)
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
         }
         dialog.contentItem: RowLayout {

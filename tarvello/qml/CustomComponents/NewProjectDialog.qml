@@ -23,16 +23,16 @@ CustomDialog {
 
     dialog.footer: DialogButtonBox {
         Button {
-            objectName: "cancelButton"
-            text: qsTrId(Translations.cancel)
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
             objectName: "createProjectButton"
             text: qsTrId(Translations.create)
             enabled: libraryExplorer.selectedFolder !== undefined && projectName.acceptableInput
             opacity: enabled ? 1.0 : Constants.disabledItemOpacity
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            objectName: "cancelButton"
+            text: qsTrId(Translations.cancel)
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Common
 import CustomStyle
 
 // A multi-line field that hands its text on only while the text matches `regex`;
@@ -19,6 +20,10 @@ ScrollView {
     property bool commitsWhenAsked: false
     // The user's own text, different from the model's and not yet handed on.
     readonly property bool holdsPendingEdit: internal.edited && textArea.text !== content
+    // Escape brings back the stored value; in a dialog the key is the dialog's, which it cancels.
+    function keepsEscape() {
+        return holdsPendingEdit && !Common.escapeEndsWindow(control)
+    }
     // Why the typed text is not handed on, told beside the area while the user edits it.
     property string refusal: ""
 
@@ -84,10 +89,10 @@ ScrollView {
                 internal.edited = true
         }
 
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && control.holdsPendingEdit
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && control.keepsEscape()
 
         Keys.onPressed: event => {
-            if (event.key === Qt.Key_Escape && control.holdsPendingEdit) {
+            if (event.key === Qt.Key_Escape && control.keepsEscape()) {
                 event.accepted = true
                 control.discardEdit()
                 return

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Common
 import CustomStyle
 
 // A text field that hands an edit on only while it is acceptable; otherwise leaving it
@@ -54,12 +55,16 @@ TextField {
         internal.refusedKeystroke = ""
     }
 
-    // Escape brings back the stored value; without an edit of the field's own the key goes on,
-    // so that a dialog still closes by it.
+    // Escape brings back the stored value; without an edit of the field's own, or in a dialog, the key
+    // goes on, so that the dialog closes by it.
+    function keepsEscape() {
+        return holdsPendingEdit && !Common.escapeEndsWindow(control)
+    }
+
     Keys.onShortcutOverride: event => {
         if (event.key === Qt.Key_Escape)
             escapeTyped()
-        event.accepted = event.key === Qt.Key_Escape && holdsPendingEdit
+        event.accepted = event.key === Qt.Key_Escape && keepsEscape()
     }
     // Tab and Shift+Tab hand on an acceptable edit as Return does, also where the field keeps its
     // focus in a scope of its own, and move on as usual.
@@ -71,7 +76,7 @@ TextField {
         event.accepted = false
     }
     Keys.onEscapePressed: event => {
-        if (!holdsPendingEdit) {
+        if (!keepsEscape()) {
             event.accepted = false
             return
         }

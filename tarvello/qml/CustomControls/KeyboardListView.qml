@@ -20,34 +20,19 @@ ListView {
     // The focus is on the rows, not on a control of the header or the footer.
     readonly property bool rowsHaveFocus: activeFocus && !controlHasFocus()
 
-    // Looked up through the parents: only focus scopes among them have the active focus as well.
-    function controlHasFocus() {
-        for (let item = Window.activeFocusItem; item && item !== view; item = item.parent) {
-            if (item === headerItem || item === footerItem)
+    function isInside(item, ancestor) {
+        for (; item; item = item.parent) {
+            if (item === ancestor)
                 return true
         }
         return false
     }
 
-    // The keys the list takes; the others, and those with no row to act on, go on to the window.
-    function takesKey(event) {
-        if (!rowsHaveFocus)
-            return false
-        const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
-        switch (event.key) {
-        case Qt.Key_Up:
-        case Qt.Key_Down:
-        case Qt.Key_Home:
-        case Qt.Key_End:
-        case Qt.Key_PageUp:
-        case Qt.Key_PageDown:
-            return plain && count > 0
-        case Qt.Key_Space:
-        case Qt.Key_Return:
-        case Qt.Key_Enter:
-            return currentIndex >= 0
-        case Qt.Key_Delete:
-            return plain && removesRows && currentIndex >= 0
+    // Looked up through the parents: only focus scopes among them have the active focus as well.
+    function controlHasFocus() {
+        for (let item = Window.activeFocusItem; item && item !== view; item = item.parent) {
+            if (item === headerItem || item === footerItem)
+                return true
         }
         return false
     }
@@ -99,13 +84,18 @@ ListView {
     }
 
     // Reached from outside, the list shows its current row, the first where it has none, and gives the
-    // focus to its rows, not to the header or footer control that had it last.
-    function focusRows() {
+    // focus to its rows, not to the header or footer control that had it last. Reached with Shift+Tab
+    // from after the list, the footer's control is the first stop, as it is the last going on; from
+    // that control (`backFromFooter`) the rows come next.
+    function focusRows(backFromFooter) {
         if (!activeFocus)
             return
         if (count > 0)
             moveTo(currentIndex)
         if (!controlHasFocus())
+            return
+        const focused = Window.activeFocusItem
+        if (!backFromFooter && focused.focusReason === Qt.BacktabFocusReason && isInside(focused, footerItem))
             return
         if (currentItem)
             currentItem.forceActiveFocus(Qt.TabFocusReason)
@@ -114,45 +104,36 @@ ListView {
     }
 
     // Once the focus has settled: the control inside takes it only after the list has.
-    onActiveFocusChanged: Qt.callLater(focusRows)
+    onActiveFocusChanged: Qt.callLater(focusRows, false)
+
+    // Shift+Tab from the footer's first control would pass over the rows: the list, the focus scope
+    // holding that control, is not a stop on the way back. The rows are reached as Tab reaches them.
+    Shortcut {
+        sequence: "Shift+Tab"
+        enabled: {
+            const focused = view.Window.activeFocusItem
+            return focused !== null && focused !== view.footerItem && view.isInside(focused, view.footerItem)
+                    && !view.isInside(focused.nextItemInFocusChain(false), view)
+        }
+        onActivated: view.focusRows(true)
+    }
+
+    KeyboardWalk {
+        id: walk
+
+        active: view.rowsHaveFocus
+        cells: view
+        rowsPerPage: () => view.rowsPerPage()
+        opens: view.opensRows
+        removes: view.removesRows
+        onWalked: index => view.moveTo(index)
+        onClicked: (index, modifiers) => view.rowClicked(index, modifiers)
+        onOpened: index => view.rowOpened(index)
+        onRemoved: index => view.rowRemoved(index)
+    }
 
     // Taken before the window's shortcuts, such as Return for a dialog's default button or Delete for
     // the selected objects.
-    Keys.onShortcutOverride: event => event.accepted = takesKey(event)
-
-    Keys.onPressed: event => {
-        if (!takesKey(event))
-            return
-        event.accepted = true
-        switch (event.key) {
-        case Qt.Key_Up:
-            moveTo(currentIndex - 1)
-            break
-        case Qt.Key_Down:
-            moveTo(currentIndex + 1)
-            break
-        case Qt.Key_Home:
-            moveTo(0)
-            break
-        case Qt.Key_End:
-            moveTo(count - 1)
-            break
-        case Qt.Key_PageUp:
-            moveTo(currentIndex - rowsPerPage())
-            break
-        case Qt.Key_PageDown:
-            moveTo(currentIndex + rowsPerPage())
-            break
-        default:
-            // A held key acts once.
-            if (event.isAutoRepeat)
-                break
-            if (event.key === Qt.Key_Delete)
-                rowRemoved(currentIndex)
-            else if (event.key !== Qt.Key_Space && opensRows)
-                rowOpened(currentIndex)
-            else
-                rowClicked(currentIndex, event.modifiers)
-        }
-    }
+    Keys.onShortcutOverride: event => event.accepted = walk.takesKey(event)
+    Keys.onPressed: event => walk.keyPressed(event)
 }

@@ -127,6 +127,24 @@ Window {
     maximumHeight: minimumHeight
 
     Component.onCompleted: WindowPlacement.placeWhenShown(root)
+
+    // As every dialog: it opens with its first field focused, and Escape closes it, taking back a number
+    // typed and not yet handed on.
+    onVisibleChanged: {
+        if (visible)
+            Common.firstControl(pane).forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.visible
+        onActivated: {
+            const focused = root.activeFocusItem
+            if (focused && typeof focused.discardEdit === "function")
+                focused.discardEdit()
+            root.close()
+        }
+    }
     // A row that appears while shown keeps the window inside its screen.
     onWidthChanged: WindowPlacement.keepInside(root)
     onHeightChanged: WindowPlacement.keepInside(root)

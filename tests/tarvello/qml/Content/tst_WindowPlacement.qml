@@ -591,12 +591,12 @@ TestCase {
         compare(box.contentItem.text, "0" + before)
         keyClick(data.key)
         tryVerify(() => !tip.visible, 5000, "the tip is gone")
-        // Escape took back the typing and Tab handed it on, the editor staying; Return handed it on
-        // and pressed the editor's default button.
-        if (data.key === Qt.Key_Return)
-            tryCompare(editor, "visible", false)
-        else
+        // Tab handed the typing on, the editor staying; Return handed it on and pressed the editor's
+        // default button; Escape ended the editor, as in every dialog, the typing changing no value.
+        if (data.key === Qt.Key_Tab)
             verify(editor.visible)
+        else
+            tryCompare(editor, "visible", false)
         if (editor.visible) {
             editor.dialog.reject()
             tryCompare(editor, "visible", false)

@@ -397,6 +397,93 @@ TestCase {
         }
     }
 
+    Component {
+        id: exportComponent
+
+        ExportDialog {}
+    }
+
+    Component {
+        id: newVariableComponent
+
+        NewGlobalVariableDialog {}
+    }
+
+    function isInside(item, ancestor) {
+        for (; item; item = item.parent) {
+            if (item === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // Where the focus stands: a list whose rows have it, else the focused item itself.
+    function tabStop(window) {
+        for (let up = window.activeFocusItem; up; up = up.parent) {
+            if (up.rowsHaveFocus === true)
+                return up
+        }
+        return window.activeFocusItem
+    }
+
+    // Whatever Tab reaches shows that it has the focus: a field by its marked border, a list by the
+    // frame on its current row (or on the whole list while it is empty), any other control by its frame.
+    function focusShownIn(window) {
+        const stop = tabStop(window)
+        if (!stop)
+            return false
+        if (stop.rowsHaveFocus === true)
+            return stop.currentItem ? stop.highlightItem.children[0].visible : stop.wholeListFrame.visible
+        return showsFocus(stop)
+    }
+
+    // Every control Tab reaches, round the whole dialog, shows its focus, and the buttons come left to
+    // right; New project with a name typed, so that Create is enabled and in the round as well.
+    function test_everyTabStopShowsItsFocus_data() {
+        return [
+            { tag: "new project", component: newProjectComponent, typed: "keys" },
+            { tag: "import", component: importComponent, typed: "" },
+            { tag: "export", component: exportComponent, typed: "" },
+            { tag: "new global variable", component: newVariableComponent, typed: "night" }
+        ]
+    }
+
+    function test_everyTabStopShowsItsFocus(data) {
+        const library = testFiles.newFolder().toString()
+        verify(testFiles.makeFolder(library + "/Line"))
+        fileSystemManager.applicationSettings.libraryPath = library
+        const window = createTemporaryObject(data.component, testCase)
+        verify(window)
+        openByKeyboard(window)
+        tryVerify(() => window.activeFocusItem !== null && focusShownIn(window), 5000, "the opening focus")
+        for (const key of data.typed)
+            keyClick(key)
+        const create = findChild(window.dialog.footer, "createProjectButton")
+        if (create)
+            tryCompare(create, "enabled", true)
+        const first = tabStop(window)
+        const seen = []
+        const footerButtons = []
+        for (let presses = 0; presses < 40; ++presses) {
+            keyClick(Qt.Key_Tab)
+            const name = String(window.activeFocusItem) + " " + window.activeFocusItem.objectName
+            tryVerify(() => focusShownIn(window), 5000, "no focus shown on " + name + " after " + seen.join(", "))
+            if (tabStop(window) === first)
+                break
+            seen.push(name)
+            if (window.activeFocusItem instanceof Button && isInside(window.activeFocusItem, window.dialog.footer))
+                footerButtons.push(window.activeFocusItem)
+        }
+        compare(tabStop(window), first, "round the dialog")
+        // The buttons are reached as they stand, left to right.
+        verify(footerButtons.length > 0)
+        for (let i = 1; i < footerButtons.length; ++i)
+            verify(footerButtons[i].x > footerButtons[i - 1].x, footerButtons.map(button => button.text).join(", "))
+        if (create)
+            verify(seen.some(name => name.endsWith("createProjectButton")))
+        window.dialog.reject()
+    }
+
     // Back from the file chooser opened with Space, the import dialog's Browse still shows its frame.
     function test_frameKeptAfterBrowse() {
         fileSystemManager.applicationSettings.libraryPath = testFiles.newFolder().toString()

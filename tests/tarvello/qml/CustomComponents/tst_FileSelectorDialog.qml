@@ -229,6 +229,151 @@ TestCase {
         chooser.dialog.reject()
     }
 
+    // Names enough for rows of six cells: two full rows and two cells below.
+    function variableNames(count) {
+        const names = []
+        for (let i = 0; i < count; ++i)
+            names.push("v" + String(i).padStart(2, "0"))
+        return names
+    }
+
+    // The chooser of `count` global variables, its grid reached with Tab as the user does.
+    function gridReachedByTab(count) {
+        const chooser = createChooser({ state: "globalVariables", globalVariablesModel: variableNames(count) })
+        const section = sections(chooser)[0]
+        tryVerify(() => cells(section).length === count && placed(section))
+        const grid = gridOf(section)
+        compare(grid.columns, 6)
+        chooser.requestActivate()
+        tryVerify(() => chooser.active)
+        for (let tabs = 0; tabs < 10 && !grid.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(grid.activeFocus, "reached with Tab")
+        return chooser
+    }
+
+    function framedCells(section) {
+        return cells(section).map((cell, i) => findChild(cell, "focusFrame").visible ? i : -1).filter(i => i >= 0)
+    }
+
+    // The current cell lies wholly in the visible part of the chooser.
+    function inView(chooser, cell) {
+        const flickable = part(chooser, "container").parent.parent
+        const top = cell.mapToItem(flickable, 0, 0).y
+        return top >= 0 && top + cell.height <= flickable.height
+    }
+
+    // The arrows walk rows and columns of six cells (v00..v05, v06..v11, v12..v13), stopping at the
+    // edges; walking frames the cell and chooses nothing.
+    function test_gridWalkedByKeys_data() {
+        const right = Qt.Key_Right
+        return [
+            { tag: "reached at the first cell", keys: [], current: 0 },
+            { tag: "right twice", keys: [right, right], current: 2 },
+            { tag: "right and left", keys: [right, right, Qt.Key_Left], current: 1 },
+            { tag: "left at the first cell stays", keys: [Qt.Key_Left], current: 0 },
+            { tag: "right goes on to the next row", keys: [right, right, right, right, right, right], current: 6 },
+            { tag: "down keeps the column", keys: [right, Qt.Key_Down], current: 7 },
+            { tag: "down into the last row", keys: [right, Qt.Key_Down, Qt.Key_Down], current: 13 },
+            { tag: "down into a shorter last row stops at its last cell",
+              keys: [right, right, right, right, Qt.Key_Down, Qt.Key_Down], current: 13 },
+            { tag: "down at the last row stays", keys: [Qt.Key_End, Qt.Key_Down], current: 13 },
+            { tag: "up keeps the column", keys: [Qt.Key_End, Qt.Key_Up], current: 7 },
+            { tag: "up at the first row stays", keys: [right, Qt.Key_Up], current: 1 },
+            { tag: "right at the last cell stays", keys: [Qt.Key_End, right], current: 13 },
+            { tag: "end then home", keys: [Qt.Key_End, Qt.Key_Home], current: 0 },
+            { tag: "page down stops at the last row", keys: [right, Qt.Key_PageDown], current: 13 },
+            { tag: "page up stops at the first row", keys: [Qt.Key_End, Qt.Key_PageUp], current: 1 }
+        ]
+    }
+
+    function test_gridWalkedByKeys(data) {
+        const chooser = gridReachedByTab(14)
+        const section = sections(chooser)[0]
+        const grid = gridOf(section)
+        for (const key of data.keys)
+            keyClick(key)
+        compare(grid.currentIndex, data.current)
+        compare(framedCells(section), [data.current])
+        verify(grid.activeFocus)
+        compareSelection(chooser, [], "")
+        verify(chooser.visible)
+    }
+
+    // Space picks the framed cell as a click does, Return opens it as a double click does; the
+    // dialog's own Return (OPEN) does not run first.
+    function test_gridActsByKeys_data() {
+        return [
+            { tag: "space picks", keys: [Qt.Key_Right, Qt.Key_Right, Qt.Key_Space], picked: 2, accepted: 0 },
+            { tag: "return opens", keys: [Qt.Key_Down, Qt.Key_Return], picked: 6, accepted: 1 },
+            { tag: "enter opens", keys: [Qt.Key_End, Qt.Key_Enter], picked: 13, accepted: 1 },
+            { tag: "return opens the framed cell, not the one picked before",
+              keys: [Qt.Key_Space, Qt.Key_Right, Qt.Key_Return], picked: 1, accepted: 1 }
+        ]
+    }
+
+    function test_gridActsByKeys(data) {
+        const chooser = gridReachedByTab(14)
+        const accepted = createTemporaryObject(spyComponent, testCase,
+                                               { target: chooser.dialog, signalName: "accepted" })
+        for (const key of data.keys)
+            keyClick(key)
+        compare(accepted.count, data.accepted)
+        compare(chooser.selectedFile, variableNames(14)[data.picked])
+        if (data.accepted === 0)
+            compareSelection(chooser, [[0, data.picked]], variableNames(14)[data.picked])
+        else
+            tryCompare(chooser, "visible", false)
+    }
+
+    // The framed cell gone with a re-read list, Space and Return find no cell to act on.
+    function test_gridKeysAfterTheFramedCellWent() {
+        const chooser = gridReachedByTab(14)
+        const section = sections(chooser)[0]
+        keyClick(Qt.Key_End)
+        compare(framedCells(section), [13])
+        chooser.globalVariablesModel = variableNames(6)
+        tryVerify(() => cells(section).length === 6 && placed(section))
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        compareSelection(chooser, [], "")
+        verify(chooser.visible)
+    }
+
+    // The frame shows only while the grid has the focus; reached again, the grid starts where the keys
+    // left it, or at the cell chosen since with the mouse; the keys bring the cell they reach into view.
+    function test_gridFrameFollowsFocus() {
+        const chooser = gridReachedByTab(60)
+        const section = sections(chooser)[0]
+        const grid = gridOf(section)
+        const leaveAndComeBack = () => {
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            tryCompare(grid, "activeFocus", false)
+            compare(framedCells(section), [])
+            keyClick(Qt.Key_Tab)
+            tryCompare(grid, "activeFocus", true)
+        }
+        keyClick(Qt.Key_End)
+        compare(framedCells(section), [59])
+        tryVerify(() => inView(chooser, cells(section)[59]))
+        leaveAndComeBack()
+        compare(framedCells(section), [59])
+
+        keyClick(Qt.Key_Home)
+        compare(framedCells(section), [0])
+        tryVerify(() => inView(chooser, cells(section)[0]))
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        tryCompare(grid, "activeFocus", false)
+        mouseClick(cells(section)[8])
+        compareSelection(chooser, [[0, 8]], "v08")
+        keyClick(Qt.Key_Tab)
+        tryCompare(grid, "activeFocus", true)
+        compare(framedCells(section), [8])
+        keyClick(Qt.Key_Down)
+        compare(framedCells(section), [14])
+        compareSelection(chooser, [[0, 8]], "v08")
+    }
+
     function test_noStateHasNoSections() {
         const chooser = createChooser({})
         compare(sections(chooser).length, 0)

@@ -338,22 +338,22 @@ TestCase {
         compare(readStored(file, w => w.sections[0].step.value), data.answer === "saveButton" ? edited : before)
     }
 
-    // Escape in a field holding typed text brings back the stored value and leaves the editor open;
-    // the next Escape ends the unchanged edit.
-    function test_escapeInAFieldTakesBackTheTyping() {
+    // Escape in a field holding typed text is the editor's, as in every dialog: the first press asks,
+    // since the typing counts as a change, and the typing stays behind the question.
+    function test_escapeInAFieldEndsTheEditor() {
         const wrapper = createVariable(library, "lot", "counter")
         const editor = openEditor(wrapper)
         const field = part(page(editor), "step").spinBox.contentItem
         const before = wrapper.sections[0].step.value
         typeInto(editor, field, String(before + 6))
         keyClick(Qt.Key_Escape)
-        compare(field.text, String(before))
-        verify(field.activeFocus)
+        const question = editor.saveChangesQuestion
+        shownEditors.push(question)
+        tryCompare(question, "visible", true)
         verify(editor.visible)
-        verify(!editor.saveChangesQuestion.visible)
-        keyClick(Qt.Key_Escape)
+        compare(field.text, String(before + 6))
+        mouseClick(part(question.dialog.footer, "discardButton"))
         tryCompare(editor, "visible", false)
-        verify(!editor.saveChangesQuestion.visible)
         compare(readStored(variableFile(library, "lot"), w => w.sections[0].step.value), before)
     }
 

@@ -225,6 +225,48 @@ TestCase {
         dialog.dialog.reject()
     }
 
+    // One Escape cancels the dialog, as on any desktop, whatever the name field holds or tells; only an
+    // open list of a combo box takes the first Escape for itself.
+    function test_oneEscapeCancels_data() {
+        return [
+            { tag: "nothing typed", typed: "", tip: false, list: false },
+            { tag: "name typed", typed: "Cheese", tip: false, list: false },
+            { tag: "refused character told", typed: "Cheese:", tip: true, list: false },
+            { tag: "taken name told", typed: "taken", tip: true, list: false },
+            { tag: "printer type list open", typed: "Cheese", tip: false, list: true }
+        ]
+    }
+
+    function test_oneEscapeCancels(data) {
+        makeLibrary("Line", ["taken"])
+        const dialog = createDialog(1)
+        tryCompare(part(dialog, "fileListView"), "count", 1)
+        const field = part(dialog, "projectName")
+        typeInto(dialog, field, data.typed)
+        tryCompare(field.ToolTip, "visible", data.tip)
+        const rejected = createTemporaryObject(spyComponent, testCase,
+                                               { target: dialog.dialog, signalName: "rejected" })
+        if (data.list) {
+            const comboBox = part(dialog, "printerTypeComboBox")
+            keyClick(Qt.Key_Tab)
+            tryCompare(comboBox, "activeFocus", true)
+            keyClick(Qt.Key_Space)
+            tryCompare(comboBox.popup, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(comboBox.popup, "visible", false)
+            verify(dialog.visible)
+            compare(rejected.count, 0)
+        }
+        keyClick(Qt.Key_Escape)
+        compare(rejected.count, 1)
+        tryCompare(dialog, "visible", false)
+        tryCompare(field.ToolTip, "visible", false)
+
+        dialog.show()
+        tryCompare(dialog.dialog, "opened", true)
+        compare(field.text, "")
+    }
+
     function test_ruleFollowsTheChosenLibrary() {
         makeLibrary("A", ["p"])
         makeLibrary("B", [])

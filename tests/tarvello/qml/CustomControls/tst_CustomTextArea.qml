@@ -226,4 +226,57 @@ TestCase {
             verify(other.activeFocus)
         verify(!area.holdsPendingEdit)
     }
+
+    // A window of its own, of the given type, whose Escape is a shortcut as a dialog's cancel is.
+    Component {
+        id: windowComponent
+
+        Window {
+            id: window
+
+            property int escapes: 0
+            property alias area: area
+
+            width: 300
+            height: 120
+            visible: true
+
+            Shortcut {
+                sequence: "Esc"
+                onActivated: window.escapes++
+            }
+
+            CustomTextArea {
+                id: area
+                width: 200
+                height: 80
+            }
+        }
+    }
+
+    // In a dialog's window Escape is the dialog's at the first press; elsewhere it takes the typing
+    // back first.
+    function test_escapeInAWindow_data() {
+        return [
+            { tag: "dialog", flags: Qt.Dialog, text: "abc", escapes: 1 },
+            { tag: "main window", flags: Qt.Window, text: "old", escapes: 0 }
+        ]
+    }
+
+    function test_escapeInAWindow(data) {
+        const window = createTemporaryObject(windowComponent, testCase, { flags: data.flags })
+        verify(window)
+        window.area.content = "old"
+        window.requestActivate()
+        tryVerify(() => window.active)
+        const textArea = textAreaOf(window.area)
+        textArea.forceActiveFocus()
+        tryVerify(() => textArea.activeFocus)
+        textArea.selectAll()
+        typeText("abc")
+        verify(window.area.holdsPendingEdit)
+        keyClick(Qt.Key_Escape)
+        compare(window.escapes, data.escapes)
+        compare(window.area.textAreaText, data.text)
+    }
 }

@@ -208,4 +208,57 @@ TestCase {
         compare(field.activeFocus, data.focused)
         verify(!field.holdsPendingEdit)
     }
+
+    // A window of its own, of the given type, whose Escape is a shortcut as a dialog's cancel is.
+    Component {
+        id: windowComponent
+
+        Window {
+            id: window
+
+            property int escapes: 0
+            property alias field: field
+
+            width: 300
+            height: 100
+            visible: true
+
+            Shortcut {
+                sequence: "Esc"
+                onActivated: window.escapes++
+            }
+
+            CustomTextField {
+                id: field
+                width: 200
+            }
+        }
+    }
+
+    // In a dialog's window Escape is the dialog's, at the first press, typing or not; elsewhere it
+    // takes the typing back first.
+    function test_escapeInAWindow_data() {
+        return [
+            { tag: "dialog, typed", flags: Qt.Dialog, typed: "abc", text: "abc", escapes: 1 },
+            { tag: "dialog, nothing typed", flags: Qt.Dialog, typed: "", text: "old", escapes: 1 },
+            { tag: "main window, typed", flags: Qt.Window, typed: "abc", text: "old", escapes: 0 },
+            { tag: "main window, nothing typed", flags: Qt.Window, typed: "", text: "old", escapes: 1 }
+        ]
+    }
+
+    function test_escapeInAWindow(data) {
+        const window = createTemporaryObject(windowComponent, testCase, { flags: data.flags })
+        verify(window)
+        window.field.content = "old"
+        window.requestActivate()
+        tryVerify(() => window.active)
+        window.field.forceActiveFocus()
+        tryVerify(() => window.field.activeFocus)
+        window.field.selectAll()
+        typeText(data.typed)
+        compare(window.field.holdsPendingEdit, data.typed !== "")
+        keyClick(Qt.Key_Escape)
+        compare(window.escapes, data.escapes)
+        compare(window.field.text, data.text)
+    }
 }

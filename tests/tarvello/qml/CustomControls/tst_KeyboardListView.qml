@@ -192,6 +192,7 @@ TestCase {
 
         Rectangle {
             property alias button: button
+            property alias secondButton: secondButton
 
             width: 200
             height: 30
@@ -200,6 +201,10 @@ TestCase {
                 Button {
                     id: button
                     text: "Add"
+                }
+                Button {
+                    id: secondButton
+                    text: "Remove"
                 }
             }
         }
@@ -223,6 +228,31 @@ TestCase {
         tryVerify(() => list.activeFocus && !list.footerItem.button.activeFocus)
         verifyFramedCurrentRow(list)
         compare(list.currentIndex, 1)
+    }
+
+    // Shift+Tab walks back as Tab walks on, through the footer's controls and the rows: from the control
+    // before the list round to the footer's last control, on to its first, to the rows at their current
+    // row, and out of the list.
+    function test_backtabMirrorsTab() {
+        const list = reachedList({ footer: footerComponent })
+        keyClick(Qt.Key_Down)
+        const walk = (key, modifiers, reached, what) => {
+            keyClick(key, modifiers)
+            tryVerify(reached, 5000, what)
+        }
+        walk(Qt.Key_Tab, Qt.NoModifier, () => list.footerItem && list.footerItem.button.activeFocus, "first control")
+        walk(Qt.Key_Tab, Qt.NoModifier, () => list.footerItem.secondButton.activeFocus, "second control")
+        walk(Qt.Key_Tab, Qt.NoModifier, () => before.activeFocus, "round to the control before")
+        for (const round of ["from before the list", "again"]) {
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => list.footerItem.secondButton.activeFocus, round + ": second control")
+            verify(!list.rowsHaveFocus)
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => list.footerItem.button.activeFocus, round + ": first control")
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => list.rowsHaveFocus, round + ": rows")
+            verifyFramedCurrentRow(list)
+            compare(list.currentIndex, 1)
+            walk(Qt.Key_Tab, Qt.ShiftModifier, () => before.activeFocus, round + ": out of the list")
+            tryCompare(focusFrame(list), "visible", false)
+        }
     }
 
     Component {

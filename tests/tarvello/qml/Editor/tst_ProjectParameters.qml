@@ -192,6 +192,28 @@ TestCase {
         verify(!rendererWrapper.isUndoEnabled)
     }
 
+    // It opens with its first field focused, so typing goes there; Escape closes it at once, taking back
+    // what was typed and not handed on, and it opens again the same way.
+    function test_keyboardOpensAndEscapeCloses() {
+        const parameters = openProject({ DotSize: 3 })
+        const window = createWindow()
+        for (let opening = 0; opening < 2; ++opening) {
+            const first = field(window, "dotSizeRow")
+            tryCompare(window, "activeFocusItem", first)
+            first.cursorPosition = first.length
+            keyClick(Qt.Key_7)
+            compare(first.text, "37")
+            keyClick(Qt.Key_Escape)
+            tryCompare(window, "visible", false)
+            compare(parameters.dotSize.value, 3)
+            verify(!rendererWrapper.isProjectModified)
+            compare(first.text, "3")
+            window.show()
+            tryCompare(window, "active", true)
+        }
+        window.close()
+    }
+
     function test_typedValueReplacesAnInvalidOne_data() {
         return [
             { tag: "the maximum itself", typed: "5000", stored: 5000 },
