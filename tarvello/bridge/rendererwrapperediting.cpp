@@ -2,6 +2,7 @@
 #include "rendererwrapper.h"
 
 #include "canvaspicture.h"
+#include "objectnamevalidator.h"
 #include "objectvariables.h"
 #include "objectwrapperfactory.h"
 #include "variablecontentinterfacewrapper.h"
@@ -142,6 +143,10 @@ ObjectInterfaceWrapper* RendererWrapper::objectWrapper(int uid)
 ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* object)
 {
     std::unique_ptr<ObjectInterfaceWrapper> wrapper = makeObjectWrapper(object);
+    wrapper->name()->setFieldValidator(std::make_unique<ObjectNameValidator>(object, [this](const QString& name) {
+        const std::list<ObjectInterface*> objects = m_projectManager->objects();
+        return std::any_of(objects.begin(), objects.end(), [&name](ObjectInterface* each) { return each->name() == name; });
+    }));
     connect(wrapper.get(), &ObjectInterfaceWrapper::propertyChanged, this, &RendererWrapper::refresh);
     connect(wrapper.get(), &ObjectInterfaceWrapper::propertyAboutToBeModified, this, &RendererWrapper::takeEditSnapshot);
     connect(wrapper.get(), &ObjectInterfaceWrapper::nameChanged, this, &RendererWrapper::onObjectNameChanged);

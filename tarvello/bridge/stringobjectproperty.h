@@ -19,6 +19,7 @@ class StringObjectProperty : public ObjectProperty
     Q_PROPERTY(QRegularExpression regex READ regex NOTIFY regexChanged FINAL)
     // The pattern as a validator of its own, for a field: it keeps the pattern compiled while the
     // pattern stays the same, where a pattern handed through JavaScript is compiled anew each time.
+    // A property given a field validator of its own hands that one instead.
     Q_PROPERTY(QValidator* validator READ validator CONSTANT FINAL)
 
 public:
@@ -30,13 +31,17 @@ public:
     StringObjectProperty() { m_regexValidator.setParent(this); }
 
     QString value() const { return m_value.value(); }
-    QRegularExpression regex() const { return m_regexValidator.regularExpression(); }
-    QValidator* validator() { return &m_regexValidator; }
+    // Asked of the library when first read; from then on re-read with the value, telling of changes.
+    QRegularExpression regex() const;
+    QValidator* validator();
     void setValue(const QString &value, bool fromUser);
 
     void setGetter(Getter getter) { m_value.setGetter(std::move(getter)); }
     void setSetter(Setter setter) { m_value.setSetter(std::move(setter)); }
     void setValidator(Validator validator);
+    // For a pattern costly to build and compile: a validator that answers as the pattern would. It
+    // is told to check again whenever the value is re-read.
+    void setFieldValidator(std::unique_ptr<QValidator> validator);
 
     void reload() override;
 
@@ -46,8 +51,12 @@ signals:
 private:
     void setUserValue(const QString &value) { setValue(value, true); }
     void reloadRegex();
+    // Takes the library's pattern now; whether it differs from the one taken before.
+    bool takeRegex() const;
 
     BoundValue<QString> m_value;
-    QRegularExpressionValidator m_regexValidator;
+    mutable QRegularExpressionValidator m_regexValidator;
+    mutable bool m_regexRead = false;
     Validator m_validator;
+    std::unique_ptr<QValidator> m_fieldValidator;
 };

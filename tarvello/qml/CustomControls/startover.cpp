@@ -1,28 +1,46 @@
 #include "startover.h"
 
 #include <QHash>
+#include <QMetaProperty>
 #include <QQuickItem>
 
 namespace {
 
-// Whether a kind has a reset of its own, looked up once per kind: the walk meets the same few kinds
-// over and over. Kinds are told by name, which stays with the kind; the meta-object of an item made
-// from QML may be its own.
-bool hasOwnReset(const QMetaObject* kind)
+// What the walk does with an object of one kind, found once per kind: the walk meets the same few
+// kinds over and over, and asking a kind what it inherits or where a property is by name walks its
+// meta-objects each time. Kinds are told by name, which stays with the kind; the meta-object of an
+// item made from QML may be its own.
+struct Kind
 {
-    static QHash<QByteArray, bool> found;
-    const QByteArray name = QByteArray::fromRawData(kind->className(), qstrlen(kind->className()));
+    bool ownReset = false;
+    bool popup = false;
+    bool flickable = false;
+    bool container = false;
+    // The focus reason of a control, or none.
+    QMetaProperty focusReason;
+};
+
+const Kind& kindOf(const QObject* object)
+{
+    static QHash<QByteArray, Kind> found;
+    const QMetaObject* meta = object->metaObject();
+    const QByteArray name = QByteArray::fromRawData(meta->className(), qstrlen(meta->className()));
     const auto known = found.constFind(name);
     if (known != found.constEnd())
         return *known;
-    const bool has = kind->indexOfMethod("startOver()") >= 0;
-    found.insert(QByteArray(name.constData(), name.size()), has);
-    return has;
+    Kind kind;
+    kind.ownReset = meta->indexOfMethod("startOver()") >= 0;
+    kind.popup = object->inherits("QQuickPopup");
+    kind.flickable = object->inherits("QQuickFlickable");
+    kind.container = object->inherits("QQuickContainer");
+    if (object->inherits("QQuickControl") || object->inherits("QQuickTextField") || object->inherits("QQuickTextArea"))
+        kind.focusReason = meta->property(meta->indexOfProperty("focusReason"));
+    return *found.insert(QByteArray(name.constData(), name.size()), kind);
 }
 
 void startOver(QObject* object);
 
-void startOverItem(QQuickItem* item)
+void startOverItem(QQuickItem* item, const Kind& kind)
 {
     // A reset may take children away; those it takes are gone only later.
     const QList<QQuickItem*> children = item->childItems();
@@ -31,29 +49,30 @@ void startOverItem(QQuickItem* item)
     // Popups are children of their owner, not items of the tree.
     const QObjectList others = item->children();
     for (QObject* other : others) {
-        if (other->inherits("QQuickPopup"))
+        if (!qobject_cast<QQuickItem*>(other) && kindOf(other).popup)
             startOver(other);
     }
-    if (item->inherits("QQuickFlickable")) {
+    if (kind.flickable) {
         QMetaObject::invokeMethod(item, "cancelFlick");
         item->setProperty("contentX", item->property("originX"));
         item->setProperty("contentY", item->property("originY"));
-    } else if (item->inherits("QQuickContainer") && item->property("count").toInt() > 0) {
+    } else if (kind.container && item->property("count").toInt() > 0) {
         item->setProperty("currentIndex", 0);
     }
 }
 
 void startOver(QObject* object)
 {
+    const Kind& kind = kindOf(object);
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
-        startOverItem(item);
-    } else if (object->inherits("QQuickPopup")) {
+        startOverItem(item, kind);
+    } else if (kind.popup) {
         if (auto* content = object->property("contentItem").value<QQuickItem*>())
-            startOverItem(content);
+            startOverItem(content, kindOf(content));
         if (object->property("opened").toBool() || object->property("visible").toBool())
             QMetaObject::invokeMethod(object, "close");
     }
-    if (hasOwnReset(object->metaObject()))
+    if (kind.ownReset)
         QMetaObject::invokeMethod(object, "startOver");
 }
 
@@ -66,8 +85,9 @@ void dropFocus(QQuickItem* item)
         dropFocus(child);
     if (item->hasFocus())
         item->setFocus(false);
-    if (item->inherits("QQuickControl") || item->inherits("QQuickTextField") || item->inherits("QQuickTextArea"))
-        item->setProperty("focusReason", Qt::OtherFocusReason);
+    const QMetaProperty& focusReason = kindOf(item).focusReason;
+    if (focusReason.isValid() && focusReason.read(item).toInt() != Qt::OtherFocusReason)
+        focusReason.write(item, QVariant(int(Qt::OtherFocusReason)));
 }
 
 } // namespace

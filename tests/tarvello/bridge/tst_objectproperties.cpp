@@ -306,12 +306,22 @@ void TestObjectProperties::stringPatternIsReadNotEnforced()
     property.setGetter([&library] { return library.get(); });
     property.setSetter([&library](const QString &v) { library.value = v; });
     QSignalSpy regexSpy(&property, &StringObjectProperty::regexChanged);
+    int asked = 0;
+    QString pattern = QStringLiteral("[0-9]+");
 
-    property.setValidator([] {
-        return std::make_unique<QRegularExpressionValidator>(QRegularExpression("[0-9]+"));
+    // The pattern is asked of the library once read, and from then on told when it changes.
+    property.setValidator([&] {
+        ++asked;
+        return std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
     });
-    QCOMPARE(regexSpy.count(), 1);
+    property.reload();
+    QCOMPARE(asked, 0);
     QCOMPARE(property.regex().pattern(), QStringLiteral("[0-9]+"));
+    QCOMPARE(regexSpy.count(), 0);
+    pattern = QStringLiteral("[0-9]{2}");
+    property.reload();
+    QCOMPARE(regexSpy.count(), 1);
+    QCOMPARE(property.regex().pattern(), QStringLiteral("[0-9]{2}"));
 
     // The library decides; the property object passes a non-matching text on.
     property.setValue("abc", true);
@@ -326,6 +336,7 @@ void TestObjectProperties::stringRegexComparesOptions()
     property.setGetter([] { return QString(); });
     property.setValidator([&current] { return std::make_unique<QRegularExpressionValidator>(current); });
     QSignalSpy regexSpy(&property, &StringObjectProperty::regexChanged);
+    QCOMPARE(property.regex(), current);
 
     property.reload();
     QCOMPARE(regexSpy.count(), 0);

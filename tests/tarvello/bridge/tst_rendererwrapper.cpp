@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValidator>
 
 #include <algorithm>
 #include <limits>
@@ -189,12 +190,28 @@ QStringList shownParameters(ProjectParametersInterfaceWrapper* parameters)
     return shown;
 }
 
+// What a field learns of a validator: its verdict on texts such as the fixtures' names, a free name, an
+// empty text, one too long and one broken over two lines.
+QStringList verdicts(const QValidator* validator, const QString& path)
+{
+    QStringList shown;
+    for (QString text : {QString(), QStringLiteral("Low"), QStringLiteral("High"), QStringLiteral("Apart"),
+                         QStringLiteral("Renamed"), QStringLiteral("Shape 1"), QStringLiteral("Free name"),
+                         QString(101, QLatin1Char('x')), QStringLiteral("Two\nlines"), QStringLiteral("12")}) {
+        int position = 0;
+        shown.append(QStringLiteral("%1 %2: %3").arg(path, text).arg(validator->validate(text, position)));
+    }
+    return shown;
+}
+
 // Everything QML can read of a wrapper, its property objects, its variable wrapper and the lists it
 // holds, one line per value; the objects' own addresses are left out.
 QStringList shownState(const QObject* object, const QString& path = QStringLiteral("wrapper"))
 {
     if (!object)
         return {path + QStringLiteral(" none")};
+    if (const auto* validator = qobject_cast<const QValidator*>(object))
+        return verdicts(validator, path);
     QStringList shown;
     const QMetaObject* meta = object->metaObject();
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
@@ -249,6 +266,15 @@ QStringList differencesFromANewWrapper(ObjectInterfaceWrapper* kept, bool pageKe
             differences.append(shown.value(line) + QStringLiteral(" | new: ") + fresh.value(line));
     }
     return differences;
+}
+
+// The names of the project's objects, as the saved project holds them.
+QStringList objectNames(RendererWrapper& renderer)
+{
+    QStringList names;
+    for (const QJsonValue& object : renderer.toJson().value(QStringLiteral("Objects")).toArray())
+        names.append(object[QStringLiteral("Name")].toString());
+    return names;
 }
 
 // The uids of the project's objects, as the saved project holds them.
@@ -1306,6 +1332,70 @@ private slots:
         QVERIFY(kept > 40);
     }
 
+    // The name field of "Apart" takes what the library's pattern for its name takes, whatever the other
+    // objects were renamed, added, deleted, undone or redone to: every other object's name is not
+    // acceptable (it may still be typed on to a free one), its own name and free names are.
+    void nameFieldTakesWhatTheNamePatternTakes_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+
+        QTest::newRow("as loaded") << QStringList();
+        QTest::newRow("another renamed") << QStringList{"rename"};
+        QTest::newRow("renaming undone") << QStringList{"rename", "undo"};
+        QTest::newRow("renaming redone") << QStringList{"rename", "undo", "redo"};
+        QTest::newRow("renamed to a freed name") << QStringList{"delete", "rename to High"};
+        QTest::newRow("object added") << QStringList{"add"};
+        QTest::newRow("adding undone") << QStringList{"add", "undo"};
+        QTest::newRow("another deleted") << QStringList{"delete"};
+        QTest::newRow("deleting undone") << QStringList{"delete", "undo"};
+    }
+
+    void nameFieldTakesWhatTheNamePatternTakes()
+    {
+        QFETCH(QStringList, steps);
+
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.selectObjectsByUid({13});
+        QStringList tried{QString(), QStringLiteral("Apart"), QStringLiteral("Free name"), QString(101, QLatin1Char('x'))};
+        for (const QString& step : steps) {
+            tried += objectNames(renderer);
+            if (step.startsWith(QLatin1String("rename"))) {
+                renderer.selectObjectsByUid({11});
+                const QString name = step == u"rename" ? QStringLiteral("Renamed") : step.section(u' ', 2);
+                renderer.selectedObjects().first()->name()->setValue(name, true);
+                QCOMPARE(renderer.selectedObjects().first()->name()->value(), name);
+            } else if (step == u"add") {
+                renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+                renderer.newObjectType()->setSelectedVariableType(VariableType::None);
+                renderer.onSceneClicked(150, 5, false);
+            } else if (step == u"delete") {
+                renderer.selectObjectsByUid({12});
+                renderer.onDeleteClicked();
+            } else if (step == u"undo") {
+                renderer.onUndoClicked();
+            } else {
+                renderer.onRedoClicked();
+            }
+        }
+        const QStringList inUse = objectNames(renderer);
+        tried += inUse;
+
+        renderer.selectObjectsByUid({13});
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        ObjectInterfaceWrapper* apart = renderer.selectedObjects().first();
+        QValidator* field = apart->name()->validator();
+        const std::unique_ptr<QRegularExpressionValidator> pattern = apart->object()->extendedNameValidator();
+        for (QString text : std::as_const(tried)) {
+            QString copy = text;
+            int position = 0;
+            const QValidator::State verdict = field->validate(text, position);
+            QCOMPARE(verdict, pattern->validate(copy, position));
+            if (inUse.contains(text))
+                QCOMPARE(verdict, text == u"Apart" ? QValidator::Acceptable : QValidator::Intermediate);
+        }
+    }
+
     // A render re-reads the selected wrappers, and the others once they are handed out again; a
     // re-read announces only what it changed, never as an edit: renaming one object changes the names
     // another may take, clearing a shape's transparency disables its inverting, a text fitted to
@@ -1328,7 +1418,10 @@ private slots:
         const int fittedWidth = fitted->width()->value();
         QSignalSpy fittedEdits(fitted, &ObjectInterfaceWrapper::propertyChanged);
         QSignalSpy keptEdits(kept, &ObjectInterfaceWrapper::propertyChanged);
+        // The kept wrapper's pattern, once read, tells of the names it excludes.
+        QVERIFY(kept->name()->regex().match(QStringLiteral("Renamed")).hasMatch());
         QSignalSpy keptPattern(kept->name(), &StringObjectProperty::regexChanged);
+        QSignalSpy keptVerdicts(kept->name()->validator(), &QValidator::changed);
         QSignalSpy keptPlace(kept->x(), &ObjectProperty::valueChanged);
         QSignalSpy edits(edited, &ObjectInterfaceWrapper::propertyChanged);
         QSignalSpy inverting(edited->isInverted(), &ObjectProperty::isEnabledChanged);
@@ -1340,6 +1433,7 @@ private slots:
         QCOMPARE(differencesFromANewWrapper(kept), QStringList());
         QCOMPARE(keptPattern.count(), 1);
         QVERIFY(!kept->name()->regex().match(QStringLiteral("Renamed")).hasMatch());
+        QVERIFY(keptVerdicts.count() >= 1);
 
         QVERIFY(edited->transparency()->value());
         edited->transparency()->setValue(false, true);

@@ -348,6 +348,37 @@ TestCase {
         compare(common.display, AbstractButton.TextOnly)
     }
 
+    // The name field follows the names in use while it shows one object: a name another object has is
+    // refused until that object takes another name, and then the field hands it on.
+    function test_nameFieldFollowsTheOtherObjectsNames() {
+        const first = addObject(ObjectInterfaceWrapper.ObjectType.Shape, undefined, 10)
+        const takenName = first.name.value
+        const second = addObject(ObjectInterfaceWrapper.ObjectType.Shape, undefined, 100)
+        const field = findChild(tabSet().general, "nameProperty").textField
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const character of takenName)
+            keyClick(character)
+        tryCompare(field, "text", takenName)
+        verify(!field.acceptableInput)
+        tryCompare(field, "shownRefusal", "This name is taken.")
+
+        first.name.value = "Elsewhere"
+        tryVerify(() => field.acceptableInput)
+        compare(field.text, takenName)
+        keyClick(Qt.Key_Return)
+        compare(second.name.value, takenName)
+
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const character of "Elsewhere")
+            keyClick(character)
+        tryCompare(field, "text", "Elsewhere")
+        verify(!field.acceptableInput)
+    }
+
     function test_commonMarkIsTheShownObjects_data() {
         const O = ObjectInterfaceWrapper.ObjectType
         const rows = []
