@@ -1,5 +1,6 @@
 #include "windowmanagerframe.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -50,25 +51,81 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// The values of a property of 32-bit numbers (cardinals or atoms); empty while unset.
-std::vector<uint32_t> numbers(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+// The values of a property of 32-bit numbers (cardinals or atoms); empty while unset. The request's
+// sequence number goes to readAt where one is given.
+std::vector<uint32_t> numbers(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                              unsigned int* readAt = nullptr)
 {
-    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, type, 0, 1024);
+    if (readAt)
+        *readAt = cookie.sequence;
+    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
 }
 
-std::optional<QMargins> extents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extentsAtom)
+std::optional<QMargins> extents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extentsAtom,
+                                unsigned int* readAt = nullptr)
 {
-    const std::vector<uint32_t> values = numbers(connection, window, extentsAtom, XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> values = numbers(connection, window, extentsAtom, XCB_ATOM_CARDINAL, readAt);
     if (values.size() != 4)
         return std::nullopt;
     // Left, right, top, bottom.
     return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
 }
+
+// To work out the frame, a window manager may pretend to manage the window and tell it, as it would a
+// managed one, where it put it. Those notices name no place the window has, and the toolkit would move
+// the shown window there: they are dropped, up to the request that read the answer. The window's
+// mapping ends the wait for them.
+class PretendedPlaceFilter : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    static PretendedPlaceFilter* of(QWindow* window)
+    {
+        if (auto* filter = window->findChild<PretendedPlaceFilter*>(QString(), Qt::FindDirectChildrenOnly))
+            return filter;
+        return new PretendedPlaceFilter(window);
+    }
+
+    void dropUpTo(xcb_window_t window, unsigned int answerReadAt)
+    {
+        m_window = window;
+        m_answerReadAt = uint16_t(answerReadAt);
+        m_waiting = true;
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (!m_waiting || eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        constexpr uint8_t sent = 0x80;
+        const uint8_t kind = event->response_type & ~sent;
+        if (kind == XCB_MAP_NOTIFY && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window) {
+            m_waiting = false;
+            return false;
+        }
+        if (kind != XCB_CONFIGURE_NOTIFY || !(event->response_type & sent)
+            || reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window != m_window)
+            return false;
+        // Sequence numbers are the low 16 bits of the last request the server had read from us.
+        return int16_t(uint16_t(event->sequence - m_answerReadAt)) <= 0;
+    }
+
+private:
+    explicit PretendedPlaceFilter(QWindow* window)
+        : QObject(window)
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+    uint16_t m_answerReadAt = 0;
+    bool m_waiting = false;
+};
 
 } // namespace
 
@@ -108,10 +165,12 @@ bool WindowManagerFrame::request(QWindow* window)
 
     // The answer comes as a property of the window, read here without taking the toolkit's events.
     const QDeadlineTimer deadline(answerTimeoutMs);
-    while (!extents(connection, id, extentsAtom)) {
+    unsigned int answerReadAt = 0;
+    while (!extents(connection, id, extentsAtom, &answerReadAt)) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(1);
     }
+    PretendedPlaceFilter::of(window)->dropUpTo(id, answerReadAt);
     return true;
 }
