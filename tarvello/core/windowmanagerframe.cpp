@@ -83,10 +83,13 @@ std::optional<QMargins> extents(xcb_connection_t* connection, xcb_window_t windo
 class PretendedPlaceFilter : public QObject, public QAbstractNativeEventFilter
 {
 public:
+    static inline const QString name = QStringLiteral("pretendedPlaceFilter");
+
     static PretendedPlaceFilter* of(QWindow* window)
     {
-        if (auto* filter = window->findChild<PretendedPlaceFilter*>(QString(), Qt::FindDirectChildrenOnly))
-            return filter;
+        // Found by name: the class has no meta-object of its own to be told from other children by.
+        if (auto* filter = window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return static_cast<PretendedPlaceFilter*>(filter);
         return new PretendedPlaceFilter(window);
     }
 
@@ -119,6 +122,7 @@ private:
     explicit PretendedPlaceFilter(QWindow* window)
         : QObject(window)
     {
+        setObjectName(name);
         qGuiApp->installNativeEventFilter(this);
     }
 

@@ -175,7 +175,9 @@ QRect WindowPlacement::keptInside(const QRect& rect, const QRect& available, con
 
 void WindowPlacement::keepInside(QWindow* window) const
 {
-    if (!window || !window->isVisible() || window->visibility() == QWindow::Maximized
+    // Until it is exposed the window manager is still framing the window, and the places the window
+    // passes through on the way are none it keeps.
+    if (!window || !window->isVisible() || !window->isExposed() || window->visibility() == QWindow::Maximized
         || window->visibility() == QWindow::FullScreen)
         return;
     const QRect kept = keptInside(window->geometry(), availableGeometry(window), expectedFrame(window));
