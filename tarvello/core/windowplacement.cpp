@@ -1,5 +1,6 @@
 #include "windowplacement.h"
 
+#include "windowmanagerframe.h"
 #include "windowroom.h"
 
 #include <QEvent>
@@ -57,6 +58,8 @@ public:
     {
         if (event->type() == QEvent::Show) {
             auto* dialog = static_cast<QWindow*>(watched);
+            // Sized and placed with the frame it will get, it appears once, where it stays.
+            WindowManagerFrame::request(dialog);
             // The size the content asks for is bounded by the room on the screen it now opens on.
             if (auto* room = dialog->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly))
                 room->refresh();
@@ -90,6 +93,10 @@ WindowRoom* WindowPlacement::roomOf(QWindow* window) const
 
 QMargins WindowPlacement::expectedFrame(const QWindow* window)
 {
+    // As the window manager names it, for a window it shows or is about to show; Qt works a frame out
+    // of the window tree where the name cannot be read at once.
+    if (const std::optional<QMargins> named = WindowManagerFrame::named(window))
+        return *named;
     // An unmapped window reports no frame; some platforms draw none at all.
     const QMargins frame = window ? window->frameMargins() : QMargins();
     if (!frame.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -168,7 +175,9 @@ QRect WindowPlacement::keptInside(const QRect& rect, const QRect& available, con
 
 void WindowPlacement::keepInside(QWindow* window) const
 {
-    if (!window || !window->isVisible() || window->visibility() == QWindow::Maximized
+    // Until it is exposed the window manager is still framing the window, and the places the window
+    // passes through on the way are none it keeps.
+    if (!window || !window->isVisible() || !window->isExposed() || window->visibility() == QWindow::Maximized
         || window->visibility() == QWindow::FullScreen)
         return;
     const QRect kept = keptInside(window->geometry(), availableGeometry(window), expectedFrame(window));

@@ -52,7 +52,7 @@ public:
     // The main window's restored place: its preferred size fitted to its screen, centred on it.
     Q_INVOKABLE QRect fittedMainWindowRect(QWindow* window, const QSize& preferred) const;
 
-    // The window's frame; before it is drawn, that of a window the window manager shows, else a
-    // typical one.
+    // The window's frame as the window manager names it, which it does before it draws it when asked;
+    // else as the platform reports it, else that of a window the window manager shows, else a typical one.
     static QMargins expectedFrame(const QWindow* window);
 };

@@ -1,4 +1,5 @@
-// Reads what the X window manager sees of a window: its properties as xprop prints them.
+// Reads what the X window manager sees of a window, its properties as xprop prints them, and acts on
+// windows as a user does through the window manager (its minimise button, a taskbar), with xdotool.
 #pragma once
 
 #include <QObject>
@@ -22,15 +23,49 @@ public:
     // The values of one property of the window (atom names, window ids, numbers); empty while unset.
     Q_INVOKABLE static QStringList property(QWindow* window, const QString& name)
     {
-        if (!window)
+        return window ? values({ QStringLiteral("-id"), windowId(window), name }) : QStringList();
+    }
+
+    // The values of one property of the root window, as of the window manager's lists of windows.
+    Q_INVOKABLE static QStringList rootProperty(const QString& name)
+    {
+        return values({ QStringLiteral("-root"), name });
+    }
+
+    // Minimises the window as its frame's minimise button does: a request to the window manager that
+    // the program only learns of from the state the manager then gives the window.
+    Q_INVOKABLE static bool minimise(QWindow* window)
+    {
+        return window && run(QStringLiteral("xdotool"), { QStringLiteral("windowminimize"), windowId(window) });
+    }
+
+    // Brings the window forward as a taskbar does when its entry is clicked: a request to the window
+    // manager to activate it, restoring it from minimised.
+    Q_INVOKABLE static bool activate(QWindow* window)
+    {
+        return window && run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), windowId(window) });
+    }
+
+private:
+    static bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return false;
+        if (output)
+            *output = process.readAllStandardOutput();
+        return true;
+    }
+
+    static QStringList values(const QStringList& xpropArguments)
+    {
+        QByteArray output;
+        if (!run(QStringLiteral("xprop"), xpropArguments, &output))
             return {};
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), { QStringLiteral("-id"), windowId(window), name });
-        if (!xprop.waitForFinished(10000) || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0)
-            return {};
-        // "NAME(TYPE) = a, b" for atoms and numbers, "NAME(WINDOW): window id # 0x..." for windows,
-        // "NAME:  not found." while unset.
-        const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+        // "NAME(TYPE) = a, b" for atoms and numbers, "NAME(WINDOW): window id # 0x..., 0x..." for
+        // windows, "NAME:  not found." while unset.
+        const QString line = QString::fromLocal8Bit(output).trimmed();
         const qsizetype equals = line.indexOf(QLatin1String(" = "));
         const qsizetype hash = line.indexOf(QLatin1String(" # "));
         const qsizetype start = equals >= 0 ? equals + 3 : hash >= 0 ? hash + 3 : -1;

@@ -30,6 +30,10 @@ TestCase {
         failOnWarning(/Timers cannot be started from another thread|Failed to compute left\/right minimum bearings/)
     }
 
+    function cleanup() {
+        testCase.Window.window.show()
+    }
+
     function findObject(root, test) {
         const pending = [root]
         while (pending.length > 0) {
@@ -52,8 +56,9 @@ TestCase {
         tryVerify(() => !messageProbe.windows().some(w => w instanceof CustomMessageDialog && w.visible))
     }
 
-    // As the program starts where alone: no other window on screen while the main window and its
-    // dialogs are made.
+    // As the program runs where alone: no other window on screen while the main window and its dialogs
+    // are made and shown. The test's window is back while the main window is made, as a window made
+    // inside it shows only with it.
     function createWindow(alone) {
         const harness = testCase.Window.window
         if (alone)
@@ -75,6 +80,8 @@ TestCase {
         wait(100)
         closeMessageBoxes()
         tryCompare(window, "visibility", Window.Maximized)
+        if (alone)
+            harness.hide()
         const renderer = findObject(window, object => object instanceof RendererWrapper)
         testFileSystemManager.onCreateProjectClicked(renderer, testFileSystemManager.applicationSettings.libraryPath,
                                                      "window manager " + Date.now(), RendererWrapper.PrinterType.Halvar,
@@ -91,12 +98,17 @@ TestCase {
         return { left: Number(extents[0]), right: Number(extents[1]), top: Number(extents[2]), bottom: Number(extents[3]) }
     }
 
-    // The window with its frame lies inside the screen.
-    function verifyFramedInsideScreen(window, what) {
+    function geometryOf(window) {
+        return Qt.rect(window.x, window.y, window.width, window.height)
+    }
+
+    // The window with its frame lies inside the screen, where it is now or at the geometry it had then.
+    function verifyFramedInsideScreen(window, what, geometry) {
         const frame = frameOf(window)
         const area = Qt.rect(screen.virtualX, screen.virtualY, screen.desktopAvailableWidth, screen.desktopAvailableHeight)
-        const outer = Qt.rect(window.x - frame.left, window.y - frame.top, window.width + frame.left + frame.right,
-                              window.height + frame.top + frame.bottom)
+        const inner = geometry || geometryOf(window)
+        const outer = Qt.rect(inner.x - frame.left, inner.y - frame.top, inner.width + frame.left + frame.right,
+                              inner.height + frame.top + frame.bottom)
         verify(outer.x >= area.x && outer.y >= area.y && outer.x + outer.width <= area.x + area.width
                && outer.y + outer.height <= area.y + area.height,
                "%1 framed at (%2, %3 %4 x %5) lies outside the screen %6 x %7".arg(what).arg(outer.x).arg(outer.y)
@@ -156,6 +168,34 @@ TestCase {
         return windowManagerProbe.property(window, "_NET_WM_STATE").indexOf("_NET_WM_STATE_HIDDEN") >= 0
     }
 
+    // Minimised as with the frame's button: the window manager hides the dialog and the main window
+    // together, and the program learns it from the states the manager gives them.
+    function minimiseAsAUser(minimised, window, dialog, what) {
+        // A user minimises a dialog that is on screen with its content shown.
+        tryCompare(dialog.dialog, "opened", true)
+        verify(windowManagerProbe.minimise(minimised))
+        tryVerify(() => hidden(dialog), 5000, what + " is minimised")
+        tryVerify(() => hidden(window), 5000, "the main window is minimised, not left blocked on screen")
+        tryCompare(window, "visibility", Window.Minimized)
+    }
+
+    // Restored as from a taskbar: both are back, the main window as it was, the dialog above it with the
+    // focus.
+    function restoreAsAUser(restored, window, dialog, what) {
+        verify(windowManagerProbe.activate(restored))
+        tryVerify(() => !hidden(window) && !hidden(dialog), 5000, "both come back")
+        tryCompare(window, "visibility", Window.Maximized)
+        tryCompare(dialog, "visible", true)
+        tryCompare(dialog, "active", true)
+        const dialogId = windowManagerProbe.windowId(dialog)
+        const windowId = windowManagerProbe.windowId(window)
+        // Bottom to top.
+        let stacking = []
+        tryVerify(() => (stacking = windowManagerProbe.rootProperty("_NET_CLIENT_LIST_STACKING")).indexOf(dialogId)
+                        > stacking.indexOf(windowId) && stacking.indexOf(windowId) >= 0, 5000,
+                  "%1 (%2) is above the main window (%3): %4".arg(what).arg(dialogId).arg(windowId).arg(stacking))
+    }
+
     function dialogsOf(window) {
         const actions = findObject(window, object => object instanceof Actions)
         const editorActions = findObject(window, object => object instanceof Editor.Actions)
@@ -187,26 +227,22 @@ TestCase {
 
     function test_minimisingTakesTheQuestionAndItsOpenerTogether_data() {
         return [
-            { tag: "the main window minimised" , minimised: "window" },
-            { tag: "the question minimised", minimised: "question" }
+            { tag: "the main window minimised, restored from the taskbar", minimised: "window", restored: "window" },
+            { tag: "the question minimised, the main window restored from the taskbar", minimised: "question",
+              restored: "window" },
+            { tag: "the question minimised and activated", minimised: "question", restored: "question" }
         ]
     }
 
     // Minimising either the main window or its open question hides both: the main window is never
-    // left blocked with its question out of sight. Restored, both are back.
+    // left blocked with its question out of sight. Restored, both are back, the question on top.
     function test_minimisingTakesTheQuestionAndItsOpenerTogether(data) {
         const window = createWindow()
         const question = dialogsOf(window)["save question"]
         verifyTransientDialog(question, window, "the question")
-        if (data.minimised === "window")
-            window.showMinimized()
-        else
-            question.showMinimized()
-        tryVerify(() => hidden(question), 5000, "the question is minimised")
-        tryVerify(() => hidden(window), 5000, "the main window is minimised")
-        window.showMaximized()
-        tryVerify(() => !hidden(window) && !hidden(question), 5000, "both come back")
-        tryCompare(question, "visible", true)
+        const windows = { "window": window, "question": question }
+        minimiseAsAUser(windows[data.minimised], window, question, "the question")
+        restoreAsAUser(windows[data.restored], window, question, "the question")
         question.close()
         tryCompare(question, "visible", false)
     }
@@ -230,32 +266,78 @@ TestCase {
         tryCompare(maker, "visible", false)
         compare(windowManagerProbe.property(editor, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
                 "the editor is transient for the main window")
-        // A user minimises a window the window manager has put on screen: wait until it has framed it.
-        frameOf(editor)
-        editor.showMinimized()
-        tryVerify(() => hidden(editor), 5000, "the editor is minimised")
-        tryVerify(() => hidden(window), 5000, "the main window is minimised")
-        window.showMaximized()
-        tryVerify(() => !hidden(window) && !hidden(editor), 5000, "both come back")
+        // A user minimises a window the window manager has put on screen and activated.
+        tryCompare(editor, "active", true)
+        minimiseAsAUser(editor, window, editor, "the editor")
+        restoreAsAUser(window, window, editor, "the editor")
         editor.dialog.reject()
         tryCompare(editor, "visible", false)
+    }
+
+    // Opens a new global variable of the kind, with as many entries, in the editor over the main
+    // window, as the user does; returns the editor as its showing returns.
+    function openVariableEditor(window, kind, entries) {
+        const library = testFiles.newFolder()
+        verify(testFiles.makeFolder(library + "/GlobalVariables"))
+        const wrapper = testFileSystemManager.globalsManager.onCreateGlobalVariableClicked(
+                          library, "variable " + Date.now(), kind)
+        verify(wrapper)
+        for (let i = 0; i < entries; ++i) {
+            wrapper.addEntry()
+            wrapper.selectedEntry.startTime.value = (i < 10 ? "0" : "") + i + ":00"
+        }
+        closeMessageBoxes()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        const action = findObject(window, object => object instanceof Actions).openGlobalVariable
+        action.open(wrapper)
+        return action.globalVariableEditor
+    }
+
+    function test_dialogAppearsInsideTheScreen_data() {
+        return [
+            { tag: "calendar editor", kind: GlobalsManager.GlobalVariableTypes.Calendar, entries: 0 },
+            { tag: "shift-code editor with twelve entries", kind: GlobalsManager.GlobalVariableTypes.ShiftCode,
+              entries: 12 },
+            { tag: "printing parameters", dialog: "printing parameters" },
+            { tag: "settings", dialog: "settings" }
+        ]
+    }
+
+    // A dialog is sized and placed with the frame the window manager gives it before it first appears:
+    // the geometry it is mapped with keeps it and that frame inside the screen, and it stays there
+    // rather than moving or shrinking once the frame is drawn.
+    function test_dialogAppearsInsideTheScreen(data) {
+        const window = createWindow(true)
+        let dialog = null
+        if (data.dialog) {
+            dialog = dialogsOf(window)[data.dialog]
+            closeMessageBoxes()
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            dialog.show()
+        } else {
+            dialog = openVariableEditor(window, data.kind, data.entries)
+        }
+        // The window system maps the window with the geometry it has as its showing returns.
+        const mapped = geometryOf(dialog)
+        compare(dialog.visible, true)
+        tryCompare(dialog, "active", true)
+        verify(waitForRendering(dialog.contentItem))
+        verifyFramedInsideScreen(dialog, "%1 as it appeared".arg(data.tag), mapped)
+        compare(geometryOf(dialog), mapped, "%1 stays where it appeared".arg(data.tag))
+        if (data.dialog)
+            dialog.close()
+        else
+            dialog.dialog.reject()
+        tryCompare(dialog, "visible", false)
     }
 
     // A page wider than the screen gets the whole width that the frame the window manager draws
     // leaves, not the width a guessed frame would leave; the rest scrolls.
     function test_editorWiderThanTheScreenTakesTheWholeWidth() {
         const window = createWindow(true)
-        const library = testFiles.newFolder()
-        verify(testFiles.makeFolder(library + "/GlobalVariables"))
-        const wrapper = testFileSystemManager.globalsManager.onCreateGlobalVariableClicked(
-                          library, "calendar " + Date.now(), GlobalsManager.GlobalVariableTypes.Calendar)
-        verify(wrapper)
-        closeMessageBoxes()
-        window.requestActivate()
-        tryCompare(window, "active", true)
-        const action = findObject(window, object => object instanceof Actions).openGlobalVariable
-        action.open(wrapper)
-        const editor = action.globalVariableEditor
+        const editor = openVariableEditor(window, GlobalsManager.GlobalVariableTypes.Calendar, 0)
         tryCompare(editor, "visible", true)
         const frame = frameOf(editor)
         const room = screen.desktopAvailableWidth - frame.left - frame.right
