@@ -44,6 +44,13 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+// Asked for on every move of a kept window: the atom is the X server's for as long as the program runs.
+xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
+{
+    static const xcb_atom_t known = atom(connection, "_NET_FRAME_EXTENTS");
+    return known;
+}
+
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
 {
     const ReplyPointer<xcb_query_tree_reply_t> reply(
@@ -138,7 +145,7 @@ std::optional<QMargins> WindowManagerFrame::named(const QWindow* window)
     xcb_connection_t* connection = connectionOf(window);
     if (!connection)
         return std::nullopt;
-    return extents(connection, xcb_window_t(window->winId()), atom(connection, "_NET_FRAME_EXTENTS"));
+    return extents(connection, xcb_window_t(window->winId()), frameExtentsAtom(connection));
 }
 
 bool WindowManagerFrame::request(QWindow* window)
@@ -156,7 +163,7 @@ bool WindowManagerFrame::request(QWindow* window)
         return false;
 
     // The answer is told from a frame named earlier, when the window had other hints, by its absence first.
-    const xcb_atom_t extentsAtom = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extentsAtom = frameExtentsAtom(connection);
     xcb_delete_property(connection, id, extentsAtom);
     xcb_client_message_event_t message {};
     message.response_type = XCB_CLIENT_MESSAGE;
