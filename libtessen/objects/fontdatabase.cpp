@@ -141,6 +141,9 @@ void FontDataBase::releaseUnheldLocked()
 
 int FontDataBase::setupFontLocked(QString path)
 {
+    // A text whose font was not found asks with no path: there is no file to open.
+    if (path.isEmpty())
+        return -1;
     // Built-in fonts are never links, and asking the resource tree costs a walk of it.
     if (!path.startsWith(QLatin1Char(':')) && QFileInfo(path).isSymLink())
         path = QFile::symLinkTarget(path);

@@ -552,6 +552,16 @@ private slots:
         QCOMPARE(fonts->setupFont(otherGood), id + 1);
     }
 
+    void noPathGivesNoIdQuietly()
+    {
+        // A text whose font is missing asks with no path, and a missing font must not fill the log.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        FontDataBase* fonts = FontDataBase::instance();
+        const int kept = fonts->setupFont(builtInBitmapFonts + QStringLiteral("Font_7x5.pcf"));
+        QVERIFY(kept >= 1);
+        QCOMPARE(fonts->setupFont(QString()), -1);
+    }
+
     void defaultFontFollowsTheProjectHeight_data()
     {
         QTest::addColumn<int>("height");
