@@ -1,25 +1,23 @@
 // The program's editor as its user meets it: every row runs in processes of its own, started for it,
 // with the program's scene graph backend (as the program chooses it) and with the software one, in a
 // maximized window on a full-HD screen. Each action's program time stands beside the library's own
-// part of it and a full redraw of a minimal Qt Quick window of the same size, measured in the same run.
+// part of it and full redraws of a minimal Qt Quick window of the same size, measured between the
+// row's iterations.
 #include "bench_editorprogram.h"
 
 #include "benchprojects.h"
+#include "measuringprocess.h"
+#include "rowfigures.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
-
-using Line = std::map<QString, double>;
 
 struct Backend
 {
@@ -43,92 +41,111 @@ const Projects& projects()
     return written;
 }
 
-// Runs one measurement in a new process; its lines, or none when it failed.
-std::vector<Line> measure(const QString& action, const QString& project, int iterations, const Backend& backend)
+double value(const Line& line, const QString& name)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (backend.software)
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--measure"), action, project, QString::number(iterations)});
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed:\n%s\n", qPrintable(action), process.readAllStandardError().constData());
-        return {};
-    }
-    std::vector<Line> lines;
-    for (const QByteArray& text : process.readAllStandardOutput().split('\n')) {
-        Line line;
-        for (const QByteArray& pair : text.simplified().split(' ')) {
-            const qsizetype equals = pair.indexOf('=');
-            if (equals > 0)
-                line[QString::fromLatin1(pair.left(equals))] = pair.mid(equals + 1).toDouble();
-        }
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
+    const auto found = line.find(name);
+    return found == line.end() ? 0.0 : found->second;
 }
 
-// The same measurement in a new process per iteration.
-std::vector<Line> measureFresh(const QString& action, const QString& project, int iterations, const Backend& backend)
-{
-    std::vector<Line> lines;
-    for (int iteration = 0; iteration < iterations; ++iteration) {
-        const std::vector<Line> one = measure(action, project, 1, backend);
-        if (one.empty())
-            return {};
-        lines.push_back(one.front());
-    }
-    return lines;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-std::vector<double> column(const std::vector<Line>& lines, const QString& name, std::size_t from = 0)
+std::vector<double> column(const std::vector<Line>& lines, const QString& name)
 {
     std::vector<double> values;
-    for (std::size_t index = from; index < lines.size(); ++index)
-        values.push_back(lines[index].count(name) ? lines[index].at(name) : 0.0);
+    for (const Line& line : lines)
+        values.push_back(value(line, name));
     return values;
 }
 
-// Seconds of a full redraw of the minimal window, per backend, measured before the rows.
-std::map<bool, double> s_redraw;
-
 constexpr int steadyIterations = 10;
 constexpr int freshIterations = 5;
+// Redraws of the minimal window after each iteration of a row.
+constexpr int redrawsBeside = 3;
 
-// The counters of an action: the library's part, the program's own cost (program less library) and
-// that cost in full redraws of the minimal window; all medians of the iterations.
-void reportAction(benchmark::State& state, const std::vector<Line>& lines, const std::vector<double>& library,
-                  const Backend& backend)
+// A row's iterations, each with the redraws of the minimal window measured right after it.
+struct RowRun
 {
-    if (lines.size() != library.size() || lines.size() != std::size_t(state.max_iterations)) {
+    std::vector<Line> lines;
+    std::vector<std::vector<double>> redraws;
+};
+
+bool sameWindow(const Line& row, const Line& minimal)
+{
+    for (const QString& name : {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("software")}) {
+        if (!row.count(name) || value(row, name) != value(minimal, name))
+            return false;
+    }
+    return true;
+}
+
+// Runs iterations of a row in a new process beside a minimal window in another, started for it on the
+// same backend and drawn and redrawn once before the row's process starts; after each iteration of the
+// row the minimal window is redrawn, so a slow moment of the machine finds both alike. Appends to the
+// run; a fault, or nothing.
+std::optional<std::string> measureBeside(const QString& action, const QString& project, int iterations,
+                                         const Backend& backend, RowRun& run)
+{
+    MeasuringProcess minimal(QStringLiteral("minimalWindowRedraw"), QString(), 1 + redrawsBeside * iterations,
+                             backend.software);
+    const std::optional<Line> firstRedraw = minimal.next();
+    if (!firstRedraw) {
+        minimal.finish();
+        return "the minimal window was not drawn";
+    }
+    MeasuringProcess row(action, project, iterations, backend.software);
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+        const std::optional<Line> line = row.next();
+        if (!line)
+            break;
+        if (!sameWindow(*line, *firstRedraw))
+            return "the minimal window differs from the program's in size or backend";
+        std::vector<double> redraws;
+        for (int redraw = 0; redraw < redrawsBeside; ++redraw) {
+            const std::optional<Line> drawn = minimal.next();
+            if (!drawn || value(*drawn, QStringLiteral("frames")) < 1)
+                return "the minimal window was not drawn";
+            redraws.push_back(value(*drawn, QStringLiteral("redraw")));
+        }
+        run.lines.push_back(*line);
+        run.redraws.push_back(redraws);
+    }
+    if (!row.finish() || !minimal.finish() || run.lines.size() % std::size_t(iterations) != 0)
+        return "the measuring process failed";
+    return std::nullopt;
+}
+
+// The counters of an action: the library's part, the program's own cost (program less library), the
+// minimal window's full redraw and that own cost in such redraws, each iteration against the redraws
+// beside it; all medians of the iterations.
+void reportAction(benchmark::State& state, const RowRun& run, const std::vector<double>& library)
+{
+    const std::vector<double> program = column(run.lines, QStringLiteral("program"));
+    std::vector<RowIteration> iterations;
+    for (std::size_t index = 0; index < program.size() && index < library.size(); ++index)
+        iterations.push_back({program[index], library[index], run.redraws[index]});
+    const std::optional<RowFigures> figures = rowFigures(iterations);
+    if (!figures || iterations.size() != program.size() || program.size() != std::size_t(state.max_iterations)) {
         state.SkipWithError("the measuring process failed");
         return;
     }
-    const std::vector<double> program = column(lines, QStringLiteral("program"));
-    std::vector<double> own;
     std::size_t index = 0;
-    for (auto _ : state) {
-        state.SetIterationTime(program[index]);
-        own.push_back(program[index] - library[index]);
-        ++index;
+    for (auto _ : state)
+        state.SetIterationTime(program[index++]);
+    state.counters["library_ms"] = figures->library * 1000.0;
+    state.counters["own_ms"] = figures->own * 1000.0;
+    state.counters["redraw_ms"] = figures->redraw * 1000.0;
+    state.counters["redraws"] = figures->redraws;
+}
+
+// The library's part of first opens, each in a new process.
+std::vector<double> libraryFirstOpens(const QString& project, const Backend& backend)
+{
+    std::vector<double> seconds;
+    for (int iteration = 0; iteration < freshIterations; ++iteration) {
+        const std::vector<Line> lines = measure(QStringLiteral("libraryFirstOpen"), project, 1, backend.software);
+        if (lines.empty())
+            return {};
+        seconds.push_back(value(lines.front(), QStringLiteral("library")));
     }
-    const double redraw = s_redraw[backend.software];
-    state.counters["library_ms"] = median(library) * 1000.0;
-    state.counters["own_ms"] = median(own) * 1000.0;
-    state.counters["redraw_ms"] = redraw * 1000.0;
-    state.counters["redraws"] = redraw > 0 ? median(own) / redraw : 0.0;
+    return seconds;
 }
 
 void registerAction(const QString& action, const char* projectName, const QString& project, const Backend& backend)
@@ -137,17 +154,17 @@ void registerAction(const QString& action, const char* projectName, const QStrin
     const bool fresh = action.startsWith(QLatin1String("first"));
     const int iterations = fresh ? freshIterations : steadyIterations;
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-        if (!fresh) {
-            const std::vector<Line> lines = measure(action, project, iterations, backend);
-            reportAction(state, lines, column(lines, QStringLiteral("library")), backend);
-            return;
+        // The "first" rows take a new process for each iteration, and so does the minimal window beside them.
+        RowRun run;
+        for (int process = 0; process < (fresh ? iterations : 1); ++process) {
+            if (const std::optional<std::string> fault = measureBeside(action, project, fresh ? 1 : iterations, backend, run)) {
+                state.SkipWithError(fault->c_str());
+                return;
+            }
         }
-        const std::vector<Line> lines = measureFresh(action, project, iterations, backend);
         // A first open's library part is the library's own first load, in a new process too.
-        const std::vector<double> library = action == QLatin1String("firstOpen")
-            ? column(measureFresh(QStringLiteral("libraryFirstOpen"), project, iterations, backend), QStringLiteral("library"))
-            : column(lines, QStringLiteral("library"));
-        reportAction(state, lines, library, backend);
+        reportAction(state, run, action == QLatin1String("firstOpen") ? libraryFirstOpens(project, backend)
+                                                                      : column(run.lines, QStringLiteral("library")));
     })->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMillisecond);
 }
 
@@ -159,7 +176,7 @@ void registerFirstUse(const char* name, const QString& action, const Backend& ba
         std::vector<Line> first;
         std::vector<Line> later;
         for (int process = 0; process < 3; ++process) {
-            const std::vector<Line> lines = measure(action, projects().large, 4, backend);
+            const std::vector<Line> lines = measure(action, projects().large, 4, backend.software);
             if (lines.size() < 2) {
                 state.SkipWithError("the measuring process failed");
                 return;
@@ -185,8 +202,8 @@ void registerMemory(const Backend& backend)
 {
     const std::string name = std::string("memoryLarge/") + backend.name;
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-        const std::vector<Line> program = measure(QStringLiteral("memory"), projects().large, 1, backend);
-        const std::vector<Line> library = measure(QStringLiteral("libraryMemory"), projects().large, 1, backend);
+        const std::vector<Line> program = measure(QStringLiteral("memory"), projects().large, 1, backend.software);
+        const std::vector<Line> library = measure(QStringLiteral("libraryMemory"), projects().large, 1, backend.software);
         if (program.empty() || library.empty()) {
             state.SkipWithError("the measuring process failed");
             return;
@@ -210,16 +227,13 @@ void registerMemory(const Backend& backend)
 bool registerProgramBenchmarks()
 {
     for (const Backend& backend : {chosenBackend, softwareBackend}) {
-        const std::vector<Line> redraws = measure(QStringLiteral("minimalWindowRedraw"), QString(), 21, backend);
-        if (redraws.size() < 2)
+        const std::vector<Line> redraws = measure(QStringLiteral("minimalWindowRedraw"), QString(), 1, backend.software);
+        if (redraws.empty())
             return false;
-        // The first redraw builds what later ones reuse.
-        s_redraw[backend.software] = median(column(redraws, QStringLiteral("redraw"), 1));
-        const Line& last = redraws.back();
+        const Line& window = redraws.front();
         const std::string prefix = std::string(backend.name) + " backend";
-        benchmark::AddCustomContext(prefix, last.at(QStringLiteral("software")) > 0 ? "software" : "OpenGL (RHI)");
-        benchmark::AddCustomContext(prefix + " window", QStringLiteral("%1 x %2").arg(last.at(QStringLiteral("width"))).arg(last.at(QStringLiteral("height"))).toStdString());
-        benchmark::AddCustomContext(prefix + " full redraw ms", std::to_string(s_redraw[backend.software] * 1000.0));
+        benchmark::AddCustomContext(prefix, value(window, QStringLiteral("software")) > 0 ? "software" : "OpenGL (RHI)");
+        benchmark::AddCustomContext(prefix + " window", QStringLiteral("%1 x %2").arg(value(window, QStringLiteral("width"))).arg(value(window, QStringLiteral("height"))).toStdString());
     }
     for (const Backend& backend : {chosenBackend, softwareBackend}) {
         for (const auto& [projectName, project] : {std::pair{"texts", projects().texts}, std::pair{"shapes", projects().shapes}}) {

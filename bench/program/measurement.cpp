@@ -9,13 +9,17 @@
 #include "interfaces/editorinterface.h"
 #include "interfaces/textobjectinterface.h"
 
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QVariant>
 
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -53,12 +57,49 @@ double residentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
+// The shown window's size and whether the software scene graph draws it: what the driver compares
+// between a row and the minimal window measured beside it.
+std::vector<std::pair<const char*, double>> windowConditions()
+{
+    for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+        auto* window = qobject_cast<QQuickWindow*>(shown);
+        if (!window || !window->isVisible())
+            continue;
+        const bool software = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        return {{"width", double(window->width())}, {"height", double(window->height())}, {"software", software ? 1.0 : 0.0}};
+    }
+    return {};
+}
+
+// Waits, its event loop running as between a user's actions, until the driver asks for the next
+// iteration (a line on standard input) or will ask for none (its end).
+void awaitDriver()
+{
+    static bool inputEnded = false;
+    if (inputEnded)
+        return;
+    QEventLoop loop;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+        char read = 0;
+        if (::read(STDIN_FILENO, &read, 1) <= 0)
+            inputEnded = true;
+        if (inputEnded || read == '\n')
+            loop.quit();
+    });
+    loop.exec();
+}
+
+// Prints one iteration's line, then waits for the driver.
 void report(const std::vector<std::pair<const char*, double>>& values)
 {
     for (const auto& [name, value] : values)
         std::printf("%s=%.9g ", name, value);
+    for (const auto& [name, value] : windowConditions())
+        std::printf("%s=%.9g ", name, value);
     std::printf("\n");
     std::fflush(stdout);
+    awaitDriver();
 }
 
 struct Setting
@@ -314,13 +355,15 @@ void historyStep(const Setting& setting, bool undo)
     }
 }
 
-// A minimal Qt Quick window as large as the program's, drawn again whole: its one rectangle changes colour.
+// A minimal Qt Quick window as large as the program's, drawn again whole: its one rectangle changes
+// colour. Its first line is of a redraw after the first frame, which builds what later ones reuse.
 void minimalWindowRedraw(const Setting& setting)
 {
     QQmlApplicationEngine engine;
     engine.loadData(R"(
         import QtQuick
         Window {
+            visible: true
             visibility: Window.Maximized
             Rectangle { objectName: "fill"; anchors.fill: parent; color: "white" }
         })");
@@ -328,14 +371,20 @@ void minimalWindowRedraw(const Setting& setting)
     if (!window)
         return;
     QObject* fill = window->findChild<QObject*>(QStringLiteral("fill"));
+    std::atomic<int> frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
     settleWindow(window);
+    if (!window->isExposed() || frames == 0) {
+        std::fprintf(stderr, "The minimal window was not drawn.\n");
+        return;
+    }
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        const int framesBefore = frames;
         const double seconds = cpuSecondsOf([&] {
             fill->setProperty("color", iteration % 2 == 0 ? QColor(Qt::lightGray) : QColor(Qt::white));
             settleWindow(window);
         });
-        report({{"redraw", seconds}, {"width", double(window->width())}, {"height", double(window->height())},
-                {"software", window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? 1.0 : 0.0}});
+        report({{"redraw", seconds}, {"frames", double(frames - framesBefore)}});
     }
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The figures of a row of the program's benchmark, from its iterations and the full redraws of the
+// minimal window measured beside each of them.
+
+#include <optional>
+#include <vector>
+
+double median(std::vector<double> values);
+
+// One iteration of a row: seconds of the program and of the library's part, and the redraws
+// measured right after it.
+struct RowIteration
+{
+    double program = 0;
+    double library = 0;
+    std::vector<double> redraws;
+};
+
+// Seconds, and the program's own cost in redraws; medians over the iterations.
+struct RowFigures
+{
+    double library = 0;
+    // The program less the library.
+    double own = 0;
+    // Of every redraw beside the row.
+    double redraw = 0;
+    // Each iteration's own cost over the median of the redraws beside it: a slow moment of the
+    // machine that slows both does not move it.
+    double redraws = 0;
+};
+
+// Nothing when an iteration has no redraw to divide by.
+std::optional<RowFigures> rowFigures(const std::vector<RowIteration>& iterations);
