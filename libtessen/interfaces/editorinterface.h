@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class TESSEN_EXPORT EditorInterface
 {
@@ -70,6 +71,9 @@ public:
     virtual bool undo() = 0;
     virtual bool isRedoEnabled() = 0;
     virtual bool redo() = 0;
+    // The uids of the objects the last undo or redo changed or brought back; every other object of
+    // the project holds what it held before the step.
+    virtual std::vector<int> restoredObjects() = 0;
     virtual void clearUndoRedoHistory() = 0;
     virtual ObjectInterface* createObjectCopyForEditing(int uid) = 0;
     virtual void applyObjectCopy() = 0;

@@ -78,6 +78,12 @@ public:
     // Asked by the content refresh and the editor's render, for hidden texts too: in the editor, the
     // font looked up again when its file changed since it was set, as a load of the text looks it up.
     void followFiles();
+    // The object as a text, or null; its kind is asked first, which costs far less than a cast
+    // across the virtual bases for every other object.
+    static TextObject* of(Object* object)
+    {
+        return object->type() == PrintoutsObject::Text ? dynamic_cast<TextObject*>(object) : nullptr;
+    }
 
 private:
     // The file a load takes the font from now: the named one, or the project's default font where the

@@ -119,6 +119,7 @@ public:
     bool undo() override;
     bool isRedoEnabled() override;
     bool redo() override;
+    std::vector<int> restoredObjects() override;
     void clearUndoRedoHistory() override;
 
     ObjectInterface* createObjectCopyForEditing(int uid) override;
@@ -337,6 +338,8 @@ private:
     Objects m_trash;
     std::unique_ptr<Object> m_editCopy;
     SnapshotHistory m_history;
+    // What the last step through the history restored or brought back.
+    std::vector<int> m_restoredObjects;
     std::mutex m_renderMutex;
     std::mutex m_parametersMutex;
 };

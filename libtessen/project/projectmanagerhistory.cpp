@@ -94,6 +94,11 @@ bool ProjectManager::redo()
     return true;
 }
 
+std::vector<int> ProjectManager::restoredObjects()
+{
+    return m_restoredObjects;
+}
+
 void ProjectManager::clearUndoRedoHistory()
 {
     m_history.clear();
@@ -125,6 +130,7 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
     if (parameters.isObject() && m_parameters && areDifferencesInObject(m_parameters->toJson(), parameters.toObject()))
         m_parameters->set(parameters.toObject());
 
+    m_restoredObjects.clear();
     const QJsonValue objects = project.value(keyObjects);
     if (objects.isArray()) {
         std::vector<int> previousUids;
@@ -147,15 +153,17 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
             const int uid = element.value(keyUid).toInt(-1);
             seen.push_back(uid);
             if (Object* existing = dynamic_cast<Object*>(object(uid))) {
-                if (areDifferencesInObject(existing->toJson(), element))
+                if (areDifferencesInObject(existing->toJson(), element)) {
                     restoreObject(existing, element);
+                    m_restoredObjects.push_back(uid);
+                }
                 continue;
             }
             std::unique_ptr<Object> created = objectFor(element, this);
             if (!created)
                 continue;
             restoreObject(created.get(), element);
-            addObjectToProject(std::move(created));
+            m_restoredObjects.push_back(addObjectToProject(std::move(created))->uid());
         }
         const std::unordered_map<int, std::size_t> places = placesOf(seen);
         for (int uid : previousUids) {

@@ -176,6 +176,7 @@ void ProjectManager::clearProject()
     markBuffersUndrawn();
     m_parameters.reset();
     m_history.clear();
+    m_restoredObjects.clear();
     m_factory.setHighestObjectUID(0);
 }
 

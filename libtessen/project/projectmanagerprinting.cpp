@@ -97,7 +97,7 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     for (const PrintItem& item : items) {
         item.object->clearNeedsToBeRenderedFlag();
         // A text fits its frame to its content here, with the font its file gives now.
-        if (auto* text = dynamic_cast<TextObject*>(item.object))
+        if (auto* text = TextObject::of(item.object))
             text->followFiles();
     }
     refreshVariables(modes, items, variables);

@@ -246,7 +246,7 @@ QImage ProjectManager::render()
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves.
     for (const auto& object : m_objects) {
-        if (auto* text = dynamic_cast<TextObject*>(object.get()))
+        if (auto* text = TextObject::of(object.get()))
             text->followFiles();
         if (object->isVisible() && int(object->status()) > 0)
             object->resetStatus();

@@ -9,9 +9,10 @@ QImage canvasPicture(ObjectInterface* object)
     const QRgb ink = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (QRgb* pixel = line; pixel != line + picture.width(); ++pixel) {
+        for (QRgb* pixel = line; pixel != line + width; ++pixel) {
             if (*pixel == ink)
                 continue;
             *pixel = *pixel == white ? 0 : qPremultiply(qRgba(qRed(*pixel), qGreen(*pixel), qBlue(*pixel), 80));

@@ -195,6 +195,18 @@ QHash<int, QByteArray> ObjectsListModel::roleNames() const
 
 void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
 {
+    takeObjects(objects, [](const Row&) { return true; });
+}
+
+void ObjectsListModel::restoreObjects(const std::list<ObjectInterface*>& objects, const std::vector<int>& restoredUids)
+{
+    const QSet<int> restored(restoredUids.cbegin(), restoredUids.cend());
+    takeObjects(objects, [&restored](const Row& row) { return restored.contains(row.uid); });
+}
+
+void ObjectsListModel::takeObjects(const std::list<ObjectInterface*>& objects,
+                                   const std::function<bool(const Row&)>& reread)
+{
     std::vector<Row> rows;
     rows.reserve(objects.size());
     // The project keeps its objects in layer order, bottom first.
@@ -223,7 +235,9 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     }
     // The alerts stay as last read until the next refresh: restored objects have not been
     // rendered yet, so their statuses say nothing so far.
+    std::vector<bool> rereading(rows.size());
     for (std::size_t row = 0; row < rows.size(); ++row) {
+        rereading[row] = rows[row].object != m_rows[row].object || reread(rows[row]);
         rows[row].alert = m_rows[row].alert;
         rows[row].status = m_rows[row].status;
         rows[row].messages = std::move(m_rows[row].messages);
@@ -233,8 +247,10 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     m_rows = std::move(rows);
     // A restored object may differ in anything but its uid; the views hear of what does.
     std::vector<QList<int>> changed(m_rows.size());
-    for (std::size_t row = 0; row < m_rows.size(); ++row)
-        changed[row] = rereadShown(m_rows[row]);
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (rereading[row])
+            changed[row] = rereadShown(m_rows[row]);
+    }
     announce(changed);
 }
 

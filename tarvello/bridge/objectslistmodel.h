@@ -9,6 +9,7 @@
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -136,6 +137,9 @@ public:
     // The rows show the project's objects top layer first. The same uids in the same order only swap
     // in the given objects (an undo or redo may hand back other objects for them), so views keep their rows.
     void resetObjects(const std::list<ObjectInterface*>& objects);
+    // The same after an undo or redo, which reports the objects it restored: only their rows, and rows
+    // now showing other objects, are read anew.
+    void restoreObjects(const std::list<ObjectInterface*>& objects, const std::vector<int>& restoredUids);
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
     // What a refresh reads anew: after an edit, all a row shows; after a change of the selection,
@@ -183,6 +187,8 @@ private:
         ObjectInterface::ObjectStatus status = ObjectInterface::ObjectStatus::Ok;
     };
 
+    // Rows of the same uids in the same order keep what they show unless `reread` says otherwise.
+    void takeObjects(const std::list<ObjectInterface*>& objects, const std::function<bool(const Row&)>& reread);
     static Row makeRow(ObjectInterface* object);
     static Shown readShown(ObjectInterface* object);
     // Whether the alert read differs from the one held.

@@ -241,7 +241,7 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
         gone.push_back(std::move(entry->second));
         entry = m_objectWrappers.erase(entry);
     }
-    reloadObjectsList();
+    m_objectsListModel->restoreObjects(m_projectManager->objects(), m_projectManager->restoredObjects());
     if (!gone.empty()) {
         QList<ObjectInterfaceWrapper*> staying = m_selectedObjects;
         staying.removeIf([&gone](ObjectInterfaceWrapper* wrapper) {
@@ -265,7 +265,7 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
     // The same wrappers: the pages showing them re-read only what changed, and start over as after a selection.
     if (!shown.isEmpty() && m_selectedObjects == shown)
         emit selectionRestored();
-    // The rows read all they show anew when the list was reloaded above; the render changes their alerts.
+    // The rows of the restored objects read all they show anew above; the render changes the alerts.
     redraw(ObjectsListModel::Reading::AlertsOnly);
 }
 

@@ -45,30 +45,29 @@ QRect ShownPicture::differingRect(const QImage& shown, const QImage& picture)
     int bottom = picture.height() - 1;
     while (!differ(bottom, 0, width))
         --bottom;
-    // Columns in runs compared at once, then the dots of the run where the rows part.
+    // A row whose dots beside the columns found so far are equal is passed in one comparison; only
+    // where it differs there are its columns compared in runs, then the dots of the run where they part.
     constexpr int run = 64;
     int left = width;
     int right = -1;
     for (int row = top; row <= bottom; ++row) {
         const auto* before = reinterpret_cast<const quint32*>(shown.constScanLine(row));
         const auto* after = reinterpret_cast<const quint32*>(picture.constScanLine(row));
-        for (int from = 0; from < left; from += run) {
-            const int to = std::min(from + run, left);
-            if (!differ(row, from, to))
-                continue;
+        if (left > 0 && differ(row, 0, left)) {
+            int from = 0;
+            while (!differ(row, from, std::min(from + run, left)))
+                from += run;
             while (before[from] == after[from])
                 ++from;
             left = from;
-            break;
         }
-        for (int to = width; to > right + 1; to -= run) {
-            const int from = std::max(to - run, right + 1);
-            if (!differ(row, from, to))
-                continue;
+        if (right < width - 1 && differ(row, right + 1, width)) {
+            int to = width;
+            while (!differ(row, std::max(to - run, right + 1), to))
+                to -= run;
             while (before[to - 1] == after[to - 1])
                 --to;
             right = to - 1;
-            break;
         }
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));

@@ -142,6 +142,8 @@ private slots:
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
 
         QVERIFY(manager.undo());
+        // The others take back the layers the deletion renumbered.
+        QCOMPARE(manager.restoredObjects(), std::vector<int>({1, 2, 3}));
         // Back in its layer, not after the others.
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
         QVERIFY(manager.objectsInTrash().empty());
@@ -149,6 +151,8 @@ private slots:
         QCOMPARE(manager.object(1)->name(), QStringLiteral("Shape 1"));
 
         QVERIFY(manager.redo());
+        // The deleted object is taken away, not restored; the others are renumbered again.
+        QCOMPARE(manager.restoredObjects(), std::vector<int>({2, 3}));
         QCOMPARE(uidsOf(manager.objects()), QList<int>({2, 3}));
         QVERIFY(manager.object(1) == nullptr);
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
@@ -168,6 +172,7 @@ private slots:
         QVERIFY(manager.objectsInTrash().empty());
 
         QVERIFY(manager.redo());
+        QCOMPARE(manager.restoredObjects(), std::vector<int>({added}));
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3, added}));
         QCOMPARE(manager.object(added)->name(), QStringLiteral("Shape 4"));
     }
@@ -181,11 +186,13 @@ private slots:
         moved->setPosition(120, 20);
 
         QVERIFY(manager.undo());
+        QCOMPARE(manager.restoredObjects(), std::vector<int>({2}));
         QCOMPARE(manager.object(2), moved);
         QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(40, 2));
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
 
         QVERIFY(manager.redo());
+        QCOMPARE(manager.restoredObjects(), std::vector<int>({2}));
         QCOMPARE(manager.object(2), moved);
         QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(120, 20));
     }

@@ -38,6 +38,22 @@ struct Fixture
         model.resetObjects(scratch);
     }
 
+    // As the editor takes the project back after undo or redo: with the objects the step restored.
+    void restore() { model.restoreObjects(manager.objects(), manager.restoredObjects()); }
+
+    // The rows after a rendered step, as the editor reads them: after undo or redo from the objects
+    // the step restored, with the alerts alone read again; after any other step all anew.
+    void readAfter(const QString& step)
+    {
+        if (step == u"undo" || step == u"redo") {
+            restore();
+            model.refreshRows(Model::Reading::AlertsOnly);
+        } else {
+            reset();
+            model.refreshRows();
+        }
+    }
+
     QVariant data(int row, int role) const { return model.data(model.index(row), role); }
 
     QStringList rowNames() const
@@ -357,13 +373,12 @@ private slots:
             fixture.manager.render();
             // Only the last step is watched.
             if (at + 1 < steps.size())
-                fixture.reset();
+                fixture.readAfter(step);
         }
         QSignalSpy resets(&fixture.model, &Model::modelReset);
         const ModelFollower follower(&fixture.model);
 
-        fixture.reset();
-        fixture.model.refreshRows();
+        fixture.readAfter(steps.value(steps.size() - 1));
 
         QCOMPARE(resets.count(), reset ? 1 : 0);
         // Views hear of exactly what changed: what they keep is what they would read afresh.
@@ -390,8 +405,8 @@ private slots:
         for (int round = 0; round < 120; ++round) {
             const int rows = fixture.model.rowCount();
             // As the editor reads after each: a change of the selection, a move, undo and redo (which
-            // reread every row as they reload the list) read the alerts alone; an edit of one object's
-            // own properties the alerts and its row; a change of layers everything.
+            // reread the rows of the objects they restored as they reload the list) read the alerts
+            // alone; an edit of one object's own properties the alerts and its row; a change of layers everything.
             const int step = random.bounded(11);
             Model::Reading reading = step < 2 || step == 4 || step == 6 || step == 7 ? Model::Reading::AlertsOnly
                                                                                       : Model::Reading::Everything;
@@ -439,11 +454,11 @@ private slots:
             }
             case 6:
                 fixture.manager.undo();
-                fixture.reset();
+                fixture.restore();
                 break;
             case 7:
                 fixture.manager.redo();
-                fixture.reset();
+                fixture.restore();
                 break;
             case 9:
                 if (auto* shape = dynamic_cast<ShapeObjectInterface*>(editing(someObject()))) {

@@ -74,10 +74,18 @@ private slots:
     // Over a seeded series of changes, dots at the edges and at the borders of blocks among them, the
     // whole picture the scene last took with the part of the newest one over it is the newest picture,
     // and the part is where the two differ, on whole blocks.
+    void partOverTheShownPictureIsTheNewPicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a few runs of dots wide") << QSize(203, 37);
+        // As long as the editor's pictures, many runs wide: rows are passed or searched by runs.
+        QTest::newRow("many runs of dots wide") << QSize(1531, 13);
+    }
+
     void partOverTheShownPictureIsTheNewPicture()
     {
+        QFETCH(QSize, size);
         QRandomGenerator random(48);
-        const QSize size(203, 37);
         QImage picture = whitePicture(size);
         ShownPicture shown;
         QImage whole = shown.show(picture).toImage();
