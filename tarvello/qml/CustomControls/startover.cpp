@@ -9,7 +9,7 @@ namespace {
 // What the walk does with an object of one kind, found once per kind: the walk meets the same few
 // kinds over and over, and asking a kind what it inherits or where a property is by name walks its
 // meta-objects each time. Kinds are told by name, which stays with the kind; the meta-object of an
-// item made from QML may be its own.
+// item made from QML may be its own. Handed out by value: finding a new kind may move the ones found.
 struct Kind
 {
     bool ownReset = false;
@@ -20,7 +20,7 @@ struct Kind
     QMetaProperty focusReason;
 };
 
-const Kind& kindOf(const QObject* object)
+Kind kindOf(const QObject* object)
 {
     static QHash<QByteArray, Kind> found;
     const QMetaObject* meta = object->metaObject();
@@ -63,7 +63,7 @@ void startOverItem(QQuickItem* item, const Kind& kind)
 
 void startOver(QObject* object)
 {
-    const Kind& kind = kindOf(object);
+    const Kind kind = kindOf(object);
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
         startOverItem(item, kind);
     } else if (kind.popup) {
@@ -85,7 +85,7 @@ void dropFocus(QQuickItem* item)
         dropFocus(child);
     if (item->hasFocus())
         item->setFocus(false);
-    const QMetaProperty& focusReason = kindOf(item).focusReason;
+    const QMetaProperty focusReason = kindOf(item).focusReason;
     if (focusReason.isValid() && focusReason.read(item).toInt() != Qt::OtherFocusReason)
         focusReason.write(item, QVariant(int(Qt::OtherFocusReason)));
 }

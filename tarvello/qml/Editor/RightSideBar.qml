@@ -76,7 +76,8 @@ Rectangle {
 
     // The tab set, the "COMMON" tab and its pages are made once and show each selected object in
     // turn; the other pages and their tabs are made for each object, but for pages that can show
-    // another object (`canShowAnotherObject`): the last of each kind is kept for the next object.
+    // another object (`canShowAnotherObject`): the last of each kind is kept, with its tab, for the
+    // next object.
     function rebuild(wrappers) {
         const tabSet = internal.tabSet
         if (tabSet)
@@ -142,7 +143,7 @@ Rectangle {
             if (!page)
                 continue
             page.width = Qt.binding(() => internal.tabSet.stackLayout.width)
-            internal.shownPages.push({ url: url, page: page })
+            internal.shownPages.push({ url: url, page: page, button: null })
         }
         internal.dropPages(internal.tabSet)
     }
@@ -181,8 +182,8 @@ Rectangle {
 
         property Item tabSet: null
         property var warnedUrls: ({})
-        // The pages after "COMMON" now shown, each with the address of its component, and the pages
-        // kept aside for the next object of their kind, by that address.
+        // The pages after "COMMON" now shown, each with the address of its component and its tab
+        // button, and those kept aside for the next object of their kind, by that address.
         property var shownPages: []
         property var keptPages: ({})
 
@@ -243,30 +244,37 @@ Rectangle {
                 if (!isUsable(descriptor.component))
                     continue
                 const url = descriptor.component.url.toString()
-                let page = keptPages[url]
-                if (page) {
+                const kept = keptPages[url]
+                let page = kept ? kept.page : null
+                if (kept) {
                     delete keptPages[url]
                     page.parent = tabSet.stackLayout
                     page.objectInterface = descriptor.objectInterface
                 } else {
-                    const properties = { objectInterface: descriptor.objectInterface }
-                    if (descriptor.calendar)
-                        properties.rightTabBar = tabSet
+                    const properties = descriptor.calendar ? { rightTabBar: tabSet } : {}
                     page = isMadeWhenShown(descriptor.component)
                             ? pagePlaceholderComponent.createObject(tabSet.stackLayout,
                                                                     { pageComponent: descriptor.component,
-                                                                      pageProperties: properties })
-                            : descriptor.component.createObject(tabSet.stackLayout, properties)
+                                                                      pageProperties: properties,
+                                                                      objectInterface: descriptor.objectInterface })
+                            : descriptor.component.createObject(tabSet.stackLayout,
+                                                                Object.assign({ objectInterface: descriptor.objectInterface },
+                                                                              properties))
                 }
                 if (!page)
                     continue
                 page.width = Qt.binding(() => tabSet.stackLayout.width)
-                pages.push({ textId: descriptor.textId, page: page })
-                shownPages.push({ url: url, page: page })
+                const entry = { url: url, page: page, button: kept ? kept.button : null, textId: descriptor.textId }
+                pages.push(entry)
+                shownPages.push(entry)
             }
+            // A kept button goes on marking its kept page.
             for (const entry of pages) {
                 const page = entry.page
-                createButton(tabSet, entry.textId, () => page.isValid)
+                if (entry.button)
+                    tabSet.tabBar.addItem(entry.button)
+                else
+                    entry.button = createButton(tabSet, entry.textId, () => page.isValid)
             }
         }
 
@@ -278,10 +286,10 @@ Rectangle {
             const bar = tabSet.tabBar
             // Off the pages first: a tab taken away while shown would show, and make, its neighbour.
             bar.currentIndex = 0
-            // The buttons go with their pages: a button kept for the next object keeps what the bar's
-            // view and the pointer left in it, and the next object's tabs are new ones.
+            // The buttons leave with their pages; a kept one, out of the window until shown again,
+            // loses what the pointer left in it.
             for (let i = bar.count - 1; i >= 1; --i)
-                bar.takeItem(i).destroy()
+                bar.takeItem(i).parent = keptHolder
             const leaving = shownPages
             shownPages = []
             const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url])
@@ -291,10 +299,15 @@ Rectangle {
             for (const entry of leaving) {
                 const page = entry.page
                 if (kept.indexOf(entry) >= 0) {
+                    // A kept placeholder makes its page again once shown again.
+                    if (page.pageComponent !== undefined)
+                        page.unmake()
                     page.parent = keptHolder
-                    keptPages[entry.url] = page
+                    keptPages[entry.url] = { page: page, button: entry.button }
                     continue
                 }
+                if (entry.button)
+                    entry.button.destroy()
                 page.parent = null
                 if (page.page)
                     page.page.destroy()
@@ -376,6 +389,9 @@ Rectangle {
 
             property var pageComponent: null
             property var pageProperties: ({})
+            // The object the page is made for; the placeholder is kept for the next object of its kind.
+            property var objectInterface: null
+            readonly property bool canShowAnotherObject: true
             property Item page: null
             readonly property bool isValid: page ? page.isValid : true
 
@@ -392,6 +408,7 @@ Rectangle {
                 if (page)
                     return page
                 const properties = Object.assign({}, pageProperties)
+                properties.objectInterface = objectInterface
                 properties.width = Qt.binding(() => placeholder.width)
                 properties.height = Qt.binding(() => placeholder.height)
                 page = pageComponent.createObject(placeholder, properties)
@@ -416,8 +433,11 @@ Rectangle {
 
     Component.onDestruction: {
         for (const url in internal.keptPages) {
-            internal.keptPages[url].parent = null
-            internal.keptPages[url].destroy()
+            const kept = internal.keptPages[url]
+            kept.page.parent = null
+            kept.page.destroy()
+            if (kept.button)
+                kept.button.destroy()
         }
     }
 

@@ -19,15 +19,26 @@ Item {
     // True while the built-in pages take another object: what they tell on the way is not yet its.
     readonly property bool switching: internal.switching
 
-    // Shows another object, or none, in the built-in pages. They let go of the object shown before
-    // first, and the focus leaves, so that nothing reaching them on the way writes to it.
+    // Shows another object, or none, in the built-in pages. With the focus inside, they let go of the
+    // object shown before first, and the focus leaves, so that nothing reaching them on the way writes
+    // to it; without it, nothing can write, and they take the next object at once.
     function show(wrapper) {
         internal.switching = true
-        internal.setBuiltInObject(null)
-        dropFocus()
+        if (holdsFocus()) {
+            internal.setBuiltInObject(null)
+            dropFocus()
+        }
         objectWrapper = wrapper
         internal.setBuiltInObject(wrapper)
         internal.switching = false
+    }
+
+    function holdsFocus() {
+        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+            if (item === root)
+                return true
+        }
+        return false
     }
 
     // Everything the tab set holds, pages and all, as in a new tab set: no focus inside, and every

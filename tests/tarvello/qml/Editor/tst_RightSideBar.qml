@@ -1126,6 +1126,45 @@ TestCase {
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
+    function test_keptTabShowsWhatANewOneWould_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        return [
+            { tag: "style of a text, its page made", type: O.Text, variable: V.None, tab: "STYLE",
+              change: wrapper => wrapper.letterSpacing.value += 3 },
+            { tag: "code, its page made", type: O.Barcode, variable: V.None, tab: "CODE_1D_2D",
+              change: wrapper => wrapper.borderType.value = 1 },
+            { tag: "shape, its page made", type: O.Shape, variable: V.None, tab: "SHAPE",
+              change: wrapper => wrapper.lineWidth.value += 1 },
+            { tag: "sections of a counter, its page made", type: O.Text, variable: V.Counter, tab: "SECTIONS" },
+            { tag: "content of a text", type: O.Text, variable: V.None, tab: "CONTENT",
+              change: wrapper => wrapper.content.value += "x" }
+        ]
+    }
+
+    // A tab clicked, its page shown and the pointer left over its button, then another object of the
+    // same kind, which shows other values there, selected: the tab, kept for it, and its page show what
+    // new ones would.
+    function test_keptTabShowsWhatANewOneWould(data) {
+        addObject(data.type, data.variable, 5)
+        const wrapper = addObject(data.type, data.variable, 60)
+        if (data.change)
+            data.change(wrapper)
+        const bar = tabSet().tabBar
+        const index = panel.tabTextIds(wrapper).indexOf(data.tab)
+        verify(index > 0, data.tab)
+        tryVerify(() => bar.itemAt(index).width > 0 && bar.itemAt(index).x > 0)
+        const button = bar.itemAt(index)
+        mouseClick(button)
+        tryCompare(bar, "currentIndex", index)
+        mouseMove(button)
+        // The first object, the list's second row.
+        rendererWrapper.objectsListModel.updateSelection(1, false)
+        compare(panelStack().currentIndex, 0)
+        verify(bar.itemAt(index) === button, "the tab is kept")
+        compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
+    }
+
     // Typed into the content without Enter and handed on by the next selection, a text whose content
     // then reads the same: the kept area shows it as a new one would, with no edit of its own to undo.
     function test_keptContentAreaAfterAnEditOfTheSameText() {
