@@ -40,7 +40,6 @@ QtObject {
         if (!waiting || done)
             return
         if (turns === null) {
-            rendererWrapper.prepareSelectionPictures()
             const wrappers = scratch.likeThoseOf(rendererWrapper.objectsListModel)
             const planned = []
             for (let round = 0; round < rounds; ++round) {
