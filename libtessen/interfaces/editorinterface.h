@@ -65,6 +65,9 @@ public:
         = 0;
     virtual ObjectInterface* object(int uid) = 0;
     virtual QImage preview(std::list<int> uids) = 0;
+    // Makes ahead, on the calling thread, the memory the objects' own pictures are drawn in, so that
+    // the first of them costs what later ones cost.
+    virtual void prepareObjectPictures() = 0;
     virtual void snapshot() = 0;
     virtual bool snapshotCancel() = 0;
     virtual bool isUndoEnabled() = 0;

@@ -478,6 +478,12 @@ void Object::renderPreview(QImage& target)
         render(target);
 }
 
+void Object::preparePreviews(int areaWidth, int areaHeight)
+{
+    if (isDrawablePrintArea(areaWidth, areaHeight))
+        previewScratch(areaWidth, areaHeight);
+}
+
 QImage Object::preview(bool plain)
 {
     // Drawn once into the print area only to settle the size and status it depends on. The project's

@@ -112,6 +112,7 @@ public:
                                ObjectInterface::PrintoutsObjectVariableType variableType) override;
     ObjectInterface* object(int uid) override;
     QImage preview(std::list<int> uids) override;
+    void prepareObjectPictures() override;
 
     void snapshot() override;
     bool snapshotCancel() override;

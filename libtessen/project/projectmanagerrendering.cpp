@@ -434,6 +434,11 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objects
     return statuses;
 }
 
+void ProjectManager::prepareObjectPictures()
+{
+    Object::preparePreviews(width(), height());
+}
+
 QImage ProjectManager::preview(std::list<int> uids)
 {
     std::vector<Object*> chosen;

@@ -94,6 +94,10 @@ public:
     QList<int> selectedUids() const;
 
     Q_INVOKABLE void globalVariableChanged(QString name);
+    // While a project is open and nothing is selected, makes ahead what the first selection draws into:
+    // the canvas's copy of the picture and the memory of the objects' own pictures. Made at the first
+    // selection instead, their pages are faulted in while the user waits.
+    Q_INVOKABLE void prepareSelectionPictures();
 
 public slots:
     void refresh();

@@ -111,6 +111,14 @@ void RendererWrapper::rereadKeptWrappers()
     }
 }
 
+void RendererWrapper::prepareSelectionPictures()
+{
+    if (!m_isProjectOpened || !m_selectedObjects.isEmpty())
+        return;
+    m_projectManager->prepareObjectPictures();
+    m_shownPicture.prepare(QSize(m_projectManager->width(), m_projectManager->height()));
+}
+
 bool RendererWrapper::isSelectionDrawnOnItsOwn() const
 {
     // The full render stretches an object lying wholly before the left or top edge back into the

@@ -97,18 +97,32 @@ QPixmap ShownPicture::show(const QImage& picture)
         m_shown = QImage();
         return QPixmap::fromImage(picture);
     }
-    auto kept = std::find_if(m_copies.begin(), m_copies.end(), [&picture](const QImage& held) {
-        return held.size() == picture.size() && held.isDetached();
+    QImage& kept = freeCopy(picture.size());
+    copyOpaque(picture, picture.rect(), kept);
+    m_shown = kept;
+    return QPixmap::fromImage(kept);
+}
+
+QImage& ShownPicture::freeCopy(const QSize& size)
+{
+    auto kept = std::find_if(m_copies.begin(), m_copies.end(), [&size](const QImage& held) {
+        return held.size() == size && held.isDetached();
     });
-    if (kept == m_copies.end()) {
-        // In place of the oldest, which the scene most likely let go of first.
-        std::rotate(m_copies.begin(), m_copies.begin() + 1, m_copies.end());
-        kept = std::prev(m_copies.end());
-        *kept = QImage(picture.size(), QImage::Format_RGB32);
-    }
-    copyOpaque(picture, picture.rect(), *kept);
-    m_shown = *kept;
-    return QPixmap::fromImage(*kept);
+    if (kept != m_copies.end())
+        return *kept;
+    // In place of the oldest, which the scene most likely let go of first.
+    std::rotate(m_copies.begin(), m_copies.begin() + 1, m_copies.end());
+    QImage& made = m_copies.back();
+    made = QImage(size, QImage::Format_RGB32);
+    return made;
+}
+
+void ShownPicture::prepare(const QSize& size)
+{
+    if (size.isEmpty())
+        return;
+    // Written once, so that every page of it is in memory before a picture is.
+    freeCopy(size).fill(Qt::white);
 }
 
 QPixmap ShownPicture::part(const QImage& picture, const QRect& rect)

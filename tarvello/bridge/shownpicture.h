@@ -22,6 +22,9 @@ public:
     static QPixmap part(const QImage& picture, const QRect& rect);
     // The scene took a picture that was not handed over here.
     void forget() { m_shown = QImage(); }
+    // Makes ahead the copy the next whole picture of this size is written into, its memory already
+    // the program's: the first selection of a project then costs what later ones cost.
+    void prepare(const QSize& size);
 
 private:
     // The editor's picture is drawn over white: an opaque premultiplied pixel is its opaque value, so
@@ -29,6 +32,9 @@ private:
     static bool isOpaqueCopyable(const QImage& picture);
     static void copyOpaque(const QImage& picture, const QRect& rect, QImage& into);
     static QRect differingRect(const QImage& shown, const QImage& picture);
+    // The copy the next whole picture of the size is written into: one the scene let go of, or a new
+    // one in place of the oldest.
+    QImage& freeCopy(const QSize& size);
 
     QImage m_shown;
     // The copy the scene shows and at most one more, written again once the scene lets go of it.

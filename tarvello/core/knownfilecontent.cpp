@@ -36,5 +36,7 @@ bool KnownFileContent::changedOnDisk() const
 
 QByteArray KnownFileContent::digestOf(const QByteArray& content)
 {
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    // Taken at every open and save of a project: of the hashes that tell contents apart as surely,
+    // the quickest (a third of SHA-256's time), so that a large file costs its opening little.
+    return QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256);
 }

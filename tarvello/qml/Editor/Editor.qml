@@ -89,6 +89,23 @@ Item {
         alertsList: objectAlerts
     }
 
+    // Once a new project's first frame is on its way, what the first selection draws into is made
+    // while the user has yet to click, not when the click comes.
+    Connections {
+        id: firstFrameOfProject
+
+        property bool pending: false
+
+        target: editor.Window.window
+        enabled: pending
+
+        // On the window's own thread, before the frame is drawn; the pictures come after it.
+        function onAfterAnimating() {
+            pending = false
+            Qt.callLater(() => rendererWrapper.prepareSelectionPictures())
+        }
+    }
+
     // The bridge has read the new project's height before it raises the flag.
     Connections {
         target: rendererWrapper
@@ -96,6 +113,7 @@ Item {
         function onIsProjectOpenedChanged() {
             if (rendererWrapper.isProjectOpened)
                 Zoom.adjustZoom(rendererWrapper.height.value)
+            firstFrameOfProject.pending = rendererWrapper.isProjectOpened
         }
     }
 }

@@ -527,6 +527,41 @@ private slots:
             QCOMPARE(preview.pixel(0, 0), black);
     }
 
+    void objectPicturesPreparedAheadAreTheSame_data()
+    {
+        QTest::addColumn<QSize>("preparedFor");
+
+        QTest::newRow("prepared for this area") << QSize(120, 40);
+        QTest::newRow("prepared for a larger area") << QSize(400, 96);
+        QTest::newRow("prepared for a smaller area") << QSize(30, 8);
+    }
+
+    // What a project makes ahead for its objects' own pictures, made for its own print area or
+    // another project's before, changes neither the pictures nor the statuses they settle.
+    void objectPicturesPreparedAheadAreTheSame()
+    {
+        QFETCH(QSize, preparedFor);
+        const QJsonObject json = variedProject(64, {120, 40}, QStringLiteral("Halvar"));
+        ProjectManager expected;
+        expected.loadProject(json, {});
+        expected.render();
+        ProjectManager other;
+        other.loadProject(project({shape({1, QRect(0, 0, 8, 4)})}, preparedFor.width(), preparedFor.height()), {});
+        other.prepareObjectPictures();
+        ProjectManager prepared;
+        prepared.loadProject(json, {});
+        prepared.render();
+        if (preparedFor == QSize(120, 40))
+            prepared.prepareObjectPictures();
+        for (ObjectInterface* object : expected.objects()) {
+            ObjectInterface* same = prepared.object(object->uid());
+            QVERIFY(same);
+            const QString which = QStringLiteral("object %1").arg(object->uid());
+            QVERIFY2(same->preview() == object->preview(), qPrintable(which));
+            QVERIFY2(same->status() == object->status(), qPrintable(which));
+        }
+    }
+
     // The composed pictures of varied projects, and the buffer they are composed in, stay what a
     // build known to be right drew, on the first render and on the next, which draws over what the
     // first left behind.

@@ -1070,6 +1070,55 @@ private slots:
         QCOMPARE(again, without);
     }
 
+    void picturesPreparedAheadShowWhatASelectionShows_data()
+    {
+        // The selections are, in turn: one object, none, another one, both.
+        QTest::addColumn<int>("preparedBefore");
+        QTest::newRow("before the first selection") << 0;
+        QTest::newRow("while an object is selected") << 1;
+        QTest::newRow("after a deselection") << 2;
+    }
+
+    // What the program makes ahead for the first selection never shows: the scene gets, selection
+    // after selection, the pictures a renderer that made nothing ahead gives.
+    void picturesPreparedAheadShowWhatASelectionShows()
+    {
+        QFETCH(int, preparedBefore);
+        const auto scenePictures = [](RendererWrapper& renderer) {
+            auto provider = std::make_shared<RendererWrapper::ImageProvider>(&renderer);
+            auto shown = std::make_shared<QList<QImage>>();
+            connect(&renderer, &RendererWrapper::refreshProjectPreview, &renderer,
+                    [&renderer, provider, shown](bool whole, QRect part) {
+                const QString picture = whole ? QStringLiteral("project?true") : QStringLiteral("projectPart?true");
+                shown->append(provider->requestPixmap(picture, nullptr, {}).toImage());
+                // Where the part lies, as a picture of its own.
+                QImage place(whole ? QSize() : QSize(part.right() + 1, part.bottom() + 1), QImage::Format_Mono);
+                place.fill(0);
+                shown->append(place);
+                for (int uid : renderer.selectedUids())
+                    shown->append(provider->requestPixmap(QStringLiteral("objects?id=%1?true").arg(uid), nullptr, {}).toImage());
+            });
+            return shown;
+        };
+        RendererWrapper plain;
+        plain.loadProjectData(projectJson(), {});
+        RendererWrapper prepared;
+        prepared.loadProjectData(projectJson(), {});
+        const auto plainShown = scenePictures(plain);
+        const auto preparedShown = scenePictures(prepared);
+        const QList<QList<int>> selections{{13}, {}, {12}, {13, 12}};
+        for (int step = 0; step < selections.size(); ++step) {
+            if (step == preparedBefore)
+                prepared.prepareSelectionPictures();
+            plain.selectObjectsByUid(selections.at(step));
+            prepared.selectObjectsByUid(selections.at(step));
+        }
+        QVERIFY(plainShown->size() > 4);
+        QCOMPARE(preparedShown->size(), plainShown->size());
+        for (qsizetype i = 0; i < plainShown->size(); ++i)
+            QVERIFY2(preparedShown->at(i) == plainShown->at(i), qPrintable(QStringLiteral("picture %1").arg(i)));
+    }
+
     void historyStepRefreshesOnce_data()
     {
         QTest::addColumn<QString>("step");

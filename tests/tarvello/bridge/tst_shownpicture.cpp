@@ -71,6 +71,38 @@ private slots:
         QCOMPARE(opaque(shown.show(picture).toImage()), opaque(picture));
     }
 
+    void preparedCopyShowsNothingOfItsOwn_data()
+    {
+        QTest::addColumn<QSize>("preparedSize");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("the picture's size") << QSize(100, 40) << false;
+        QTest::newRow("another size") << QSize(64, 16) << false;
+        QTest::newRow("no size") << QSize() << false;
+        QTest::newRow("after a picture was shown") << QSize(100, 40) << true;
+    }
+
+    // A copy made ahead is no picture the scene shows: the next picture is taken whole and shown as it
+    // is, and the parts after it are where later pictures differ from it.
+    void preparedCopyShowsNothingOfItsOwn()
+    {
+        QFETCH(QSize, preparedSize);
+        QFETCH(bool, shownBefore);
+        ShownPicture shown;
+        QImage picture = whitePicture({100, 40});
+        QPainter(&picture).fillRect(10, 10, 20, 5, Qt::black);
+        if (shownBefore) {
+            shown.show(whitePicture({100, 40}));
+            shown.forget();
+        }
+        shown.prepare(preparedSize);
+
+        QVERIFY(!shown.changedPart(picture).has_value());
+        QCOMPARE(opaque(shown.show(picture).toImage()), opaque(picture));
+        const QImage before = picture.copy();
+        QPainter(&picture).fillRect(50, 20, 3, 3, Qt::black);
+        QCOMPARE(shown.changedPart(picture), std::optional<QRect>(expectedPart(before, picture)));
+    }
+
     // Over a seeded series of changes, dots at the edges and at the borders of blocks among them, the
     // whole picture the scene last took with the part of the newest one over it is the newest picture,
     // and the part is where the two differ, on whole blocks.
