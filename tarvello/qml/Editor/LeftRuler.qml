@@ -28,7 +28,9 @@ Rectangle {
             shownPoints: leftRuler.shownPoints
             readonly property real value: point * leftRuler.step
 
-            visible: point < leftRuler.amountOfPoints
+            // Hidden wholly outside the canvas, as on the horizontal ruler; turned, it spans its width along the ruler.
+            visible: point < leftRuler.amountOfPoints && leftRuler.y + y + (height - width) / 2 < root.height
+                     && leftRuler.y + y + (height + width) / 2 > 0
             x: leftRuler.width - width
             y: leftRuler.startPoint - height / 2 + leftRuler.distanceBetweenPoints * point
             // Reads upward with the tick pointing right, toward the picture.

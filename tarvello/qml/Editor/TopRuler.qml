@@ -30,7 +30,8 @@ Rectangle {
             shownPoints: topRuler.shownPoints
             readonly property real value: point * topRuler.step
 
-            visible: point < topRuler.amountOfPoints
+            // A label wholly outside the canvas is clipped away: hidden, it has no nodes for every frame to pass.
+            visible: point < topRuler.amountOfPoints && topRuler.x + x < root.width && topRuler.x + x + width > 0
             x: topRuler.startPoint - width / 2 + topRuler.distanceBetweenPoints * point
             y: 0
             displayedValue: Math.round(value).toString()

@@ -1095,9 +1095,14 @@ TestCase {
         compare(top.stopPoint, 980)
         compare(top.amountOfPoints, 11)
         compare(top.x, 22)
-        let labels = []
-        tryVerify(() => { labels = rulerLabels(top); return labels.length === 11 })
-        compare(labels[10].mapToItem(top, labels[10].width / 2, 0).x, 1048)
+        // The ruler's last point lies past the canvas: its label is kept, hidden, until the canvas reaches it.
+        const labelOf = i => childItems(top).find(child => child.displayedValue !== undefined && child.point === i)
+        tryVerify(() => labelOf(10) !== undefined && rulerLabels(top).length === 10)
+        compare(labelOf(10).mapToItem(top, labelOf(10).width / 2, 0).x, 1048)
+        verify(!labelOf(10).visible)
+        scene.width = 1100
+        tryVerify(() => rulerLabels(top).length === 11 && labelOf(10).visible)
+        compare(labelOf(10).mapToItem(top, labelOf(10).width / 2, 0).x, 1048)
     }
 
     function test_cornerCoversTheRulerEnds() {
