@@ -27,9 +27,15 @@ quint64 nextIdentity()
 
 // The print area's picture for previews, kept between them and cleared for each: a fresh one costs an
 // allocation and a first touch of every page, more than the object's own drawing.
-QImage& previewScratch(int width, int height)
+QImage& keptPreviewScratch()
 {
     thread_local QImage scratch;
+    return scratch;
+}
+
+QImage& previewScratch(int width, int height)
+{
+    QImage& scratch = keptPreviewScratch();
     if (scratch.size() != QSize(width, height) || scratch.format() != QImage::Format_ARGB32_Premultiplied)
         scratch = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
@@ -482,6 +488,11 @@ void Object::preparePreviews(int areaWidth, int areaHeight)
 {
     if (isDrawablePrintArea(areaWidth, areaHeight))
         previewScratch(areaWidth, areaHeight);
+}
+
+void Object::releasePreviews()
+{
+    keptPreviewScratch() = QImage();
 }
 
 QImage Object::preview(bool plain)

@@ -126,6 +126,8 @@ public:
     QImage preview(bool plain);
     // Makes ahead, on this thread, what previews in a print area of this size draw into.
     static void preparePreviews(int areaWidth, int areaHeight);
+    // Lets go, on this thread, of what previews drew into: a closed project's area is not the next one's.
+    static void releasePreviews();
     // Keeps the object's left part at least partly inside the print area after a width change.
     void adjustPosition();
     void setValidationDependingStatus(bool valid);

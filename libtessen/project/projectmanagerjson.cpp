@@ -166,6 +166,8 @@ void ProjectManager::closeProject()
     m_editorPicture = QImage();
     m_objectsJson = QJsonArray();
     m_inkCount = InkCount();
+    // The objects' previews were drawn into a picture of this project's area, made on the closing thread.
+    Object::releasePreviews();
 }
 
 void ProjectManager::clearProject()
