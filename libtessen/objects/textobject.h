@@ -86,6 +86,9 @@ public:
     }
 
 private:
+    std::unique_ptr<TextObject> sampleCopy();
+    // Shows the text's name or sample content, unturned, for a font preview; done on a copy.
+    QImage drawSample();
     // The file a load takes the font from now: the named one, or the project's default font where the
     // named one is missing; the source tells whether either changed.
     struct FontChoice
@@ -135,7 +138,7 @@ private:
     // The moment (file look-up batch) in which the files were last followed; 0 for none.
     quint64 m_followedInBatch = 0;
     StoredWholeNumbers m_storedBeyond;
-    // Drawn instead of the refreshed content while a font preview is made.
+    // Drawn instead of the refreshed content by the copy a font preview is drawn from.
     std::optional<QString> m_sampleContent;
     // The editor draws texts at every render; most have not changed since.
     std::optional<KeptPicture> m_keptPicture;

@@ -2,6 +2,7 @@
 
 #include "fontdatabase.h"
 #include "inkbox.h"
+#include "objectfactory.h"
 #include "interfaces/counterinterface.h"
 #include "interfaces/countersectioninterface.h"
 #include "interfaces/libraryconstants.h"
@@ -624,14 +625,26 @@ void TextObject::rotate(QImage& picture)
 
 QImage TextObject::fontPreview()
 {
-    const ObjectStatus keptStatus = status();
-    const bool keptEditable = isEditableByAll();
-    const int keptAngle = rotationAngle();
-    const QString keptText = m_text;
-    const int keptWidth = width();
-    const int keptHeight = height();
-    const std::pair<int, int> keptSize = objectSize();
+    return sampleCopy()->drawSample();
+}
 
+QImage TextObject::fontPreview(QString fontFile)
+{
+    const std::unique_ptr<TextObject> sample = sampleCopy();
+    sample->setFontFile(std::move(fontFile));
+    return sample->drawSample();
+}
+
+// The preview is drawn by a copy made from the text's JSON: the text itself keeps its status,
+// frame, content, font hold and kept picture exactly as they were, with nothing to put back.
+std::unique_ptr<TextObject> TextObject::sampleCopy()
+{
+    std::unique_ptr<Object> copy = ObjectFactory::copyObject(this, owningProject(), false);
+    return std::unique_ptr<TextObject>(static_cast<TextObject*>(copy.release()));
+}
+
+QImage TextObject::drawSample()
+{
     setStatus(ObjectStatus::Ok);
     setEditableByAll(false);
     setRotationAngle(0);
@@ -647,40 +660,5 @@ QImage TextObject::fontPreview()
     } else if (m_text.isEmpty()) {
         m_text = name();
     }
-
-    const QImage result = preview(true);
-
-    m_sampleContent.reset();
-    m_text = keptText;
-    // The preview's drawing may have fitted the frame to the sample.
-    setWidth(keptWidth);
-    setHeight(keptHeight);
-    setObjectSize(keptSize);
-    setStatus(keptStatus);
-    setEditableByAll(keptEditable);
-    setRotationAngle(keptAngle);
-    return result;
-}
-
-QImage TextObject::fontPreview(QString fontFile)
-{
-    const QString keptFile = m_fontFile;
-    const int keptId = m_fontId;
-    const QByteArray keptSource = m_fontSource;
-    const int keptSize = m_fontSize;
-    const ObjectStatus keptStatus = status();
-    FontDataBase* fonts = FontDataBase::instance();
-    // Held on, so that the fonts the preview registers never let it go.
-    fonts->hold(keptId);
-
-    setFontFile(std::move(fontFile));
-    const QImage result = fontPreview();
-
-    setFontFile(keptFile);
-    fonts->release(m_fontId);
-    m_fontId = keptId;
-    m_fontSource = keptSource;
-    m_fontSize = keptSize;
-    setStatus(keptStatus);
-    return result;
+    return preview(true);
 }

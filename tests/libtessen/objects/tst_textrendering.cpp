@@ -716,6 +716,43 @@ private slots:
         QCOMPARE(object.content(), QStringLiteral("12"));
     }
 
+    // A preview, with the text's own font or another, leaves the text as the project has it: nothing
+    // to draw again, the same JSON and the same picture.
+    void fontPreviewLeavesTheTextUntouched_data()
+    {
+        QTest::addColumn<QString>("previewFont");
+        QTest::newRow("own font") << QString();
+        QTest::newRow("another font") << QStringLiteral("Font_7x5.pcf");
+        QTest::newRow("a missing font") << QStringLiteral("Missing.pcf");
+    }
+
+    void fontPreviewLeavesTheTextUntouched()
+    {
+        QFETCH(QString, previewFont);
+        FakeProject project(200, 32);
+        TextObject object(&project);
+        object.setFontFile(QStringLiteral("Font_16x10.pcf"));
+        object.setContent(QStringLiteral("LOT 42"));
+        object.setPosition(20, 3);
+        QImage before(200, 32, QImage::Format_ARGB32_Premultiplied);
+        before.fill(Qt::transparent);
+        object.render(before);
+        object.clearDrawingChanged();
+        const QJsonObject json = object.toJson();
+        const int fontId = object.fontId();
+
+        const QImage preview = previewFont.isNull() ? object.fontPreview() : object.fontPreview(previewFont);
+        QVERIFY(!preview.isNull());
+
+        QVERIFY2(!object.hasDrawingChanged(), "a preview marks the text as drawn anew");
+        QCOMPARE(object.toJson(), json);
+        QCOMPARE(object.fontId(), fontId);
+        QImage after(200, 32, QImage::Format_ARGB32_Premultiplied);
+        after.fill(Qt::transparent);
+        object.render(after);
+        QCOMPARE(after, before);
+    }
+
     // Serial devices and old files break lines with a lone CR: it breaks a line as LF and CRLF do,
     // at every line spacing and on both faces.
     void everyLineBreakBreaksTheLine_data()
