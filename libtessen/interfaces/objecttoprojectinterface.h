@@ -31,6 +31,9 @@ public:
     virtual QString filenameForProcessingDataBeforePrinting() = 0;
     // Where the editor's shapes drawn alike share their picture; none where each keeps its own.
     virtual ShapePictures* shapePictures() { return nullptr; }
+    // Whether the project's texts register the fonts they draw with in the process-wide registry and
+    // hold them there; a project made beside the open one uses only fonts registered already.
+    virtual bool registersFonts() { return true; }
 
 protected:
     // An object never deletes its project.

@@ -103,6 +103,16 @@ int FontDataBase::useFont(QString path, int released)
     return fontId;
 }
 
+int FontDataBase::registeredFont(QString path) const
+{
+    if (path.isEmpty())
+        return -1;
+    path = resolvedPath(std::move(path));
+    const QByteArray stamp = FileLookup::fileStamp(path);
+    const std::lock_guard lock(m_mutex);
+    return recordOfLocked(path, stamp);
+}
+
 void FontDataBase::hold(int fontId)
 {
     const std::lock_guard lock(m_mutex);
@@ -139,25 +149,37 @@ void FontDataBase::releaseUnheldLocked()
     }
 }
 
+QString FontDataBase::resolvedPath(QString path)
+{
+    // Built-in fonts are never links, and asking the resource tree costs a walk of it.
+    if (!path.startsWith(QLatin1Char(':')) && QFileInfo(path).isSymLink())
+        return QFile::symLinkTarget(path);
+    return path;
+}
+
+int FontDataBase::recordOfLocked(const QString& path, const QByteArray& stamp) const
+{
+    // A file replaced since its registration is another font.
+    for (auto record = m_fonts.rbegin(); record != m_fonts.rend(); ++record) {
+        if (record->second.path != path)
+            continue;
+        return record->second.stamp == stamp ? record->first : -1;
+    }
+    return -1;
+}
+
 int FontDataBase::setupFontLocked(QString path)
 {
     // A text whose font was not found asks with no path: there is no file to open.
     if (path.isEmpty())
         return -1;
-    // Built-in fonts are never links, and asking the resource tree costs a walk of it.
-    if (!path.startsWith(QLatin1Char(':')) && QFileInfo(path).isSymLink())
-        path = QFile::symLinkTarget(path);
+    path = resolvedPath(std::move(path));
 
     // The newest record of the path answers while the file is the one it registered; a file
-    // replaced since is another font, registered anew.
+    // replaced since is registered anew.
     const QByteArray stamp = FileLookup::fileStamp(path);
-    for (auto record = m_fonts.rbegin(); record != m_fonts.rend(); ++record) {
-        if (record->second.path != path)
-            continue;
-        if (record->second.stamp == stamp)
-            return record->first;
-        break;
-    }
+    if (const int known = recordOfLocked(path, stamp); known >= 0)
+        return known;
 
     // Qt reads a font added by its file name again whenever it draws with it afresh, so a file
     // replaced or removed later would change what the registered font draws: its bytes are

@@ -39,6 +39,9 @@ public:
     // a registration that texts held and no text holds any more is let go when the next file is
     // registered.
     int useFont(QString path, int released);
+    // The id of the file's registration while it is the file registered; -1, registering nothing,
+    // when it is not registered.
+    int registeredFont(QString path) const;
     // Another hold on, and the end of one hold on, the registration of the id.
     void hold(int fontId);
     void release(int fontId);
@@ -61,6 +64,10 @@ private:
     FontDataBase() = default;
 
     int setupFontLocked(QString path);
+    // The path a link stands for, and the newest record of the path while the file is the one it
+    // registered (-1 for none), with the file's stamp now.
+    static QString resolvedPath(QString path);
+    int recordOfLocked(const QString& path, const QByteArray& stamp) const;
     // Qt's registrations that no text holds, with their records.
     void releaseUnheldLocked();
 

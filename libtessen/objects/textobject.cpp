@@ -35,13 +35,15 @@ QString findFont(ObjectToProjectInterface* project, const QString& name)
 
 TextObject::TextObject(ObjectToProjectInterface* project)
     : VariableObject(project, PrintoutsObject::Text)
+    , m_holdsFonts(project->registersFonts())
 {
     setFontFile(FontDataBase::defaultFontFile(project->height()));
 }
 
 TextObject::~TextObject()
 {
-    FontDataBase::instance()->release(m_fontId);
+    if (m_holdsFonts)
+        FontDataBase::instance()->release(m_fontId);
 }
 
 bool TextObject::setProperties(QJsonObject json)
@@ -163,7 +165,7 @@ void TextObject::setFontFile(QString fontFile)
     const FontChoice choice = chooseFont();
     m_fontSource = choice.source;
     FontDataBase* fonts = FontDataBase::instance();
-    m_fontId = fonts->useFont(choice.path, m_fontId);
+    m_fontId = m_holdsFonts ? fonts->useFont(choice.path, m_fontId) : fonts->registeredFont(choice.path);
     if (!choice.found) {
         // What a load gives: the default font of the project's height, at the size the text has.
         setStatus(ObjectStatus::NoFont);
@@ -209,7 +211,8 @@ void TextObject::followFiles()
 bool TextObject::fontFileValidation(QString fontFile) const
 {
     const QString path = findFont(owningProject(), fontFile);
-    return !path.isEmpty() && FontDataBase::instance()->setupFont(path) >= 0;
+    FontDataBase* fonts = FontDataBase::instance();
+    return m_holdsFonts ? fonts->setupFont(path) >= 0 : fonts->registeredFont(path) >= 0;
 }
 
 int TextObject::fontSize()

@@ -132,6 +132,8 @@ private:
     int m_letterSpacing = 0;
     int m_rowMultiply = 1;
     int m_linkedTo = -1;
+    // Whether the text registers and holds its fonts, as texts of the open project do.
+    const bool m_holdsFonts;
     int m_fontId = -1;
     // The file the font was found in, and its stamp, when it was set.
     QByteArray m_fontSource;

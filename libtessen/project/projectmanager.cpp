@@ -22,7 +22,7 @@ QString ProjectManager::cPhpInterpreterPath;
 const QString ProjectManager::cFilenameForProcessingReceivedData = freshFileName();
 const QString ProjectManager::cFilenameForProcessingDataBeforePrinting = freshFileName();
 
-ProjectManager::ProjectManager(Clock clock) : m_clock(clock) {}
+ProjectManager::ProjectManager(Standing standing) : m_standing(standing) {}
 
 ProjectManager::~ProjectManager() = default;
 
@@ -105,6 +105,11 @@ ShapePictures* ProjectManager::shapePictures()
 {
     // The printer face's objects keep pictures of their own: its renders may run on other threads.
     return m_mode == 0 ? &m_shapePictures : nullptr;
+}
+
+bool ProjectManager::registersFonts()
+{
+    return m_standing == Standing::Open;
 }
 
 void ProjectManager::setPrinterType(PrinterTypes type)

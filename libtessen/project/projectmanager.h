@@ -55,11 +55,12 @@ public:
         QList<ProjectParametersInterface::projectParameters> parameters;
     };
 
-    // Whether loads and refreshes set the library clock to now. A project made beside the open one
-    // (the program's rehearsals) leaves the clock to it, so the open project's dates do not move.
-    enum class Clock { Sets, Leaves };
+    // An open project sets the library clock to now at loads and refreshes, and its texts register
+    // the fonts they draw with. A project made beside the open one (the program's rehearsals) leaves
+    // the process-wide state to it: the open project's dates do not move and Qt's fonts stay as they are.
+    enum class Standing { Open, Beside };
 
-    explicit ProjectManager(Clock clock = Clock::Sets);
+    explicit ProjectManager(Standing standing = Standing::Open);
     ~ProjectManager() override;
 
     ProjectManager(const ProjectManager&) = delete;
@@ -81,6 +82,7 @@ public:
     QString filenameForProcessingReceivedData() override;
     QString filenameForProcessingDataBeforePrinting() override;
     ShapePictures* shapePictures() override;
+    bool registersFonts() override;
 
     void setPrinterType(PrinterTypes type) override;
     PrinterTypes printerType() override;
@@ -223,7 +225,7 @@ private:
     static const QString cFilenameForProcessingReceivedData;
     static const QString cFilenameForProcessingDataBeforePrinting;
 
-    // The library clock set to now, unless the manager leaves it.
+    // The library clock set to now, unless the project stands beside the open one.
     void setClockToNow();
     // Gives an object that comes into the project a uid none of its objects holds.
     void giveUniqueUid(Object* object);
@@ -231,7 +233,7 @@ private:
     // it a new one; true when any was given.
     static bool renumberRepeatedUids(Objects& objects, ObjectFactory& factory, std::set<int> taken);
 
-    const Clock m_clock;
+    const Standing m_standing;
     int m_mode = 0;
     unsigned int m_uid = 0;
     int m_width = 0;

@@ -22,5 +22,5 @@ PrinterInterface* ProjectManagerFactory::createProjectManager<PrinterInterface*>
 
 EditorInterface* ProjectManagerFactory::createScratchProjectManager()
 {
-    return new ProjectManager(ProjectManager::Clock::Leaves);
+    return new ProjectManager(ProjectManager::Standing::Beside);
 }

@@ -13,7 +13,8 @@ public:
     static T createProjectManager(int value);
 
     // An editor manager for a project made beside the open one (the program's rehearsals): it never
-    // sets the library clock and its object ids are its own, so the open project's state stays as it was.
+    // sets the library clock, its texts register no fonts and its object ids are its own, so the open
+    // project's state and the process-wide state stay as they were.
     static EditorInterface* createScratchProjectManager();
 };
 

@@ -206,7 +206,7 @@ void ProjectManager::refreshObjectsContent()
 
 void ProjectManager::setClockToNow()
 {
-    if (m_clock == Clock::Sets)
+    if (m_standing == Standing::Open)
         ProjectManagerTimeEngine::instance().setTimeToNow();
 }
 

@@ -1,13 +1,18 @@
 // Object ids stay unique within the open project through every edit, load and undo step, while
 // other managers of the process, scratch projects among them, make, load and draw projects of
 // their own in between; the scratch projects leave the library clock and the image buffers alone.
+#include "interfaces/textobjectinterface.h"
+#include "objects/fontdatabase.h"
 #include "objects/imagebuffersmanager.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
 #include "project/projectmanagertimeengine.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -268,6 +273,45 @@ private slots:
         manager->createProject(PrinterTypes::Halvar, 200, 32);
         manager->refreshObjectsContent();
         QCOMPARE(ProjectManagerTimeEngine::instance().time() == QDateTime::fromSecsSinceEpoch(1000), scratch);
+    }
+
+    // A text of the open project registers its font in the process-wide registry; one of a scratch
+    // project draws only with fonts registered already, so Qt's fonts, and every window's texts laid
+    // out with them, stay as they were. Each row asks for a font nothing in this process registered.
+    void onlyTheOpenProjectRegistersFonts_data()
+    {
+        QTest::addColumn<bool>("scratch");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("scratch manager") << true << QStringLiteral("Font_9x7.pcf");
+        QTest::newRow("editor manager") << false << QStringLiteral("Font_10x7.pcf");
+    }
+
+    void onlyTheOpenProjectRegistersFonts()
+    {
+        QFETCH(bool, scratch);
+        QFETCH(QString, font);
+        std::unique_ptr<EditorInterface> manager(scratch ? ProjectManagerFactory::createScratchProjectManager()
+                                                         : new ProjectManager());
+        manager->createProject(PrinterTypes::Halvar, 200, 32);
+        const QString path = FontDataBase::findFontFile(manager->fontsDirectoryPath(), font);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(FontDataBase::instance()->registeredFont(path), -1);
+        const QStringList families = QFontDatabase::families();
+        QSignalSpy fontsChanged(qGuiApp, &QGuiApplication::fontDatabaseChanged);
+
+        auto* text = dynamic_cast<TextObjectInterface*>(manager->addObject(Type::Text, Variable::None));
+        QVERIFY(text);
+        text->setFontFile(font);
+        text->setContent(QStringLiteral("LOT 7"));
+        manager->render();
+        const bool valid = text->fontFileValidation(font);
+
+        QCOMPARE(FontDataBase::instance()->registeredFont(path) >= 0, !scratch);
+        QCOMPARE(valid, !scratch);
+        if (scratch) {
+            QCOMPARE(fontsChanged.count(), 0);
+            QCOMPARE(QFontDatabase::families(), families);
+        }
     }
 };
 
