@@ -425,7 +425,9 @@ TestCase {
             { tag: "with ctrl", scroll: 0, rowTop: 120, button: Qt.LeftButton, modifiers: Qt.ControlModifier,
               row: 3, action: "click 3" },
             { tag: "right button", scroll: 0, rowTop: 90, button: Qt.RightButton, modifiers: Qt.NoModifier,
-              row: 2, action: "right 2" }
+              row: 2, action: "right 2" },
+            { tag: "after the header's button had the keys", scroll: 0, rowTop: 150, button: Qt.LeftButton,
+              modifiers: Qt.NoModifier, row: 4, action: "click 4", headerFirst: true }
         ]
     }
 
@@ -433,6 +435,10 @@ TestCase {
         const list = listForPresses({ opensRows: true })
         list.contentY = list.originY + data.scroll
         const scrolled = list.contentY
+        if (data.headerFirst) {
+            mouseClick(list.headerItem.button)
+            tryVerify(() => list.headerItem.button.activeFocus)
+        }
         pressRow(list, data.rowTop, data.button, data.modifiers)
         tryVerify(() => list.rowsHaveFocus)
         compare(list.currentIndex, data.row)
