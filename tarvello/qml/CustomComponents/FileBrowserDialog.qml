@@ -245,10 +245,7 @@ CustomDialog {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: mouse => {
-                    fileList.currentIndex = entry.index
-                    root.clickRow(entry.index, mouse.modifiers)
-                }
+                onClicked: mouse => root.clickRow(entry.index, mouse.modifiers)
                 onDoubleClicked: root.openRow(entry.index)
             }
         }

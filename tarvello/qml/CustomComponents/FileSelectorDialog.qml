@@ -246,159 +246,182 @@ CustomDialog {
                                 textObject.maximumLineCount: 5
                             }
 
-                            Grid {
-                                id: grid
-                                objectName: "grid"
+                            // A grid positioner places every item it holds: what a press on the cells
+                            // does lies beside it.
+                            Item {
+                                width: grid.width
+                                height: grid.height
+                                Grid {
+                                    id: grid
+                                    objectName: "grid"
 
-                                property int gridIndex: section.index
-                                // The cell selected last in this grid, held by its name: a list that
-                                // changes under it moves the highlight with the file.
-                                property string selectedName: ""
-                                // Where that name stands now; -1 while the list does not hold it.
-                                property int selectedIndex: -1
-                                // The cell the keys are on; its frame shows while the grid has the focus.
-                                property int currentIndex: -1
-                                readonly property int count: cellRepeater.count
-                                property url iconSource: section.entry ? section.entry.iconSource : ""
+                                    property int gridIndex: section.index
+                                    // The cell selected last in this grid, held by its name: a list that
+                                    // changes under it moves the highlight with the file.
+                                    property string selectedName: ""
+                                    // Where that name stands now; -1 while the list does not hold it.
+                                    property int selectedIndex: -1
+                                    // The cell the keys are on; its frame shows while the grid has the focus.
+                                    property int currentIndex: -1
+                                    readonly property int count: cellRepeater.count
+                                    property url iconSource: section.entry ? section.entry.iconSource : ""
 
-                                // After the list changed: the chosen file is found again by its name,
-                                // and one that has gone is no longer offered to OPEN.
-                                function findSelectedName() {
-                                    let found = -1
-                                    for (let i = 0; i < cellRepeater.count && selectedName !== ""; ++i) {
-                                        const cell = cellRepeater.itemAt(i)
-                                        if (cell && cell.name === selectedName) {
-                                            found = i
-                                            break
+                                    // After the list changed: the chosen file is found again by its name,
+                                    // and one that has gone is no longer offered to OPEN.
+                                    function findSelectedName() {
+                                        let found = -1
+                                        for (let i = 0; i < cellRepeater.count && selectedName !== ""; ++i) {
+                                            const cell = cellRepeater.itemAt(i)
+                                            if (cell && cell.name === selectedName) {
+                                                found = i
+                                                break
+                                            }
+                                        }
+                                        selectedIndex = found
+                                        if (found !== -1 || selectedName === "")
+                                            return
+                                        if (container.selectedItemIndex === gridIndex && root.selectedFile === selectedName)
+                                            root.selectedFile = ""
+                                        selectedName = ""
+                                    }
+
+                                    // As a click picks the cell, which the keys then walk on from.
+                                    function pick(index) {
+                                        const cell = cellRepeater.itemAt(index)
+                                        if (!cell)
+                                            return
+                                        currentIndex = index
+                                        selectedName = cell.name
+                                        selectedIndex = index
+                                        container.selectedItemIndex = gridIndex
+                                        root.selectedFile = cell.name
+                                    }
+
+                                    function walkTo(index) {
+                                        currentIndex = Math.max(0, Math.min(cellRepeater.count - 1, index))
+                                        const cell = cellRepeater.itemAt(currentIndex)
+                                        if (!cell)
+                                            return
+                                        const top = cell.mapToItem(flickable.contentItem, 0, 0).y
+                                        if (top < flickable.contentY)
+                                            flickable.contentY = top
+                                        else if (top + cell.height > flickable.contentY + flickable.height)
+                                            flickable.contentY = top + cell.height - flickable.height
+                                    }
+
+                                    // Reached with Tab, the grid starts at its chosen cell, else where the
+                                    // keys left it, else at its first; reached with a press, at the pressed
+                                    // cell, where it lies.
+                                    onActiveFocusChanged: {
+                                        if (activeFocus && !cellPress.pressed)
+                                            walkTo(container.selectedItemIndex === gridIndex && selectedIndex >= 0
+                                                   ? selectedIndex : currentIndex)
+                                    }
+
+                                    width: section.width - 40
+                                    spacing: 0
+                                    readonly property int cellWidth: 120
+
+                                    columns: Math.max(1, Math.floor(width / cellWidth))
+                                    activeFocusOnTab: cellRepeater.count > 0
+
+                                    KeyboardWalk {
+                                        id: walk
+
+                                        active: grid.activeFocus
+                                        cells: grid
+                                        columns: grid.columns
+                                        rowsPerPage: () => {
+                                            const cell = cellRepeater.itemAt(Math.max(0, grid.currentIndex))
+                                            return cell ? Math.max(1, Math.floor(flickable.height / cell.height)) : 1
+                                        }
+                                        opens: true
+                                        onWalked: index => grid.walkTo(index)
+                                        onClicked: index => grid.pick(index)
+                                        onOpened: index => {
+                                            grid.pick(index)
+                                            root.dialog.accept()
                                         }
                                     }
-                                    selectedIndex = found
-                                    if (found !== -1 || selectedName === "")
-                                        return
-                                    if (container.selectedItemIndex === gridIndex && root.selectedFile === selectedName)
-                                        root.selectedFile = ""
-                                    selectedName = ""
+
+                                    // Taken before the dialog's own Return.
+                                    Keys.onShortcutOverride: event => event.accepted = walk.takesKey(event)
+                                    Keys.onPressed: event => walk.keyPressed(event)
+
+                                    Repeater {
+                                        id: cellRepeater
+
+                                        model: section.entry ? section.entry.repeaterModel : null
+
+                                        // Once the model has settled: a re-read removes and inserts rows in one go.
+                                        onItemAdded: Qt.callLater(grid.findSelectedName)
+                                        onItemRemoved: Qt.callLater(grid.findSelectedName)
+
+                                        delegate: Rectangle {
+                                            id: cell
+                                            objectName: "cell"
+
+                                            readonly property string name: root.state === "globalVariables"
+                                                                            ? modelData : model.fileName
+                                            readonly property bool selected: grid.selectedName !== ""
+                                                                             && name === grid.selectedName
+                                                                             && container.selectedItemIndex === grid.gridIndex
+
+                                            width: grid ? grid.cellWidth : 0
+                                            height: cellContent.implicitHeight + 20
+                                            color: selected ? palette.highlight : palette.alternateBase
+
+                                            Column {
+                                                id: cellContent
+
+                                                anchors.fill: parent
+                                                anchors.margins: 10
+
+                                                Image {
+                                                    width: cellContent.width
+                                                    height: width
+                                                    fillMode: Image.PreserveAspectFit
+                                                    source: grid.iconSource
+                                                }
+
+                                                Text {
+                                                    width: cellContent.width
+                                                    textFormat: Text.PlainText
+                                                    text: cell.name
+                                                    elide: Text.ElideMiddle
+                                                    horizontalAlignment: Text.AlignHCenter
+                                                    wrapMode: Text.WrapAnywhere
+                                                    maximumLineCount: 5
+                                                }
+                                            }
+
+                                            FocusFrame {
+                                                visible: grid.activeFocus && index === grid.currentIndex
+                                            }
+
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                onClicked: grid.pick(index)
+                                                onDoubleClicked: root.dialog.accept()
+                                            }
+                                        }
+                                    }
                                 }
 
-                                // As a click picks the cell, which the keys then walk on from.
-                                function pick(index) {
-                                    const cell = cellRepeater.itemAt(index)
-                                    if (!cell)
-                                        return
-                                    currentIndex = index
-                                    selectedName = cell.name
-                                    selectedIndex = index
-                                    container.selectedItemIndex = gridIndex
-                                    root.selectedFile = cell.name
-                                }
+                                CellPress {
+                                    id: cellPress
 
-                                function walkTo(index) {
-                                    currentIndex = Math.max(0, Math.min(cellRepeater.count - 1, index))
-                                    const cell = cellRepeater.itemAt(currentIndex)
-                                    if (!cell)
-                                        return
-                                    const top = cell.mapToItem(flickable.contentItem, 0, 0).y
-                                    if (top < flickable.contentY)
-                                        flickable.contentY = top
-                                    else if (top + cell.height > flickable.contentY + flickable.height)
-                                        flickable.contentY = top + cell.height - flickable.height
-                                }
-
-                                // Reached with Tab, the grid starts at its chosen cell, else where the
-                                // keys left it, else at its first.
-                                onActiveFocusChanged: {
-                                    if (activeFocus)
-                                        walkTo(container.selectedItemIndex === gridIndex && selectedIndex >= 0
-                                               ? selectedIndex : currentIndex)
-                                }
-
-                                width: section.width - 40
-                                spacing: 0
-                                readonly property int cellWidth: 120
-
-                                columns: Math.max(1, Math.floor(width / cellWidth))
-                                activeFocusOnTab: cellRepeater.count > 0
-
-                                KeyboardWalk {
-                                    id: walk
-
-                                    active: grid.activeFocus
+                                    anchors.fill: grid
                                     cells: grid
-                                    columns: grid.columns
-                                    rowsPerPage: () => {
-                                        const cell = cellRepeater.itemAt(Math.max(0, grid.currentIndex))
-                                        return cell ? Math.max(1, Math.floor(flickable.height / cell.height)) : 1
-                                    }
-                                    opens: true
-                                    onWalked: index => grid.walkTo(index)
-                                    onClicked: index => grid.pick(index)
-                                    onOpened: index => {
-                                        grid.pick(index)
-                                        root.dialog.accept()
-                                    }
-                                }
-
-                                // Taken before the dialog's own Return.
-                                Keys.onShortcutOverride: event => event.accepted = walk.takesKey(event)
-                                Keys.onPressed: event => walk.keyPressed(event)
-
-                                Repeater {
-                                    id: cellRepeater
-
-                                    model: section.entry ? section.entry.repeaterModel : null
-
-                                    // Once the model has settled: a re-read removes and inserts rows in one go.
-                                    onItemAdded: Qt.callLater(grid.findSelectedName)
-                                    onItemRemoved: Qt.callLater(grid.findSelectedName)
-
-                                    delegate: Rectangle {
-                                        id: cell
-                                        objectName: "cell"
-
-                                        readonly property string name: root.state === "globalVariables"
-                                                                        ? modelData : model.fileName
-                                        readonly property bool selected: grid.selectedName !== ""
-                                                                         && name === grid.selectedName
-                                                                         && container.selectedItemIndex === grid.gridIndex
-
-                                        width: grid ? grid.cellWidth : 0
-                                        height: cellContent.implicitHeight + 20
-                                        color: selected ? palette.highlight : palette.alternateBase
-
-                                        Column {
-                                            id: cellContent
-
-                                            anchors.fill: parent
-                                            anchors.margins: 10
-
-                                            Image {
-                                                width: cellContent.width
-                                                height: width
-                                                fillMode: Image.PreserveAspectFit
-                                                source: grid.iconSource
-                                            }
-
-                                            Text {
-                                                width: cellContent.width
-                                                textFormat: Text.PlainText
-                                                text: cell.name
-                                                elide: Text.ElideMiddle
-                                                horizontalAlignment: Text.AlignHCenter
-                                                wrapMode: Text.WrapAnywhere
-                                                maximumLineCount: 5
-                                            }
+                                    indexAt: (x, y) => {
+                                        const cell = grid.childAt(x, y)
+                                        for (let i = 0; cell && i < cellRepeater.count; ++i) {
+                                            if (cellRepeater.itemAt(i) === cell)
+                                                return i
                                         }
-
-                                        FocusFrame {
-                                            visible: grid.activeFocus && index === grid.currentIndex
-                                        }
-
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onClicked: grid.pick(index)
-                                            onDoubleClicked: root.dialog.accept()
-                                        }
+                                        return -1
                                     }
+                                    itemAt: index => cellRepeater.itemAt(index)
                                 }
                             }
                         }

@@ -262,10 +262,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: {
-                delegateRow.ListView.view.currentIndex = delegateRow.index
-                delegateRow.clicked()
-            }
+            onClicked: delegateRow.clicked()
         }
     }
 

@@ -17,24 +17,15 @@ ListView {
     property bool opensRows: false
     property bool removesRows: false
 
-    // The focus is on the rows, not on a control of the header or the footer.
+    // The focus is on the rows, not on a control of the header, the footer or a row.
     readonly property bool rowsHaveFocus: activeFocus && !controlHasFocus()
 
-    function isInside(item, ancestor) {
-        for (; item; item = item.parent) {
-            if (item === ancestor)
-                return true
-        }
-        return false
-    }
-
-    // Looked up through the parents: only focus scopes among them have the active focus as well.
+    // The view gives its current row the focus within it: a row itself stands for the rows.
     function controlHasFocus() {
-        for (let item = Window.activeFocusItem; item && item !== view; item = item.parent) {
-            if (item === headerItem || item === footerItem)
-                return true
-        }
-        return false
+        const focused = Window.activeFocusItem
+        if (focused === view || !rowPress.isInside(focused, view))
+            return false
+        return focused.parent !== contentItem || focused === headerItem || focused === footerItem
     }
 
     function rowsPerPage() {
@@ -86,16 +77,19 @@ ListView {
     // Reached from outside, the list shows its current row, the first where it has none, and gives the
     // focus to its rows, not to the header or footer control that had it last. Reached with Shift+Tab
     // from after the list, the footer's control is the first stop, as it is the last going on; from
-    // that control (`backFromFooter`) the rows come next.
+    // that control (`backFromFooter`) the rows come next. A control that a press gave the focus keeps
+    // it, and the view stays where it is.
     function focusRows(backFromFooter) {
         if (!activeFocus)
+            return
+        const focused = Window.activeFocusItem
+        if (controlHasFocus() && focused.focusReason === Qt.MouseFocusReason)
             return
         if (count > 0)
             moveTo(currentIndex)
         if (!controlHasFocus())
             return
-        const focused = Window.activeFocusItem
-        if (!backFromFooter && focused.focusReason === Qt.BacktabFocusReason && isInside(focused, footerItem))
+        if (!backFromFooter && focused.focusReason === Qt.BacktabFocusReason && rowPress.isInside(focused, footerItem))
             return
         if (currentItem)
             currentItem.forceActiveFocus(Qt.TabFocusReason)
@@ -103,8 +97,44 @@ ListView {
             Window.activeFocusItem.focus = false
     }
 
-    // Once the focus has settled: the control inside takes it only after the list has.
-    onActiveFocusChanged: Qt.callLater(focusRows, false)
+    // Once the focus has settled: the control inside takes it only after the list has. Taken with a
+    // press on a row, the focus stays where the press put it and the view where it is.
+    onActiveFocusChanged: {
+        if (!rowPress.pressed)
+            Qt.callLater(focusRows, false)
+    }
+
+    // The row at a point of the list, -1 on the header, the footer and the room after the rows.
+    function rowAt(x, y) {
+        for (const overlay of [headerItem, footerItem]) {
+            if (overlay && overlay.contains(overlay.mapFromItem(view, x, y)))
+                return -1
+        }
+        const point = mapToItem(contentItem, x, y)
+        return indexAt(point.x, point.y)
+    }
+
+    // Under the scroll bar, which takes its own presses.
+    CellPress {
+        id: rowPress
+
+        parent: view
+        anchors.fill: parent
+        cells: view
+        indexAt: (x, y) => view.rowAt(x, y)
+        itemAt: index => view.itemAtIndex(index)
+        takeFocus: () => {
+            view.forceActiveFocus(Qt.MouseFocusReason)
+            if (view.controlHasFocus())
+                view.Window.activeFocusItem.focus = false
+        }
+        // Setting the current row brings it wholly into view; a press leaves the view where it is.
+        makeCurrent: index => {
+            const y = view.contentY
+            view.currentIndex = index
+            view.contentY = y
+        }
+    }
 
     // Shift+Tab from the footer's first control would pass over the rows: the list, the focus scope
     // holding that control, is not a stop on the way back. The rows are reached as Tab reaches them.
@@ -112,8 +142,8 @@ ListView {
         sequence: "Shift+Tab"
         enabled: {
             const focused = view.Window.activeFocusItem
-            return focused !== null && focused !== view.footerItem && view.isInside(focused, view.footerItem)
-                    && !view.isInside(focused.nextItemInFocusChain(false), view)
+            return focused !== null && focused !== view.footerItem && rowPress.isInside(focused, view.footerItem)
+                    && !rowPress.isInside(focused.nextItemInFocusChain(false), view)
         }
         onActivated: view.focusRows(true)
     }

@@ -26,21 +26,15 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: numberOfSections
 
-        delegate: MouseArea {
+        // A press makes its row the current one, after the list took the focus: what was typed for the
+        // section shown is handed on before another is shown.
+        delegate: Item {
             id: row
 
-            required property int index
             required property int modelData
 
             width: ListView.view.width
             height: 40
-
-            // The click takes the focus to the list, so what was typed for the section shown is handed
-            // on before another is shown.
-            onClicked: {
-                root.forceActiveFocus()
-                sectionsView.currentIndex = index
-            }
 
             Rectangle {
                 anchors.fill: parent

@@ -190,12 +190,9 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
-                // The click takes the focus to the list, so what was typed for the entry shown is
-                // handed on first.
-                onClicked: {
-                    root.forceActiveFocus()
-                    root.select(row.entry)
-                }
+                // The press gave the list the focus, so what was typed for the entry shown is handed
+                // on first.
+                onClicked: root.select(row.entry)
             }
         }
     }

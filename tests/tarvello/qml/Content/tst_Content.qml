@@ -354,7 +354,13 @@ TestCase {
             { tag: "return opens", keys: [Qt.Key_Home, Qt.Key_Down, Qt.Key_Return], opened: 1, dropped: -1 },
             { tag: "space opens", keys: [Qt.Key_Home, Qt.Key_Down, Qt.Key_Down, Qt.Key_Space], opened: 2,
               dropped: -1 },
-            { tag: "delete drops", keys: [Qt.Key_Home, Qt.Key_Down, Qt.Key_Delete], opened: -1, dropped: 1 }
+            { tag: "delete drops", keys: [Qt.Key_Home, Qt.Key_Down, Qt.Key_Delete], opened: -1, dropped: 1 },
+            // A press gives the list the keys at the pressed row, as on any desktop: here the right
+            // button's, which opens the row's menu and leaves the project closed.
+            { tag: "after the menu of a row, down and return", menuOf: 1, keys: [Qt.Key_Down, Qt.Key_Return],
+              opened: 2, dropped: -1 },
+            { tag: "after the menu of a row, delete drops it", menuOf: 2, keys: [Qt.Key_Delete], opened: -1,
+              dropped: 2 }
         ]
     }
 
@@ -371,7 +377,17 @@ TestCase {
         tryVerify(() => window.active)
         const list = latestProjectsOf(window)
         entryAt(list, 2)
-        tabTo(window, item => isInside(item, list), "the latest projects")
+        if (data.menuOf !== undefined) {
+            const entry = entryAt(list, data.menuOf)
+            mouseClick(entry, entry.width / 2, entry.height / 2, Qt.RightButton)
+            compare(list.currentIndex, data.menuOf)
+            tryVerify(() => !list.rowsHaveFocus, 5000, "the menu has the keys")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => list.rowsHaveFocus, 5000, "the list has the keys back")
+            verify(!renderer.isProjectOpened)
+        } else {
+            tabTo(window, item => isInside(item, list), "the latest projects")
+        }
         for (const key of data.keys)
             keyClick(key)
         if (data.opened >= 0) {

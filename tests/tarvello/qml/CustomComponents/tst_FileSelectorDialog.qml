@@ -342,6 +342,7 @@ TestCase {
 
     // The frame shows only while the grid has the focus; reached again, the grid starts where the keys
     // left it, or at the cell chosen since with the mouse; the keys bring the cell they reach into view.
+    // A click on a cell gives the grid the focus at that cell, as on any desktop.
     function test_gridFrameFollowsFocus() {
         const chooser = gridReachedByTab(60)
         const section = sections(chooser)[0]
@@ -366,12 +367,43 @@ TestCase {
         tryCompare(grid, "activeFocus", false)
         mouseClick(cells(section)[8])
         compareSelection(chooser, [[0, 8]], "v08")
-        keyClick(Qt.Key_Tab)
         tryCompare(grid, "activeFocus", true)
         compare(framedCells(section), [8])
         keyClick(Qt.Key_Down)
         compare(framedCells(section), [14])
         compareSelection(chooser, [[0, 8]], "v08")
+        leaveAndComeBack()
+        compare(framedCells(section), [8])
+    }
+
+    // A cell that the view's bottom edge cuts, clicked, is framed where it lies: the chooser scrolls only
+    // as the keys walk on from it.
+    function test_gridClickScrollsNothing() {
+        const chooser = gridReachedByTab(60)
+        const section = sections(chooser)[0]
+        const grid = gridOf(section)
+        const flickable = part(chooser, "container").parent.parent
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        tryCompare(grid, "activeFocus", false)
+        // Rows end where the view does until it is scrolled by part of a row.
+        flickable.contentY = 70
+        const topOf = cell => cell.mapToItem(flickable, 0, 0).y
+        const cut = cells(section).findIndex(cell => topOf(cell) < flickable.height
+                                             && topOf(cell) + cell.height > flickable.height)
+        verify(cut > 0 && cut + 6 < 60, "a row cut by the bottom edge, with a row below")
+        const cell = cells(section)[cut]
+        const scrolled = flickable.contentY
+        mouseClick(cell, cell.width / 2, (flickable.height - topOf(cell)) / 2)
+        tryCompare(grid, "activeFocus", true)
+        compare(framedCells(section), [cut])
+        compareSelection(chooser, [[0, cut]], cell.name)
+        compare(flickable.contentY, scrolled)
+        // Nor does the focus it gave, once settled.
+        wait(50)
+        compare(flickable.contentY, scrolled)
+        keyClick(Qt.Key_Down)
+        compare(framedCells(section), [cut + 6])
+        tryVerify(() => inView(chooser, cells(section)[cut + 6]))
     }
 
     function test_noStateHasNoSections() {

@@ -615,7 +615,12 @@ TestCase {
             { tag: "space picks a folder", keys: [Qt.Key_Down, Qt.Key_Space], picked: ["b/"], folder: "" },
             { tag: "arrows alone pick nothing", keys: [Qt.Key_Down, Qt.Key_Down], picked: [], folder: "" },
             { tag: "return enters a folder", keys: [Qt.Key_Home, Qt.Key_Return], picked: [], folder: "/a" },
-            { tag: "return chooses a file", keys: [Qt.Key_End, Qt.Key_Return], chosen: "pkg.zip" }
+            { tag: "return chooses a file", keys: [Qt.Key_End, Qt.Key_Return], chosen: "pkg.zip" },
+            // A click gives the list the keys at the clicked row, as on any desktop.
+            { tag: "clicked folder, then down and space", click: "a/", keys: [Qt.Key_Down, Qt.Key_Space],
+              picked: ["b/"], folder: "" },
+            { tag: "clicked file, then return on the folder above", click: "pkg.zip",
+              keys: [Qt.Key_Up, Qt.Key_Up, Qt.Key_Return], picked: [], folder: "/a" }
         ]
     }
 
@@ -632,9 +637,16 @@ TestCase {
         browser.requestActivate()
         tryVerify(() => browser.active)
         const list = browser.dialog.contentItem
-        for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
-            keyClick(Qt.Key_Tab)
-        verify(list.activeFocus, "reached with Tab")
+        if (data.click !== undefined) {
+            const entry = entryOf(browser, data.click)
+            mouseClick(entry)
+            tryVerify(() => list.rowsHaveFocus, 5000, "reached with a click")
+            compare(list.currentItem, entry)
+        } else {
+            for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(list.activeFocus, "reached with Tab")
+        }
         for (const key of data.keys)
             keyClick(key)
         if (data.chosen !== undefined) {

@@ -313,6 +313,49 @@ Item {
                 compare(actions.deleteDirectory.folderToDelete.toString(), workspace + "/" + data.removal)
         }
 
+        // As on any desktop, a click on a row gives its list the keys at that row, from the list that had
+        // them: the arrows then walk the clicked list, from the clicked row, and Space and Return act there.
+        function test_clickTakesKeys_data() {
+            return [
+                { tag: "open project: file clicked after the libraries", state: "openProject", from: "folderListView",
+                  list: "fileListView", row: 0, keys: [Qt.Key_Down, Qt.Key_Return], current: 1, library: "A",
+                  files: ["a2.pro"], opened: 1 },
+                { tag: "export: file clicked, the next added by space", state: "export", from: "folderListView",
+                  list: "fileListView", row: 1, keys: [Qt.Key_Down, Qt.Key_Space], current: 2, library: "A",
+                  files: ["a2.pro", "a3.pro"] },
+                { tag: "library clicked after the files", state: "newProject", from: "fileListView",
+                  list: "folderListView", row: 1, keys: [Qt.Key_Down, Qt.Key_Space], current: 2, library: "C",
+                  files: [] },
+                { tag: "resource kind clicked after the files", state: "", from: "fileListView",
+                  list: "resourceListView", row: 1, keys: [Qt.Key_Down], current: 2, library: "A", files: [] }
+            ]
+        }
+
+        function test_clickTakesKeys(data) {
+            makeLibrary("A", ["a1.pro", "a2.pro", "a3.pro"])
+            makeLibrary("B", ["b.pro"])
+            makeLibrary("C", [])
+            const explorer = createExplorer({ state: data.state }, 3)
+            tryCompare(part(explorer, "fileListView"), "count", 3)
+            const doubleClicks = createTemporaryObject(spyComponent, testCase,
+                                                       { target: explorer, signalName: "fileDoubleClicked" })
+            const from = part(explorer, data.from)
+            tabTo(from)
+            const list = part(explorer, data.list)
+            clickRow(list, data.row)
+            tryVerify(() => list.rowsHaveFocus)
+            verify(!from.activeFocus)
+            compare(list.currentIndex, data.row)
+            tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+            verify(list.highlightItem.children[0].visible)
+            for (const key of data.keys)
+                keyClick(key)
+            compare(list.currentIndex, data.current)
+            tryCompare(explorer, "selectedFolder", Qt.url(workspace + "/" + data.library))
+            compare(fileNames(explorer.selectedFiles), data.files)
+            compare(doubleClicks.count, data.opened || 0)
+        }
+
         // The kinds of resources follow the arrows, as the file list shows.
         function test_resourceKindsByKeyboard() {
             makeLibrary("Line", ["p1.pro", "Fonts/f.ttf", "Images/i.png"])

@@ -66,15 +66,21 @@ TestCase {
         windowReturns = 0
     }
 
-    // The list after Tab from the control before it has brought the keys there.
-    function reachedList(properties) {
-        const list = createTemporaryObject(listComponent, form, properties || {})
+    // The list, with the focus on the control before it.
+    function createdList(properties, component) {
+        const list = createTemporaryObject(component || listComponent, form, properties || {})
         verify(list)
         for (const spy of [clickedSpy, openedSpy, removedSpy]) {
             spy.clear()
             spy.target = list
         }
         before.forceActiveFocus(Qt.TabFocusReason)
+        return list
+    }
+
+    // The list after Tab from the control before it has brought the keys there.
+    function reachedList(properties) {
+        const list = createdList(properties)
         keyClick(Qt.Key_Tab)
         tryCompare(list, "activeFocus", true)
         return list
@@ -323,5 +329,204 @@ TestCase {
         keyClick(Qt.Key_Down)
         verifyFramedCurrentRow(list)
         verify(!list.wholeListFrame.visible)
+    }
+
+    // Rows with mouse actions and controls of their own, as the lists' rows have, under a header with a
+    // control of its own and beside a scroll bar.
+    Component {
+        id: pressListComponent
+
+        KeyboardListView {
+            id: pressList
+
+            // What reached the rows' own mouse areas, as "click 2", "right 2", "double 2".
+            property var rowActions: []
+
+            y: 50
+            width: 280
+            // A header and six rows and a bit in view.
+            height: 230
+            clip: true
+            model: 20
+            header: Rectangle {
+                property alias button: headerButton
+
+                width: 280
+                height: 30
+                z: 2
+
+                Button {
+                    id: headerButton
+                    width: 80
+                    height: 30
+                    text: "Sort"
+                }
+            }
+            headerPositioning: ListView.OverlayHeader
+            delegate: Rectangle {
+                required property int index
+                property alias checkBox: checkBox
+                property alias field: field
+
+                width: ListView.view.width
+                height: 30
+
+                MouseArea {
+                    width: 100
+                    height: 30
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: mouse => pressList.rowActions.push(
+                                   (mouse.button === Qt.RightButton ? "right " : "click ") + index)
+                    onDoubleClicked: pressList.rowActions.push("double " + index)
+                }
+                CheckBox {
+                    id: checkBox
+                    x: 110
+                    width: 30
+                    height: 30
+                }
+                TextField {
+                    id: field
+                    x: 150
+                    width: 70
+                    height: 30
+                }
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AlwaysOn
+            }
+        }
+    }
+
+    // The list of rows to press, laid out, with the focus outside it.
+    function listForPresses(properties) {
+        const list = createdList(properties, pressListComponent)
+        tryVerify(() => list.headerItem !== null && list.itemAtIndex(Math.min(8, list.count - 1)) !== null)
+        return list
+    }
+
+    // The middle of a row's own mouse area, whose top lies at `y` in the list.
+    function pressRow(list, y, button, modifiers) {
+        mouseClick(list, 50, y + 15, button || Qt.LeftButton, modifiers || Qt.NoModifier)
+    }
+
+    // As on any desktop, a press on a row gives the list the focus and makes the row the current one,
+    // where it lies, with any button and modifier; the click goes on to the row; the keys then go on
+    // from that row, and Tab from the list.
+    function test_pressMakesRowCurrent_data() {
+        return [
+            { tag: "row in view", scroll: 0, rowTop: 60, button: Qt.LeftButton, modifiers: Qt.NoModifier,
+              row: 1, action: "click 1" },
+            { tag: "row partly shown at the bottom", scroll: 0, rowTop: 210, button: Qt.LeftButton,
+              modifiers: Qt.NoModifier, row: 6, action: "click 6" },
+            { tag: "row partly shown under the header", scroll: 95, rowTop: 25, button: Qt.LeftButton,
+              modifiers: Qt.NoModifier, row: 3, action: "click 3" },
+            { tag: "with ctrl", scroll: 0, rowTop: 120, button: Qt.LeftButton, modifiers: Qt.ControlModifier,
+              row: 3, action: "click 3" },
+            { tag: "right button", scroll: 0, rowTop: 90, button: Qt.RightButton, modifiers: Qt.NoModifier,
+              row: 2, action: "right 2" },
+            { tag: "after the header's button had the keys", scroll: 0, rowTop: 150, button: Qt.LeftButton,
+              modifiers: Qt.NoModifier, row: 4, action: "click 4", headerFirst: true }
+        ]
+    }
+
+    function test_pressMakesRowCurrent(data) {
+        const list = listForPresses({ opensRows: true })
+        list.contentY = list.originY + data.scroll
+        const scrolled = list.contentY
+        if (data.headerFirst) {
+            mouseClick(list.headerItem.button)
+            tryVerify(() => list.headerItem.button.activeFocus)
+        }
+        pressRow(list, data.rowTop, data.button, data.modifiers)
+        tryVerify(() => list.rowsHaveFocus)
+        compare(list.currentIndex, data.row)
+        compare(list.rowActions, [data.action])
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(focusFrame(list).visible)
+        // A press never scrolls.
+        compare(list.contentY, scrolled)
+        // Nor does the focus it gave, once settled.
+        wait(50)
+        compare(list.contentY, scrolled)
+
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, data.row + 1)
+        verifyFramedCurrentRow(list)
+        keyClick(Qt.Key_Return)
+        compare(openedSpy.count, 1)
+        compare(openedSpy.signalArguments[0][0], data.row + 1)
+    }
+
+    // After a press on a row, Tab goes on from the list to its footer's control, and Shift+Tab comes
+    // back to the pressed row.
+    function test_tabGoesOnFromPressedList() {
+        const list = createdList({ footer: footerComponent })
+        tryVerify(() => list.itemAtIndex(3) !== null)
+        mouseClick(list, 50, 3 * 30 + 15)
+        tryVerify(() => list.rowsHaveFocus)
+        compare(list.currentIndex, 3)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => list.footerItem.button.activeFocus)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        tryVerify(() => list.rowsHaveFocus)
+        compare(list.currentIndex, 3)
+        verifyFramedCurrentRow(list)
+    }
+
+    SignalSpy { id: focusSpy; signalName: "activeFocusChanged" }
+
+    // A press on a control of the list's own leaves the focus to it, as its press gives it, and the
+    // keys with it: a control in a row, whose row becomes the current one, or in the header, which
+    // leaves the current row. Pressed again, the control keeps the focus throughout.
+    function test_pressOnControl_data() {
+        return [
+            { tag: "check box in a row", control: list => list.itemAtIndex(2).checkBox, current: 2 },
+            { tag: "text field in a row", control: list => list.itemAtIndex(2).field, current: 2 },
+            { tag: "header button", control: list => list.headerItem.button, current: 5 }
+        ]
+    }
+
+    function test_pressOnControl(data) {
+        const list = listForPresses({ currentIndex: 5 })
+        const control = data.control(list)
+        mouseClick(control)
+        tryVerify(() => control.activeFocus)
+        compare(list.currentIndex, data.current)
+        verify(!list.rowsHaveFocus)
+        verify(!focusFrame(list).visible)
+        for (const key of [Qt.Key_Down, Qt.Key_Return])
+            keyClick(key)
+        compare(list.currentIndex, data.current)
+        compare(clickedSpy.count + openedSpy.count, 0)
+
+        focusSpy.clear()
+        focusSpy.target = control
+        mouseClick(control)
+        verify(control.activeFocus)
+        compare(focusSpy.count, 0)
+    }
+
+    // The room after the rows and the scroll bar are no rows: a press there leaves the focus and the
+    // current row where they were.
+    function test_pressBesideRows_data() {
+        return [
+            { tag: "after the last row", model: 3, x: 50, y: 200 },
+            { tag: "scroll bar", model: 20, x: 275, y: 100 }
+        ]
+    }
+
+    function test_pressBesideRows(data) {
+        const list = listForPresses({ model: data.model, currentIndex: 1 })
+        const scrollBar = list.ScrollBar.vertical
+        tryVerify(() => data.model < 20 || scrollBar.contains(scrollBar.mapFromItem(list, data.x, data.y)))
+        mousePress(list, data.x, data.y)
+        compare(list.currentIndex, 1)
+        verify(before.activeFocus)
+        mouseRelease(list, data.x, data.y)
+        compare(list.currentIndex, 1)
+        verify(before.activeFocus)
+        compare(list.rowActions, [])
     }
 }

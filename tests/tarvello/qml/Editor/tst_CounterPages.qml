@@ -409,7 +409,10 @@ TestCase {
             { tag: "end", keys: [Qt.Key_End], current: 2, title: "Section 1" },
             { tag: "end then up", keys: [Qt.Key_End, Qt.Key_Up], current: 1, title: "Section 2" },
             { tag: "home", keys: [Qt.Key_Down, Qt.Key_Home], current: 0, title: "Section 3" },
-            { tag: "space keeps the row", keys: [Qt.Key_Down, Qt.Key_Space], current: 1, title: "Section 2" }
+            { tag: "space keeps the row", keys: [Qt.Key_Down, Qt.Key_Space], current: 1, title: "Section 2" },
+            // A click gives the list the keys at the clicked row, as on any desktop.
+            { tag: "clicked, then down", click: 1, keys: [Qt.Key_Down], current: 2, title: "Section 1" },
+            { tag: "clicked, then home", click: 2, keys: [Qt.Key_Home], current: 0, title: "Section 3" }
         ]
     }
 
@@ -418,9 +421,16 @@ TestCase {
         const page = createPage(sectionsPage)
         const view = part(page, "sectionsView")
         tryCompare(view, "count", 3)
-        for (let tabs = 0; tabs < 10 && !view.activeFocus; ++tabs)
-            keyClick(Qt.Key_Tab)
-        verify(view.activeFocus, "reached with Tab")
+        if (data.click !== undefined) {
+            waitForRendering(part(page, "counterSectionsSelector"))
+            mouseClick(view.itemAtIndex(data.click))
+            tryVerify(() => view.rowsHaveFocus, 5000, "reached with a click")
+            compare(view.currentIndex, data.click)
+        } else {
+            for (let tabs = 0; tabs < 10 && !view.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(view.activeFocus, "reached with Tab")
+        }
         for (const key of data.keys)
             keyClick(key)
         compare(part(page, "counterSectionsSelector").currentIndex, data.current)

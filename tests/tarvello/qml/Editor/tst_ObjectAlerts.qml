@@ -409,6 +409,38 @@ TestCase {
         compare(frameOf(row).border.color, "#b9b6b4")
     }
 
+    // As on any desktop, a click on a row gives the list the keys at that row, where it lies: the last
+    // row in view, which the panel's bottom edge cuts, is framed without scrolling, and the arrows and
+    // Space go on from it.
+    function test_clickTakesKeys() {
+        const uids = []
+        for (let x = 0; x < 20; ++x)
+            uids.unshift(addShape(180 + x, 2).uid)
+        rendererWrapper.onOutsideSceneClicked()
+        const panel = createTemporaryObject(panelComponent, host)
+        verify(panel)
+        const list = findChild(panel, "alertsList")
+        tryCompare(list, "count", 20)
+        const shown = laidOutRows(list).filter(row => row.visible && row.y < list.contentY + list.height)
+        const last = shown[shown.length - 1]
+        verify(last.y + last.height > list.contentY + list.height, "cut by the bottom edge")
+        const scrolled = list.contentY
+        verify(!list.activeFocus)
+
+        mouseClick(last, 100, 10)
+        tryVerify(() => list.rowsHaveFocus)
+        compare(list.currentIndex, last.index)
+        tryVerify(() => list.currentItem === last && list.highlightItem.y === last.y)
+        verify(list.highlightItem.children[0].visible)
+        compare(list.contentY, scrolled)
+        compare(rendererWrapper.selectedObjects.map(object => object.uid), [uids[last.index]])
+
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, last.index + 1)
+        keyClick(Qt.Key_Space)
+        compare(rendererWrapper.selectedObjects.map(object => object.uid), [uids[last.index + 1]])
+    }
+
     // The panel by keys alone: Tab reaches its list, the arrows move the framed row, Space and Return
     // select the row's object as a click does.
     function test_selectionByKeyboard_data() {

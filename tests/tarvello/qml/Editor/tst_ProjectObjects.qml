@@ -269,6 +269,9 @@ TestCase {
         const pressed = rowsInSight(kept)[rowsInSight(kept).length - 1]
         mousePress(pressed)
         verify(pressed.held)
+        // The press made its row the current one.
+        const current = pressed.DelegateModel.itemsIndex
+        compare(list.currentIndex, current)
         list.positionViewAtBeginning()
         mouseRelease(pressed)
         list.positionViewAtEnd()
@@ -278,7 +281,10 @@ TestCase {
         model.updateSelection(2, true)
         list.positionViewAtBeginning()
         tryVerify(() => rowsInSight(kept).length > 0 && rowsInSight(kept)[0].nameRole === modelNames()[0])
+        // A fresh list with the same current row, which the view tells its row of.
         const fresh = createPanel()
+        listView(fresh).currentIndex = current
+        listView(fresh).positionViewAtBeginning()
         const looks = panel => JSON.stringify(rowsInSight(panel).map(rowLook))
         tryVerify(() => rowsInSight(fresh).length > 0 && looks(kept) === looks(fresh))
         compare(rowsInSight(kept).map(rowLook), rowsInSight(fresh).map(rowLook))
@@ -368,6 +374,41 @@ TestCase {
         mouseClick(shown[2], 20, 15, Qt.LeftButton, Qt.ControlModifier)
         compare(selectedNames(), [])
         compare(shown.map(row => row.isSelectedRole), [false, false, false])
+        compare(movedSpy.count, 0)
+    }
+
+    // As on any desktop, a click gives the list the keys at the clicked object's row, also with Ctrl:
+    // the frame is on the row clicked last, and the keys go on from it.
+    function test_clickTakesKeys_data() {
+        return [
+            { tag: "click", clicks: [[2, Qt.NoModifier]], keys: [[Qt.Key_Up], [Qt.Key_Space]], selected: [1] },
+            { tag: "ctrl click adds, the keys go on from it", clicks: [[0, Qt.NoModifier], [2, Qt.ControlModifier]],
+              keys: [[Qt.Key_Down], [Qt.Key_Space, Qt.ControlModifier]], selected: [0, 2, 3] },
+            { tag: "ctrl click drops, the keys go on from it", clicks: [[3, Qt.NoModifier], [1, Qt.ControlModifier],
+                                                                       [3, Qt.ControlModifier]],
+              keys: [[Qt.Key_Up], [Qt.Key_Space, Qt.ControlModifier]], selected: [1, 2] }
+        ]
+    }
+
+    function test_clickTakesKeys(data) {
+        openProject()
+        const panel = createPanel()
+        placeTexts(4)
+        rendererWrapper.onOutsideSceneClicked()
+        const names = modelNames()
+        const shown = shownRows(panel)
+        const list = listView(panel)
+        verify(!list.activeFocus)
+        for (const [row, modifiers] of data.clicks)
+            mouseClick(shown[row], 20, 15, Qt.LeftButton, modifiers)
+        const last = data.clicks[data.clicks.length - 1][0]
+        tryVerify(() => list.rowsHaveFocus)
+        compare(list.currentIndex, last)
+        tryVerify(() => list.currentItem === shown[last] && list.highlightItem.y === shown[last].y)
+        verify(list.highlightItem.children[0].visible)
+        for (const key of data.keys)
+            keyClick(key[0], key[1] || Qt.NoModifier)
+        compare(selectedNames(), data.selected.map(row => names[row]))
         compare(movedSpy.count, 0)
     }
 

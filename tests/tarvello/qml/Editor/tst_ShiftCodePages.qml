@@ -460,6 +460,11 @@ TestCase {
             { tag: "return selects", keys: [Qt.Key_End, Qt.Key_Return], selected: "C", contents: "A,B,C" },
             { tag: "arrows alone select nothing", keys: [Qt.Key_Down], selected: "", contents: "A,B,C" },
             { tag: "delete removes the framed entry", keys: [Qt.Key_Down, Qt.Key_Delete], selected: "",
+              contents: "A,C" },
+            // A click gives the list the keys at the clicked row, as on any desktop.
+            { tag: "clicked row, then down and space", click: 0, keys: [Qt.Key_Down, Qt.Key_Space], selected: "B",
+              contents: "A,B,C" },
+            { tag: "clicked row removed by delete", click: 1, keys: [Qt.Key_Delete], selected: "",
               contents: "A,C" }
         ]
     }
@@ -470,9 +475,16 @@ TestCase {
         const page = createPage()
         const list = part(page, "entryList")
         tryCompare(list, "count", 3)
-        for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
-            keyClick(Qt.Key_Tab)
-        verify(list.activeFocus, "reached with Tab")
+        if (data.click !== undefined) {
+            waitForRendering(list)
+            mouseClick(tableRow(page, data.click))
+            tryVerify(() => list.rowsHaveFocus, 5000, "reached with a click")
+            compare(list.currentIndex, data.click)
+        } else {
+            for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(list.activeFocus, "reached with Tab")
+        }
         for (const key of data.keys)
             keyClick(key)
         tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
