@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class DrawingSurfaces;
 class ShapePictures;
 
 class TESSEN_EXPORT ObjectToProjectInterface
@@ -31,6 +32,9 @@ public:
     virtual QString filenameForProcessingDataBeforePrinting() = 0;
     // Where the editor's shapes drawn alike share their picture; none where each keeps its own.
     virtual ShapePictures* shapePictures() { return nullptr; }
+    // The project's surfaces an object draws on, kept between drawings; none where an object draws on
+    // surfaces of its own, made for the drawing.
+    virtual DrawingSurfaces* drawingSurfaces() { return nullptr; }
 
 protected:
     // An object never deletes its project.
