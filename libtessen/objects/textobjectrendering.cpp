@@ -1,7 +1,6 @@
 #include "textobject.h"
 
 #include "drawingsurfaces.h"
-#include "textsurface.h"
 #include "fontdatabase.h"
 #include "inkbox.h"
 #include "interfaces/counterinterface.h"
@@ -9,6 +8,7 @@
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
 #include "pixelrows.h"
+#include "textsurface.h"
 #include "variables/variablecontent.h"
 
 #include <QFontMetrics>

@@ -234,9 +234,9 @@ private:
     void setClockToNow();
     // Gives an object that comes into the project a uid none of its objects holds.
     void giveUniqueUid(Object* object);
-    // Records every uid of the objects, then gives each whose uid is in `taken` or held by one before
-    // it a new one; true when any was given.
-    static bool renumberRepeatedUids(Objects& objects, ObjectFactory& factory, std::set<int> taken);
+    // Records every uid of the objects, then gives each whose uid is held by one before it a new one;
+    // true when any was given.
+    static bool renumberRepeatedUids(Objects& objects, ObjectFactory& factory);
 
     const Clock m_clock;
     int m_mode = 0;

@@ -251,15 +251,16 @@ bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
     }
     // A file may hold one uid twice (as an older program wrote them): the later objects get new
     // ones, so each object can be reached and edited.
-    if (renumberRepeatedUids(manager->m_open->objects, manager->m_open->factory, {}))
+    if (renumberRepeatedUids(manager->m_open->objects, manager->m_open->factory))
         manager->m_open->loadErrors.parameters.append(Error::RepeatedObjectUID);
     for (Object* object : refused)
         errors[object->uid()] = {ObjectInterface::ObjectParameters::DataCorruption};
     return accepted;
 }
 
-bool ProjectManager::renumberRepeatedUids(Objects& objects, ObjectFactory& factory, std::set<int> taken)
+bool ProjectManager::renumberRepeatedUids(Objects& objects, ObjectFactory& factory)
 {
+    std::set<int> taken;
     // Every uid is recorded first, so a new one repeats none of them.
     for (const auto& object : objects)
         factory.recordObjectUID(object->uid());
