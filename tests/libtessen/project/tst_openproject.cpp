@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 using namespace variedprojects;
 
@@ -165,6 +166,11 @@ QJsonObject printable(const QJsonObject& project)
     return editor.toJson();
 }
 
+std::unique_ptr<PrinterInterface> newPrinter()
+{
+    return std::unique_ptr<PrinterInterface>(ProjectManagerFactory::createProjectManager<PrinterInterface*>(1));
+}
+
 void open(ProjectManager& manager, Next next, const QJsonObject& project, const QSize& area, PrinterTypes type)
 {
     if (next == Next::LoadedAfterClosing || next == Next::CreatedAfterClosing)
@@ -311,11 +317,8 @@ private slots:
         QFETCH(quint32, nextSeed);
         QFETCH(QSize, nextArea);
         const QJsonObject nextProject = printable(variedProject(nextSeed, nextArea, QStringLiteral("Halvar")));
-        const auto makePrinter = [] {
-            return std::unique_ptr<PrinterInterface>(ProjectManagerFactory::createProjectManager<PrinterInterface*>(1));
-        };
 
-        std::unique_ptr<PrinterInterface> used = makePrinter();
+        std::unique_ptr<PrinterInterface> used = newPrinter();
         QCOMPARE(used->loadProject(printable(variedProject(firstSeed, firstArea, QStringLiteral("Halvar"))), {}),
                  std::optional<bool>(true));
         used->onPrintStart();
@@ -326,7 +329,7 @@ private slots:
         }
         used->onPrintStop();
         QCOMPARE(used->loadProject(nextProject, {}), std::optional<bool>(true));
-        std::unique_ptr<PrinterInterface> fresh = makePrinter();
+        std::unique_ptr<PrinterInterface> fresh = newPrinter();
         QCOMPARE(fresh->loadProject(nextProject, {}), std::optional<bool>(true));
 
         for (PrinterInterface* printer : {used.get(), fresh.get()})
@@ -338,6 +341,36 @@ private slots:
                 printer->onNextPrintout();
             QCOMPARE(used->render({Mode::AllVariables}, 0), fresh->render({Mode::AllVariables}, 0));
             QCOMPARE(digest(*used->getImage(0)), digest(*fresh->getImage(0)));
+        }
+    }
+
+    // A printing client may render from several threads, one at a time under the render lock: the
+    // surfaces pass from one to the next, and the printouts are those a client on one thread gets.
+    void printoutsFromChangingThreadsAsFromOne()
+    {
+        ProjectManager editor;
+        editor.loadProject(variedProject(51, QSize(320, 64), QStringLiteral("Halvar")), {});
+        for (int counter = 0; counter < 3; ++counter)
+            editor.addObject(Type::Text, Variable::Counter)->setPosition(40 * counter, 30);
+        const QJsonObject project = editor.toJson();
+        std::unique_ptr<PrinterInterface> onOneThread = newPrinter();
+        std::unique_ptr<PrinterInterface> onMany = newPrinter();
+        for (PrinterInterface* printer : {onOneThread.get(), onMany.get()}) {
+            QCOMPARE(printer->loadProject(project, {}), std::optional<bool>(true));
+            printer->onPrintStart();
+        }
+
+        for (int printout = 0; printout < 6; ++printout) {
+            const auto print = [printout](PrinterInterface& printer) {
+                printer.onNextPrintout();
+                return printout == 0 ? printer.render(0) : printer.render({Mode::AllVariables}, 0);
+            };
+            const auto expected = print(*onOneThread);
+            std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
+            std::thread client([&] { statuses = print(*onMany); });
+            client.join();
+            QCOMPARE(statuses, expected);
+            QCOMPARE(digest(*onMany->getImage(0)), digest(*onOneThread->getImage(0)));
         }
     }
 
