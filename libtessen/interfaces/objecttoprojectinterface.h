@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class DrawingSurfaces;
 class ShapePictures;
 
 class TESSEN_EXPORT ObjectToProjectInterface
@@ -34,6 +35,9 @@ public:
     // Whether the project's texts register the fonts they draw with in the process-wide registry and
     // hold them there; a project made beside the open one uses only fonts registered already.
     virtual bool registersFonts() { return true; }
+    // The project's surfaces an object draws on, kept between drawings; none where an object draws on
+    // surfaces of its own, made for the drawing.
+    virtual DrawingSurfaces* drawingSurfaces() { return nullptr; }
 
 protected:
     // An object never deletes its project.

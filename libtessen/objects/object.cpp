@@ -1,5 +1,6 @@
 #include "object.h"
 
+#include "drawingsurfaces.h"
 #include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
@@ -23,23 +24,6 @@ quint64 nextIdentity()
 {
     static std::atomic<quint64> last{0};
     return ++last;
-}
-
-// The print area's picture for previews, kept between them and cleared for each: a fresh one costs an
-// allocation and a first touch of every page, more than the object's own drawing.
-QImage& keptPreviewScratch()
-{
-    thread_local QImage scratch;
-    return scratch;
-}
-
-QImage& previewScratch(int width, int height)
-{
-    QImage& scratch = keptPreviewScratch();
-    if (scratch.size() != QSize(width, height) || scratch.format() != QImage::Format_ARGB32_Premultiplied)
-        scratch = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    return scratch;
 }
 
 // The part of a width x height picture, from its top left corner, that stays within the print area's pixel
@@ -484,17 +468,6 @@ void Object::renderPreview(QImage& target)
         render(target);
 }
 
-void Object::preparePreviews(int areaWidth, int areaHeight)
-{
-    if (isDrawablePrintArea(areaWidth, areaHeight))
-        previewScratch(areaWidth, areaHeight);
-}
-
-void Object::releasePreviews()
-{
-    keptPreviewScratch() = QImage();
-}
-
 QImage Object::preview(bool plain)
 {
     // Drawn once into the print area only to settle the size and status it depends on. The project's
@@ -502,7 +475,9 @@ QImage Object::preview(bool plain)
     if (!m_visible && int(m_status) > 0)
         resetStatus();
     if (isDrawablePrintArea(m_project->width(), m_project->height())) {
-        renderPreview(previewScratch(m_project->width(), m_project->height()));
+        std::optional<DrawingSurfaces> ownSurfaces;
+        renderPreview(DrawingSurfaces::of(m_project, ownSurfaces)
+                          .previewPicture(QSize(m_project->width(), m_project->height())));
     } else {
         QImage none;
         renderPreview(none);

@@ -124,10 +124,6 @@ public:
     void renderPreview(QImage& target);
     // The object drawn alone at its size; unless plain, the background tells its status.
     QImage preview(bool plain);
-    // Makes ahead, on this thread, what previews in a print area of this size draw into.
-    static void preparePreviews(int areaWidth, int areaHeight);
-    // Lets go, on this thread, of what previews drew into: a closed project's area is not the next one's.
-    static void releasePreviews();
     // Keeps the object's left part at least partly inside the print area after a width change.
     void adjustPosition();
     void setValidationDependingStatus(bool valid);

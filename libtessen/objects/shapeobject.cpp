@@ -1,5 +1,6 @@
 #include "shapeobject.h"
 
+#include "drawingsurfaces.h"
 #include "pixelrows.h"
 #include "visiblepart.h"
 
@@ -43,46 +44,6 @@ QPen linePen(int lineWidth)
     return pen;
 }
 
-// Pictures up to this many pixels are drawn on one board per thread: its paint engine, with the
-// buffers that stroking grows, stays ready from one picture to the next. Larger pictures are drawn
-// on a picture of their own.
-constexpr qint64 boardPixels = qint64(1) << 20;
-
-struct DrawingBoard
-{
-    QImage image;
-    // Open while drawing sessions last, so that the painter's own setup is paid once for many shapes.
-    std::optional<QPainter> painter;
-    int sessions = 0;
-};
-
-DrawingBoard& threadBoard()
-{
-    thread_local DrawingBoard board;
-    return board;
-}
-
-// A surface for a picture of the size, its top-left part of that size to be drawn on; what lies
-// beyond that part is left over from earlier pictures.
-QImage& drawingSurface(QSize size, QImage& own)
-{
-    DrawingBoard& board = threadBoard();
-    const auto pixels = [](qint64 width, qint64 height) { return width * height; };
-    if (pixels(size.width(), size.height()) > boardPixels) {
-        own = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        return own;
-    }
-    if (board.image.width() < size.width() || board.image.height() < size.height()) {
-        QSize grown = size.expandedTo(board.image.size());
-        if (pixels(grown.width(), grown.height()) > boardPixels)
-            grown = size;
-        // A picture being painted must not be dropped.
-        board.painter.reset();
-        board.image = QImage(grown, QImage::Format_ARGB32_Premultiplied);
-    }
-    return board.image;
-}
-
 // A shape's picture holds only clear and opaque pixels (no antialiasing), so drawing it over a
 // premultiplied target only copies its opaque pixels.
 TESSEN_PIXEL_LOOP void copyOpaquePixels(QImage& target, const QImage& picture, QPoint position)
@@ -97,18 +58,6 @@ TESSEN_PIXEL_LOOP void copyOpaquePixels(QImage& target, const QImage& picture, Q
             to[column] = qAlpha(from[column]) != 0 ? from[column] : to[column];
     });
 }
-}
-
-ShapeObject::DrawingSession::DrawingSession()
-{
-    ++threadBoard().sessions;
-}
-
-ShapeObject::DrawingSession::~DrawingSession()
-{
-    DrawingBoard& board = threadBoard();
-    if (--board.sessions == 0)
-        board.painter.reset();
 }
 
 ShapeObject::ObjectType::ObjectType(ShapeType type)
@@ -366,8 +315,10 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
         result = QImage();
         return;
     }
+    std::optional<DrawingSurfaces> ownSurfaces;
+    ShapeBoard& kept = DrawingSurfaces::of(project(), ownSurfaces).shapeBoard();
     QImage own;
-    QImage& board = drawingSurface(part.size(), own);
+    QImage& board = kept.surface(part.size(), own);
     if (board.isNull()) {
         result = QImage();
         return;
@@ -376,7 +327,7 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
     const QRgb background = transparency() ? 0x00000000 : 0xffffffff;
     fillPixels(board, picture, background);
     if (!fillBlocks(board, part))
-        paintWithPainter(board, part);
+        paintWithPainter(kept, board, part);
     if (&board == &own)
         result = own;
     else
@@ -424,23 +375,11 @@ bool ShapeObject::fillBlocks(QImage& board, QRect part)
     return false;
 }
 
-void ShapeObject::paintWithPainter(QImage& board, QRect part)
+void ShapeObject::paintWithPainter(ShapeBoard& kept, QImage& board, QRect part)
 {
     const QRect picture(QPoint(0, 0), part.size());
-    DrawingBoard& kept = threadBoard();
     std::optional<QPainter> ownPainter;
-    QPainter* painter = nullptr;
-    if (&board == &kept.image && kept.sessions > 0) {
-        if (!kept.painter)
-            kept.painter.emplace(&board);
-        painter = &*kept.painter;
-        // As a new painter starts.
-        painter->resetTransform();
-        painter->setPen(QPen());
-        painter->setBrush(Qt::NoBrush);
-    } else {
-        painter = &ownPainter.emplace(&board);
-    }
+    QPainter* painter = &kept.painter(board, ownPainter);
     // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge
     // for the same pixels as on a picture of exactly that size.
     painter->setClipRect(picture);

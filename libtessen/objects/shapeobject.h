@@ -15,6 +15,7 @@
 #include <optional>
 
 class QPainter;
+class ShapeBoard;
 
 class TESSEN_EXPORT ShapeObject : public Object, public ShapeObjectInterface
 {
@@ -34,17 +35,6 @@ public:
 
     private:
         ShapeType m_type;
-    };
-
-    // While one lives, the shapes drawn on this thread share one painter: a render of many shapes
-    // opens one around them.
-    class TESSEN_EXPORT DrawingSession
-    {
-    public:
-        DrawingSession();
-        ~DrawingSession();
-        DrawingSession(const DrawingSession&) = delete;
-        DrawingSession& operator=(const DrawingSession&) = delete;
     };
 
     explicit ShapeObject(ObjectToProjectInterface* project);
@@ -91,8 +81,8 @@ private:
     // picture's part, the pixels a painter gives them; false, drawing nothing, for ellipses and
     // slanted lines.
     bool fillBlocks(QImage& board, QRect part);
-    // The other shapes, with a painter clipped to the part.
-    void paintWithPainter(QImage& board, QRect part);
+    // The other shapes, with a painter clipped to the part, the board's own where it serves.
+    void paintWithPainter(ShapeBoard& kept, QImage& board, QRect part);
     void paintShape(QPainter& painter, int w, int h);
 
     ShapePictureInputs pictureInputs(const QRect& part);

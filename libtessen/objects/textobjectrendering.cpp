@@ -1,5 +1,6 @@
 #include "textobject.h"
 
+#include "drawingsurfaces.h"
 #include "fontdatabase.h"
 #include "inkbox.h"
 #include "objectfactory.h"
@@ -8,6 +9,7 @@
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
 #include "pixelrows.h"
+#include "textsurface.h"
 #include "variables/variablecontent.h"
 
 #include <QFontMetrics>
@@ -175,95 +177,8 @@ QSize cappedSize(qint64 width, qint64 height)
 
 using Box = InkBox;
 
-// A drawing surface, kept per drawing thread and background so that a text drawn again reuses its
-// memory and clears only what the last drawing inked: a fresh picture of this size, once the
-// allocator has handed its memory back, costs more than the drawing. A surface larger than
-// keptSurfacePixels is made for the one drawing only.
-constexpr qint64 keptSurfacePixels = qint64(1) << 20;
 // The largest finished picture a text keeps between editor renders.
-constexpr qint64 keptPicturePixels = keptSurfacePixels;
-
-class DrawingSurface
-{
-public:
-    explicit DrawingSurface(quint32 background)
-        : m_background(background)
-    {
-    }
-
-    // A picture of the size holding only the background; its rows hold exactly its width. It is
-    // the surface's own until the next make or letGo: the same picture made again keeps the
-    // paint engine Qt set up for it, which costs a text drawing more than it draws.
-    QImage& make(QSize size)
-    {
-        const qint64 pixels = qint64(size.width()) * size.height();
-        m_lent = pixels <= keptSurfacePixels;
-        if (!m_lent) {
-            m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            if (!m_picture.isNull())
-                m_picture.fill(m_background);
-            return m_picture;
-        }
-        if (pixels > m_capacity) {
-            m_picture = QImage();
-            m_pixels = std::make_unique<quint32[]>(std::size_t(pixels));
-            m_capacity = pixels;
-            std::fill(m_pixels.get(), m_pixels.get() + pixels, m_background);
-        } else {
-            clean();
-        }
-        // Until told otherwise, the whole picture may be inked.
-        m_width = size.width();
-        m_inked = {0, 0, size.width() - 1, size.height() - 1};
-        const auto* memory = reinterpret_cast<const uchar*>(m_pixels.get());
-        if (m_picture.size() != size || m_picture.constBits() != memory || !m_picture.isDetached())
-            m_picture = QImage(reinterpret_cast<uchar*>(m_pixels.get()), size.width(), size.height(),
-                               qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied);
-        return m_picture;
-    }
-
-    // A picture made for one drawing only is given back at once.
-    void letGo()
-    {
-        if (!m_lent)
-            m_picture = QImage();
-    }
-
-    // After drawing into the last picture made: every pixel that is not background lies in the box.
-    void inkedWithin(const Box& box)
-    {
-        if (m_lent)
-            m_inked = box;
-    }
-
-    // Puts the background back where the last picture made was inked; best done while those
-    // pixels are still in the cache.
-    void clean()
-    {
-        if (!m_lent) {
-            letGo();
-            return;
-        }
-        fillBox(m_pixels.get(), m_width, m_inked, m_background);
-        m_inked = {};
-    }
-
-private:
-    const quint32 m_background;
-    std::unique_ptr<quint32[]> m_pixels;
-    QImage m_picture;
-    qint64 m_capacity = 0;
-    qint64 m_width = 0;
-    Box m_inked;
-    bool m_lent = false;
-};
-
-DrawingSurface& drawingSurface(quint32 background)
-{
-    thread_local DrawingSurface transparent(transparentPixel);
-    thread_local DrawingSurface white(whitePixel);
-    return background == transparentPixel ? transparent : white;
-}
+constexpr qint64 keptPicturePixels = TextSurface::keptPixels;
 
 void drawLines(QImage& picture, const TextLayout& layout, const QFont& font, const QFontMetrics& metrics,
                float stretch, qint64 lineSpacing)
@@ -461,7 +376,8 @@ void TextObject::render(QImage& target)
                                                                        : layout.width * multiply;
     const QSize kept = cappedSize(fullWidth, layout.height);
 
-    DrawingSurface& surface = drawingSurface(background);
+    std::optional<DrawingSurfaces> ownSurfaces;
+    TextSurface& surface = DrawingSurfaces::of(project(), ownSurfaces).textSurface(background);
     const QImage noDrawing;
     const QImage* drawing = &noDrawing;
     Box box;

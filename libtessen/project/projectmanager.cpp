@@ -104,7 +104,16 @@ QString ProjectManager::filenameForProcessingDataBeforePrinting()
 ShapePictures* ProjectManager::shapePictures()
 {
     // The printer face's objects keep pictures of their own: its renders may run on other threads.
-    return m_mode == 0 ? &m_shapePictures : nullptr;
+    return m_mode == 0 ? &m_open->shapePictures : nullptr;
+}
+
+DrawingSurfaces* ProjectManager::drawingSurfaces()
+{
+    // The editor draws on one thread. The printer face's renders may run on other threads, each
+    // under the render lock: only the thread holding it draws on the project's surfaces.
+    if (m_mode == 0 || m_renderingThread.load(std::memory_order_relaxed) == std::this_thread::get_id())
+        return &m_open->surfaces;
+    return nullptr;
 }
 
 bool ProjectManager::registersFonts()
@@ -134,39 +143,39 @@ int ProjectManager::mode()
 
 unsigned int ProjectManager::uid()
 {
-    return m_uid;
+    return m_open->uid;
 }
 
 int ProjectManager::width()
 {
-    return m_width;
+    return m_open->width;
 }
 
 int ProjectManager::height()
 {
-    return m_height;
+    return m_open->height;
 }
 
 void ProjectManager::setHeight(int height)
 {
-    m_height = height;
+    m_open->height = height;
 }
 
 QMap<int, QList<ObjectInterface::ObjectParameters>> ProjectManager::objectsErrors()
 {
-    return m_loadErrors.objects;
+    return m_open->loadErrors.objects;
 }
 
 QList<ProjectParametersInterface::projectParameters> ProjectManager::parametersErrors()
 {
-    return m_loadErrors.parameters;
+    return m_open->loadErrors.parameters;
 }
 
 QList<QString> ProjectManager::objectNames() const
 {
     QList<QString> names;
-    names.reserve(qsizetype(m_objects.size()));
-    for (const auto& object : m_objects)
+    names.reserve(qsizetype(m_open->objects.size()));
+    for (const auto& object : m_open->objects)
         names.append(object->name());
     return names;
 }
@@ -197,5 +206,5 @@ void ProjectManager::normaliseLayers(Objects& objects)
 
 void ProjectManager::checkObjectsLayer()
 {
-    normaliseLayers(m_objects);
+    normaliseLayers(m_open->objects);
 }

@@ -7,6 +7,7 @@
 #include "interfaces/printertype.h"
 #include "interfaces/projectparameterstoprojectinterface.h"
 #include "interfaces/tessenexport.h"
+#include "objects/drawingsurfaces.h"
 #include "objects/object.h"
 #include "objects/objectfactory.h"
 #include "objects/shapepictures.h"
@@ -24,6 +25,7 @@
 #include <QString>
 #include <QVersionNumber>
 
+#include <atomic>
 #include <list>
 #include <map>
 #include <memory>
@@ -31,6 +33,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QPainter;
@@ -83,6 +86,7 @@ public:
     QString filenameForProcessingDataBeforePrinting() override;
     ShapePictures* shapePictures() override;
     bool registersFonts() override;
+    DrawingSurfaces* drawingSurfaces() override;
 
     void setPrinterType(PrinterTypes type) override;
     PrinterTypes printerType() override;
@@ -187,8 +191,11 @@ public:
     // The file-format version "toJson" writes as "Version"; a loaded file's version is only checked.
     static const QVersionNumber projectFileVersion;
 
+    // Lets go of everything of the open project; the manager is then as a fresh one, but for what
+    // outlives projects (the stash, the printer type).
     void closeProject() override;
-    // What a load replaces: the objects, parameters and history of the project.
+    // What a load replaces: the whole open project, but for the size and drops count a file without
+    // usable ones keeps, and the image buffers, whose memory serves again.
     void clearProject();
     // Load steps for the project keys and parameters; true when no error was recorded.
     static bool loadProjectParameters(QJsonObject project, ProjectManager* manager);
@@ -229,15 +236,13 @@ private:
     void setClockToNow();
     // Gives an object that comes into the project a uid none of its objects holds.
     void giveUniqueUid(Object* object);
-    // Records every uid of the objects, then gives each whose uid is in `taken` or held by one before
-    // it a new one; true when any was given.
-    static bool renumberRepeatedUids(Objects& objects, ObjectFactory& factory, std::set<int> taken);
+    // Records every uid of the objects, then gives each whose uid is held by one before it a new one;
+    // true when any was given.
+    static bool renumberRepeatedUids(Objects& objects, ObjectFactory& factory);
 
     const Standing m_standing;
     int m_mode = 0;
-    unsigned int m_uid = 0;
-    int m_width = 0;
-    int m_height = 0;
+    // Outlives projects: the machine's type, which a load takes from its file only while unset.
     PrinterType m_printerType;
     void rebuildImageBuffers();
     // Hands a stored run-time state entry to the object's variable engine, when it has one.
@@ -304,45 +309,64 @@ private:
     // incremental render lists the objects anew and draws the buffers whole.
     void markBuffersUndrawn();
 
-    QList<QImage> m_imageBuffers;
-    // The editor render's drawing surface, kept between renders and left transparent by each:
-    // a fresh picture of the print area's size costs more than most renders.
-    QImage m_editorScratch;
-    QImage m_editorPicture;
-    // Where the last render composed objects; the kept picture is white everywhere else. None
-    // while the kept picture is new.
-    std::optional<std::vector<QRect>> m_editorPictureDrawn;
-    // Buffer 0 as the editor's render left it: any later writing into it changes its key.
-    std::optional<qint64> m_editorBufferKey;
-    // Working storage of the editor's render, kept between renders.
-    std::vector<QRect> m_editorComposed;
-    std::vector<QRect> m_editorSorted;
-    // Per buffer: what the printer face drew into it, none while it holds no printout.
-    std::vector<std::optional<PrintedBuffer>> m_printedBuffers;
-    std::vector<PrintItem> m_printItems;
-    // The indexes of the text and barcode objects among them.
-    std::vector<int> m_printVariables;
-    // The indexes of the other objects whose last drawing left a status that is not Ok: only their
-    // drawing changes it, so a printout lists them without walking every object.
-    std::set<int> m_printFaults;
-    std::unique_ptr<ProjectParameters> m_parameters;
-    std::map<int, Object*> m_objectIndex;
-    // Hands out this project's object ids.
-    ObjectFactory m_factory;
-    ShapePictures m_shapePictures;
-    ProjectErrors m_loadErrors;
-    unsigned int m_dropsCount = 0;
-    InkCount m_inkCount;
-    QJsonArray m_objectsState;
-    // The objects' JSON as toJson() last wrote it.
-    QJsonArray m_objectsJson;
-    Objects m_objects;
+    // Everything that belongs to the open project and to no other, kept between calls. Made whole
+    // for each project created, loaded or closed, so nothing of one project passes to the next.
+    struct OpenProject
+    {
+        unsigned int uid = 0;
+        int width = 0;
+        int height = 0;
+        unsigned int dropsCount = 0;
+        std::unique_ptr<ProjectParameters> parameters;
+        Objects objects;
+        std::map<int, Object*> objectIndex;
+        // Hands out this project's object ids.
+        ObjectFactory factory;
+        Objects trash;
+        std::unique_ptr<Object> editCopy;
+        // The entries of the objects state the project was loaded with, for objects that come back.
+        QJsonArray objectsState;
+        SnapshotHistory history;
+        // What the last step through the history restored or brought back.
+        std::vector<int> restoredObjects;
+        ProjectErrors loadErrors;
+        QList<QImage> imageBuffers;
+        // The editor render's drawing surface, kept between renders and left transparent by each:
+        // a fresh picture of the print area's size costs more than most renders.
+        QImage editorScratch;
+        QImage editorPicture;
+        // Where the last render composed objects; the kept picture is white everywhere else. None
+        // while the kept picture is new.
+        std::optional<std::vector<QRect>> editorPictureDrawn;
+        // Buffer 0 as the editor's render left it: any later writing into it changes its key.
+        std::optional<qint64> editorBufferKey;
+        // Working storage of the editor's render, kept between renders.
+        std::vector<QRect> editorComposed;
+        std::vector<QRect> editorSorted;
+        // What the printer face keeps of the printouts the buffers hold, forgotten whole with them.
+        struct Printouts
+        {
+            // Per buffer: what the printer face drew into it, none while it holds no printout.
+            std::vector<std::optional<PrintedBuffer>> buffers;
+            std::vector<PrintItem> items;
+            // The indexes of the text and barcode objects among them.
+            std::vector<int> variables;
+            // The indexes of the other objects whose last drawing left a status that is not Ok: only
+            // their drawing changes it, so a printout lists them without walking every object.
+            std::set<int> faults;
+        } printouts;
+        ShapePictures shapePictures;
+        DrawingSurfaces surfaces;
+        InkCount inkCount;
+        // The objects' JSON as toJson() last wrote it.
+        QJsonArray objectsJson;
+    };
+    std::unique_ptr<OpenProject> m_open = std::make_unique<OpenProject>();
+    // Outlives projects: what is copied in one can be pasted into the next.
     Objects m_stash;
-    Objects m_trash;
-    std::unique_ptr<Object> m_editCopy;
-    SnapshotHistory m_history;
-    // What the last step through the history restored or brought back.
-    std::vector<int> m_restoredObjects;
     std::mutex m_renderMutex;
     std::mutex m_parametersMutex;
+    // The thread that holds the render lock while a printer render draws: the one thread that may
+    // draw on the project's surfaces in printer mode.
+    std::atomic<std::thread::id> m_renderingThread;
 };

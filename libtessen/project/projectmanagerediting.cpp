@@ -41,43 +41,43 @@ bool ProjectManager::createProject(PrinterTypes type, int width, int height)
         {QStringLiteral("PrinterType"), PrinterType(type).toString()},
         {QStringLiteral("Width"), width},
         {QStringLiteral("Height"), height},
-        {QStringLiteral("DropsCount"), qint64(m_dropsCount)},
+        {QStringLiteral("DropsCount"), qint64(m_open->dropsCount)},
         {QStringLiteral("Objects"), QJsonArray()},
         {QStringLiteral("ProjectParameters"), defaults.toJson()},
     };
     loadProject(project, {});
-    return m_loadErrors.objects.isEmpty() && m_loadErrors.parameters.isEmpty();
+    return m_open->loadErrors.objects.isEmpty() && m_open->loadErrors.parameters.isEmpty();
 }
 
 void ProjectManager::generateNewProjectUID()
 {
-    m_uid = QRandomGenerator::system()->generate();
+    m_open->uid = QRandomGenerator::system()->generate();
 }
 
 void ProjectManager::setWidth(int width)
 {
     if (m_mode == 1)
         return;
-    m_width = width;
-    for (const auto& object : m_objects)
+    m_open->width = width;
+    for (const auto& object : m_open->objects)
         object->adjustPosition();
     markBuffersUndrawn();
 
-    if (!isDrawablePrintArea(m_width, m_height)) {
-        m_imageBuffers.clear();
+    if (!isDrawablePrintArea(m_open->width, m_open->height)) {
+        m_open->imageBuffers.clear();
         return;
     }
-    QImage resized(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    QImage resized(m_open->width, m_open->height, QImage::Format_ARGB32_Premultiplied);
     resized.fill(Qt::transparent);
-    if (m_imageBuffers.isEmpty()) {
-        m_imageBuffers.append(resized);
+    if (m_open->imageBuffers.isEmpty()) {
+        m_open->imageBuffers.append(resized);
         return;
     }
     {
         QPainter painter(&resized);
-        painter.drawImage(0, 0, m_imageBuffers.first());
+        painter.drawImage(0, 0, m_open->imageBuffers.first());
     }
-    m_imageBuffers.first() = resized;
+    m_open->imageBuffers.first() = resized;
 }
 
 std::unique_ptr<QIntValidator> ProjectManager::widthValidator()
@@ -88,10 +88,10 @@ std::unique_ptr<QIntValidator> ProjectManager::widthValidator()
 
     const auto [bottom, largest] = range->second;
     // The printed width, width times row multiplicity, and the picture size stay bounded.
-    const int rowMultiply = m_parameters ? m_parameters->rowMultiply() : 1;
+    const int rowMultiply = m_open->parameters ? m_open->parameters->rowMultiply() : 1;
     int top = largest;
-    if (m_height != 0)
-        top = int(std::min<qint64>(top, maximumPrintAreaPixels / m_height));
+    if (m_open->height != 0)
+        top = int(std::min<qint64>(top, maximumPrintAreaPixels / m_open->height));
     if (rowMultiply != 0)
         top = std::min(top, largest / rowMultiply);
     return std::make_unique<QIntValidator>(bottom, top);
@@ -100,7 +100,7 @@ std::unique_ptr<QIntValidator> ProjectManager::widthValidator()
 std::list<int> ProjectManager::objectsUID()
 {
     std::list<int> uids;
-    for (const auto& object : m_objects)
+    for (const auto& object : m_open->objects)
         uids.push_back(object->uid());
     return uids;
 }
@@ -108,7 +108,7 @@ std::list<int> ProjectManager::objectsUID()
 int ProjectManager::objectInGivenPoint(int x, int y, int currentUid)
 {
     std::vector<int> hits;
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_open->objects) {
         if (object->area().contains(x, y))
             hits.push_back(object->uid());
     }
@@ -122,7 +122,7 @@ int ProjectManager::objectInGivenPoint(int x, int y, int currentUid)
 
 ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
 {
-    std::unique_ptr<Object> object(m_factory.createObject(type, variableType, this));
+    std::unique_ptr<Object> object(m_open->factory.createObject(type, variableType, this));
     if (!object)
         return nullptr;
 
@@ -143,8 +143,8 @@ ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
             break;
         }
     }
-    if (!m_objects.empty())
-        object->changeLayer(m_objects.back()->layer() + 1);
+    if (!m_open->objects.empty())
+        object->changeLayer(m_open->objects.back()->layer() + 1);
     return addObjectToProject(std::move(object));
 }
 
@@ -160,20 +160,20 @@ int ProjectManager::addVariableType(Object* object, VarType variableType)
 
 void ProjectManager::giveUniqueUid(Object* object)
 {
-    const auto indexed = m_objectIndex.find(object->uid());
-    if (object->uid() < 0 || (indexed != m_objectIndex.end() && indexed->second != object))
-        object->setUID(m_factory.takeObjectUID());
+    const auto indexed = m_open->objectIndex.find(object->uid());
+    if (object->uid() < 0 || (indexed != m_open->objectIndex.end() && indexed->second != object))
+        object->setUID(m_open->factory.takeObjectUID());
     else
-        m_factory.recordObjectUID(object->uid());
+        m_open->factory.recordObjectUID(object->uid());
 }
 
 ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> object)
 {
     Object* added = object.get();
     giveUniqueUid(added);
-    m_objects.push_back(std::move(object));
-    m_objectIndex[added->uid()] = added;
-    for (const QJsonValue& entry : m_objectsState) {
+    m_open->objects.push_back(std::move(object));
+    m_open->objectIndex[added->uid()] = added;
+    for (const QJsonValue& entry : m_open->objectsState) {
         const QJsonValue uid = entry.toObject().value(QStringLiteral("UID"));
         if (isInt(uid) && uid.toInt(-1) == added->uid())
             applyObjectState(added, entry.toObject());
@@ -183,16 +183,16 @@ ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> obje
 
 ProjectManager::ObjectPosition ProjectManager::deleteObjectFromProject(ObjectPosition position, int uid)
 {
-    m_objectIndex.erase(*position ? (*position)->uid() : uid);
-    return m_objects.erase(position);
+    m_open->objectIndex.erase(*position ? (*position)->uid() : uid);
+    return m_open->objects.erase(position);
 }
 
 void ProjectManager::deleteObject(int uid)
 {
-    const auto position = findIn(m_objects, uid);
-    if (position == m_objects.end())
+    const auto position = findIn(m_open->objects, uid);
+    if (position == m_open->objects.end())
         return;
-    m_trash.push_back(std::move(*position));
+    m_open->trash.push_back(std::move(*position));
     deleteObjectFromProject(position, uid);
     // The layers close up over the gap.
     checkObjectsLayer();
@@ -208,12 +208,12 @@ void ProjectManager::changeObjectLayer(int uid, int layer)
     const int current = moved->layer();
     if (layer > current) {
         ++layer;
-        for (const auto& other : m_objects) {
+        for (const auto& other : m_open->objects) {
             if (other->layer() > layer)
                 other->changeLayer(other->layer() + 1);
         }
     } else {
-        for (const auto& other : m_objects) {
+        for (const auto& other : m_open->objects) {
             if (other->layer() >= layer)
                 other->changeLayer(other->layer() + 1);
         }
@@ -224,7 +224,7 @@ void ProjectManager::changeObjectLayer(int uid, int layer)
 
 bool ProjectManager::checkIfObjectNameIsUnique(QString name)
 {
-    return std::none_of(m_objects.begin(), m_objects.end(), [&name](const auto& object) {
+    return std::none_of(m_open->objects.begin(), m_open->objects.end(), [&name](const auto& object) {
         return object->name() == name;
     });
 }
@@ -252,16 +252,16 @@ QString ProjectManager::generateUniqueName(QString name)
 ObjectInterface* ProjectManager::createObjectCopyForEditing(int uid)
 {
     Object* original = dynamic_cast<Object*>(object(uid));
-    m_editCopy = original ? ObjectFactory::copyObject(original, this, false) : nullptr;
-    return m_editCopy.get();
+    m_open->editCopy = original ? ObjectFactory::copyObject(original, this, false) : nullptr;
+    return m_open->editCopy.get();
 }
 
 void ProjectManager::applyObjectCopy()
 {
-    if (!m_editCopy)
+    if (!m_open->editCopy)
         return;
-    if (Object* original = dynamic_cast<Object*>(object(m_editCopy->uid()))) {
-        original->setProperties(m_editCopy->toJson());
+    if (Object* original = dynamic_cast<Object*>(object(m_open->editCopy->uid()))) {
+        original->setProperties(m_open->editCopy->toJson());
         // The copy may carry a layer the project has left since.
         checkObjectsLayer();
     }
@@ -322,38 +322,38 @@ void ProjectManager::emptyStash()
 std::list<ObjectInterface*> ProjectManager::objectsInTrash()
 {
     std::list<ObjectInterface*> trashed;
-    for (const auto& object : m_trash)
+    for (const auto& object : m_open->trash)
         trashed.push_back(object.get());
     return trashed;
 }
 
 ObjectInterface* ProjectManager::restoreLastObjectFromTrash()
 {
-    return m_trash.empty() ? nullptr : restoreFromTrash(m_trash.back()->uid());
+    return m_open->trash.empty() ? nullptr : restoreFromTrash(m_open->trash.back()->uid());
 }
 
 ObjectInterface* ProjectManager::restoreFromTrash(int uid)
 {
-    const auto position = findIn(m_trash, uid);
-    if (position == m_trash.end())
+    const auto position = findIn(m_open->trash, uid);
+    if (position == m_open->trash.end())
         return nullptr;
     std::unique_ptr<Object> object = std::move(*position);
-    m_trash.erase(position);
+    m_open->trash.erase(position);
 
     if (!checkIfObjectNameIsUnique(object->name()))
         object->setName(generateUniqueName(object->name()));
-    object->changeLayer(m_objects.empty() ? 1 : m_objects.back()->layer() + 1);
+    object->changeLayer(m_open->objects.empty() ? 1 : m_open->objects.back()->layer() + 1);
     return addObjectToProject(std::move(object));
 }
 
 void ProjectManager::deleteFromTrash(int uid)
 {
-    const auto position = findIn(m_trash, uid);
-    if (position != m_trash.end())
-        m_trash.erase(position);
+    const auto position = findIn(m_open->trash, uid);
+    if (position != m_open->trash.end())
+        m_open->trash.erase(position);
 }
 
 void ProjectManager::emptyTrash()
 {
-    m_trash.clear();
+    m_open->trash.clear();
 }

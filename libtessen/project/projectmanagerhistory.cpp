@@ -54,12 +54,12 @@ ProjectManager::SnapShotData ProjectManager::currentState()
 
 void ProjectManager::snapshot()
 {
-    m_history.save(currentState());
+    m_open->history.save(currentState());
 }
 
 bool ProjectManager::snapshotCancel()
 {
-    std::optional<SnapShotData> state = m_history.cancel();
+    std::optional<SnapShotData> state = m_open->history.cancel();
     if (!state)
         return false;
     loadSnapshot(*state);
@@ -68,40 +68,40 @@ bool ProjectManager::snapshotCancel()
 
 bool ProjectManager::isUndoEnabled()
 {
-    return m_history.canUndo();
+    return m_open->history.canUndo();
 }
 
 bool ProjectManager::undo()
 {
-    if (!m_history.canUndo())
+    if (!m_open->history.canUndo())
         return false;
-    std::optional<SnapShotData> state = m_history.undo(currentState());
+    std::optional<SnapShotData> state = m_open->history.undo(currentState());
     loadSnapshot(*state);
     return true;
 }
 
 bool ProjectManager::isRedoEnabled()
 {
-    return m_history.canRedo();
+    return m_open->history.canRedo();
 }
 
 bool ProjectManager::redo()
 {
-    if (!m_history.canRedo())
+    if (!m_open->history.canRedo())
         return false;
-    std::optional<SnapShotData> state = m_history.redo(currentState());
+    std::optional<SnapShotData> state = m_open->history.redo(currentState());
     loadSnapshot(*state);
     return true;
 }
 
 std::vector<int> ProjectManager::restoredObjects()
 {
-    return m_restoredObjects;
+    return m_open->restoredObjects;
 }
 
 void ProjectManager::clearUndoRedoHistory()
 {
-    m_history.clear();
+    m_open->history.clear();
 }
 
 bool ProjectManager::areDifferencesInObject(QJsonObject first, QJsonObject second)
@@ -113,28 +113,29 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
 {
     const QJsonObject& project = snapshot.project;
 
-    const int width = project.value(keyWidth).toInt(m_width);
-    const int height = project.value(keyHeight).toInt(m_height);
-    if (width != m_width || height != m_height) {
-        m_width = width;
-        m_height = height;
+    const int width = project.value(keyWidth).toInt(m_open->width);
+    const int height = project.value(keyHeight).toInt(m_open->height);
+    if (width != m_open->width || height != m_open->height) {
+        m_open->width = width;
+        m_open->height = height;
         rebuildImageBuffers();
     }
     const QJsonValue dropsCount = project.value(keyDropsCount);
     if (isInt(dropsCount) && dropsCount.toInt(-1) >= 0)
-        m_dropsCount = unsigned(dropsCount.toInt());
+        m_open->dropsCount = unsigned(dropsCount.toInt());
 
     // Every part of the snapshot comes back, whatever the printer type and whether the restored
     // parameters pass their own checks: stopping half-way would leave a project no step ever had.
     const QJsonValue parameters = project.value(keyProjectParameters);
-    if (parameters.isObject() && m_parameters && areDifferencesInObject(m_parameters->toJson(), parameters.toObject()))
-        m_parameters->set(parameters.toObject());
+    if (parameters.isObject() && m_open->parameters
+        && areDifferencesInObject(m_open->parameters->toJson(), parameters.toObject()))
+        m_open->parameters->set(parameters.toObject());
 
-    m_restoredObjects.clear();
+    m_open->restoredObjects.clear();
     const QJsonValue objects = project.value(keyObjects);
     if (objects.isArray()) {
         std::vector<int> previousUids;
-        for (const auto& object : m_objects)
+        for (const auto& object : m_open->objects)
             previousUids.push_back(object->uid());
 
         std::vector<int> seen;
@@ -144,7 +145,7 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
             // Mostly the object at the same place holds that JSON still: the kept JSON and the
             // snapshot's element then share their data and compare at once.
             if (std::size_t(index) < previousUids.size()) {
-                Object* inPlace = m_objects[std::size_t(index)].get();
+                Object* inPlace = m_open->objects[std::size_t(index)].get();
                 if (inPlace->toJson() == element) {
                     seen.push_back(inPlace->uid());
                     continue;
@@ -155,7 +156,7 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
             if (Object* existing = dynamic_cast<Object*>(object(uid))) {
                 if (areDifferencesInObject(existing->toJson(), element)) {
                     restoreObject(existing, element);
-                    m_restoredObjects.push_back(uid);
+                    m_open->restoredObjects.push_back(uid);
                 }
                 continue;
             }
@@ -163,14 +164,14 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
             if (!created)
                 continue;
             restoreObject(created.get(), element);
-            m_restoredObjects.push_back(addObjectToProject(std::move(created))->uid());
+            m_open->restoredObjects.push_back(addObjectToProject(std::move(created))->uid());
         }
         const std::unordered_map<int, std::size_t> places = placesOf(seen);
         for (int uid : previousUids) {
             if (places.count(uid))
                 continue;
-            const auto position = findIn(m_objects, uid);
-            if (position != m_objects.end())
+            const auto position = findIn(m_open->objects, uid);
+            if (position != m_open->objects.end())
                 deleteObjectFromProject(position, uid);
         }
         // The snapshot's order is its layer order: objects brought back were appended, and go back to
@@ -178,8 +179,8 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
         const auto byPlace = [&places](const auto& first, const auto& second) {
             return placeOf(places, first->uid()) < placeOf(places, second->uid());
         };
-        if (!std::is_sorted(m_objects.begin(), m_objects.end(), byPlace))
-            std::stable_sort(m_objects.begin(), m_objects.end(), byPlace);
+        if (!std::is_sorted(m_open->objects.begin(), m_open->objects.end(), byPlace))
+            std::stable_sort(m_open->objects.begin(), m_open->objects.end(), byPlace);
     }
     setTrashObjects(snapshot.trash);
 }
@@ -194,10 +195,10 @@ void ProjectManager::restoreObject(Object* object, const QJsonObject& json)
 
 QJsonObject ProjectManager::trashObjectsToJson()
 {
-    if (m_trash.empty())
+    if (m_open->trash.empty())
         return {};
     QJsonArray objects;
-    for (const auto& object : m_trash)
+    for (const auto& object : m_open->trash)
         objects.append(object->toJson());
     return QJsonObject{{keyObjects, objects}};
 }
@@ -211,7 +212,7 @@ void ProjectManager::setTrashObjects(QJsonObject trash)
     }
 
     std::vector<int> previousUids;
-    for (const auto& object : m_trash)
+    for (const auto& object : m_open->trash)
         previousUids.push_back(object->uid());
 
     std::set<int> seen;
@@ -221,12 +222,12 @@ void ProjectManager::setTrashObjects(QJsonObject trash)
         const int uid = uidValue.toInt(-1);
         if (isInt(uidValue))
             seen.insert(uid);
-        if (findIn(m_trash, uid) != m_trash.end())
+        if (findIn(m_open->trash, uid) != m_open->trash.end())
             continue;
         if (std::unique_ptr<Object> created = objectFor(element, this)) {
             created->setProperties(element);
-            m_factory.recordObjectUID(created->uid());
-            m_trash.push_back(std::move(created));
+            m_open->factory.recordObjectUID(created->uid());
+            m_open->trash.push_back(std::move(created));
         }
     }
     for (int uid : previousUids) {

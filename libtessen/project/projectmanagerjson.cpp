@@ -76,16 +76,16 @@ QJsonObject ProjectManager::projectJson(bool countDrops)
 {
     QJsonObject json{
         {keyVersion, projectFileVersion.toString()},
-        {keyUid, qint64(m_uid)},
-        {keyWidth, m_width},
-        {keyHeight, m_height},
+        {keyUid, qint64(m_open->uid)},
+        {keyWidth, m_open->width},
+        {keyHeight, m_open->height},
         {keyPrinterType, m_printerType.toString()},
-        {keyDropsCount, qint64(countDrops ? countPrintingDrops() : m_dropsCount)},
+        {keyDropsCount, qint64(countDrops ? countPrintingDrops() : m_open->dropsCount)},
         {keyModificationDate, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy_hh:mm:ss"))},
     };
     // A model set after a load that made no parameters has none to write.
-    if (isModel(m_printerType.type()) && m_parameters)
-        json.insert(keyProjectParameters, m_parameters->toJson());
+    if (isModel(m_printerType.type()) && m_open->parameters)
+        json.insert(keyProjectParameters, m_open->parameters->toJson());
 
     json.insert(keyObjects, objectsJson());
     return json;
@@ -97,12 +97,12 @@ const QJsonArray& ProjectManager::objectsJson()
     // and nothing is allocated for it. Elements are replaced without comparing: an object's JSON is
     // shared, so a replacement only moves a reference, while comparing equal JSON written anew (as
     // after an undo) would read every value.
-    QJsonArray& objects = m_objectsJson;
-    const qsizetype count = qsizetype(m_objects.size());
+    QJsonArray& objects = m_open->objectsJson;
+    const qsizetype count = qsizetype(m_open->objects.size());
     while (objects.size() > count)
         objects.removeLast();
     for (qsizetype index = 0; index < count; ++index) {
-        const QJsonObject json = m_objects[std::size_t(index)]->toJson();
+        const QJsonObject json = m_open->objects[std::size_t(index)]->toJson();
         if (index == objects.size())
             objects.append(json);
         else
@@ -126,22 +126,16 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
     if (m_mode == 0)
         checkObjectsLayer();
 
-    m_objectIndex.clear();
-    for (const auto& object : m_objects)
-        m_objectIndex[object->uid()] = object.get();
-    // The trash outlives loads: what it holds must not share an id with the loaded objects.
-    std::set<int> loadedUids;
-    for (const auto& [uid, object] : m_objectIndex)
-        loadedUids.insert(uid);
-    renumberRepeatedUids(m_trash, m_factory, std::move(loadedUids));
+    for (const auto& object : m_open->objects)
+        m_open->objectIndex[object->uid()] = object.get();
 
     if (!objectsState.isEmpty())
         setObjectsState(objectsState);
 
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_open->objects) {
         const QList<ObjectInterface::ObjectParameters> invalid = object->validate();
         if (!invalid.isEmpty())
-            m_loadErrors.objects[object->uid()] = invalid;
+            m_open->loadErrors.objects[object->uid()] = invalid;
     }
 
     if (m_mode == 0) {
@@ -159,39 +153,31 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
 
 void ProjectManager::closeProject()
 {
-    clearProject();
-    // A load clears and reuses these; a project closed for good leaves none of its pictures or JSON.
-    m_imageBuffers.clear();
-    m_editorScratch = QImage();
-    m_editorPicture = QImage();
-    m_objectsJson = QJsonArray();
-    m_inkCount = InkCount();
-    // The objects' previews were drawn into a picture of this project's area, made on the closing thread.
-    Object::releasePreviews();
+    m_open = std::make_unique<OpenProject>();
 }
 
 void ProjectManager::clearProject()
 {
-    m_objectIndex.clear();
-    m_objects.clear();
-    m_shapePictures.clear();
-    markBuffersUndrawn();
-    m_parameters.reset();
-    m_history.clear();
-    m_restoredObjects.clear();
-    m_factory.setHighestObjectUID(0);
+    auto next = std::make_unique<OpenProject>();
+    next->width = m_open->width;
+    next->height = m_open->height;
+    next->dropsCount = m_open->dropsCount;
+    // A printer whose load fails keeps printing from these; every other load clears them.
+    next->imageBuffers = std::move(m_open->imageBuffers);
+    // The last project goes before the next one is loaded: the two never take memory together.
+    m_open = std::move(next);
 }
 
 bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* manager)
 {
-    QList<Error>& errors = manager->m_loadErrors.parameters;
+    QList<Error>& errors = manager->m_open->loadErrors.parameters;
     errors.clear();
 
     if (const std::optional<unsigned int> uid = projectUid(project.value(keyUid)))
-        manager->m_uid = *uid;
+        manager->m_open->uid = *uid;
     else {
         errors.append(Error::InvalidUID);
-        manager->m_uid = QRandomGenerator::system()->generate();
+        manager->m_open->uid = QRandomGenerator::system()->generate();
     }
 
     const QJsonValue version = project.value(keyVersion);
@@ -211,11 +197,11 @@ bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* 
     if (!project.value(keyObjects).isArray())
         errors.append(Error::InvalidObjects);
 
-    manager->m_width = project.value(keyWidth).toInt(manager->m_width);
-    manager->m_height = project.value(keyHeight).toInt(manager->m_height);
+    manager->m_open->width = project.value(keyWidth).toInt(manager->m_open->width);
+    manager->m_open->height = project.value(keyHeight).toInt(manager->m_open->height);
     const int dropsCount = project.value(keyDropsCount).toInt(-1);
     if (dropsCount >= 0)
-        manager->m_dropsCount = unsigned(dropsCount);
+        manager->m_open->dropsCount = unsigned(dropsCount);
 
     if (manager->m_printerType.type() == PrinterTypes::Unknown)
         manager->m_printerType = PrinterType(project.value(keyPrinterType).toString());
@@ -224,14 +210,14 @@ bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* 
     const bool model = isModel(manager->m_printerType.type());
     if (parameters.isObject()) {
         if (model) {
-            manager->m_parameters = std::make_unique<ElectromagneticPrinterProjectParameters>(manager);
-            if (!manager->m_parameters->set(parameters.toObject()))
+            manager->m_open->parameters = std::make_unique<ElectromagneticPrinterProjectParameters>(manager);
+            if (!manager->m_open->parameters->set(parameters.toObject()))
                 errors.append(Error::InvalidProjectParameters);
-            errors.append(manager->m_parameters->validateParameters());
+            errors.append(manager->m_open->parameters->validateParameters());
         }
     } else {
         if (model)
-            manager->m_parameters = std::make_unique<ElectromagneticPrinterProjectParameters>(manager);
+            manager->m_open->parameters = std::make_unique<ElectromagneticPrinterProjectParameters>(manager);
         errors.append(Error::NoProjectParameters);
     }
     return errors.isEmpty();
@@ -239,9 +225,9 @@ bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* 
 
 bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
 {
-    auto& errors = manager->m_loadErrors.objects;
+    auto& errors = manager->m_open->loadErrors.objects;
     errors.clear();
-    if (manager->m_loadErrors.parameters.contains(Error::InvalidObjects))
+    if (manager->m_open->loadErrors.parameters.contains(Error::InvalidObjects))
         return false;
 
     bool accepted = true;
@@ -261,19 +247,20 @@ bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
             refused.push_back(object.get());
             accepted = false;
         }
-        manager->m_objects.push_back(std::move(object));
+        manager->m_open->objects.push_back(std::move(object));
     }
     // A file may hold one uid twice (as an older program wrote them): the later objects get new
     // ones, so each object can be reached and edited.
-    if (renumberRepeatedUids(manager->m_objects, manager->m_factory, {}))
-        manager->m_loadErrors.parameters.append(Error::RepeatedObjectUID);
+    if (renumberRepeatedUids(manager->m_open->objects, manager->m_open->factory))
+        manager->m_open->loadErrors.parameters.append(Error::RepeatedObjectUID);
     for (Object* object : refused)
         errors[object->uid()] = {ObjectInterface::ObjectParameters::DataCorruption};
     return accepted;
 }
 
-bool ProjectManager::renumberRepeatedUids(Objects& objects, ObjectFactory& factory, std::set<int> taken)
+bool ProjectManager::renumberRepeatedUids(Objects& objects, ObjectFactory& factory)
 {
+    std::set<int> taken;
     // Every uid is recorded first, so a new one repeats none of them.
     for (const auto& object : objects)
         factory.recordObjectUID(object->uid());
@@ -293,8 +280,8 @@ void ProjectManager::setObjectsState(QJsonObject objectsState)
     const QJsonValue entries = objectsState.value(keyObjects);
     if (!entries.isArray())
         return;
-    m_objectsState = entries.toArray();
-    for (const QJsonValue& value : m_objectsState) {
+    m_open->objectsState = entries.toArray();
+    for (const QJsonValue& value : m_open->objectsState) {
         const QJsonObject entry = value.toObject();
         const QJsonValue uid = entry.value(keyUid);
         if (!isInt(uid) || uid.toInt(-1) == -1)
@@ -314,7 +301,7 @@ void ProjectManager::applyObjectState(Object* object, const QJsonObject& entry)
 QJsonObject ProjectManager::getObjectsState()
 {
     QJsonArray entries;
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_open->objects) {
         auto* variableObject = dynamic_cast<VariableObject*>(object.get());
         if (!variableObject || !variableObject->variableEngine())
             continue;
@@ -335,35 +322,35 @@ unsigned int ProjectManager::uid(const QJsonObject& project)
 
 ProjectParametersInterface* ProjectManager::parameters()
 {
-    return m_parameters.get();
+    return m_open->parameters.get();
 }
 
 std::list<ObjectInterface*> ProjectManager::objects()
 {
     std::list<ObjectInterface*> objects;
-    for (const auto& object : m_objects)
+    for (const auto& object : m_open->objects)
         objects.push_back(object.get());
     return objects;
 }
 
 ObjectInterface* ProjectManager::object(int uid)
 {
-    const auto found = m_objectIndex.find(uid);
-    return found == m_objectIndex.end() ? nullptr : found->second;
+    const auto found = m_open->objectIndex.find(uid);
+    return found == m_open->objectIndex.end() ? nullptr : found->second;
 }
 
 void ProjectManager::rebuildImageBuffers()
 {
     markBuffersUndrawn();
-    if (!isDrawablePrintArea(m_width, m_height)) {
-        m_imageBuffers.clear();
+    if (!isDrawablePrintArea(m_open->width, m_open->height)) {
+        m_open->imageBuffers.clear();
         return;
     }
     // A buffer of the size that no caller holds is cleared, not made again: a fresh picture of the
     // print area costs more than clearing one.
-    const QSize size(m_width, m_height);
-    m_imageBuffers.resize(std::max(ImageBuffersManager::instance().numberOfBuffers(), 0));
-    for (QImage& image : m_imageBuffers) {
+    const QSize size(m_open->width, m_open->height);
+    m_open->imageBuffers.resize(std::max(ImageBuffersManager::instance().numberOfBuffers(), 0));
+    for (QImage& image : m_open->imageBuffers) {
         if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied || !image.isDetached())
             image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

@@ -51,6 +51,23 @@ VariableObject* asVariableObject(Object* object)
         : nullptr;
 }
 
+// Marks the thread as the one drawing a printout, from when it holds the render lock until it lets go.
+class DrawingThread
+{
+public:
+    explicit DrawingThread(std::atomic<std::thread::id>& mark)
+        : m_mark(mark)
+    {
+        m_mark.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    }
+    ~DrawingThread() { m_mark.store(std::thread::id(), std::memory_order_relaxed); }
+    DrawingThread(const DrawingThread&) = delete;
+    DrawingThread& operator=(const DrawingThread&) = delete;
+
+private:
+    std::atomic<std::thread::id>& m_mark;
+};
+
 template<typename Hook>
 void forEachEngine(const ProjectManager::Objects& objects, Hook hook)
 {
@@ -78,14 +95,14 @@ void ProjectManager::collectPrintItems(const Objects& objects, std::vector<Print
 
 const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
 {
-    const bool same = m_printItems.size() == m_objects.size()
-        && std::equal(m_objects.begin(), m_objects.end(), m_printItems.begin(),
+    const bool same = m_open->printouts.items.size() == m_open->objects.size()
+        && std::equal(m_open->objects.begin(), m_open->objects.end(), m_open->printouts.items.begin(),
                       [](const auto& object, const PrintItem& item) { return object->identity() == item.identity; });
     if (!same) {
         markBuffersUndrawn();
-        collectPrintItems(m_objects, m_printItems, m_printVariables);
+        collectPrintItems(m_open->objects, m_open->printouts.items, m_open->printouts.variables);
     }
-    return m_printItems;
+    return m_open->printouts.items;
 }
 
 void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
@@ -93,7 +110,7 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     // The printer face's kept lists belong to its renders, under their lock.
     std::vector<PrintItem> items;
     std::vector<int> variables;
-    collectPrintItems(m_objects, items, variables);
+    collectPrintItems(m_open->objects, items, variables);
     for (const PrintItem& item : items) {
         item.object->clearNeedsToBeRenderedFlag();
         // A text fits its frame to its content here, with the font its file gives now.
@@ -158,7 +175,7 @@ QRect ProjectManager::renderRectangle(const PrintItem& item)
 PrintedBuffer ProjectManager::redrawWhole(const std::vector<PrintItem>& items, QImage& buffer)
 {
     buffer.fill(Qt::transparent);
-    m_printFaults.clear();
+    m_open->printouts.faults.clear();
     std::vector<PrintedBuffer::Drawn> drawn;
     drawn.reserve(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -216,9 +233,9 @@ void ProjectManager::noteDrawnStatus(const PrintItem& item, int index)
     if (item.variableObject)
         return;
     if (item.object->status() == Status::Ok)
-        m_printFaults.erase(index);
+        m_open->printouts.faults.erase(index);
     else
-        m_printFaults.insert(index);
+        m_open->printouts.faults.insert(index);
 }
 
 Status ProjectManager::settledStatus(const PrintItem& item, const PrintedBuffer::Drawn& drawn)
@@ -251,9 +268,10 @@ ProjectManager::printKeptStatuses(const std::vector<PrintItem>& items, const std
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
     // Both lists hold indexes in ascending order; merged, the statuses come in the objects' order.
     auto variable = variables.begin();
-    auto fault = m_printFaults.begin();
-    while (variable != variables.end() || fault != m_printFaults.end()) {
-        const bool isVariable = fault == m_printFaults.end() || (variable != variables.end() && *variable < *fault);
+    auto fault = m_open->printouts.faults.begin();
+    while (variable != variables.end() || fault != m_open->printouts.faults.end()) {
+        const bool isVariable
+            = fault == m_open->printouts.faults.end() || (variable != variables.end() && *variable < *fault);
         const std::size_t index = std::size_t(isVariable ? *variable++ : *fault++);
         if (const Status status = settledStatus(items[index], printed.drawn[index]); status != Status::Ok)
             statuses.emplace_back(items[index].object->uid(), status);
@@ -263,88 +281,87 @@ ProjectManager::printKeptStatuses(const std::vector<PrintItem>& items, const std
 
 void ProjectManager::markBuffersUndrawn()
 {
-    m_printedBuffers.clear();
-    m_printFaults.clear();
-    m_printItems.clear();
-    m_printVariables.clear();
+    m_open->printouts = {};
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(int buffer)
 {
     std::lock_guard lock(m_renderMutex);
-    if (buffer < 0 || buffer >= m_imageBuffers.size())
+    const DrawingThread drawing(m_renderingThread);
+    if (buffer < 0 || buffer >= m_open->imageBuffers.size())
         return {};
     ImageBuffersManager::instance().setCurrentBuffer(buffer);
 
-    if (m_objects.empty()) {
-        for (QImage& image : m_imageBuffers)
+    if (m_open->objects.empty()) {
+        for (QImage& image : m_open->imageBuffers)
             image.fill(Qt::white);
         return {};
     }
 
     const std::vector<PrintItem>& items = printItems();
-    refreshVariables({RenderMode::Full}, items, m_printVariables);
-    QImage& target = m_imageBuffers[buffer];
+    refreshVariables({RenderMode::Full}, items, m_open->printouts.variables);
+    QImage& target = m_open->imageBuffers[buffer];
     const PrintedBuffer printed = redrawWhole(items, target);
     // Every buffer now shows this content, so no buffer has anything left to redraw.
-    for (const int index : m_printVariables) {
+    for (const int index : m_open->printouts.variables) {
         VariableObject* variableObject = items[std::size_t(index)].variableObject;
         variableObject->initializeObjectSize(variableObject->objectSize());
     }
-    for (qsizetype other = 0; other < m_imageBuffers.size(); ++other) {
+    for (qsizetype other = 0; other < m_open->imageBuffers.size(); ++other) {
         if (other != buffer)
-            m_imageBuffers[other] = target.copy();
+            m_open->imageBuffers[other] = target.copy();
     }
-    m_printedBuffers.assign(std::size_t(m_imageBuffers.size()), printed);
+    m_open->printouts.buffers.assign(std::size_t(m_open->imageBuffers.size()), printed);
     return printStatuses(items, printed);
 }
 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(std::list<RenderMode> modes, int buffer)
 {
     std::lock_guard lock(m_renderMutex);
-    if (buffer < 0 || buffer >= m_imageBuffers.size())
+    const DrawingThread drawing(m_renderingThread);
+    if (buffer < 0 || buffer >= m_open->imageBuffers.size())
         return {};
     ImageBuffersManager::instance().setCurrentBuffer(buffer);
 
-    QImage& target = m_imageBuffers[buffer];
-    if (m_objects.empty()) {
+    QImage& target = m_open->imageBuffers[buffer];
+    if (m_open->objects.empty()) {
         target.fill(Qt::white);
         return {};
     }
 
     const std::vector<PrintItem>& items = printItems();
-    refreshVariables(modes, items, m_printVariables);
-    m_printedBuffers.resize(std::size_t(m_imageBuffers.size()));
+    refreshVariables(modes, items, m_open->printouts.variables);
+    m_open->printouts.buffers.resize(std::size_t(m_open->imageBuffers.size()));
     // A buffer that holds no printout yet has nothing to keep.
-    std::optional<PrintedBuffer>& printed = m_printedBuffers[std::size_t(buffer)];
-    if (!printed || !redrawMarked(items, m_printVariables, target, *printed))
+    std::optional<PrintedBuffer>& printed = m_open->printouts.buffers[std::size_t(buffer)];
+    if (!printed || !redrawMarked(items, m_open->printouts.variables, target, *printed))
         printed = redrawWhole(items, target);
 
-    for (const int index : m_printVariables)
+    for (const int index : m_open->printouts.variables)
         items[std::size_t(index)].variableObject->renderedContent();
-    return printKeptStatuses(items, m_printVariables, *printed);
+    return printKeptStatuses(items, m_open->printouts.variables, *printed);
 }
 
 void ProjectManager::onPrintStart()
 {
     std::lock_guard lock(m_renderMutex);
-    forEachEngine(m_objects, [](VariableContent* engine) { engine->onPrintStart(); });
+    forEachEngine(m_open->objects, [](VariableContent* engine) { engine->onPrintStart(); });
 }
 
 void ProjectManager::onPrintStop()
 {
     std::lock_guard lock(m_renderMutex);
-    forEachEngine(m_objects, [](VariableContent* engine) { engine->onPrintStop(); });
+    forEachEngine(m_open->objects, [](VariableContent* engine) { engine->onPrintStop(); });
 }
 
 void ProjectManager::onNextPrintout()
 {
-    forEachEngine(m_objects, [](VariableContent* engine) { engine->onNextPrintout(); });
+    forEachEngine(m_open->objects, [](VariableContent* engine) { engine->onNextPrintout(); });
 }
 
 void ProjectManager::onPrintoutFinish()
 {
-    forEachEngine(m_objects, [](VariableContent* engine) { engine->onPrintoutFinish(); });
+    forEachEngine(m_open->objects, [](VariableContent* engine) { engine->onPrintoutFinish(); });
 }
 
 bool ProjectManager::changeProjectParameters(QJsonObject parameters)
@@ -352,20 +369,20 @@ bool ProjectManager::changeProjectParameters(QJsonObject parameters)
     std::lock_guard lock(m_parametersMutex);
     const QJsonValue value = parameters.value(QStringLiteral("ProjectParameters"));
     const PrinterTypes type = getPrinterType();
-    if (!m_parameters || !value.isObject() || (type != PrinterTypes::Halvar && type != PrinterTypes::Merrin))
+    if (!m_open->parameters || !value.isObject() || (type != PrinterTypes::Halvar && type != PrinterTypes::Merrin))
         return false;
     // Keys the object lacks keep their values, so the parameters' own verdict does not matter here.
-    m_parameters->set(value.toObject());
+    m_open->parameters->set(value.toObject());
     return true;
 }
 
 QImage ProjectManager::printoutPreviewData(int buffer)
 {
-    if (buffer < 0 || buffer >= m_imageBuffers.size())
+    if (buffer < 0 || buffer >= m_open->imageBuffers.size())
         return {};
     std::lock_guard lock(m_parametersMutex);
-    const QImage& source = m_imageBuffers[buffer];
-    const int multiply = m_parameters ? m_parameters->rowMultiply() : 1;
+    const QImage& source = m_open->imageBuffers[buffer];
+    const int multiply = m_open->parameters ? m_open->parameters->rowMultiply() : 1;
     // The stretched picture obeys the same memory cap as the buffers themselves.
     if (!isDrawablePrintArea(qint64(source.width()) * multiply, source.height()))
         return {};
@@ -381,17 +398,17 @@ QImage ProjectManager::printoutPreviewData(int buffer)
 
 int ProjectManager::previewDataSize()
 {
-    return m_imageBuffers.isEmpty() ? -1 : int(m_imageBuffers.first().sizeInBytes());
+    return m_open->imageBuffers.isEmpty() ? -1 : int(m_open->imageBuffers.first().sizeInBytes());
 }
 
 QImage* ProjectManager::getImage(int buffer)
 {
-    return buffer >= 0 && buffer < m_imageBuffers.size() ? &m_imageBuffers[buffer] : nullptr;
+    return buffer >= 0 && buffer < m_open->imageBuffers.size() ? &m_open->imageBuffers[buffer] : nullptr;
 }
 
 int ProjectManager::getPrintoutWidth(int buffer)
 {
-    return buffer >= 0 && buffer < m_imageBuffers.size() ? m_imageBuffers[buffer].width() : -1;
+    return buffer >= 0 && buffer < m_open->imageBuffers.size() ? m_open->imageBuffers[buffer].width() : -1;
 }
 
 std::list<ObjectInterface*> ProjectManager::objects(std::function<bool(ObjectInterface*)> filter)
@@ -400,7 +417,7 @@ std::list<ObjectInterface*> ProjectManager::objects(std::function<bool(ObjectInt
     // An empty filter would throw when called; it accepts nothing instead.
     if (!filter)
         return chosen;
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_open->objects) {
         if (filter(object.get()))
             chosen.push_back(object.get());
     }

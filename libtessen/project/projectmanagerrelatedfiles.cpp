@@ -96,7 +96,7 @@ QString ProjectManager::relatedTextFile(QJsonObject engine)
 PrinterInterface::Files ProjectManager::relatedFiles()
 {
     Files files;
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_open->objects) {
         if (auto* variableObject = dynamic_cast<VariableObject*>(object.get())) {
             if (variableObject->variableType() != VariableKind::None) {
                 VariableContent* engine = variableObject->variableEngine();

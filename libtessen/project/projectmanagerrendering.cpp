@@ -1,6 +1,7 @@
 // The editor pictures of ProjectManager: the composed project, object previews and the ink count.
 #include "projectmanager.h"
 
+#include "interfaces/libraryconstants.h"
 #include "objects/pixelrows.h"
 #include "objects/shapeobject.h"
 #include "objects/textobject.h"
@@ -212,32 +213,32 @@ void ProjectManager::setClockToNow()
 
 QImage ProjectManager::blankBufferImage() const
 {
-    if (m_imageBuffers.isEmpty())
+    if (m_open->imageBuffers.isEmpty())
         return {};
-    QImage image(m_imageBuffers.first().size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(m_open->imageBuffers.first().size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
 QImage& ProjectManager::editorScratch()
 {
-    const QSize size = m_imageBuffers.first().size();
-    if (m_editorScratch.size() != size) {
-        m_editorScratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_editorScratch.fill(Qt::transparent);
+    const QSize size = m_open->imageBuffers.first().size();
+    if (m_open->editorScratch.size() != size) {
+        m_open->editorScratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_open->editorScratch.fill(Qt::transparent);
     }
-    return m_editorScratch;
+    return m_open->editorScratch;
 }
 
 QImage& ProjectManager::editorPicture()
 {
     // A caller still holding the last picture keeps it; writing into it would copy it first.
-    const QSize size = m_imageBuffers.first().size();
-    if (m_editorPicture.size() != size || !m_editorPicture.isDetached()) {
-        m_editorPicture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_editorPictureDrawn.reset();
+    const QSize size = m_open->imageBuffers.first().size();
+    if (m_open->editorPicture.size() != size || !m_open->editorPicture.isDetached()) {
+        m_open->editorPicture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_open->editorPictureDrawn.reset();
     }
-    return m_editorPicture;
+    return m_open->editorPicture;
 }
 
 QImage ProjectManager::render()
@@ -245,39 +246,39 @@ QImage ProjectManager::render()
     const FileLookupBatch lookups;
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves.
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_open->objects) {
         if (auto* text = TextObject::of(object.get()))
             text->followFiles();
         if (object->isVisible() && int(object->status()) > 0)
             object->resetStatus();
     }
-    if (m_imageBuffers.isEmpty())
+    if (m_open->imageBuffers.isEmpty())
         return {};
 
-    QImage& buffer = m_imageBuffers.first();
+    QImage& buffer = m_open->imageBuffers.first();
     // The editor's picture is no printout: the printer face draws this buffer anew.
     markBuffersUndrawn();
-    if (m_objects.empty()) {
+    if (m_open->objects.empty()) {
         buffer.fill(Qt::white);
         return buffer.copy();
     }
 
     // Untouched since the last render, the buffer is transparent but where that render composed.
-    if (m_editorPictureDrawn && m_editorBufferKey == buffer.cacheKey()) {
-        for (const QRect& region : *m_editorPictureDrawn)
+    if (m_open->editorPictureDrawn && m_open->editorBufferKey == buffer.cacheKey()) {
+        for (const QRect& region : *m_open->editorPictureDrawn)
             fillPixels(buffer, region, 0);
     } else {
         fillPixels(buffer, buffer.rect(), 0);
     }
     QImage& scratch = editorScratch();
-    std::vector<QRect>& composed = m_editorComposed;
+    std::vector<QRect>& composed = m_open->editorComposed;
     composed.clear();
     {
-        const ShapeObject::DrawingSession shapes;
+        const ShapeBoard::Session shapes(m_open->surfaces.shapeBoard());
         QPainter composer(&buffer);
         // Objects draw only inside their frames, so clearing what the last object drew is enough.
         QRect drawn;
-        for (const auto& object : m_objects) {
+        for (const auto& object : m_open->objects) {
             if (!object->isVisible())
                 continue;
             // The frame a shape's turn or line width gives, and the stretch back into the area,
@@ -328,13 +329,13 @@ QImage ProjectManager::render()
         }
         PartialRedraw::clearRegion(scratch, drawn);
     }
-    m_editorBufferKey = buffer.cacheKey();
+    m_open->editorBufferKey = buffer.cacheKey();
 
     // The buffer is transparent, and the kept picture white, outside where objects were composed
     // last time and this time; only there the picture changes.
     QImage& picture = editorPicture();
     const qint64 whole = qint64(picture.width()) * picture.height();
-    if (!m_editorPictureDrawn || totalArea(*m_editorPictureDrawn) + totalArea(composed) >= whole) {
+    if (!m_open->editorPictureDrawn || totalArea(*m_open->editorPictureDrawn) + totalArea(composed) >= whole) {
         overWhite(buffer, picture, picture.rect());
     } else {
         // Objects that stayed where they were compose into the same regions as last time.
@@ -342,10 +343,10 @@ QImage ProjectManager::render()
             return std::make_tuple(a.x(), a.y(), a.width(), a.height())
                 < std::make_tuple(b.x(), b.y(), b.width(), b.height());
         };
-        std::vector<QRect>& sorted = m_editorSorted;
+        std::vector<QRect>& sorted = m_open->editorSorted;
         sorted.assign(composed.begin(), composed.end());
         std::sort(sorted.begin(), sorted.end(), before);
-        for (const QRect& region : *m_editorPictureDrawn) {
+        for (const QRect& region : *m_open->editorPictureDrawn) {
             if (!std::binary_search(sorted.begin(), sorted.end(), region, before))
                 overWhite(buffer, picture, region);
         }
@@ -353,10 +354,10 @@ QImage ProjectManager::render()
             overWhite(buffer, picture, region);
     }
     // The vectors trade places, so that neither is made anew for the next render.
-    if (m_editorPictureDrawn)
-        m_editorPictureDrawn->swap(composed);
+    if (m_open->editorPictureDrawn)
+        m_open->editorPictureDrawn->swap(composed);
     else
-        m_editorPictureDrawn.emplace(std::move(composed));
+        m_open->editorPictureDrawn.emplace(std::move(composed));
     return picture;
 }
 
@@ -374,7 +375,7 @@ void ProjectManager::stretchIntoArea(Object* object, const QRect& area)
 QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
 {
     QRect drawn;
-    for (const auto& other : m_objects) {
+    for (const auto& other : m_open->objects) {
         if (other->layer() >= shape->layer())
             break;
         if (other->isVisible() && !shape->commonArea(other->area()).isEmpty()) {
@@ -427,7 +428,7 @@ std::optional<QRect> ProjectManager::composeShapeIntoBuffer(ShapeObject* shape, 
 std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objectsStatus()
 {
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_open->objects) {
         if (object->status() != ObjectInterface::ObjectStatus::Ok)
             statuses.emplace_back(object->uid(), object->status());
     }
@@ -436,14 +437,15 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objects
 
 void ProjectManager::prepareObjectPictures()
 {
-    Object::preparePreviews(width(), height());
+    if (isDrawablePrintArea(m_open->width, m_open->height))
+        m_open->surfaces.previewPicture(QSize(m_open->width, m_open->height));
 }
 
 QImage ProjectManager::preview(std::list<int> uids)
 {
     std::vector<Object*> chosen;
     for (int uid : uids) {
-        if (const auto found = m_objectIndex.find(uid); found != m_objectIndex.end())
+        if (const auto found = m_open->objectIndex.find(uid); found != m_open->objectIndex.end())
             chosen.push_back(found->second);
     }
     if (chosen.empty())
@@ -487,10 +489,10 @@ QImage ProjectManager::preview(std::list<int> uids)
 unsigned int ProjectManager::countPrintingDrops()
 {
     std::vector<Object*> objects;
-    objects.reserve(m_objects.size());
-    for (const auto& object : m_objects)
+    objects.reserve(m_open->objects.size());
+    for (const auto& object : m_open->objects)
         objects.push_back(object.get());
-    const QSize size = m_imageBuffers.isEmpty() ? QSize() : m_imageBuffers.first().size();
-    m_dropsCount = m_inkCount.count(objects, size);
-    return m_dropsCount;
+    const QSize size = m_open->imageBuffers.isEmpty() ? QSize() : m_open->imageBuffers.first().size();
+    m_open->dropsCount = m_open->inkCount.count(objects, size);
+    return m_open->dropsCount;
 }

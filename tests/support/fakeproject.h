@@ -1,7 +1,9 @@
 #pragma once
-// A project stand-in for object tests: a print area, object names and a record of layer requests.
+// A project stand-in for object tests: a print area, object names, drawing surfaces and a record of
+// layer requests.
 
 #include "interfaces/objecttoprojectinterface.h"
+#include "objects/drawingsurfaces.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +36,7 @@ public:
     QString phpInterpreterPath() override { return m_phpInterpreterPath; }
     QString filenameForProcessingReceivedData() override { return QStringLiteral("received"); }
     QString filenameForProcessingDataBeforePrinting() override { return QStringLiteral("before-printing"); }
+    DrawingSurfaces* drawingSurfaces() override { return m_keepsSurfaces ? &m_surfaces : nullptr; }
 
     void setNames(QList<QString> names) { m_names = std::move(names); }
     void setMode(int mode) { m_mode = mode; }
@@ -43,6 +46,8 @@ public:
     void setTextFilesDirectoryPath(QString path) { m_textFilesDirectoryPath = std::move(path); }
     void setTmpPath(QString path) { m_tmpPath = std::move(path); }
     void setPhpInterpreterPath(QString path) { m_phpInterpreterPath = std::move(path); }
+    // Without kept surfaces each drawing makes its own, as for an object without a project's.
+    void setKeepsSurfaces(bool keeps) { m_keepsSurfaces = keeps; }
 
     QList<std::pair<int, int>> layerRequests;
 
@@ -57,4 +62,6 @@ private:
     QString m_textFilesDirectoryPath;
     QString m_tmpPath;
     QString m_phpInterpreterPath;
+    bool m_keepsSurfaces = true;
+    DrawingSurfaces m_surfaces;
 };

@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <optional>
-#include <thread>
 #include <vector>
 
 using Status = ObjectInterface::ObjectStatus;
@@ -59,13 +58,19 @@ QJsonObject shapeJson(const Look& look)
 }
 
 // Rendered alone, in the editor, over the background.
-QImage renderOver(const Look& look, QImage background)
+// Drawn in the project, on the surfaces it keeps or on ones of its own.
+QImage renderOver(const Look& look, QImage background, FakeProject& project)
 {
-    FakeProject project(background.width(), background.height());
     ShapeObject shape(&project);
     shape.setProperties(shapeJson(look));
     shape.render(background);
     return background;
+}
+
+QImage renderOver(const Look& look, QImage background)
+{
+    FakeProject project(background.width(), background.height());
+    return renderOver(look, std::move(background), project);
 }
 
 // Rendered alone, in the editor, into a transparent print area.
@@ -929,10 +934,9 @@ private slots:
         COMPARE_PICTURE(target, expected);
     }
 
-    // Shapes are drawn on surfaces kept from one picture to the next, and within a drawing session
-    // with one painter: whatever was drawn before must not show in the next picture. Each picture
-    // of a series is compared with the same shape drawn first on a thread of its own, where
-    // nothing was drawn before.
+    // Shapes are drawn on surfaces their project keeps from one picture to the next, and within a
+    // drawing session with one painter: whatever was drawn before must not show in the next picture.
+    // Each picture of a series is compared with the same shape drawn on surfaces made for it alone.
     void pictureIgnoresEarlierPictures_data()
     {
         QTest::addColumn<bool>("session");
@@ -957,20 +961,15 @@ private slots:
             {"Rectangle", QRect(20, 5, 30, 20), 3, false, true},
             {"Polygon", QRect(0, 0, 50, 30), 1, false, false, false},
         };
-        std::vector<QImage> drawn;
-        std::thread inSeries([&] {
-            std::optional<ShapeObject::DrawingSession> open;
-            if (session)
-                open.emplace();
-            for (const Look& look : series)
-                drawn.push_back(renderOver(look, stripes(area, QPoint(0, 0))));
-        });
-        inSeries.join();
-        for (std::size_t index = 0; index < series.size(); ++index) {
-            QImage fresh;
-            std::thread alone([&] { fresh = renderOver(series[index], stripes(area, QPoint(0, 0))); });
-            alone.join();
-            COMPARE_PICTURE(drawn[index], fresh);
+        FakeProject keeping(area.width(), area.height());
+        FakeProject alone(area.width(), area.height());
+        alone.setKeepsSurfaces(false);
+        std::optional<ShapeBoard::Session> open;
+        if (session)
+            open.emplace(keeping.drawingSurfaces()->shapeBoard());
+        for (const Look& look : series) {
+            const QImage drawn = renderOver(look, stripes(area, QPoint(0, 0)), keeping);
+            COMPARE_PICTURE(drawn, renderOver(look, stripes(area, QPoint(0, 0)), alone));
         }
     }
 

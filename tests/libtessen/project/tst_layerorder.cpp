@@ -270,7 +270,9 @@ private slots:
             const QString at = QStringLiteral("step %1, after %2").arg(step).arg(done);
 
             const Kept kept = Kept::of(live);
-            QVERIFY2(kept.uids == series.expected(), qPrintable(at));
+            // Compared element by element: Qt 6.4 compares an empty list that never held memory with one
+            // that did by handing a null pointer to memcmp.
+            QVERIFY2(std::ranges::equal(kept.uids, series.expected()), qPrintable(at));
             QVERIFY2(kept.layers == oneTo(kept.uids.size()), qPrintable(at));
             if (series.broughtBack())
                 QVERIFY2(kept == *series.broughtBack(), qPrintable(at + QStringLiteral(": not what was saved")));

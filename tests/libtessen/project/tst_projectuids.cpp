@@ -234,9 +234,9 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // The trash outlives a load: an object thrown away before it comes back beside the loaded ones
-    // with an id of its own, and ids handed out later repeat none of the trash's.
-    void trashFromBeforeALoad()
+    // A load replaces the whole project, its trash with it: nothing thrown away before comes back
+    // beside the loaded objects, and ids handed out later count on from the loaded ones alone.
+    void trashGoesWithItsProject()
     {
         ProjectManager manager;
         manager.createProject(PrinterTypes::Halvar, 200, 32);
@@ -245,14 +245,10 @@ private slots:
         const QJsonObject saved = manager.toJson();
         manager.deleteObject(2);
         manager.loadProject(saved, {});
-        const int trashedUid = manager.objectsInTrash().front()->uid();
-        QVERIFY(!manager.object(trashedUid));
-        const int added = manager.addObject(Type::Shape, Variable::None)->uid();
-        QVERIFY(added != trashedUid);
-        ObjectInterface* restored = manager.restoreLastObjectFromTrash();
-        QCOMPARE(restored->uid(), trashedUid);
-        const std::list<int> uids = manager.objectsUID();
-        QCOMPARE(std::set<int>(uids.begin(), uids.end()).size(), std::size_t(6));
+        QVERIFY(manager.objectsInTrash().empty());
+        QVERIFY(manager.restoreLastObjectFromTrash() == nullptr);
+        QCOMPARE(manager.addObject(Type::Shape, Variable::None)->uid(), 5);
+        QCOMPARE(manager.objectsUID(), (std::list<int>{1, 2, 3, 4, 5}));
     }
 
     // The editor's own managers set the clock at a load; a scratch project never does.
