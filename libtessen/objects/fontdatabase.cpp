@@ -113,13 +113,6 @@ int FontDataBase::registeredFont(QString path) const
     return recordOfLocked(path, stamp);
 }
 
-void FontDataBase::hold(int fontId)
-{
-    const std::lock_guard lock(m_mutex);
-    if (const auto found = m_fonts.find(fontId); found != m_fonts.end())
-        ++m_holders[found->second.applicationFontId];
-}
-
 void FontDataBase::release(int fontId)
 {
     const std::lock_guard lock(m_mutex);

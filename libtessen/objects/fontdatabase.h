@@ -42,8 +42,7 @@ public:
     // The id of the file's registration while it is the file registered; -1, registering nothing,
     // when it is not registered.
     int registeredFont(QString path) const;
-    // Another hold on, and the end of one hold on, the registration of the id.
-    void hold(int fontId);
+    // The end of one hold on the registration of the id.
     void release(int fontId);
     // What the file a text draws with is now: its path and stamp; a text whose file's source changed
     // looks its font up again.
