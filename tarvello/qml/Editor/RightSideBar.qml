@@ -137,7 +137,7 @@ Rectangle {
         internal.tabSet.show(null)
         for (const component of [contentComponent, dateTimeComponent, counterComponent]) {
             const url = component ? component.url.toString() : ""
-            if (!internal.isUsable(component) || internal.keptPages[url])
+            if (!internal.isUsable(component) || internal.keptPages.has(url))
                 continue
             const page = component.createObject(internal.tabSet.stackLayout, { objectInterface: null })
             if (!page)
@@ -183,9 +183,10 @@ Rectangle {
         property Item tabSet: null
         property var warnedUrls: ({})
         // The pages after "COMMON" now shown, each with the address of its component and its tab
-        // button, and those kept aside for the next object of their kind, by that address.
+        // button, and those kept aside for the next object of their kind, by that address. A Map:
+        // this engine can mix up the values of a plain object's properties once some are deleted.
         property var shownPages: []
-        property var keptPages: ({})
+        readonly property var keptPages: new Map()
 
         function isUsable(component) {
             if (component && component.status === Component.Ready)
@@ -244,10 +245,10 @@ Rectangle {
                 if (!isUsable(descriptor.component))
                     continue
                 const url = descriptor.component.url.toString()
-                const kept = keptPages[url]
+                const kept = keptPages.get(url)
                 let page = kept ? kept.page : null
                 if (kept) {
-                    delete keptPages[url]
+                    keptPages.delete(url)
                     page.parent = tabSet.stackLayout
                     page.objectInterface = descriptor.objectInterface
                 } else {
@@ -292,7 +293,7 @@ Rectangle {
                 bar.takeItem(i).parent = keptHolder
             const leaving = shownPages
             shownPages = []
-            const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages[entry.url])
+            const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages.has(entry.url))
             for (const entry of kept)
                 entry.page.objectInterface = null
             tabSet.dropFocus()
@@ -303,7 +304,7 @@ Rectangle {
                     if (page.pageComponent !== undefined)
                         page.unmake()
                     page.parent = keptHolder
-                    keptPages[entry.url] = { page: page, button: entry.button }
+                    keptPages.set(entry.url, { page: page, button: entry.button })
                     continue
                 }
                 if (entry.button)
@@ -432,8 +433,7 @@ Rectangle {
     }
 
     Component.onDestruction: {
-        for (const url in internal.keptPages) {
-            const kept = internal.keptPages[url]
+        for (const kept of internal.keptPages.values()) {
             kept.page.parent = null
             kept.page.destroy()
             if (kept.button)

@@ -1126,6 +1126,36 @@ TestCase {
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
+    // The file a page after "COMMON" was made from: a placeholder's component, or the page's own type.
+    function pageFile(page) {
+        const made = page.pageComponent !== undefined ? page.pageComponent.url.toString() : String(page).split("_QMLTYPE")[0]
+        return made.split("/").pop().replace(/\.qml$/, "")
+    }
+
+    // The pages kept for the next object of their kind stay with their kind while the script engine
+    // collects its garbage between selections, as it does at random moments of a long session.
+    function test_keptPagesStayWithTheirKind() {
+        failOnWarning(/Cannot assign/)
+        addEveryKind()
+        const list = rendererWrapper.objectsListModel
+        for (let round = 0; round < 12; ++round) {
+            for (let row = 0; row < list.rowCount(); ++row) {
+                list.updateSelection(row, false)
+                gc()
+                const wrapper = rendererWrapper.selectedObjects[0]
+                const set = tabSet()
+                const expected = panel.pageDescriptors(wrapper)
+                compare(set.stackLayout.children.length, expected.length + 1, "round " + round + ", row " + row)
+                for (let i = 0; i < expected.length; ++i) {
+                    const page = set.stackLayout.children[i + 1]
+                    const where = "round " + round + ", row " + row + ", tab " + expected[i].textId
+                    compare(pageFile(page), expected[i].component.url.toString().split("/").pop().replace(/\.qml$/, ""), where)
+                    verify(page.objectInterface === expected[i].objectInterface, where)
+                }
+            }
+        }
+    }
+
     function test_keptTabShowsWhatANewOneWould_data() {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
