@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,19 +17,44 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// What the driver found, handed to its measuring processes: "1" where they open their windows on the
+// desktop's display.
+constexpr const char* onDesktopVariable = "TARVELLO_BENCH_ON_DESKTOP";
+
+bool isFullHdDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && screen && screen->size() == QSize(1920, 1080);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const QTemporaryDir scratch;
-    // A full-HD screen, whatever platform the environment names, on which windows open maximized as on
-    // a user's desktop. The offscreen platform draws through OpenGL where a display is at hand.
+    // Windows open maximized on a full-HD screen, whatever platform the environment names: the
+    // desktop's, where an X display of that size is at hand, so that they pay what drawing to it
+    // costs the user's program, under its window manager; otherwise an offscreen one, which draws
+    // through OpenGL where a display is at hand.
     const QString screens = scratch.filePath(QStringLiteral("screens.json"));
     if (QFile file(screens); file.open(QIODevice::WriteOnly))
         file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(screens));
+    const QByteArray offscreen = QByteArray("offscreen:configfile=") + QFile::encodeName(screens);
+    const bool measuring = argc > 1 && std::strcmp(argv[1], "--measure") == 0;
+    if (measuring)
+        qputenv("QT_QPA_PLATFORM", qgetenv(onDesktopVariable) == "1" ? QByteArray("xcb") : offscreen);
+    else
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? offscreen : "xcb;" + offscreen);
     useScratchHome(scratch.path());
 
-    const bool measuring = argc > 1 && std::strcmp(argv[1], "--measure") == 0;
     QGuiApplication application(argc, argv);
+    if (!measuring) {
+        const bool onDesktop = isFullHdDesktop();
+        qputenv(onDesktopVariable, onDesktop ? "1" : "0");
+        benchmark::AddCustomContext("screen", onDesktop ? "the desktop's X display" : "offscreen");
+    }
     if (measuring) {
         SceneBackendChoice::apply(QStringLiteral(TARVELLO_RENDERER_PROBE_DIR));
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
