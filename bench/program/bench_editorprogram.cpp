@@ -217,6 +217,8 @@ void registerMemory(const Backend& backend)
         state.counters["open_MB"] = figures.at(QStringLiteral("open")) / megabyte;
         state.counters["closed_MB"] = figures.at(QStringLiteral("closed")) / megabyte;
         state.counters["closed_trimmed_MB"] = figures.at(QStringLiteral("closedTrimmed")) / megabyte;
+        state.counters["start_heap_MB"] = figures.at(QStringLiteral("startHeap")) / megabyte;
+        state.counters["closed_heap_MB"] = figures.at(QStringLiteral("closedHeap")) / megabyte;
         state.counters["library_MB"] = libraryBytes / megabyte;
         state.counters["open_over_budget"] = figures.at(QStringLiteral("open")) / (figures.at(QStringLiteral("start")) + libraryBytes);
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

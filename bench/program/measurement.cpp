@@ -442,11 +442,19 @@ void libraryLargeFirstUse(const Setting& setting)
     }
 }
 
+// Bytes the allocator has handed out and not had back: unlike resident memory, blind to freed
+// memory the allocator keeps in pages that a few live allocations still hold.
+double heapBytesInUse()
+{
+    return double(mallinfo2().uordblks);
+}
+
 // The program's memory at start, with the project open and after closing it.
 void memory(const Setting& setting)
 {
     EditorProgram program;
     program.idle();
+    const double startHeap = heapBytesInUse();
     const double start = residentBytes();
     program.openProject(setting.project);
     program.settle();
@@ -456,9 +464,11 @@ void memory(const Setting& setting)
     program.settle();
     program.idle();
     const double closed = residentBytes();
+    const double closedHeap = heapBytesInUse();
     // What the allocator keeps of what was freed, told apart from what is still held.
     malloc_trim(0);
-    report({{"start", start}, {"open", opened}, {"closed", closed}, {"closedTrimmed", residentBytes()}});
+    report({{"start", start}, {"open", opened}, {"closed", closed}, {"closedTrimmed", residentBytes()},
+            {"startHeap", startHeap}, {"closedHeap", closedHeap}});
 }
 
 // What the library holds for the project: memory after loading and one render, less memory before.
