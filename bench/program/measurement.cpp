@@ -442,11 +442,13 @@ void libraryLargeFirstUse(const Setting& setting)
     }
 }
 
-// Bytes the allocator has handed out and not had back: unlike resident memory, blind to freed
-// memory the allocator keeps in pages that a few live allocations still hold.
+// Bytes the allocator has handed out and not had back, large blocks it maps apart included: unlike
+// resident memory, blind to freed memory the allocator keeps in pages that a few live allocations
+// still hold.
 double heapBytesInUse()
 {
-    return double(mallinfo2().uordblks);
+    const struct mallinfo2 figures = mallinfo2();
+    return double(figures.uordblks + figures.hblkhd);
 }
 
 // The program's memory at start, with the project open and after closing it.
