@@ -63,10 +63,13 @@ public:
     enum class Read { End, Line, LastLine };
 
     // The file must be open for reading, in binary mode: text mode would drop bytes and move the offsets.
-    explicit LineReader(QFile& file)
+    // The reader reads into the given memory and hands it back at its end, so that the next reader of
+    // the same file does not ask the allocator for it anew.
+    LineReader(QFile& file, QByteArray& memory)
         : m_file(file)
+        , m_memory(memory)
     {
-        m_buffer.swap(keptBuffer());
+        m_buffer.swap(m_memory);
         const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(file.peek(4));
         m_encoding = encoding.value_or(QStringConverter::Utf8);
         switch (m_encoding) {
@@ -92,7 +95,7 @@ public:
     ~LineReader()
     {
         m_buffer.resize(0);
-        m_buffer.swap(keptBuffer());
+        m_buffer.swap(m_memory);
     }
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -155,14 +158,6 @@ public:
 private:
     static constexpr qsizetype chunkSize = 64 * 1024;
 
-    // The readers of a thread hand their buffer on, so reading a file does not ask the allocator
-    // for up to maximumTextFileSize bytes anew each time.
-    static QByteArray& keptBuffer()
-    {
-        thread_local QByteArray buffer;
-        return buffer;
-    }
-
     QByteArray codeUnit(char ascii) const
     {
         QByteArray unit(m_unit, '\0');
@@ -176,7 +171,13 @@ private:
     {
         if (m_ended)
             return false;
-        m_buffer.remove(0, m_offset);
+        // Moved to the front of the memory rather than removed, which would leave the room before the
+        // kept bytes unused and make the next chunk ask for new memory.
+        const qsizetype unread = m_buffer.size() - m_offset;
+        if (m_offset > 0) {
+            std::memmove(m_buffer.data(), m_buffer.constData() + m_offset, size_t(unread));
+            m_buffer.resize(unread);
+        }
         m_bufferPosition += m_offset;
         m_offset = 0;
         const qint64 room = m_limit - (m_bufferPosition + m_buffer.size());
@@ -222,6 +223,7 @@ private:
     }
 
     QFile& m_file;
+    QByteArray& m_memory;
     const qint64 m_limit = Limitations::maximumTextFileSize();
     QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
     qsizetype m_unit = 1;
@@ -512,7 +514,7 @@ void TextFile::updateProperties()
         return;
     }
     // One below the int maximum, so that the line after the last line feed still has a number.
-    m_lineCount = int(std::min<qint64>(LineReader(file).countLineFeeds(), std::numeric_limits<int>::max() - 1));
+    m_lineCount = int(std::min<qint64>(LineReader(file, m_readingMemory).countLineFeeds(), std::numeric_limits<int>::max() - 1));
     file.close();
 
     if (m_lastLine > m_lineCount)
@@ -540,10 +542,10 @@ void TextFile::readData()
         setOwnerStatus(Status::NoTextFile);
         return;
     }
-    LineReader reader(file);
+    LineReader reader(file, m_readingMemory);
     QStringList lines;
-    // Kept by the thread: once the content that shared it is dropped, a long line reuses its memory.
-    thread_local QString line;
+    // Once the content that shared it is dropped, a long line reuses the memory of the last one.
+    QString& line = m_lineMemory;
 
     if (m_printEntireFile) {
         reader.seek(m_startPosition);
@@ -605,12 +607,12 @@ int TextFile::windowSize() const
     return clampToInt(qint64(m_lastLine) - m_startLine + 1);
 }
 
-qint64 TextFile::positionOfLine(int index) const
+qint64 TextFile::positionOfLine(int index)
 {
     QFile file(m_filePath);
     if (!openRegularFile(file))
         return 0;
-    LineReader reader(file);
+    LineReader reader(file, m_readingMemory);
     for (int i = 0; i < index; ++i) {
         if (reader.readLine(nullptr) == LineReader::Read::End)
             return 0;

@@ -79,7 +79,7 @@ private:
     // Lines from the start line to the last line, within int.
     int windowSize() const;
     // Byte offset at which the line of that index begins; 0 when the file has fewer lines or does not open.
-    qint64 positionOfLine(int index) const;
+    qint64 positionOfLine(int index);
 
     QString m_filePath;
     QString m_fileName;
@@ -98,4 +98,7 @@ private:
     int m_savedLine = 0;
     bool m_stateLoaded = false;
     QString m_content;
+    // What reading this file reuses from one read to the next; it goes with the variable.
+    QByteArray m_readingMemory;
+    QString m_lineMemory;
 };
