@@ -239,11 +239,14 @@ void select(const Setting& setting)
 }
 
 // A first selection in a program just started: right after the open, or after the user looked a while.
+// The library's part is measured in a library editor made once the program has started, as for a
+// first open: made before the start, it had drawn its texts that follow the clock long before the
+// program drew its own, and drew them all again at the selection.
 void firstSelect(const Setting& setting, bool afterIdle)
 {
-    std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         EditorProgram program;
+        std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
         program.idle();
         program.openProject(setting.project);
         program.settle();
