@@ -154,7 +154,8 @@ void applyText(EditorProgram& program, const QString& text)
         content->setProperty("value", text);
 }
 
-// The library's part of an edit of one object: snapshot, the setter, one render, the object's picture.
+// The library's part of an edit of one object: snapshot, the setter, the content refresh and one
+// render (as every redraw of the program has them), the object's picture.
 double libraryEdit(EditorInterface& library, int uid, const std::function<void(ObjectInterface&)>& edit)
 {
     ObjectInterface* object = library.object(uid);
@@ -162,6 +163,7 @@ double libraryEdit(EditorInterface& library, int uid, const std::function<void(O
         library.snapshot();
         if (object)
             edit(*object);
+        library.refreshObjectsContent();
         library.render();
         if (object)
             object->preview();
@@ -317,7 +319,7 @@ void edit(const Setting& setting, bool drag)
     }
 }
 
-// Undo (or redo) of a move; baseline: the library's undo (or redo) and one render.
+// Undo (or redo) of a move; baseline: the library's undo (or redo), the content refresh and one render.
 void historyStep(const Setting& setting, bool undo)
 {
     OpenedProject opened(setting.project);
@@ -343,6 +345,7 @@ void historyStep(const Setting& setting, bool undo)
             library.undo();
         else
             library.redo();
+        library.refreshObjectsContent();
         library.render();
     };
     if (!undo) {
