@@ -186,11 +186,13 @@ Rectangle {
                 property var frames: []
 
                 // Set with each new picture (see below), which brings the frames' own pictures: a frame
-                // shown at the change of the selection would fetch a picture drawn for nothing.
-                function show(wrappers) {
+                // shown at the change of the selection would fetch a picture drawn for nothing. A frame
+                // that goes on showing its object fetches its picture again only if it is among the
+                // redrawn ones (uids; all when not given).
+                function show(wrappers, redrawn) {
                     for (let i = 0; i < wrappers.length; ++i) {
                         if (i < frames.length)
-                            frames[i].show(wrappers[i])
+                            frames[i].show(wrappers[i], redrawn === undefined || redrawn.indexOf(wrappers[i].uid) >= 0)
                         else
                             frames.push(frameComponent.createObject(projectPreview, { wrapper: wrappers[i] }))
                     }
@@ -245,12 +247,13 @@ Rectangle {
                         dragArea.drag.maximumY = selectionFrames.unbounded
                     }
 
-                    // The object, with its picture fetched again, as a new frame would show it. A kept
-                    // frame comes back as it was left, in place and with no picture.
-                    function show(object) {
+                    // The object, with its picture fetched again if it was redrawn, as a new frame would
+                    // show it. A kept frame comes back as it was left, in place and with no picture.
+                    function show(object, redrawn) {
                         if (wrapper === object) {
                             restorePlace()
-                            framePicture.counter = !framePicture.counter
+                            if (redrawn)
+                                framePicture.counter = !framePicture.counter
                             return
                         }
                         if (wrapper)
@@ -354,7 +357,7 @@ Rectangle {
     Connections {
         target: rendererWrapper
 
-        function onRefreshProjectPreview(wholePicture, part) {
+        function onRefreshProjectPreview(wholePicture, part, redrawnObjects) {
             if (wholePicture || projectPreview.source.toString() === "") {
                 projectPreview.counter = !projectPreview.counter
                 projectPreview.source = "image://RendererWrapper/project?" + projectPreview.counter
@@ -362,7 +365,7 @@ Rectangle {
             } else {
                 changedPart.show(part)
             }
-            selectionFrames.show(rendererWrapper.selectedObjects)
+            selectionFrames.show(rendererWrapper.selectedObjects, redrawnObjects)
         }
 
         function onIsProjectOpenedChanged() {
