@@ -224,6 +224,9 @@ Rectangle {
                     // Where the frame stood at the last step of a drag.
                     property real xCoordinate: initialXCoordinate
                     property real yCoordinate: initialYCoordinate
+                    // Pressed or moved by a drag since it was last put back: its place and limits are
+                    // then the drag's, no longer bound to the object.
+                    property bool displaced: false
 
                     objectName: "objectPreview"
                     x: initialXCoordinate
@@ -237,6 +240,9 @@ Rectangle {
 
                     // Back where the object now stands, with nothing left of a drag.
                     function restorePlace() {
+                        if (!displaced)
+                            return
+                        displaced = false
                         x = Qt.binding(() => initialXCoordinate)
                         y = Qt.binding(() => initialYCoordinate)
                         xCoordinate = Qt.binding(() => initialXCoordinate)
@@ -302,6 +308,7 @@ Rectangle {
 
                         // The selection moves only as far as its most constrained object allows.
                         onPressed: {
+                            objectPreview.displaced = true
                             let right = Infinity
                             let left = Infinity
                             let down = Infinity
@@ -325,6 +332,7 @@ Rectangle {
                             for (const frame of selectionFrames.frames) {
                                 if (!frame.wrapper)
                                     break
+                                frame.displaced = true
                                 if (frame.x !== frame.xCoordinate + xChange)
                                     frame.x += xChange
                                 if (frame.y !== frame.yCoordinate + yChange)
