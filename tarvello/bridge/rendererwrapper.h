@@ -7,6 +7,7 @@
 #include "objectslistmodel.h"
 #include "projectparametersinterfacewrapper.h"
 #include "rendererinterface.h"
+#include "shownobjectpictures.h"
 #include "shownpicture.h"
 
 #include <QList>
@@ -116,8 +117,9 @@ signals:
     void openedProjectChanged();
     void isProjectOpenedChanged();
     // A new picture of the project for the scene: the whole one, or only the part of it that differs
-    // from the one the scene shows (none when nothing does).
-    void refreshProjectPreview(bool wholePicture, QRect changedPart);
+    // from the one the scene shows (none when nothing does); and the selected objects whose own
+    // pictures differ from those the scene shows, which it fetches again (a move changes none).
+    void refreshProjectPreview(bool wholePicture, QRect changedPart, QList<int> redrawnObjects);
     void selectedObjectsChanged(QList<ObjectInterfaceWrapper*> selectedObjects);
     // A command is about to take an undo snapshot, change the selection (closing the project lets
     // the selection go), step through the history or read the whole project: text typed and not yet
@@ -200,6 +202,7 @@ private:
     };
     std::optional<ScenePictures> m_scenePictures;
     ShownPicture m_shownPicture;
+    ShownObjectPictures m_shownObjectPictures;
     // Script results of this run go here, never into the working folder.
     QTemporaryDir m_tmpDir;
 

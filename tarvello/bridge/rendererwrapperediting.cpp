@@ -67,7 +67,8 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
         setSelectionVisible(false);
         // The scene draws this picture itself, through the provider.
         m_shownPicture.forget();
-        emit refreshProjectPreview(true, {});
+        m_shownObjectPictures.forget();
+        emit refreshProjectPreview(true, {}, selectedUids());
         return;
     }
     // One render serves the statuses and the scene: the project without the selection, whose objects
@@ -83,8 +84,9 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
     m_objectsListModel->refreshRows(reading, editedUid);
     const std::optional<QRect> changedPart = m_shownPicture.changedPart(pictures.project);
     pictures.changedPart = changedPart.value_or(QRect());
+    const QList<int> redrawnObjects = m_shownObjectPictures.show(pictures.objects);
     m_scenePictures = std::move(pictures);
-    emit refreshProjectPreview(!changedPart, m_scenePictures->changedPart);
+    emit refreshProjectPreview(!changedPart, m_scenePictures->changedPart, redrawnObjects);
     m_scenePictures.reset();
 }
 

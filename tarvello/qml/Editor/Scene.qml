@@ -186,11 +186,13 @@ Rectangle {
                 property var frames: []
 
                 // Set with each new picture (see below), which brings the frames' own pictures: a frame
-                // shown at the change of the selection would fetch a picture drawn for nothing.
-                function show(wrappers) {
+                // shown at the change of the selection would fetch a picture drawn for nothing. A frame
+                // that goes on showing its object fetches its picture again only if it is among the
+                // redrawn ones (uids; all when not given).
+                function show(wrappers, redrawn) {
                     for (let i = 0; i < wrappers.length; ++i) {
                         if (i < frames.length)
-                            frames[i].show(wrappers[i])
+                            frames[i].show(wrappers[i], redrawn === undefined || redrawn.indexOf(wrappers[i].uid) >= 0)
                         else
                             frames.push(frameComponent.createObject(projectPreview, { wrapper: wrappers[i] }))
                     }
@@ -222,6 +224,9 @@ Rectangle {
                     // Where the frame stood at the last step of a drag.
                     property real xCoordinate: initialXCoordinate
                     property real yCoordinate: initialYCoordinate
+                    // Pressed or moved by a drag since it was last put back: its place and limits are
+                    // then the drag's, no longer bound to the object.
+                    property bool displaced: false
 
                     objectName: "objectPreview"
                     x: initialXCoordinate
@@ -235,6 +240,9 @@ Rectangle {
 
                     // Back where the object now stands, with nothing left of a drag.
                     function restorePlace() {
+                        if (!displaced)
+                            return
+                        displaced = false
                         x = Qt.binding(() => initialXCoordinate)
                         y = Qt.binding(() => initialYCoordinate)
                         xCoordinate = Qt.binding(() => initialXCoordinate)
@@ -245,12 +253,13 @@ Rectangle {
                         dragArea.drag.maximumY = selectionFrames.unbounded
                     }
 
-                    // The object, with its picture fetched again, as a new frame would show it. A kept
-                    // frame comes back as it was left, in place and with no picture.
-                    function show(object) {
+                    // The object, with its picture fetched again if it was redrawn, as a new frame would
+                    // show it. A kept frame comes back as it was left, in place and with no picture.
+                    function show(object, redrawn) {
                         if (wrapper === object) {
                             restorePlace()
-                            framePicture.counter = !framePicture.counter
+                            if (redrawn)
+                                framePicture.counter = !framePicture.counter
                             return
                         }
                         if (wrapper)
@@ -299,6 +308,7 @@ Rectangle {
 
                         // The selection moves only as far as its most constrained object allows.
                         onPressed: {
+                            objectPreview.displaced = true
                             let right = Infinity
                             let left = Infinity
                             let down = Infinity
@@ -322,6 +332,7 @@ Rectangle {
                             for (const frame of selectionFrames.frames) {
                                 if (!frame.wrapper)
                                     break
+                                frame.displaced = true
                                 if (frame.x !== frame.xCoordinate + xChange)
                                     frame.x += xChange
                                 if (frame.y !== frame.yCoordinate + yChange)
@@ -354,7 +365,7 @@ Rectangle {
     Connections {
         target: rendererWrapper
 
-        function onRefreshProjectPreview(wholePicture, part) {
+        function onRefreshProjectPreview(wholePicture, part, redrawnObjects) {
             if (wholePicture || projectPreview.source.toString() === "") {
                 projectPreview.counter = !projectPreview.counter
                 projectPreview.source = "image://RendererWrapper/project?" + projectPreview.counter
@@ -362,7 +373,7 @@ Rectangle {
             } else {
                 changedPart.show(part)
             }
-            selectionFrames.show(rendererWrapper.selectedObjects)
+            selectionFrames.show(rendererWrapper.selectedObjects, redrawnObjects)
         }
 
         function onIsProjectOpenedChanged() {

@@ -1515,12 +1515,65 @@ private slots:
         QCOMPARE(keptEdits.count(), 0);
     }
 
+    void redrawnObjectsAreThoseWhosePicturesChanged_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QList<int>>("redrawn");
+        QTest::newRow("move") << "move" << QList<int>{};
+        QTest::newRow("undo of a move") << "undo move" << QList<int>{};
+        QTest::newRow("redo of a move") << "redo move" << QList<int>{};
+        QTest::newRow("rename") << "rename" << QList<int>{};
+        QTest::newRow("resize") << "resize" << QList<int>{13};
+        QTest::newRow("undo of a resize") << "undo resize" << QList<int>{13};
+        QTest::newRow("one more selected") << "select more" << QList<int>{11};
+        QTest::newRow("move beyond the left edge") << "move before the edge" << QList<int>{12, 13};
+    }
+
+    // A refresh names the selected objects whose own pictures the scene is to fetch again: those that
+    // differ from what it was handed before, all of them when the picture is drawn whole.
+    void redrawnObjectsAreThoseWhosePicturesChanged()
+    {
+        QFETCH(QString, step);
+        QFETCH(QList<int>, redrawn);
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.selectObjectsByUid({12, 13});
+        if (step == u"undo move" || step == u"redo move")
+            renderer.onObjectsMoved(4, 2);
+        if (step == u"redo move")
+            renderer.onUndoClicked();
+        if (step == u"undo resize")
+            renderer.objectWrapper(13)->width()->setValue(16, true);
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+
+        if (step == u"move")
+            renderer.onObjectsMoved(3, 1);
+        else if (step == u"undo move" || step == u"undo resize")
+            renderer.onUndoClicked();
+        else if (step == u"redo move")
+            renderer.onRedoClicked();
+        else if (step == u"rename")
+            renderer.objectWrapper(13)->name()->setValue(QStringLiteral("Renamed"), true);
+        else if (step == u"resize")
+            renderer.objectWrapper(13)->width()->setValue(16, true);
+        else if (step == u"select more")
+            renderer.selectObjectsByUid({12, 13, 11});
+        else if (step == u"move before the edge")
+            renderer.onObjectsMoved(-40, 0);
+
+        QCOMPARE(preview.count(), 1);
+        QList<int> named = preview.first().at(2).value<QList<int>>();
+        std::sort(named.begin(), named.end());
+        QCOMPARE(named, redrawn);
+    }
+
     // The pictures the scene fetches while it hears of a refresh are drawn by the refresh itself: the
     // whole picture it last took with the changed parts it took since drawn over it must be what the
     // provider draws afresh, the objects' pictures too, and the alerts those of the project drawn whole,
     // across a seeded series of selections, moves (some beyond the edges), edits, renames, undo and
-    // redo. The pictures the scene still shows keep what they showed, and the rows, which a change of
-    // the selection reads only in part, show what a list made afresh shows.
+    // redo. The pictures the scene still shows keep what they showed, the objects' pictures it keeps
+    // (not named redrawn) are what the provider draws afresh, and the rows, which a change of the
+    // selection reads only in part, show what a list made afresh shows.
     void scenePicturesOfARefreshAreFreshOnes()
     {
         RendererWrapper renderer;
@@ -1534,11 +1587,13 @@ private slots:
         bool refreshed = false;
         int parts = 0;
         QMap<int, QImage> servedObjects;
+        int keptObjects = 0;
         // The whole project pictures on screen: the last two served, as the scene may still hold them.
         QList<std::pair<QPixmap, QImage>> shown;
         // Gone before the locals the fetch uses: the renderer refreshes as it goes.
         const QObject fetching;
-        connect(&renderer, &RendererWrapper::refreshProjectPreview, &fetching, [&](bool wholePicture, QRect part) {
+        connect(&renderer, &RendererWrapper::refreshProjectPreview, &fetching,
+                [&](bool wholePicture, QRect part, const QList<int>& redrawnObjects) {
             refreshed = true;
             // A scene without a picture takes the whole one.
             const bool takesWhole = wholePicture || whole.isNull();
@@ -1564,10 +1619,19 @@ private slots:
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
                 painter.drawPixmap(part.topLeft(), changed);
             }
-            servedObjects.clear();
-            for (int uid : renderer.selectedUids())
+            // The scene fetches again only the objects' pictures named redrawn and keeps the others.
+            const QList<int> selected = renderer.selectedUids();
+            servedObjects.removeIf([&selected](const auto& served) { return !selected.contains(served.key()); });
+            for (int uid : selected) {
+                // A picture the scene does not hold is always named.
+                QVERIFY(redrawnObjects.contains(uid) || servedObjects.contains(uid));
+                if (!redrawnObjects.contains(uid)) {
+                    ++keptObjects;
+                    continue;
+                }
                 servedObjects.insert(uid, provider.requestPixmap(QStringLiteral("objects?id=%1?false").arg(uid),
                                                                  nullptr, {}).toImage());
+            }
         });
         QRandomGenerator random(36);
         const QList<int> uids{11, 12, 13};
@@ -1630,8 +1694,9 @@ private slots:
             QVERIFY2(alertsByUid(*renderer.objectsListModel()) == alerts, qPrintable(at));
             renderer.selectObjectsByUid(selection);
         }
-        // The series reaches the parts it is about.
+        // The series reaches the parts and the kept pictures it is about.
         QVERIFY(parts > 10);
+        QVERIFY(keptObjects > 10);
     }
 
     // Every refresh looks at the fonts folder anew: the font a text names, added to the folder or

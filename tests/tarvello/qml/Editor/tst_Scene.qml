@@ -677,6 +677,35 @@ TestCase {
         }
     }
 
+    function test_keptFrameFetchesOnlyARedrawnPicture_data() {
+        return [
+            { tag: "move", step: object => rendererWrapper.onObjectsMoved(5, 2), fetched: false },
+            { tag: "rename", step: object => { object.name.value = "Renamed" }, fetched: false },
+            { tag: "resize", step: object => { object.width.value = 26 }, fetched: true },
+            { tag: "thicker line", step: object => { object.lineWidth.value = 4 }, fetched: true }
+        ]
+    }
+
+    // A frame that goes on showing its object keeps the picture it holds where the object's own
+    // picture is the same, and fetches the new one where it changed.
+    function test_keptFrameFetchesOnlyARedrawnPicture(data) {
+        const uid = place(40, 8, 20, 10)
+        rendererWrapper.onSceneClicked(45, 10, false)
+        tryCompare(frames(), "length", 1)
+        const frame = frameOf(uid)
+        tryCompare(pictureOf(frame), "status", Image.Ready)
+        const source = pictureOf(frame).source.toString()
+        refreshSpy.clear()
+
+        data.step(objectWithUid(uid))
+
+        compare(refreshSpy.count, 1)
+        compare(frameOf(uid), frame)
+        compare(pictureOf(frame).source.toString() !== source, data.fetched)
+        tryCompare(pictureOf(frame), "status", Image.Ready)
+        compareWithANewFrame(uid, data.tag)
+    }
+
     function test_frameKeptOverADeselectionShowsWhatANewOneWould_data() {
         return [
             { tag: "another object after a drag", before: ["a"], drag: true, after: ["b"] },
