@@ -180,11 +180,14 @@ void setText(ObjectInterface& object, const QString& text)
 }
 
 // The program with the project open, beside a library editor that loaded and drew the same project.
+// The program is left idle for a second first, as a user's program is before anyone opens a project:
+// what it makes ahead once started is not a steady action's.
 struct OpenedProject
 {
     explicit OpenedProject(const QString& path)
         : library(libraryEditorFor(path))
     {
+        program.idle();
         program.openProject(path);
         program.settle();
     }
