@@ -135,7 +135,7 @@ Rectangle {
         if (internal.tabSet || !internal.makeTabSet(null))
             return
         internal.tabSet.show(null)
-        for (const component of [contentComponent, dateTimeComponent, counterComponent]) {
+        for (const component of [contentComponent, dateTimeComponent, counterComponent, imageComponent]) {
             const url = component ? component.url.toString() : ""
             if (!internal.isUsable(component) || internal.keptPages.has(url))
                 continue
@@ -378,6 +378,7 @@ Rectangle {
     Item {
         id: keptHolder
 
+        objectName: "keptPages"
         visible: false
     }
 
