@@ -232,8 +232,12 @@ Rectangle {
             made.width = Qt.binding(() => root.width)
             made.height = Qt.binding(() => root.height)
             made.stackLayout.currentIndexChanged.connect(() => makeShownPage(made))
-            // The bar lays its buttons out later; widen again once it knows its width.
-            made.tabBar.implicitWidthChanged.connect(() => widenTo(made.tabBar.implicitWidth))
+            // The bar lays its buttons out later; widen again once it knows its width. Only for a
+            // selection shown: objects shown out of sight while nothing is selected widen nothing.
+            made.tabBar.implicitWidthChanged.connect(() => {
+                if (stackLayout.currentIndex === 0)
+                    widenTo(made.tabBar.implicitWidth)
+            })
             return made
         }
 
