@@ -1,6 +1,7 @@
 #include "scratchobjects.h"
 
 #include "objectslistmodel.h"
+#include "objectvariables.h"
 #include "objectwrapperfactory.h"
 
 #include "interfaces/editorinterface.h"
@@ -13,6 +14,22 @@
 
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
+
+namespace {
+
+// Every object type with every variable; the library makes what it can of each.
+std::vector<std::pair<Kind, Variable>> everyKind()
+{
+    std::vector<std::pair<Kind, Variable>> kinds;
+    for (const Kind kind : {Kind::Text, Kind::Barcode, Kind::Shape, Kind::Image, Kind::Special}) {
+        for (const Variable variable : {Variable::None, Variable::Counter, Variable::DateTime, Variable::CommunicationPort,
+                                        Variable::TextFile, Variable::ShiftCode, Variable::Calendar})
+            kinds.emplace_back(kind, variable);
+    }
+    return kinds;
+}
+
+} // namespace
 
 ScratchObjects::ScratchObjects(QObject* parent) : QObject(parent)
 {
@@ -35,14 +52,32 @@ QList<ObjectInterfaceWrapper*> ScratchObjects::likeThoseOf(ObjectsListModel* obj
         if (std::find(kinds.begin(), kinds.end(), std::pair{kind, variable}) == kinds.end())
             kinds.emplace_back(kind, variable);
     }
+    return wrappersOf(kinds);
+}
+
+QList<ObjectInterfaceWrapper*> ScratchObjects::ofEveryKind()
+{
+    clear();
+    return wrappersOf(everyKind());
+}
+
+QList<ObjectInterfaceWrapper*> ScratchObjects::wrappersOf(const std::vector<KindOfObject>& kinds)
+{
+    QList<ObjectInterfaceWrapper*> made;
     if (kinds.empty())
         return made;
 
     startProject();
+    std::vector<KindOfObject> madeKinds;
     for (const auto& [kind, variable] : kinds) {
         ObjectInterface* object = m_editor->addObject(kind, variable);
         if (!object)
             continue;
+        // One of each kind the library made, whatever was asked.
+        const KindOfObject madeKind{object->type(), variableTypeOf(object)};
+        if (std::find(madeKinds.begin(), madeKinds.end(), madeKind) != madeKinds.end())
+            continue;
+        madeKinds.push_back(madeKind);
         std::unique_ptr<ObjectInterfaceWrapper> wrapper = makeObjectWrapper(object);
         wrapper->applyValidation();
         QJSEngine::setObjectOwnership(wrapper.get(), QJSEngine::CppOwnership);
@@ -55,13 +90,8 @@ QList<ObjectInterfaceWrapper*> ScratchObjects::likeThoseOf(ObjectsListModel* obj
 ObjectsListModel* ScratchObjects::rowsOfEveryKind()
 {
     startProject();
-    const auto kinds = {Kind::Text, Kind::Barcode, Kind::Shape, Kind::Image, Kind::Special};
-    const auto variables = {Variable::None,     Variable::Counter,   Variable::DateTime, Variable::CommunicationPort,
-                            Variable::TextFile, Variable::ShiftCode, Variable::Calendar};
-    for (const Kind kind : kinds) {
-        for (const Variable variable : variables)
-            m_editor->addObject(kind, variable);
-    }
+    for (const auto& [kind, variable] : everyKind())
+        m_editor->addObject(kind, variable);
     m_editor->render();
     m_rows.resetObjects(m_editor->objects());
     m_rows.refreshRows();

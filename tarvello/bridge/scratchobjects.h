@@ -28,13 +28,18 @@ public:
     // A wrapper for each kind (object type and variable) among the list's objects, in the order the
     // kinds first come in the list; those of an earlier call are let go.
     Q_INVOKABLE QList<ObjectInterfaceWrapper*> likeThoseOf(ObjectsListModel* objects);
+    // A wrapper for each kind the library makes; those of an earlier call are let go.
+    Q_INVOKABLE QList<ObjectInterfaceWrapper*> ofEveryKind();
     // Rows of an object of every kind, drawn once so that those which have an alert show it; those of
     // an earlier call are let go.
     Q_INVOKABLE ObjectsListModel* rowsOfEveryKind();
     Q_INVOKABLE void clear();
 
 private:
+    using KindOfObject = std::pair<ObjectInterface::PrintoutsObject, ObjectInterface::PrintoutsObjectVariableType>;
+
     void startProject();
+    QList<ObjectInterfaceWrapper*> wrappersOf(const std::vector<KindOfObject>& kinds);
 
     // Declared first, so the wrappers go before their objects.
     std::unique_ptr<EditorInterface> m_editor;

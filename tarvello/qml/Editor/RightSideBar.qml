@@ -135,7 +135,7 @@ Rectangle {
         if (internal.tabSet || !internal.makeTabSet(null))
             return
         internal.tabSet.show(null)
-        for (const component of [contentComponent, dateTimeComponent, counterComponent]) {
+        for (const component of [contentComponent, dateTimeComponent, counterComponent, imageComponent]) {
             const url = component ? component.url.toString() : ""
             if (!internal.isUsable(component) || internal.keptPages.has(url))
                 continue
@@ -232,8 +232,12 @@ Rectangle {
             made.width = Qt.binding(() => root.width)
             made.height = Qt.binding(() => root.height)
             made.stackLayout.currentIndexChanged.connect(() => makeShownPage(made))
-            // The bar lays its buttons out later; widen again once it knows its width.
-            made.tabBar.implicitWidthChanged.connect(() => widenTo(made.tabBar.implicitWidth))
+            // The bar lays its buttons out later; widen again once it knows its width. Only for a
+            // selection shown: objects shown out of sight while nothing is selected widen nothing.
+            made.tabBar.implicitWidthChanged.connect(() => {
+                if (stackLayout.currentIndex === 0)
+                    widenTo(made.tabBar.implicitWidth)
+            })
             return made
         }
 
@@ -378,6 +382,7 @@ Rectangle {
     Item {
         id: keptHolder
 
+        objectName: "keptPages"
         visible: false
     }
 

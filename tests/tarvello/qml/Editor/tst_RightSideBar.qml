@@ -1026,6 +1026,70 @@ TestCase {
         compare(rehearsal.turns, null)
     }
 
+    // Before the first project, while the program waits on its first page, every kind is shown: a
+    // project opened then has none left to show, and its objects show as in a panel that never
+    // rehearsed. Once a project was open, nothing is shown without one.
+    function test_rehearsalBeforeTheFirstProject() {
+        const other = createTemporaryObject(panelComponent, testCase)
+        other.prepare()
+        rendererWrapper.isProjectOpened = false
+        const rehearsal = createTemporaryObject(rehearsalComponent, testCase, { panel: panel, delay: 10 })
+        verify(rehearsal.waiting)
+        tryVerify(() => rehearsal.done, 5000)
+        compare(panelStack().currentIndex, 1)
+
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, testFiles.newFolder(), "panel",
+                                                 RendererWrapper.PrinterType.Halvar, 200, 32)
+        verify(rendererWrapper.isProjectOpened)
+        compare(rehearsal.turns, null)
+        const kinds = addEveryKind()
+        for (const kind of kinds)
+            verify(rehearsal.rehearsedKinds[kind[0] + "/" + kind[1]], "rehearsed " + kind)
+        rendererWrapper.onOutsideSceneClicked()
+        const project = savedProject()
+        tryVerify(() => rehearsal.done, 5000)
+        compare(rehearsal.turns.length, 0)
+        compare(savedProject(), project)
+        for (let row = 0; row < kinds.length; ++row) {
+            rendererWrapper.objectsListModel.updateSelection(row, false)
+            compare(differencesFromANewTabSet(other).slice(0, 3).join("\n"), "", "row " + row)
+        }
+
+        rendererWrapper.isProjectOpened = false
+        verify(!rehearsal.waiting)
+        compare(rehearsal.turns, null)
+    }
+
+    function test_firstSelectionShowsAPageMadeAhead_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        return [{ tag: "plain text", type: O.Text, variable: V.None, textId: "CONTENT" },
+                { tag: "plain code", type: O.Barcode, variable: V.None, textId: "CONTENT" },
+                { tag: "date", type: O.Text, variable: V.DateTime, textId: "DATE_TIME" },
+                { tag: "counter", type: O.Text, variable: V.Counter, textId: "COUNTER" },
+                { tag: "image", type: O.Image, variable: V.None, textId: "IMAGE" }]
+    }
+
+    // What the panel makes ahead is what the first selection of each of these kinds shows: it makes
+    // no page of its own, so it costs what later selections cost.
+    function test_firstSelectionShowsAPageMadeAhead(data) {
+        const ahead = createTemporaryObject(panelComponent, testCase)
+        ahead.prepare()
+        const holder = findChild(ahead, "keptPages")
+        const madeAhead = []
+        for (let i = 0; i < holder.children.length; ++i)
+            madeAhead.push(holder.children[i])
+        const wrapper = addObject(data.type, data.variable)
+        const shown = findChild(ahead, "tabBarItem").children[0]
+        compare(shown.objectWrapper, wrapper)
+        const index = ahead.tabTextIds(wrapper).indexOf(data.textId)
+        verify(index > 0, data.textId)
+        const page = shown.stackLayout.children[index]
+        verify(madeAhead.indexOf(page) >= 0, data.textId + " page made ahead")
+        compare(page.objectInterface, data.variable === ObjectInterfaceWrapper.VariableType.None
+                                      ? wrapper : wrapper.variableContentInterfaceWrapper)
+    }
+
     function test_restoredSelectionShowsWhatANewTabSetWould_data() {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
