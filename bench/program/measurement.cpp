@@ -181,18 +181,19 @@ void setText(ObjectInterface& object, const QString& text)
         textObject->setContent(text);
 }
 
-// The program with the project open, beside a library editor that loaded and drew the same project.
-// The program is left idle for a second before the open and after it, as a user's program is before
-// anyone opens a project and while the user looks at it: what it makes ahead then is not a steady
-// action's (the first rows time a first open and selection without them).
+// The program with the project open, beside a library editor that loaded and drew the same project
+// as the program opened it, as for a first selection. The program is left idle for a second before
+// the open and after it, as a user's program is before anyone opens a project and while the user
+// looks at it: what it makes ahead then is not a steady action's (the first rows time a first open
+// and selection without them).
 struct OpenedProject
 {
     explicit OpenedProject(const QString& path)
-        : library(libraryEditorFor(path))
     {
         program.idle();
         program.openProject(path);
         program.settle();
+        library = libraryEditorFor(path);
         program.idle();
     }
 
