@@ -12,8 +12,13 @@ class QQuickWindow;
 class RendererWrapper;
 
 // Runs the event loop until the window has drawn a frame (or a while without one when nothing on it
-// changed) and what the frame let go of is deleted.
+// changed), then until it draws nothing more for a moment, and what the frames let go of is deleted.
 void settleWindow(QQuickWindow* window);
+
+// CPU time of the whole process, every thread included.
+double processCpuSeconds();
+// CPU time the settles have spent so far after the window's last frame, waiting to see it stay quiet.
+double quietWaitCpuSeconds();
 
 class EditorProgram
 {
@@ -28,7 +33,7 @@ public:
     // Opens the project as the library explorer does and shows the issues panel, as users keep it.
     void openProject(const QString& path);
     void closeProject();
-    // Runs the event loop until the window has drawn a frame and what the action posted is done.
+    // Runs the event loop until the window has drawn the action's frames and what it posted is done.
     void settle() { settleWindow(m_window); }
     // Runs the event loop for a while with nothing to do, as a user who only looks: the program's
     // work for idle moments is done.

@@ -30,18 +30,14 @@
 
 namespace {
 
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
+// The process's CPU time for the action, less what the settles in it spent waiting for the window
+// to stay quiet after its last frame: that wait is the benchmark's, not the program's.
 double cpuSecondsOf(const std::function<void()>& action)
 {
-    const double start = cpuSeconds();
+    const double start = processCpuSeconds();
+    const double waitedBefore = quietWaitCpuSeconds();
     action();
-    return cpuSeconds() - start;
+    return processCpuSeconds() - start - (quietWaitCpuSeconds() - waitedBefore);
 }
 
 // Resident memory of the process as the system counts it.
