@@ -4,21 +4,13 @@
 
 #include "filesystemmanager.h"
 #include "legalinfo.h"
+#include "settling.h"
 #include "versioninfoprovider.h"
 
 #include <QQmlApplicationEngine>
 
 class QQuickWindow;
 class RendererWrapper;
-
-// Runs the event loop until the window has drawn a frame (or a while without one when nothing on it
-// changed), then until it draws nothing more for a moment, and what the frames let go of is deleted.
-void settleWindow(QQuickWindow* window);
-
-// CPU time of the whole process, every thread included.
-double processCpuSeconds();
-// CPU time the settles have spent so far after the window's last frame, waiting to see it stay quiet.
-double quietWaitCpuSeconds();
 
 class EditorProgram
 {
