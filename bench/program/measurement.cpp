@@ -21,7 +21,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>

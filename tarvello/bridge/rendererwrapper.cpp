@@ -211,8 +211,7 @@ void RendererWrapper::unloadProject()
     m_objectsListModel->resetObjects({});
     // Nothing of a closed project stays: the library's objects and pictures, and the scene's copies.
     m_projectManager->closeProject();
-    m_shownPicture = ShownPicture();
-    m_shownObjectPictures = ShownObjectPictures();
+    m_shown = ShownPictures();
     // Once the event loop is back, unless a project took the freed memory again: opening one lowers
     // the flag and loads at once, and would only fault the same memory in anew.
     QTimer::singleShot(0, this, [this] {

@@ -201,8 +201,20 @@ private:
         QRect changedPart;
     };
     std::optional<ScenePictures> m_scenePictures;
-    ShownPicture m_shownPicture;
-    ShownObjectPictures m_shownObjectPictures;
+    // What the scene shows of the project's and the selected objects' pictures, forgotten or let go
+    // of together.
+    struct ShownPictures
+    {
+        ShownPicture project;
+        ShownObjectPictures objects;
+
+        void forget()
+        {
+            project.forget();
+            objects.forget();
+        }
+    };
+    ShownPictures m_shown;
     // Script results of this run go here, never into the working folder.
     QTemporaryDir m_tmpDir;
 

@@ -66,8 +66,7 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
         // The scene draws selected objects from their own pictures, over a project picture without them.
         setSelectionVisible(false);
         // The scene draws this picture itself, through the provider.
-        m_shownPicture.forget();
-        m_shownObjectPictures.forget();
+        m_shown.forget();
         emit refreshProjectPreview(true, {}, selectedUids());
         return;
     }
@@ -82,9 +81,9 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
     // Once, after the selected objects' own pictures too.
     rereadKeptWrappers();
     m_objectsListModel->refreshRows(reading, editedUid);
-    const std::optional<QRect> changedPart = m_shownPicture.changedPart(pictures.project);
+    const std::optional<QRect> changedPart = m_shown.project.changedPart(pictures.project);
     pictures.changedPart = changedPart.value_or(QRect());
-    const QList<int> redrawnObjects = m_shownObjectPictures.show(pictures.objects);
+    const QList<int> redrawnObjects = m_shown.objects.show(pictures.objects);
     m_scenePictures = std::move(pictures);
     emit refreshProjectPreview(!changedPart, m_scenePictures->changedPart, redrawnObjects);
     m_scenePictures.reset();
@@ -118,7 +117,7 @@ void RendererWrapper::prepareSelectionPictures()
     if (!m_isProjectOpened || !m_selectedObjects.isEmpty())
         return;
     m_projectManager->prepareObjectPictures();
-    m_shownPicture.prepare(QSize(m_projectManager->width(), m_projectManager->height()));
+    m_shown.project.prepare(QSize(m_projectManager->width(), m_projectManager->height()));
 }
 
 bool RendererWrapper::isSelectionDrawnOnItsOwn() const

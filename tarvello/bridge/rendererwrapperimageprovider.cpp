@@ -52,7 +52,7 @@ QPixmap RendererWrapper::ImageProvider::scenePicture(const QString& id)
     if (id.contains(QLatin1String("projectPart")))
         return ShownPicture::part(pictures->project, pictures->changedPart);
     if (id.contains(QLatin1String("project")))
-        return m_renderer->m_shownPicture.show(pictures->project);
+        return m_renderer->m_shown.project.show(pictures->project);
     // Drawn by the refresh, which re-read the wrappers after drawing it.
     const auto found = pictures->objects.find(objectUid(id));
     if (found == pictures->objects.end())
