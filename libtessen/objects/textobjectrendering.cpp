@@ -9,6 +9,7 @@
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
 #include "pixelrows.h"
+#include "textlines.h"
 #include "textsurface.h"
 #include "variables/variablecontent.h"
 
@@ -91,10 +92,8 @@ QString laidOutPart(const QString& line, qsizetype limit)
 struct TextLayout
 {
     QList<QString> lines;
-    // What Qt lays out: each line possibly shortened, and the same joined with LF, the one break
-    // Qt's drawing takes (it draws a lone CR as nothing).
+    // What is drawn: each line possibly shortened.
     QList<QString> laidOut;
-    QString laidOutText;
     qint64 width = 0;
     qint64 height = 0;
     qint64 textHeight = 0;
@@ -116,7 +115,6 @@ TextLayout layOut(const QString& content, const QFontMetrics& metrics, qint64 li
         = std::max<qint64>(1, maximumLineAdvance / (qint64(metrics.maxWidth()) + std::abs(letterSpacing) + 1));
     for (const QString& line : lines)
         layout.laidOut.append(laidOutPart(line, characterLimit));
-    layout.laidOutText = layout.laidOut.join(u'\n');
 
     // The bounding rectangle of the whole text, taken line by line so that Qt never measures more
     // than one laid-out line at a time.
@@ -193,9 +191,8 @@ void drawLines(QImage& picture, const TextLayout& layout, const QFont& font, con
         const qint64 reach = qint64(std::ceil(surface.width() / double(stretch))) + 1;
         const int rectWidth = int(std::min(layout.width, reach));
         const int rectHeight = int(std::min<qint64>(layout.height, surface.height()));
-        const int flags = Qt::AlignLeft | Qt::AlignTop;
         if (layout.laidOut.size() == 1 || lineSpacing == 0) {
-            painter.drawText(QRect(0, 0, rectWidth, rectHeight), flags, layout.laidOutText);
+            drawTextLines(painter, QRect(0, 0, rectWidth, rectHeight), layout.laidOut);
         } else {
             // Lines this far outside the surface cannot ink it.
             const double margin = double(layout.textHeight) + metrics.height();
@@ -203,7 +200,7 @@ void drawLines(QImage& picture, const TextLayout& layout, const QFont& font, con
             double y = 0;
             for (const QString& line : layout.laidOut) {
                 if (y > -margin && y < surface.height() + margin)
-                    painter.drawText(0, int(y), rectWidth, rectHeight, flags, line);
+                    drawTextLines(painter, QRect(0, int(y), rectWidth, rectHeight), {line});
                 y += step;
             }
         }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,8 @@ struct Scene
 {
     QString text = QStringLiteral("AB");
     QString font = QStringLiteral("Font_7x5.pcf");
+    // Where the project's own fonts are; none by default.
+    QString fontsFolder;
     // 0 keeps the font's own size.
     int fontSize = 0;
     bool transparent = true;
@@ -112,6 +115,7 @@ Drawn draw(const Scene& scene, Status before = Status::Ok, QRgb canvas = canvasG
     FakeProject project(scene.area.width(), scene.area.height());
     project.setMode(scene.mode);
     project.setPrinterType(scene.printer);
+    project.setFontsDirectoryPath(scene.fontsFolder);
     TextObject object(&project);
     object.setFontFile(scene.font);
     if (scene.fontSize > 0)
@@ -652,6 +656,36 @@ private slots:
         object.render(picture);
         QCOMPARE(object.width(), 11);
         QCOMPARE(inkCount(picture), 2 * inkCount(draw(Scene{.text = "A"}).picture));
+    }
+
+    // A bitmap font of digits alone, as counters print with: Qt cannot work out its side bearings,
+    // and warned at each size a text in it was laid out in.
+    void fontWithoutLettersDrawsWithoutWarnings_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        const Scene digits{.text = "2024", .font = "Digits_7x5.bdf", .fontsFolder = TESSEN_TEST_DATA_DIR "/digitsfont",
+                           .area = {40, 30}};
+        QTest::newRow("one line") << digits;
+        Scene lines = digits;
+        lines.text = QStringLiteral("12\n34");
+        lines.lineSpacing = 0;
+        QTest::newRow("lines laid out together") << Scene(lines);
+        lines.lineSpacing = 2;
+        QTest::newRow("lines spaced apart") << lines;
+        Scene bold = digits;
+        bold.bold = true;
+        bold.stretch = 150;
+        bold.letterSpacing = 1;
+        QTest::newRow("bold, stretched, spaced") << bold;
+    }
+
+    void fontWithoutLettersDrawsWithoutWarnings()
+    {
+        QFETCH(Scene, scene);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const Drawn drawn = draw(scene);
+        QCOMPARE(drawn.status, Status::Ok);
+        QVERIFY(inkCount(drawn.picture) > 0);
     }
 
     void fontPreviewShowsTheNameAndRestores()
