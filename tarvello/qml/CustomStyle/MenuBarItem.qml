@@ -24,6 +24,29 @@ T.MenuBarItem {
         opacity: control.enabled ? 1.0 : Constants.disabledItemOpacity
     }
 
+    // Whether a press on this title is closing its menu, rather than a key or a click elsewhere.
+    property bool pressClosesMenu: false
+
+    onPressed: pressClosesMenu = menu && menu.opened
+
+    // Qt's bar stays in its open-menus state when the menu closes on Escape while the pointer rests
+    // on its title: the next title passed over opens its menu, and the click on that title closes
+    // it again. Triggered once more, the title ends that state, as a click on it would.
+    Connections {
+        target: control.menu
+
+        function onAboutToHide() {
+            const leftOpen = control.hovered && !control.pressClosesMenu
+            control.pressClosesMenu = false
+            if (leftOpen) {
+                Qt.callLater(() => {
+                    if (control && control.highlighted && !control.menu.visible)
+                        control.triggered()
+                })
+            }
+        }
+    }
+
     background: Rectangle {
         anchors.fill: parent
         anchors.margins: 2

@@ -33,6 +33,16 @@ TestCase {
     }
 
     Component {
+        id: menuBarWithItems
+        MenuBar {
+            width: 300
+            Menu { title: "File"; MenuItem { text: "New" } }
+            Menu { title: "Edit"; MenuItem { text: "Undo" } }
+            Menu { title: "View"; MenuItem { text: "Zoom" } }
+        }
+    }
+
+    Component {
         id: menu
         Menu {
             MenuItem { action: saveAction }
@@ -78,6 +88,49 @@ TestCase {
         compare(file.background.color, Qt.color("#B1E0FF"))
         compare(file.contentItem.opacity, 1.0)
         compare(file.background.opacity, 1.0)
+    }
+
+    // A menu closed with Escape while the pointer rests on its title leaves the bar as a click
+    // outside would: the next title clicked opens its menu, and a title passed over opens none.
+    function test_titleClickedAfterEscapeOpensItsMenu_data() {
+        return [
+            { tag: "another title", clicked: 1 },
+            { tag: "the same title", clicked: 0 },
+        ]
+    }
+
+    function test_titleClickedAfterEscapeOpensItsMenu(data) {
+        const bar = createTemporaryObject(menuBarWithItems, host)
+        const file = bar.itemAt(0)
+        // The pointer rests on the title, as it does after a click.
+        mouseMove(file, file.width / 2, file.height / 2)
+        tryCompare(file, "hovered", true)
+        mouseClick(file)
+        tryCompare(bar.menuAt(0), "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(bar.menuAt(0), "visible", false)
+
+        const title = bar.itemAt(data.clicked)
+        mouseMove(bar.itemAt(2), 5, 5)
+        verify(!bar.menuAt(2).visible)
+        mouseMove(title, title.width / 2, title.height / 2)
+        mouseClick(title)
+        tryCompare(bar.menuAt(data.clicked), "opened", true)
+        wait(50)
+        verify(bar.menuAt(data.clicked).opened)
+    }
+
+    // The click that closes a menu from its title leaves it closed, Escape or not before it.
+    function test_clickOnTheOpenMenusTitleClosesIt() {
+        const bar = createTemporaryObject(menuBarWithItems, host)
+        const file = bar.itemAt(0)
+        mouseMove(file, file.width / 2, file.height / 2)
+        mouseClick(file)
+        tryCompare(bar.menuAt(0), "opened", true)
+        mouseClick(file)
+        tryCompare(bar.menuAt(0), "visible", false)
+        wait(50)
+        verify(!bar.menuAt(0).visible)
     }
 
     function test_disabledMenuBarItemFades() {
