@@ -663,29 +663,31 @@ private slots:
     void fontWithoutLettersDrawsWithoutWarnings_data()
     {
         QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("golden");
         const Scene digits{.text = "2024", .font = "Digits_7x5.bdf", .fontsFolder = TESSEN_TEST_DATA_DIR "/digitsfont",
                            .area = {40, 30}};
-        QTest::newRow("one line") << digits;
+        QTest::newRow("one line") << digits << "digits-one-line";
         Scene lines = digits;
         lines.text = QStringLiteral("12\n34");
         lines.lineSpacing = 0;
-        QTest::newRow("lines laid out together") << Scene(lines);
+        QTest::newRow("lines laid out together") << Scene(lines) << "digits-lines-together";
         lines.lineSpacing = 2;
-        QTest::newRow("lines spaced apart") << lines;
+        QTest::newRow("lines spaced apart") << lines << "digits-lines-spaced";
         Scene bold = digits;
         bold.bold = true;
         bold.stretch = 150;
         bold.letterSpacing = 1;
-        QTest::newRow("bold, stretched, spaced") << bold;
+        QTest::newRow("bold, stretched, spaced") << bold << "digits-bold-stretched";
     }
 
     void fontWithoutLettersDrawsWithoutWarnings()
     {
         QFETCH(Scene, scene);
+        QFETCH(QString, golden);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         const Drawn drawn = draw(scene);
         QCOMPARE(drawn.status, Status::Ok);
-        QVERIFY(inkCount(drawn.picture) > 0);
+        COMPARE_GOLDEN(golden, drawn.picture);
     }
 
     void fontPreviewShowsTheNameAndRestores()
