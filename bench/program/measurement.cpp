@@ -39,6 +39,24 @@ double cpuSecondsOf(const std::function<void()>& action)
     return processCpuSeconds() - start - (quietWaitCpuSeconds() - waitedBefore);
 }
 
+// An action of the program: the CPU time of the call itself, in which the program handles the action
+// (the library's part included), and of all of it, until the window has drawn what the action shows.
+struct ActionTimes
+{
+    double program = 0;
+    double handling = 0;
+};
+
+ActionTimes timeAction(EditorProgram& program, const std::function<void()>& call)
+{
+    ActionTimes times;
+    times.program = cpuSecondsOf([&] {
+        times.handling = cpuSecondsOf(call);
+        program.settle();
+    });
+    return times;
+}
+
 // Resident memory of the process as the system counts it.
 double residentBytes()
 {
@@ -209,16 +227,13 @@ void open(const Setting& setting, bool changed)
         program.settle();
         if (changed)
             changeProjectFile(setting.project);
-        const double programTime = cpuSecondsOf([&] {
-            program.openProject(setting.project);
-            program.settle();
-        });
+        const ActionTimes times = timeAction(program, [&] { program.openProject(setting.project); });
         const QJsonObject json = readProjectFile(setting.project);
         const double libraryTime = cpuSecondsOf([&] {
             library->loadProject(json, {});
             library->render();
         });
-        report({{"program", programTime}, {"library", libraryTime}});
+        report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
     }
 }
 
@@ -232,12 +247,9 @@ void select(const Setting& setting)
         program.renderer()->onOutsideSceneClicked();
         program.settle();
         const int row = selectionRows[std::size_t(iteration) % selectionRows.size()];
-        const double programTime = cpuSecondsOf([&] {
-            list->updateSelection(row, false);
-            program.settle();
-        });
+        const ActionTimes times = timeAction(program, [&] { list->updateSelection(row, false); });
         const double libraryTime = librarySelection(library, program.renderer()->selectedUids().value(0, -1));
-        report({{"program", programTime}, {"library", libraryTime}});
+        report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
     }
 }
 
@@ -256,12 +268,11 @@ void firstSelect(const Setting& setting, bool afterIdle)
         if (afterIdle)
             program.idle();
         const int row = selectionRows[std::size_t(iteration) % selectionRows.size()];
-        const double programTime = cpuSecondsOf([&] {
+        const ActionTimes times = timeAction(program, [&] {
             program.renderer()->objectsListModel()->updateSelection(row, false);
-            program.settle();
         });
         const double libraryTime = librarySelection(*library, program.renderer()->selectedUids().value(0, -1));
-        report({{"program", programTime}, {"library", libraryTime}});
+        report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
     }
 }
 
@@ -270,10 +281,8 @@ void firstOpen(const Setting& setting)
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         EditorProgram program;
         program.idle();
-        report({{"program", cpuSecondsOf([&] {
-                     program.openProject(setting.project);
-                     program.settle();
-                 })}});
+        const ActionTimes times = timeAction(program, [&] { program.openProject(setting.project); });
+        report({{"program", times.program}, {"handling", times.handling}});
     }
 }
 
@@ -303,12 +312,11 @@ void edit(const Setting& setting, bool drag)
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         const int dx = iteration % 2 == 0 ? 5 : -5;
         const QString text = editedText(iteration);
-        const double programTime = cpuSecondsOf([&] {
+        const ActionTimes times = timeAction(program, [&] {
             if (drag)
                 program.renderer()->onObjectsMoved(dx, 0);
             else
                 applyText(program, text);
-            program.settle();
         });
         const double libraryTime = libraryEdit(library, uid, [&](ObjectInterface& object) {
             if (drag)
@@ -316,7 +324,7 @@ void edit(const Setting& setting, bool drag)
             else
                 setText(object, text);
         });
-        report({{"program", programTime}, {"library", libraryTime}});
+        report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
     }
 }
 
@@ -335,11 +343,12 @@ void historyStep(const Setting& setting, bool undo)
     library.render();
     RendererWrapper* renderer = program.renderer();
     const auto programStep = [&](bool back) {
-        if (back)
-            renderer->onUndoClicked();
-        else
-            renderer->onRedoClicked();
-        program.settle();
+        return timeAction(program, [&] {
+            if (back)
+                renderer->onUndoClicked();
+            else
+                renderer->onRedoClicked();
+        });
     };
     const auto libraryStep = [&](bool back) {
         if (back)
@@ -354,9 +363,9 @@ void historyStep(const Setting& setting, bool undo)
         libraryStep(true);
     }
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
-        const double programTime = cpuSecondsOf([&] { programStep(undo); });
+        const ActionTimes times = programStep(undo);
         const double libraryTime = cpuSecondsOf([&] { libraryStep(undo); });
-        report({{"program", programTime}, {"library", libraryTime}});
+        report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
         programStep(!undo);
         libraryStep(!undo);
     }
