@@ -112,32 +112,16 @@ std::optional<std::string> measureBeside(const QString& action, const QString& p
     return std::nullopt;
 }
 
-// Where the program's own cost of an action goes: its handling of the action (the call less the
-// library's part) and what follows the call (the frames that show the action, and the work they
-// and the call left for the event loop); medians of the iterations, in milliseconds.
-void reportOwnParts(benchmark::State& state, const RowRun& run, const std::vector<double>& library)
-{
-    std::vector<double> handling;
-    std::vector<double> after;
-    for (std::size_t index = 0; index < run.lines.size() && index < library.size(); ++index) {
-        const Line& line = run.lines[index];
-        const double call = value(line, QStringLiteral("handling"));
-        handling.push_back(call - library[index]);
-        after.push_back(value(line, QStringLiteral("program")) - call);
-    }
-    state.counters["handling_own_ms"] = median(handling) * 1000.0;
-    state.counters["frames_ms"] = median(after) * 1000.0;
-}
-
 // The counters of an action: the library's part, the program's own cost (program less library), the
 // minimal window's full redraw and that own cost in such redraws, each iteration against the redraws
-// beside it; all medians of the iterations.
+// beside it, and the own cost's two parts; all medians of the iterations.
 void reportAction(benchmark::State& state, const RowRun& run, const std::vector<double>& library)
 {
     const std::vector<double> program = column(run.lines, QStringLiteral("program"));
+    const std::vector<double> handling = column(run.lines, QStringLiteral("handling"));
     std::vector<RowIteration> iterations;
     for (std::size_t index = 0; index < program.size() && index < library.size(); ++index)
-        iterations.push_back({program[index], library[index], run.redraws[index]});
+        iterations.push_back({program[index], library[index], run.redraws[index], handling[index]});
     const std::optional<RowFigures> figures = rowFigures(iterations);
     if (!figures || iterations.size() != program.size() || program.size() != std::size_t(state.max_iterations)) {
         state.SkipWithError("the measuring process failed");
@@ -150,7 +134,8 @@ void reportAction(benchmark::State& state, const RowRun& run, const std::vector<
     state.counters["own_ms"] = figures->own * 1000.0;
     state.counters["redraw_ms"] = figures->redraw * 1000.0;
     state.counters["redraws"] = figures->redraws;
-    reportOwnParts(state, run, library);
+    state.counters["handling_own_ms"] = figures->handlingOwn * 1000.0;
+    state.counters["frames_ms"] = figures->frames * 1000.0;
 }
 
 // The library's part of first opens, each in a new process.

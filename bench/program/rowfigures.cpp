@@ -17,6 +17,8 @@ std::optional<RowFigures> rowFigures(const std::vector<RowIteration>& iterations
     std::vector<double> own;
     std::vector<double> redraws;
     std::vector<double> ratios;
+    std::vector<double> handlingOwn;
+    std::vector<double> frames;
     for (const RowIteration& iteration : iterations) {
         const double redraw = median(iteration.redraws);
         if (redraw <= 0)
@@ -25,8 +27,10 @@ std::optional<RowFigures> rowFigures(const std::vector<RowIteration>& iterations
         own.push_back(iteration.program - iteration.library);
         redraws.insert(redraws.end(), iteration.redraws.begin(), iteration.redraws.end());
         ratios.push_back(own.back() / redraw);
+        handlingOwn.push_back(iteration.handling - iteration.library);
+        frames.push_back(iteration.program - iteration.handling);
     }
     if (iterations.empty())
         return std::nullopt;
-    return RowFigures{median(library), median(own), median(redraws), median(ratios)};
+    return RowFigures{median(library), median(own), median(redraws), median(ratios), median(handlingOwn), median(frames)};
 }

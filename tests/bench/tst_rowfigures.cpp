@@ -35,6 +35,22 @@ private slots:
         QCOMPARE(figures->redraw, 2.0);
     }
 
+    void ownCostSplitsAtTheCallsReturn()
+    {
+        // The call's part less the library's, and the rest of the program's time: handled 5, 1 and
+        // 3, after the call 1, 5 and 5. Each part is the median of its own values, so the two need
+        // not add up to the median own cost.
+        const std::optional<RowFigures> figures = rowFigures({
+            {10, 4, {1}, 9},
+            {10, 4, {1}, 5},
+            {12, 4, {1}, 7},
+        });
+        QVERIFY(figures);
+        QCOMPARE(figures->handlingOwn, 3.0);
+        QCOMPARE(figures->frames, 5.0);
+        QCOMPARE(figures->own, 6.0);
+    }
+
     void nothingToDivideBy_data()
     {
         QTest::addColumn<std::vector<RowIteration>>("iterations");
