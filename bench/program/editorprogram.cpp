@@ -4,6 +4,7 @@
 #include "rendererwrapper.h"
 
 #include <QEventLoop>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
@@ -30,6 +31,23 @@ void EditorProgram::openProject(const QString& path)
 void EditorProgram::closeProject()
 {
     m_renderer->setIsProjectOpened(false);
+}
+
+QRectF EditorProgram::shownPartOfPrintArea() const
+{
+    // The print area's picture holds the changed part's picture; the nearest clipping item around
+    // it is the canvas's view.
+    const auto* part = m_window ? m_window->findChild<QQuickItem*>(QStringLiteral("changedPart")) : nullptr;
+    const QQuickItem* picture = part ? part->parentItem() : nullptr;
+    if (!picture || !picture->isVisible())
+        return {};
+    const QQuickItem* view = picture->parentItem();
+    while (view && !view->clip())
+        view = view->parentItem();
+    if (!view)
+        return {};
+    const QRectF shownInWindow = view->mapRectToScene(view->boundingRect());
+    return picture->mapRectFromScene(shownInWindow).intersected(picture->boundingRect());
 }
 
 void EditorProgram::idle()

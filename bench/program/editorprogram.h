@@ -8,6 +8,7 @@
 #include "versioninfoprovider.h"
 
 #include <QQmlApplicationEngine>
+#include <QRectF>
 
 class QQuickWindow;
 class RendererWrapper;
@@ -25,6 +26,8 @@ public:
     // Opens the project as the library explorer does and shows the issues panel, as users keep it.
     void openProject(const QString& path);
     void closeProject();
+    // The part of the print area, in its own dots, that the canvas shows; empty without an open project.
+    QRectF shownPartOfPrintArea() const;
     // Runs the event loop until the window has drawn the action's frames and what it posted is done.
     void settle() { settleWindow(m_window); }
     // Runs the event loop for a while with nothing to do, as a user who only looks: the program's

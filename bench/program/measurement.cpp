@@ -22,7 +22,10 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <limits>
+#include <list>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -121,8 +124,42 @@ struct Setting
     int iterations = 1;
 };
 
-// Rows of the objects list whose objects are of different kinds, so every kind of property panel is built.
-const std::vector<int> selectionRows{100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+// Rows of the objects list whose objects the canvas shows whole, as a user selects and edits what
+// they see: the canvas then draws what changes. From the hundredth row on, where the shown objects
+// are of several kinds, so that their kinds of property panel are built. Read from a library editor
+// that loaded the project (the list shows the objects top layer first), so that the program selects
+// nothing on the way.
+std::vector<int> shownRows(const EditorProgram& program, EditorInterface& library, std::size_t wanted)
+{
+    constexpr int firstRow = 100;
+    const QRectF shown = program.shownPartOfPrintArea();
+    const std::list<ObjectInterface*> objects = library.objects();
+    std::vector<int> rows;
+    int row = 0;
+    for (auto object = objects.rbegin(); object != objects.rend() && rows.size() < wanted; ++object, ++row) {
+        const QRectF area((*object)->x(), (*object)->y(), (*object)->width(), (*object)->height());
+        if (row >= firstRow && shown.contains(area))
+            rows.push_back(row);
+    }
+    if (rows.empty())
+        std::fprintf(stderr, "The canvas shows none of the project's objects whole.\n");
+    return rows;
+}
+
+constexpr std::size_t selectionKinds = 10;
+constexpr std::size_t everyRow = std::numeric_limits<std::size_t>::max();
+
+std::vector<int> rowsFrom(int first)
+{
+    std::vector<int> rows(1000);
+    std::iota(rows.begin(), rows.end(), first);
+    return rows;
+}
+
+int shownRow(const std::vector<int>& rows, int iteration)
+{
+    return rows.empty() ? 0 : rows[std::size_t(iteration) % rows.size()];
+}
 
 // The library's part of a selection: the calls the bridge makes, the content refresh, the object
 // taken out of the project picture, one render and the object's own picture.
@@ -142,11 +179,13 @@ double librarySelection(EditorInterface& library, int uid)
     return seconds;
 }
 
-// Selects the first plain text from the given row on, as a click on its row does; its uid.
-int selectPlainText(EditorProgram& program, int fromRow)
+// Selects the first plain text of the rows, as a click on its row does; its uid.
+int selectPlainText(EditorProgram& program, const std::vector<int>& rows)
 {
     ObjectsListModel* list = program.renderer()->objectsListModel();
-    for (int row = fromRow; row < list->rowCount(); ++row) {
+    for (int row : rows) {
+        if (row >= list->rowCount())
+            break;
         list->updateSelection(row, false);
         program.settle();
         const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
@@ -243,10 +282,11 @@ void select(const Setting& setting)
     EditorProgram& program = opened.program;
     EditorInterface& library = *opened.library;
     ObjectsListModel* list = program.renderer()->objectsListModel();
+    const std::vector<int> rows = shownRows(program, library, selectionKinds);
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         program.renderer()->onOutsideSceneClicked();
         program.settle();
-        const int row = selectionRows[std::size_t(iteration) % selectionRows.size()];
+        const int row = shownRow(rows, iteration);
         const ActionTimes times = timeAction(program, [&] { list->updateSelection(row, false); });
         const double libraryTime = librarySelection(library, program.renderer()->selectedUids().value(0, -1));
         report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
@@ -265,9 +305,9 @@ void firstSelect(const Setting& setting, bool afterIdle)
         program.idle();
         program.openProject(setting.project);
         program.settle();
+        const int row = shownRow(shownRows(program, *library, selectionKinds), iteration);
         if (afterIdle)
             program.idle();
-        const int row = selectionRows[std::size_t(iteration) % selectionRows.size()];
         const ActionTimes times = timeAction(program, [&] {
             program.renderer()->objectsListModel()->updateSelection(row, false);
         });
@@ -308,7 +348,7 @@ void edit(const Setting& setting, bool drag)
     OpenedProject opened(setting.project);
     EditorProgram& program = opened.program;
     EditorInterface& library = *opened.library;
-    const int uid = selectPlainText(program, selectionRows.front());
+    const int uid = selectPlainText(program, shownRows(program, library, everyRow));
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         const int dx = iteration % 2 == 0 ? 5 : -5;
         const QString text = editedText(iteration);
@@ -334,7 +374,7 @@ void historyStep(const Setting& setting, bool undo)
     OpenedProject opened(setting.project);
     EditorProgram& program = opened.program;
     EditorInterface& library = *opened.library;
-    const int uid = selectPlainText(program, selectionRows.front());
+    const int uid = selectPlainText(program, shownRows(program, library, everyRow));
     program.renderer()->onObjectsMoved(5, 0);
     program.settle();
     library.snapshot();
@@ -420,7 +460,8 @@ void largeFirstUse(const Setting& setting)
             program.openProject(setting.project);
             program.settle();
         });
-        selectPlainText(program, selectionRows.front());
+        // Whether the canvas shows it does not matter here: the first edit is set against later ones.
+        selectPlainText(program, rowsFrom(100));
         const double editTime = cpuSecondsOf([&] {
             applyText(program, editedText(iteration));
             program.settle();
