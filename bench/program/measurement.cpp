@@ -19,14 +19,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
 #include <limits>
 #include <list>
 #include <map>
-#include <numeric>
 #include <memory>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -149,9 +150,10 @@ std::vector<int> shownRows(const EditorProgram& program, EditorInterface& librar
 constexpr std::size_t selectionKinds = 10;
 constexpr std::size_t everyRow = std::numeric_limits<std::size_t>::max();
 
-std::vector<int> rowsFrom(int first)
+// The rows of the objects list from the given one to its end.
+std::vector<int> rowsFrom(EditorProgram& program, int first)
 {
-    std::vector<int> rows(1000);
+    std::vector<int> rows(std::size_t(std::max(0, program.renderer()->objectsListModel()->rowCount() - first)));
     std::iota(rows.begin(), rows.end(), first);
     return rows;
 }
@@ -184,8 +186,6 @@ int selectPlainText(EditorProgram& program, const std::vector<int>& rows)
 {
     ObjectsListModel* list = program.renderer()->objectsListModel();
     for (int row : rows) {
-        if (row >= list->rowCount())
-            break;
         list->updateSelection(row, false);
         program.settle();
         const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
@@ -461,7 +461,7 @@ void largeFirstUse(const Setting& setting)
             program.settle();
         });
         // Whether the canvas shows it does not matter here: the first edit is set against later ones.
-        selectPlainText(program, rowsFrom(100));
+        selectPlainText(program, rowsFrom(program, 100));
         const double editTime = cpuSecondsOf([&] {
             applyText(program, editedText(iteration));
             program.settle();
