@@ -60,6 +60,11 @@ QtObject {
         return lengthRefusal(rule, Number.MAX_SAFE_INTEGER)
     }
 
+    // A pattern that only the whole of a text matches, not a part of it.
+    function wholeMatch(pattern) {
+        return new RegExp("^(?:" + pattern.source + ")$", pattern.flags)
+    }
+
     // The character classes of a pattern ("[...]"), each with whether a repetition count follows it;
     // escaped brackets outside a class start none.
     function characterClasses(source) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Common
 import CustomControls
 import RendererWrapper
 
@@ -29,10 +30,24 @@ Rectangle {
     property var communicationPortCallbacksComponent:
         Qt.createComponent("VariableProperties/CommunicationPortCallbacks.qml")
 
-    // Pages whose validity is fixed, so that their tabs are never marked: each is made when its tab is
-    // first shown. The others are made with the tab set, as their marks must show at once.
-    readonly property var pagesMadeWhenShown: ["ObjectProperties/Style.qml", "ObjectProperties/Code.qml",
-                                               "ObjectProperties/Shape.qml", "VariableProperties/CounterSections.qml"]
+    // Pages made when their tabs are first shown, so that a selection binds only what it shows. Until
+    // then a tab's mark reads the object's stored values, as the page's fields would take them: each
+    // page's own test of them, or none where the page's tab is never marked. The pages of a
+    // communication port, whose marks follow the typed state of several rows, are made with the tab set.
+    readonly property var pagesMadeWhenShown: ({
+        "ObjectProperties/Style.qml": null,
+        "ObjectProperties/Code.qml": null,
+        "ObjectProperties/Shape.qml": null,
+        "VariableProperties/CounterSections.qml": null,
+        "ObjectProperties/Content.qml": object => Common.wholeMatch(object.content.regex).test(object.content.value),
+        "ObjectProperties/Image.qml": object => object.imageFile.isValid,
+        "VariableProperties/DateTime.qml": variable => Common.wholeMatch(variable.formattingString.regex)
+                                                             .test(variable.formattingString.value),
+        "VariableProperties/Counter.qml": variable => variable.globalObjectName.isValid,
+        "VariableProperties/ShiftCode.qml": variable => variable.globalObjectName.isValid,
+        "VariableProperties/CalendarProperties.qml": variable => variable.globalObjectName.isValid,
+        "VariableProperties/TextFile.qml": variable => variable.filename.isValid
+    })
 
     // The tabs after "COMMON" for one wrapper, in tab order: {textId, component, objectInterface, calendar}.
     function pageDescriptors(wrapper) {
@@ -129,23 +144,10 @@ Rectangle {
     }
 
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
-    // set and one of each page that can show another object, kept as after a selection. The first
-    // selection then costs what later ones cost.
+    // set. The first selection then costs what later ones cost.
     function prepare() {
-        if (internal.tabSet || !internal.makeTabSet(null))
-            return
-        internal.tabSet.show(null)
-        for (const component of [contentComponent, dateTimeComponent, counterComponent, imageComponent]) {
-            const url = component ? component.url.toString() : ""
-            if (!internal.isUsable(component) || internal.keptPages.has(url))
-                continue
-            const page = component.createObject(internal.tabSet.stackLayout, { objectInterface: null })
-            if (!page)
-                continue
-            page.width = Qt.binding(() => internal.tabSet.stackLayout.width)
-            internal.shownPages.push({ url: url, page: page, button: null })
-        }
-        internal.dropPages(internal.tabSet)
+        if (!internal.tabSet && internal.makeTabSet(null))
+            internal.tabSet.show(null)
     }
 
     // Shows an object in the kept tab set as a selection of it would and lets it go as a deselection
@@ -199,9 +201,11 @@ Rectangle {
             return false
         }
 
-        function isMadeWhenShown(component) {
+        // The entry of `pagesMadeWhenShown` for a page, or undefined for a page made with the tab set.
+        function madeWhenShown(component) {
             const url = component.url.toString()
-            return root.pagesMadeWhenShown.some(path => url.endsWith("/" + path))
+            const path = Object.keys(root.pagesMadeWhenShown).find(path => url.endsWith("/" + path))
+            return path === undefined ? undefined : { storedValidity: root.pagesMadeWhenShown[path] }
         }
 
         function makeShownPage(tabSet) {
@@ -257,10 +261,12 @@ Rectangle {
                     page.objectInterface = descriptor.objectInterface
                 } else {
                     const properties = descriptor.calendar ? { rightTabBar: tabSet } : {}
-                    page = isMadeWhenShown(descriptor.component)
+                    const whenShown = madeWhenShown(descriptor.component)
+                    page = whenShown
                             ? pagePlaceholderComponent.createObject(tabSet.stackLayout,
                                                                     { pageComponent: descriptor.component,
                                                                       pageProperties: properties,
+                                                                      storedValidity: whenShown.storedValidity,
                                                                       objectInterface: descriptor.objectInterface })
                             : descriptor.component.createObject(tabSet.stackLayout,
                                                                 Object.assign({ objectInterface: descriptor.objectInterface },
@@ -386,7 +392,8 @@ Rectangle {
         visible: false
     }
 
-    // The place of a page made when its tab is first shown; until then valid and of no height.
+    // The place of a page made when its tab is first shown; until then of no height, and valid as the
+    // page would find the object's stored values.
     Component {
         id: pagePlaceholderComponent
 
@@ -395,11 +402,14 @@ Rectangle {
 
             property var pageComponent: null
             property var pageProperties: ({})
+            // The page's test of an object's stored values, or null where the page is always valid.
+            property var storedValidity: null
             // The object the page is made for; the placeholder is kept for the next object of its kind.
             property var objectInterface: null
             readonly property bool canShowAnotherObject: true
             property Item page: null
-            readonly property bool isValid: page ? page.isValid : true
+            readonly property bool isValid: page ? page.isValid
+                                                 : !storedValidity || !objectInterface || storedValidity(objectInterface)
 
             function unmake() {
                 if (!page)

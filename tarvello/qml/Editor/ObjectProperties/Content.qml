@@ -16,10 +16,7 @@ Item {
     // A var does not let go of a deleted wrapper; an object property does.
     readonly property QtObject contentObject: objectInterface
     // The whole text must match, not a part of it.
-    readonly property var wholeContentPattern: contentObject
-                                               ? new RegExp("^(?:" + contentObject.content.regex.source + ")$",
-                                                            contentObject.content.regex.flags)
-                                               : null
+    readonly property var wholeContentPattern: contentObject ? Common.wholeMatch(contentObject.content.regex) : null
 
     implicitHeight: contentTitle.height + contentProperty.height
 

@@ -216,22 +216,25 @@ TestCase {
         compare(set.stackLayout.currentIndex, 0)
     }
 
-    function test_pagesWithoutMarksAreMadeWhenFirstShown_data() {
+    function test_pagesAreMadeWhenFirstShown_data() {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
         return [
-            { tag: "text style", type: O.Text, variable: V.None, tab: "Style", ofVariable: false, atOnce: ["Content"] },
+            { tag: "text style", type: O.Text, variable: V.None, tab: "Style", ofVariable: false, waiting: ["Content"] },
+            { tag: "text content", type: O.Text, variable: V.None, tab: "Content", ofVariable: false, waiting: ["Style"] },
             { tag: "barcode code", type: O.Barcode, variable: V.None, tab: "1D/2D code", ofVariable: false,
-              atOnce: ["Content"] },
-            { tag: "shape", type: O.Shape, variable: V.None, tab: "Shape", ofVariable: false, atOnce: [] },
+              waiting: ["Content"] },
+            { tag: "shape", type: O.Shape, variable: V.None, tab: "Shape", ofVariable: false, waiting: [] },
             { tag: "counter sections", type: O.Text, variable: V.Counter, tab: "Sections", ofVariable: true,
-              atOnce: ["Counter"] }
+              waiting: ["Counter"] },
+            { tag: "date and time", type: O.Text, variable: V.DateTime, tab: "Date/Time", ofVariable: true,
+              waiting: [] }
         ]
     }
 
-    // Their tabs are never marked, so they are made once, when first shown; pages that can mark their
-    // tabs are made with the tab set.
-    function test_pagesWithoutMarksAreMadeWhenFirstShown(data) {
+    // A page is made once, when its tab is first shown, so that a selection binds only what it shows;
+    // until then the tab's mark reads the object's stored values.
+    function test_pagesAreMadeWhenFirstShown(data) {
         const wrapper = addObject(data.type, data.variable)
         const set = tabSet()
         const texts = buttonTexts(set)
@@ -241,10 +244,11 @@ TestCase {
         compare(place.page, null)
         compare(place.implicitHeight, 0)
         compare(set.tabBar.itemAt(at).display, AbstractButton.TextOnly)
-        for (const text of data.atOnce) {
-            const page = set.stackLayout.children[texts.indexOf(text)]
-            verify(page.pageComponent === undefined, text)
-            verify(page.objectInterface, text)
+        for (const text of data.waiting) {
+            const waiting = set.stackLayout.children[texts.indexOf(text)]
+            verify(waiting.pageComponent !== undefined, text)
+            compare(waiting.page, null, text)
+            verify(waiting.objectInterface, text)
         }
 
         set.tabBar.currentIndex = at
@@ -322,6 +326,54 @@ TestCase {
         compare(counterButton.display, AbstractButton.TextBesideIcon)
         // The mark widens the button; the button keeps its own width.
         tryCompare(counterButton, "width", counterButton.implicitWidth)
+    }
+
+    function test_markBeforeThePageIsMade_data() {
+        const O = ObjectInterfaceWrapper.ObjectType
+        const V = ObjectInterfaceWrapper.VariableType
+        const missingGlobal = wrapper => wrapper.variableContentInterfaceWrapper.globalObjectName.value = "Missing"
+        return [
+            { tag: "content of a text", type: O.Text, variable: V.None, tab: "CONTENT", marked: false },
+            { tag: "content of a code", type: O.Barcode, variable: V.None, tab: "CONTENT", marked: false },
+            { tag: "content the code's new type refuses", type: O.Barcode, variable: V.None, tab: "CONTENT",
+              marked: true, change: wrapper => {
+                  wrapper.content.value = "abc"
+                  wrapper.barcodeID.value = BarcodeObjectInterfaceWrapper.BarcodeType.GS1DataBar14
+              } },
+            { tag: "missing image", type: O.Image, variable: V.None, tab: "IMAGE", marked: true,
+              change: wrapper => wrapper.imageFile.value = "missing.png" },
+            { tag: "counter", type: O.Text, variable: V.Counter, tab: "COUNTER", marked: false },
+            { tag: "counter of a missing global", type: O.Text, variable: V.Counter, tab: "COUNTER", marked: true,
+              change: missingGlobal },
+            { tag: "shift code of a missing global", type: O.Text, variable: V.ShiftCode, tab: "SHIFT_CODE",
+              marked: true, change: missingGlobal },
+            { tag: "calendar of a missing global", type: O.Text, variable: V.Calendar, tab: "CALENDAR",
+              marked: true, change: missingGlobal },
+            { tag: "missing text file", type: O.Text, variable: V.TextFile, tab: "TEXT_FILE", marked: true,
+              change: wrapper => wrapper.variableContentInterfaceWrapper.filename.value = "missing.txt" },
+            { tag: "date and time", type: O.Text, variable: V.DateTime, tab: "DATE_TIME", marked: false }
+        ]
+    }
+
+    // A page made when its tab is first shown marks its tab before as it does once made: until then
+    // the mark reads the object's stored values as the page's fields take them.
+    function test_markBeforeThePageIsMade(data) {
+        const wrapper = addObject(data.type, data.variable)
+        if (data.change)
+            data.change(wrapper)
+        const set = tabSet()
+        const index = panel.tabTextIds(wrapper).indexOf(data.tab)
+        verify(index > 0, data.tab)
+        const place = set.stackLayout.children[index]
+        const button = set.tabBar.itemAt(index)
+        const mark = data.marked ? AbstractButton.TextBesideIcon : AbstractButton.TextOnly
+        tryCompare(button, "display", mark)
+        compare(place.page, null)
+
+        set.tabBar.currentIndex = index
+        verify(place.page)
+        compare(place.page.isValid, !data.marked)
+        compare(button.display, mark)
     }
 
     // A name that another object has marks "COMMON" while it is typed; a free name clears the mark.
@@ -1070,24 +1122,24 @@ TestCase {
                 { tag: "image", type: O.Image, variable: V.None, textId: "IMAGE" }]
     }
 
-    // What the panel makes ahead is what the first selection of each of these kinds shows: it makes
-    // no page of its own, so it costs what later selections cost.
+    // The tab set made ahead is what the first selection of each of these kinds shows, and the kind's
+    // page waits for its tab: the selection makes no page, so it costs what later selections cost.
     function test_firstSelectionShowsAPageMadeAhead(data) {
         const ahead = createTemporaryObject(panelComponent, testCase)
         ahead.prepare()
-        const holder = findChild(ahead, "keptPages")
-        const madeAhead = []
-        for (let i = 0; i < holder.children.length; ++i)
-            madeAhead.push(holder.children[i])
+        const madeAhead = findChild(ahead, "tabBarItem").children[0]
+        verify(madeAhead)
         const wrapper = addObject(data.type, data.variable)
         const shown = findChild(ahead, "tabBarItem").children[0]
+        compare(shown, madeAhead)
         compare(shown.objectWrapper, wrapper)
         const index = ahead.tabTextIds(wrapper).indexOf(data.textId)
         verify(index > 0, data.textId)
-        const page = shown.stackLayout.children[index]
-        verify(madeAhead.indexOf(page) >= 0, data.textId + " page made ahead")
-        compare(page.objectInterface, data.variable === ObjectInterfaceWrapper.VariableType.None
-                                      ? wrapper : wrapper.variableContentInterfaceWrapper)
+        const place = shown.stackLayout.children[index]
+        verify(place.pageComponent !== undefined, data.textId + " waits for its tab")
+        compare(place.page, null)
+        compare(place.objectInterface, data.variable === ObjectInterfaceWrapper.VariableType.None
+                                       ? wrapper : wrapper.variableContentInterfaceWrapper)
     }
 
     function test_restoredSelectionShowsWhatANewTabSetWould_data() {
@@ -1167,12 +1219,7 @@ TestCase {
         addObject(type, data.variable, 5)
         addObject(type, data.variable, 60)
         const set = tabSet()
-        let row = null
-        for (let i = 1; i < set.stackLayout.children.length && !row; ++i) {
-            row = findChild(set.stackLayout.children[i], data.row)
-            if (row)
-                set.tabBar.currentIndex = i
-        }
+        const row = rowOnItsTab(set, data.row)
         verify(row && row.visible, data.row)
         if (row.chooser !== undefined) {
             row.chooser()
@@ -1188,6 +1235,17 @@ TestCase {
         rendererWrapper.objectsListModel.updateSelection(1, false)
         compare(panelStack().currentIndex, 0)
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
+    }
+
+    // A row of a page after "COMMON", its tab shown: a page is made when its tab is first shown.
+    function rowOnItsTab(set, name) {
+        for (let i = 1; i < set.stackLayout.children.length; ++i) {
+            set.tabBar.currentIndex = i
+            const row = findChild(set.stackLayout.children[i], name)
+            if (row)
+                return row
+        }
+        return null
     }
 
     // The file a page after "COMMON" was made from: a placeholder's component, or the page's own type.
@@ -1270,8 +1328,8 @@ TestCase {
         list.updateSelection(1, false)
         compare(rendererWrapper.selectedObjects, [first])
         const set = tabSet()
-        const area = findChild(set.stackLayout.children[2], "contentProperty").customTextArea
         set.tabBar.currentIndex = 2
+        const area = findChild(set.stackLayout.children[2], "contentProperty").customTextArea
         const textArea = textEditIn(area)
         textArea.forceActiveFocus()
         textArea.cursorPosition = textArea.length
@@ -1309,12 +1367,7 @@ TestCase {
         list.updateSelection(1, false)
         compare(rendererWrapper.selectedObjects, [first])
         const set = tabSet()
-        let row = findChild(set.general, data.row)
-        for (let i = 1; i < set.stackLayout.children.length && !row; ++i) {
-            row = findChild(set.stackLayout.children[i], data.row)
-            if (row)
-                set.tabBar.currentIndex = i
-        }
+        const row = findChild(set.general, data.row) || rowOnItsTab(set, data.row)
         verify(row && row.visible, data.row)
         const input = row.spinBox ? row.spinBox.contentItem : row.customTextArea ? textEditIn(row.customTextArea)
                                                                                    : row.textField
