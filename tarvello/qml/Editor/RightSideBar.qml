@@ -201,11 +201,10 @@ Rectangle {
             return false
         }
 
-        // The entry of `pagesMadeWhenShown` for a page, or undefined for a page made with the tab set.
-        function madeWhenShown(component) {
+        // The key of `pagesMadeWhenShown` for a page, or undefined for a page made with the tab set.
+        function madeWhenShownPath(component) {
             const url = component.url.toString()
-            const path = Object.keys(root.pagesMadeWhenShown).find(path => url.endsWith("/" + path))
-            return path === undefined ? undefined : { storedValidity: root.pagesMadeWhenShown[path] }
+            return Object.keys(root.pagesMadeWhenShown).find(path => url.endsWith("/" + path))
         }
 
         function makeShownPage(tabSet) {
@@ -261,12 +260,12 @@ Rectangle {
                     page.objectInterface = descriptor.objectInterface
                 } else {
                     const properties = descriptor.calendar ? { rightTabBar: tabSet } : {}
-                    const whenShown = madeWhenShown(descriptor.component)
-                    page = whenShown
+                    const shownPath = madeWhenShownPath(descriptor.component)
+                    page = shownPath !== undefined
                             ? pagePlaceholderComponent.createObject(tabSet.stackLayout,
                                                                     { pageComponent: descriptor.component,
                                                                       pageProperties: properties,
-                                                                      storedValidity: whenShown.storedValidity,
+                                                                      storedValidity: root.pagesMadeWhenShown[shownPath],
                                                                       objectInterface: descriptor.objectInterface })
                             : descriptor.component.createObject(tabSet.stackLayout,
                                                                 Object.assign({ objectInterface: descriptor.objectInterface },

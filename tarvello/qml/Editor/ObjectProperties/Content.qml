@@ -8,9 +8,7 @@ Item {
     id: root
 
     // A text or a barcode wrapper; null once the object has gone, after which nothing is written.
-    // The panel may keep the page for the next object of its kind and give it that object.
     property var objectInterface: null
-    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: contentProperty.customTextArea.acceptableInput
 
     // A var does not let go of a deleted wrapper; an object property does.

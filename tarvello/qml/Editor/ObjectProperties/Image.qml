@@ -7,10 +7,8 @@ import RendererWrapper
 Item {
     id: root
 
-    // Null once the object has gone, after which nothing is written. The panel may keep the page for
-    // the next image object and give it that object.
+    // Null once the object has gone, after which nothing is written.
     property ImageObjectInterfaceWrapper objectInterface: null
-    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: imageProperty.isValid
 
     implicitHeight: imageTitle.height + imageProperty.height

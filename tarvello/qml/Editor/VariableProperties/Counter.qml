@@ -7,10 +7,8 @@ import RendererWrapper
 Item {
     id: root
 
-    // Null once the counter has gone, after which nothing is written. The panel may keep the page
-    // for the next counter and give it that counter.
+    // Null once the counter has gone, after which nothing is written.
     property CounterInterfaceWrapper objectInterface: null
-    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: globalProperty.isValid
 
     implicitHeight: counterTitle.height + globalProperty.height + counterColumn.anchors.topMargin

@@ -13,10 +13,8 @@ import RendererWrapper
 Item {
     id: root
 
-    // Null once the variable has gone, after which nothing is written. The panel may keep the page
-    // for the next date-time object and give it that object's variable.
+    // Null once the variable has gone, after which nothing is written.
     property DateTimeInterfaceWrapper objectInterface: null
-    readonly property bool canShowAnotherObject: true
     readonly property bool isValid: formattingString.textField.acceptableInput
 
     implicitHeight: sectionTitle.height + column.height
