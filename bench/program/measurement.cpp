@@ -254,6 +254,8 @@ struct OpenedProject
 };
 
 // Opening over a closed project, of the same file or of one changed since; baseline: loading and one render.
+// The program hands the memory of a project it closes back to the system, so that its next open
+// touches fresh pages: the library's load is measured after the same.
 void open(const Setting& setting, bool changed)
 {
     EditorProgram program;
@@ -264,6 +266,8 @@ void open(const Setting& setting, bool changed)
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         program.closeProject();
         program.settle();
+        library->closeProject();
+        malloc_trim(0);
         if (changed)
             changeProjectFile(setting.project);
         const ActionTimes times = timeAction(program, [&] { program.openProject(setting.project); });

@@ -116,19 +116,25 @@ bool openRegularFile(QFile& file, qint64 maxSize, QString* reason)
 
 std::optional<QByteArray> readAtMost(QFile& file, qint64 maxSize)
 {
-    // Read in chunks, so a file that grows meanwhile costs no more than the limit.
-    QByteArray data;
-    data.reserve(qsizetype(qBound<qint64>(0, file.size(), maxSize)));
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    while (data.size() <= maxSize) {
-        const qint64 read = file.read(chunk.data(), qMin<qint64>(chunk.size(), maxSize + 1 - data.size()));
+    // Read straight into the result, sized as the file says plus a byte that tells its end, and
+    // grown only if the file grows meanwhile: such a file costs no more than the limit.
+    QByteArray data(qsizetype(qBound<qint64>(0, file.size(), maxSize) + 1), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (true) {
+        if (filled == data.size()) {
+            if (filled > maxSize)
+                return std::nullopt;
+            data.resize(qsizetype(qMin<qint64>(maxSize + 1, qint64(filled) * 2 + 64 * 1024)));
+        }
+        const qint64 read = file.read(data.data() + filled, data.size() - filled);
         if (read < 0)
             return std::nullopt;
-        if (read == 0)
+        if (read == 0) {
+            data.truncate(filled);
             return data;
-        data.append(chunk.constData(), qsizetype(read));
+        }
+        filled += qsizetype(read);
     }
-    return std::nullopt;
 }
 
 bool flushToDisk(QFileDevice& file)

@@ -62,15 +62,19 @@ void RecentProjectsListModel::addProject(const QString& projectPath)
 {
     // Only the rows that change are announced, so the welcome page keeps the delegates of the others.
     const qsizetype first = m_projects.indexOf(projectPath);
+    bool removed = false;
     for (qsizetype row = m_projects.size() - 1; row > first && first >= 0; --row) {
         if (m_projects.at(row) != projectPath)
             continue;
         beginRemoveRows(QModelIndex(), int(row), int(row));
         m_projects.removeAt(row);
         endRemoveRows();
+        removed = true;
     }
+    // Reopening the first project changes nothing to write, unless a copy of it further down went.
     if (first == 0) {
-        store();
+        if (removed)
+            store();
         return;
     }
     if (first > 0) {

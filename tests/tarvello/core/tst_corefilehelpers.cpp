@@ -67,6 +67,9 @@ private slots:
     void readValidObject();
     void readFailure_data();
     void readFailure();
+    void readAtMostKeepsToTheLimit_data();
+    void readAtMostKeepsToTheLimit();
+    void readAtMostReadsPastAWrongSize();
 
     void writeAndReadBack();
     void writeCannotOpen_data();
@@ -187,6 +190,53 @@ void TestCoreFileHelpers::readFailure()
         QVERIFY(readJsonFile(path, reportToUser).isEmpty());
         QCOMPARE(m_posted, reportToUser ? QList<MessageId>{message} : QList<MessageId>{});
     }
+}
+
+void TestCoreFileHelpers::readAtMostKeepsToTheLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("empty") << qint64(0) << qint64(10) << true;
+    QTest::newRow("under the limit") << qint64(5) << qint64(10) << true;
+    QTest::newRow("at the limit") << qint64(10) << qint64(10) << true;
+    QTest::newRow("a byte past the limit") << qint64(11) << qint64(10) << false;
+    QTest::newRow("many reads long") << qint64(300 * 1024 + 7) << qint64(1024 * 1024) << true;
+    QTest::newRow("far past the limit") << qint64(300 * 1024) << qint64(1000) << false;
+}
+
+void TestCoreFileHelpers::readAtMostKeepsToTheLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, limit);
+    QFETCH(bool, read);
+
+    QByteArray content(qsizetype(size), Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char('a' + i % 26);
+    const QString path = m_dir.filePath(QStringLiteral("content.bin"));
+    writeFile(path, content);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<QByteArray> result = readAtMost(file, limit);
+    QCOMPARE(result.has_value(), read);
+    if (read)
+        QCOMPARE(*result, content);
+}
+
+// A file whose size the system tells as 0 (those under /proc) is read to its end all the same.
+void TestCoreFileHelpers::readAtMostReadsPastAWrongSize()
+{
+    const QString path = QStringLiteral("/proc/self/maps");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != 0)
+        QSKIP("No file here whose size is told as 0");
+    const std::optional<QByteArray> result = readAtMost(file, 64 * 1024 * 1024);
+    QVERIFY(result);
+    QVERIFY(result->size() > 100);
+    QVERIFY(result->endsWith('\n'));
+    QVERIFY(!result->contains('\0'));
 }
 
 void TestCoreFileHelpers::writeAndReadBack()

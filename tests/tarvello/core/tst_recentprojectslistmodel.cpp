@@ -249,6 +249,11 @@ void TestRecentProjectsListModel::listIsWrittenAtEachChange()
     model.addProject(QStringLiteral("/w/gone/first.pro"));
     QCOMPARE(stored(), (QStringList{QStringLiteral("/w/gone/first.pro"), QStringLiteral("/w/other/third.pro"),
                                     QStringLiteral("/w/gone/second.pro")}));
+    // The first project opened again changes nothing, so nothing is written: a list another copy of
+    // the program wrote meanwhile stays as it is.
+    QSettings().setValue(key, QStringList{QStringLiteral("/w/elsewhere.pro")});
+    model.addProject(QStringLiteral("/w/gone/first.pro"));
+    QCOMPARE(stored(), QStringList{QStringLiteral("/w/elsewhere.pro")});
     model.deleteProject(QStringLiteral("/w/other/third.pro"));
     QCOMPARE(stored(), (QStringList{QStringLiteral("/w/gone/first.pro"), QStringLiteral("/w/gone/second.pro")}));
     model.filterByLibraryPath(QStringLiteral("/w/other"));
