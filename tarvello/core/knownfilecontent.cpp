@@ -2,8 +2,9 @@
 
 #include "corefilehelpers.h"
 
-#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFileInfo>
+#include <QHash>
 
 void KnownFileContent::remember(const QString& filePath, const QByteArray& content)
 {
@@ -36,7 +37,15 @@ bool KnownFileContent::changedOnDisk() const
 
 QByteArray KnownFileContent::digestOf(const QByteArray& content)
 {
-    // Taken at every open and save of a project: of the hashes that tell contents apart as surely,
-    // the quickest (a third of SHA-256's time), so that a large file costs its opening little.
-    return QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256);
+    // Taken at every open and save of a project, and compared only with another digest of this run:
+    // the length and two differently seeded hashes, which Qt takes with the processor's AES
+    // instructions where it has them, some forty times quicker than a cryptographic hash. What it
+    // guards against is another program's write, not an attack on the digest.
+    constexpr size_t seeds[] = {0x243f6a8885a308d3u, 0x13198a2e03707344u};
+    QByteArray digest;
+    QDataStream out(&digest, QIODevice::WriteOnly);
+    out << qint64(content.size());
+    for (const size_t seed : seeds)
+        out << quint64(qHashBits(content.constData(), size_t(content.size()), seed));
+    return digest;
 }

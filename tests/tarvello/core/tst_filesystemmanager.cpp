@@ -691,6 +691,7 @@ void TestFileSystemManager::saveAsksBeforeReplacingAFileChangedOnDisk_data()
     QTest::addColumn<bool>("changed");
     QTest::newRow("written by another program") << u"other bytes"_s << true;
     QTest::newRow("written again with the same bytes") << u"same bytes"_s << false;
+    QTest::newRow("one byte changed in place") << u"one byte"_s << true;
     QTest::newRow("removed") << u"removed"_s << false;
 }
 
@@ -703,6 +704,14 @@ void TestFileSystemManager::saveAsksBeforeReplacingAFileChangedOnDisk()
     const QString file = m_firstProject;
     if (meanwhile == u"removed"_s)
         QVERIFY(QFile::remove(file));
+    else if (meanwhile == u"one byte"_s) {
+        // A space turned into a tab: the same length, still the same project.
+        QByteArray bytes = readBytes(file);
+        const qsizetype space = bytes.indexOf(' ');
+        QVERIFY(space >= 0);
+        bytes[space] = '\t';
+        writeBytes(file, bytes);
+    }
     else
         writeBytes(file, meanwhile == u"same bytes"_s ? readBytes(file) : QJsonDocument(m_project300).toJson());
     const QByteArray onDisk = readBytes(file);
