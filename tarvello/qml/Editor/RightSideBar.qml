@@ -99,11 +99,12 @@ Rectangle {
             internal.dropPages(tabSet)
 
         if (wrappers.length !== 1) {
-            if (tabSet) {
+            if (tabSet)
                 tabSet.show(null)
-                tabSet.showAsNew()
-            }
             stackLayout.currentIndex = wrappers.length === 0 ? 1 : 2
+            // Out of sight by now: the next selection finds it as new.
+            if (tabSet)
+                tabSet.showAsNew()
             return
         }
 
@@ -297,9 +298,12 @@ Rectangle {
             // Off the pages first: a tab taken away while shown would show, and make, its neighbour.
             bar.currentIndex = 0
             // The buttons leave with their pages; a kept one, out of the window until shown again,
-            // loses what the pointer left in it.
-            for (let i = bar.count - 1; i >= 1; --i)
-                bar.takeItem(i).parent = keptHolder
+            // loses what the pointer left in it and comes back as a new one.
+            for (let i = bar.count - 1; i >= 1; --i) {
+                const button = bar.takeItem(i)
+                button.parent = keptHolder
+                StartOver.everythingIn(button)
+            }
             const leaving = shownPages
             shownPages = []
             const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages.has(entry.url))

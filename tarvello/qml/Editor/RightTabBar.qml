@@ -43,10 +43,18 @@ Item {
 
     // Everything the tab set holds, pages and all, as in a new tab set: no focus inside, and every
     // control as a new one of its kind shows it (on the first tab, at the top, nothing typed or chosen).
+    // A tab set that started over out of sight and stayed there shows what it showed then: nothing in
+    // it can have been acted on, and what comes into it meanwhile comes as new.
     function showAsNew() {
+        if (internal.asNewOutOfSight && !visible)
+            return
         dropFocus()
         StartOver.everythingIn(root)
+        internal.asNewOutOfSight = !visible
     }
+
+    // Shown or hidden, it may be acted on before it starts over again.
+    onVisibleChanged: internal.asNewOutOfSight = false
 
     // As when the focused field goes away with its page: the focus goes back to the scope around the
     // tab set, and no scope inside remembers it.
@@ -69,6 +77,7 @@ Item {
         property Item general: null
         property Item geometry: null
         property bool switching: false
+        property bool asNewOutOfSight: false
 
         function setBuiltInObject(wrapper) {
             if (general)
