@@ -90,9 +90,8 @@ Rectangle {
     }
 
     // The tab set, the "COMMON" tab and its pages are made once and show each selected object in
-    // turn; the other pages and their tabs are made for each object, but for pages that can show
-    // another object (`canShowAnotherObject`): the last of each kind is kept, with its tab, for the
-    // next object.
+    // turn; the other pages and their tabs are made for each object, but for the empty places of
+    // pages made when shown: the last of each kind is kept, with its tab, for the next object.
     function rebuild(wrappers) {
         const tabSet = internal.tabSet
         if (tabSet)
@@ -121,25 +120,21 @@ Rectangle {
         stackLayout.currentIndex = 0
     }
 
-    // After undo or redo kept the selected wrapper, which re-read its object: the tab set and the pages
-    // that can show another object keep showing it, as new ones would; otherwise they are made again.
+    // After undo or redo kept the selected wrapper, which re-read its object: the tab set and the empty
+    // places of pages made when shown keep showing it, as new ones would; otherwise they are made again.
     function showRestored(wrappers) {
         const tabSet = internal.tabSet
         if (wrappers.length !== 1 || !tabSet || tabSet.objectWrapper !== wrappers[0] || stackLayout.currentIndex !== 0) {
             rebuild(wrappers)
             return
         }
-        const placeholders = []
-        for (const entry of internal.shownPages) {
-            if (entry.page.pageComponent !== undefined)
-                placeholders.push(entry.page)
-            else if (entry.page.canShowAnotherObject !== true) {
-                rebuild(wrappers)
-                return
-            }
+        const pages = internal.shownPages.map(entry => entry.page)
+        if (!pages.every(internal.isPlaceholder)) {
+            rebuild(wrappers)
+            return
         }
         // Pages made when their tabs are first shown wait for that again, as in a new tab set.
-        for (const placeholder of placeholders)
+        for (const placeholder of pages)
             placeholder.unmake()
         tabSet.showAsNew()
     }
@@ -208,9 +203,15 @@ Rectangle {
             return Object.keys(root.pagesMadeWhenShown).find(path => url.endsWith("/" + path))
         }
 
+        // The empty place of a page made when its tab is first shown, the one kind of page kept for
+        // the next object of its kind.
+        function isPlaceholder(page) {
+            return page.pageComponent !== undefined
+        }
+
         function makeShownPage(tabSet) {
             const shown = tabSet.stackLayout.children[tabSet.stackLayout.currentIndex]
-            if (shown && shown.pageComponent !== undefined)
+            if (shown && isPlaceholder(shown))
                 shown.make()
         }
 
@@ -306,7 +307,7 @@ Rectangle {
             }
             const leaving = shownPages
             shownPages = []
-            const kept = leaving.filter(entry => entry.page.canShowAnotherObject === true && !keptPages.has(entry.url))
+            const kept = leaving.filter(entry => isPlaceholder(entry.page) && !keptPages.has(entry.url))
             for (const entry of kept)
                 entry.page.objectInterface = null
             tabSet.dropFocus()
@@ -314,8 +315,7 @@ Rectangle {
                 const page = entry.page
                 if (kept.indexOf(entry) >= 0) {
                     // A kept placeholder makes its page again once shown again.
-                    if (page.pageComponent !== undefined)
-                        page.unmake()
+                    page.unmake()
                     page.parent = keptHolder
                     keptPages.set(entry.url, { page: page, button: entry.button })
                     continue
@@ -409,7 +409,6 @@ Rectangle {
             property var storedValidity: null
             // The object the page is made for; the placeholder is kept for the next object of its kind.
             property var objectInterface: null
-            readonly property bool canShowAnotherObject: true
             property Item page: null
             readonly property bool isValid: page ? page.isValid
                                                  : !storedValidity || !objectInterface || storedValidity(objectInterface)

@@ -591,8 +591,8 @@ TestCase {
             const pages = createdPages(set)
             const descriptors = panel.pageDescriptors(wrapper)
             for (let i = 0; i < pages.length; ++i) {
-                // Only a page that can show another object stays made.
-                verify(oldPages.indexOf(pages[i]) < 0 || pages[i].canShowAnotherObject === true, step)
+                // Only the empty place of a page made when shown stays made.
+                verify(oldPages.indexOf(pages[i]) < 0 || pages[i].pageComponent !== undefined, step)
                 compare(pages[i].objectInterface, descriptors[i].objectInterface, step)
             }
             set.tabBar.currentIndex = set.tabBar.count - 1
