@@ -52,9 +52,10 @@ Rectangle {
             required property int shapeTypeRole
             required property int index
 
-            // Follows the press itself, so that a row reused for another object holds nothing of a
-            // drag: the press ends when the row leaves the view.
-            readonly property bool held: pressed
+            // Only a drag lifts the row out of the list: a click, pressed and let go in place, shows
+            // nothing new while pressed. The drag ends with the press, so a row reused for another
+            // object holds nothing of a drag: the press ends when the row leaves the view.
+            readonly property bool held: drag.active
 
             anchors.left: parent ? parent.left : undefined
             anchors.right: parent ? parent.right : undefined
@@ -64,7 +65,7 @@ Rectangle {
             ListView.onReused: StartOver.everythingIn(dragArea)
 
             drag.axis: Drag.YAxis
-            drag.target: held ? content : undefined
+            drag.target: content
 
             // The mouse area reports no click for a press that became a drag.
             onClicked: mouse => root.rows.updateSelection(
@@ -151,6 +152,7 @@ Rectangle {
 
     KeyboardListView {
         id: listView
+        objectName: "objectRows"
 
         anchors.top: sectionTitle.bottom
         anchors.bottom: parent.bottom

@@ -190,17 +190,24 @@ TestCase {
         const direction = to < content.mapToItem(list.contentItem, 0, content.height / 2).y ? -1 : 1
         const orders = []
         let y = start.y
+        const place = Qt.rect(15, row.mapToItem(panel, 0, 0).y, 175, 30)
         mousePress(panel, start.x, start.y)
-        // Floats in the panel at its place in the row.
-        compare(content.parent, panel)
-        const floating = content.mapToItem(panel, 0, 0)
-        compare(Qt.rect(floating.x, floating.y, content.width, content.height),
-                Qt.rect(15, row.mapToItem(panel, 0, 0).y, 175, 30))
+        // A press alone lifts nothing.
+        compare(content.parent, row)
+        let lifted = false
         while (Math.abs(y - start.y) < limit
                && direction * (to - content.mapToItem(list.contentItem, 0, content.height / 2).y) > 0) {
             y += 2 * direction
             mouseMove(panel, start.x, y, -1, Qt.LeftButton)
             wait(0)
+            if (!lifted && content.parent === panel) {
+                lifted = true
+                // Once the drag starts, the row floats in the panel at its place in the list, moved
+                // no further than the pointer's last step.
+                const floating = content.mapToItem(panel, 0, 0)
+                compare(Qt.rect(floating.x, place.y, content.width, content.height), place)
+                verify(Math.abs(floating.y - place.y) <= 2, "floats at " + floating.y + ", not " + place.y)
+            }
             if (movedSpy.count > orders.length)
                 orders.push(modelNames())
         }
@@ -265,9 +272,11 @@ TestCase {
         list.positionViewAtEnd()
         tryVerify(() => rows(kept).some(row => row.nameRole === modelNames()[objects - 1]))
 
-        // A row pressed, as a drag begins, while the list scrolls it out of view.
+        // A row dragged, while the list scrolls it out of view.
         const pressed = rowsInSight(kept)[rowsInSight(kept).length - 1]
         mousePress(pressed)
+        for (let y = pressed.height / 2; !pressed.held && y < pressed.height; y += 2)
+            mouseMove(pressed, pressed.width / 2, y, -1, Qt.LeftButton)
         verify(pressed.held)
         // The press made its row the current one.
         const current = pressed.DelegateModel.itemsIndex
@@ -615,6 +624,9 @@ TestCase {
         const names = modelNames()
         const row = shownRows(panel)[2]
         mousePress(row, 20, 15)
+        // Pressed in place, the row stays in the list: only a drag lifts it.
+        verify(!row.held)
+        compare(contentOf(row).parent, row)
         mouseRelease(row, 20, 15)
         compare(selectedNames(), [names[2]])
         compare(movedSpy.count, 0)
