@@ -4,7 +4,9 @@
 #include "rendererwrapper.h"
 
 #include <QEventLoop>
+#include <QMetaObject>
 #include <QQuickItem>
+#include <QTest>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
@@ -48,6 +50,82 @@ QRectF EditorProgram::shownPartOfPrintArea() const
         return {};
     const QRectF shownInWindow = view->mapRectToScene(view->boundingRect());
     return picture->mapRectFromScene(shownInWindow).intersected(picture->boundingRect());
+}
+
+QPointF EditorProgram::showObjectRow(int row)
+{
+    QQuickItem* list = shownItem(QStringLiteral("objectRows"));
+    if (!list)
+        return {};
+    // ListView.Center: clear of whatever lies over the list's ends.
+    constexpr int center = 1;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, center));
+    settle();
+    QQuickItem* shown = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, row));
+    if (!shown)
+        return {};
+    return shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2));
+}
+
+// The shown one: the panel's own, not a hidden copy that a rehearsal made.
+QQuickItem* EditorProgram::shownItem(const QString& objectName) const
+{
+    for (auto* candidate : m_window->findChildren<QQuickItem*>(objectName)) {
+        if (candidate->isVisible())
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool EditorProgram::showLastObjectTab()
+{
+    QQuickItem* tabs = shownItem(QStringLiteral("objectTabs"));
+    const int count = tabs ? tabs->property("count").toInt() : 0;
+    QQuickItem* last = nullptr;
+    if (count > 0)
+        QMetaObject::invokeMethod(tabs, "itemAt", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, count - 1));
+    if (!last)
+        return false;
+    const QPointF middle = last->mapToScene(QPointF(last->width() / 2, last->height() / 2));
+    press(middle);
+    release(middle);
+    settle();
+    return true;
+}
+
+bool EditorProgram::typeInto(const QString& fieldName, const QString& text)
+{
+    const QQuickItem* field = shownItem(fieldName);
+    const auto* area = field ? field->property("customTextArea").value<QQuickItem*>() : nullptr;
+    QQuickItem* typedInto = nullptr;
+    for (auto* child : area ? area->findChildren<QQuickItem*>() : QList<QQuickItem*>()) {
+        if (child->inherits("QQuickTextArea"))
+            typedInto = child;
+    }
+    if (!typedInto)
+        return false;
+    typedInto->forceActiveFocus(Qt::MouseFocusReason);
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar character : text)
+        QTest::keyClick(m_window, character.toLatin1());
+    settle();
+    return true;
+}
+
+void EditorProgram::pressKey(Qt::Key key)
+{
+    QTest::keyClick(m_window, key);
+}
+
+void EditorProgram::press(QPointF point)
+{
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+}
+
+void EditorProgram::release(QPointF point)
+{
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
 }
 
 void EditorProgram::idle()

@@ -7,9 +7,11 @@
 #include "settling.h"
 #include "versioninfoprovider.h"
 
+#include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QRectF>
 
+class QQuickItem;
 class QQuickWindow;
 class RendererWrapper;
 
@@ -28,6 +30,19 @@ public:
     void closeProject();
     // The part of the print area, in its own dots, that the canvas shows; empty without an open project.
     QRectF shownPartOfPrintArea() const;
+    // Scrolls the objects list until the row shows whole, as a user does before clicking it, and
+    // settles; the middle of the row in the window, or a null point where the list shows no such row.
+    QPointF showObjectRow(int row);
+    // The left button pressed, or let go, at a point of the window, as the user's hand does it.
+    void press(QPointF point);
+    void release(QPointF point);
+    // Clicks the last tab of the selected object's property panel and settles; false where none shows.
+    bool showLastObjectTab();
+    // Types the text over what the multi-line field of that name holds, as the user does before
+    // handing it on, and settles; false where no such field shows.
+    bool typeInto(const QString& fieldName, const QString& text);
+    // A key pressed and let go, where the keyboard focus is.
+    void pressKey(Qt::Key key);
     // Runs the event loop until the window has drawn the action's frames and what it posted is done.
     void settle() { settleWindow(m_window); }
     // Runs the event loop for a while with nothing to do, as a user who only looks: the program's
@@ -35,6 +50,8 @@ public:
     void idle();
 
 private:
+    QQuickItem* shownItem(const QString& objectName) const;
+
     VersionInfoProvider m_versionInfo;
     LegalInfo m_legalInfo;
     FileSystemManager m_fileSystemManager;

@@ -6,10 +6,12 @@
 #include "scenebackendchoice.h"
 #include "support/scratchhome.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,6 +29,15 @@ bool isFullHdDesktop()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return QGuiApplication::platformName() == QLatin1String("xcb") && screen && screen->size() == QSize(1920, 1080);
+}
+
+// As for a user who started the program before: the library folder is chosen, so no first-start
+// message about it stands over the main window, taking the clicks.
+void startedBefore(const QString& home)
+{
+    const QString folder = QDir(home).filePath(QStringLiteral("Documents/Tarvello"));
+    QDir().mkpath(folder);
+    QSettings().setValue(CoreConstants::libraryPathSettingsKey, folder);
 }
 
 } // namespace
@@ -47,7 +58,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", qgetenv(onDesktopVariable) == "1" ? QByteArray("xcb") : offscreen);
     else
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? offscreen : "xcb;" + offscreen);
-    useScratchHome(scratch.path());
+    const QString home = useScratchHome(scratch.path());
 
     QGuiApplication application(argc, argv);
     if (!measuring) {
@@ -56,6 +67,7 @@ int main(int argc, char** argv)
         benchmark::AddCustomContext("screen", onDesktop ? "the desktop's X display" : "offscreen");
     }
     if (measuring) {
+        startedBefore(home);
         SceneBackendChoice::apply(QStringLiteral(TARVELLO_RENDERER_PROBE_DIR));
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QVariant>
@@ -196,14 +197,15 @@ int selectPlainText(EditorProgram& program, const std::vector<int>& rows)
     return -1;
 }
 
-// The text typed into the content field of the property panel and applied, as the panel applies it.
-void applyText(EditorProgram& program, const QString& text)
+// The text typed into the content field of the selected plain text's property panel, as the user
+// types it there (its tab shown first where `showTab`), ready to be handed on with Return.
+void typeText(EditorProgram& program, const QString& text, bool showTab)
 {
-    const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
-    if (selected.isEmpty())
-        return;
-    if (auto* content = selected.first()->property("content").value<QObject*>())
-        content->setProperty("value", text);
+    // The content page is the last of a plain text's tabs.
+    if (showTab && !program.showLastObjectTab())
+        std::fprintf(stderr, "The property panel shows no tabs.\n");
+    if (!program.typeInto(QStringLiteral("contentProperty"), text))
+        std::fprintf(stderr, "The property panel shows no content field.\n");
 }
 
 // The library's part of an edit of one object: snapshot, the setter, the content refresh and one
@@ -280,18 +282,35 @@ void open(const Setting& setting, bool changed)
     }
 }
 
+// The objects list scrolled until the row shows, as the user scrolls to it before clicking; where to click.
+QPointF objectRowInView(EditorProgram& program, int row)
+{
+    const QPointF point = program.showObjectRow(row);
+    if (point.isNull())
+        std::fprintf(stderr, "The objects list shows no row %d.\n", row);
+    return point;
+}
+
+// A click on an object's row of the list, as the user's hand makes it: the press and its frames, the
+// release and the selection's frames.
+ActionTimes clickAt(EditorProgram& program, QPointF point)
+{
+    const ActionTimes pressed = timeAction(program, [&] { program.press(point); });
+    const ActionTimes released = timeAction(program, [&] { program.release(point); });
+    return {pressed.program + released.program, pressed.handling + released.handling};
+}
+
 void select(const Setting& setting)
 {
     OpenedProject opened(setting.project);
     EditorProgram& program = opened.program;
     EditorInterface& library = *opened.library;
-    ObjectsListModel* list = program.renderer()->objectsListModel();
     const std::vector<int> rows = shownRows(program, library, selectionKinds);
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         program.renderer()->onOutsideSceneClicked();
         program.settle();
-        const int row = shownRow(rows, iteration);
-        const ActionTimes times = timeAction(program, [&] { list->updateSelection(row, false); });
+        const QPointF row = objectRowInView(program, shownRow(rows, iteration));
+        const ActionTimes times = clickAt(program, row);
         const double libraryTime = librarySelection(library, program.renderer()->selectedUids().value(0, -1));
         report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
     }
@@ -309,12 +328,10 @@ void firstSelect(const Setting& setting, bool afterIdle)
         program.idle();
         program.openProject(setting.project);
         program.settle();
-        const int row = shownRow(shownRows(program, *library, selectionKinds), iteration);
+        const QPointF row = objectRowInView(program, shownRow(shownRows(program, *library, selectionKinds), iteration));
         if (afterIdle)
             program.idle();
-        const ActionTimes times = timeAction(program, [&] {
-            program.renderer()->objectsListModel()->updateSelection(row, false);
-        });
+        const ActionTimes times = clickAt(program, row);
         const double libraryTime = librarySelection(*library, program.renderer()->selectedUids().value(0, -1));
         report({{"program", times.program}, {"handling", times.handling}, {"library", libraryTime}});
     }
@@ -356,11 +373,13 @@ void edit(const Setting& setting, bool drag)
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         const int dx = iteration % 2 == 0 ? 5 : -5;
         const QString text = editedText(iteration);
+        if (!drag)
+            typeText(program, text, iteration == 0);
         const ActionTimes times = timeAction(program, [&] {
             if (drag)
                 program.renderer()->onObjectsMoved(dx, 0);
             else
-                applyText(program, text);
+                program.pressKey(Qt::Key_Return);
         });
         const double libraryTime = libraryEdit(library, uid, [&](ObjectInterface& object) {
             if (drag)
@@ -466,8 +485,9 @@ void largeFirstUse(const Setting& setting)
         });
         // Whether the canvas shows it does not matter here: the first edit is set against later ones.
         selectPlainText(program, rowsFrom(program, 100));
+        typeText(program, editedText(iteration), true);
         const double editTime = cpuSecondsOf([&] {
-            applyText(program, editedText(iteration));
+            program.pressKey(Qt::Key_Return);
             program.settle();
         });
         report({{"open", openTime}, {"edit", editTime}});

@@ -100,6 +100,7 @@ Item {
 
     TabBar {
         id: tabBar
+        objectName: "objectTabs"
 
         // Steps through the tabs from the keyboard, round at either end.
         function step(by) {
