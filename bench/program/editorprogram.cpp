@@ -113,9 +113,9 @@ bool EditorProgram::typeInto(const QString& fieldName, const QString& text)
     return true;
 }
 
-void EditorProgram::pressKey(Qt::Key key)
+void EditorProgram::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_window, key);
+    QTest::keyClick(m_window, key, modifiers);
 }
 
 void EditorProgram::press(QPointF point)

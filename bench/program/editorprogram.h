@@ -42,7 +42,7 @@ public:
     // handing it on, and settles; false where no such field shows.
     bool typeInto(const QString& fieldName, const QString& text);
     // A key pressed and let go, where the keyboard focus is.
-    void pressKey(Qt::Key key);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Runs the event loop until the window has drawn the action's frames and what it posted is done.
     void settle() { settleWindow(m_window); }
     // Runs the event loop for a while with nothing to do, as a user who only looks: the program's

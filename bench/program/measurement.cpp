@@ -391,7 +391,7 @@ void edit(const Setting& setting, bool drag)
     }
 }
 
-// Undo (or redo) of a move; baseline: the library's undo (or redo), the content refresh and one render.
+// Undo (or redo) of a move, with its keys; baseline: the library's undo (or redo), the content refresh and one render.
 void historyStep(const Setting& setting, bool undo)
 {
     OpenedProject opened(setting.project);
@@ -404,14 +404,9 @@ void historyStep(const Setting& setting, bool undo)
     if (ObjectInterface* object = library.object(uid))
         object->setX(object->x() + 5);
     library.render();
-    RendererWrapper* renderer = program.renderer();
+    // As the user steps: with the keys.
     const auto programStep = [&](bool back) {
-        return timeAction(program, [&] {
-            if (back)
-                renderer->onUndoClicked();
-            else
-                renderer->onRedoClicked();
-        });
+        return timeAction(program, [&] { program.pressKey(back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier); });
     };
     const auto libraryStep = [&](bool back) {
         if (back)
