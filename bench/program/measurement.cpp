@@ -12,7 +12,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QVariant>
@@ -23,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <list>
@@ -126,6 +126,18 @@ struct Setting
     int iterations = 1;
 };
 
+// Input that missed what it was aimed at would time nothing: the measurement fails instead, and the
+// driver fails the row with the reason.
+void require(bool reached, const QString& what)
+{
+    if (reached)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(what));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // Rows of the objects list whose objects the canvas shows whole, as a user selects and edits what
 // they see: the canvas then draws what changes. From the hundredth row on, where the shown objects
 // are of several kinds, so that their kinds of property panel are built. Read from a library editor
@@ -202,10 +214,17 @@ int selectPlainText(EditorProgram& program, const std::vector<int>& rows)
 void typeText(EditorProgram& program, const QString& text, bool showTab)
 {
     // The content page is the last of a plain text's tabs.
-    if (showTab && !program.showLastObjectTab())
-        std::fprintf(stderr, "The property panel shows no tabs.\n");
-    if (!program.typeInto(QStringLiteral("contentProperty"), text))
-        std::fprintf(stderr, "The property panel shows no content field.\n");
+    require(!showTab || program.showLastObjectTab(), QStringLiteral("The property panel shows no tabs."));
+    require(program.typeInto(QStringLiteral("contentProperty"), text),
+            QStringLiteral("The property panel shows no content field."));
+}
+
+// The selected object's content as the program holds it.
+QString selectedContent(const EditorProgram& program)
+{
+    const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
+    const auto* content = selected.isEmpty() ? nullptr : selected.first()->property("content").value<QObject*>();
+    return content ? content->property("value").toString() : QString();
 }
 
 // The library's part of an edit of one object: snapshot, the setter, the content refresh and one
@@ -286,8 +305,7 @@ void open(const Setting& setting, bool changed)
 QPointF objectRowInView(EditorProgram& program, int row)
 {
     const QPointF point = program.showObjectRow(row);
-    if (point.isNull())
-        std::fprintf(stderr, "The objects list shows no row %d.\n", row);
+    require(!point.isNull(), QStringLiteral("The objects list shows no row %1.").arg(row));
     return point;
 }
 
@@ -297,6 +315,7 @@ ActionTimes clickAt(EditorProgram& program, QPointF point)
 {
     const ActionTimes pressed = timeAction(program, [&] { program.press(point); });
     const ActionTimes released = timeAction(program, [&] { program.release(point); });
+    require(!program.renderer()->selectedUids().isEmpty(), QStringLiteral("The click on the row selected nothing."));
     return {pressed.program + released.program, pressed.handling + released.handling};
 }
 
@@ -381,6 +400,7 @@ void edit(const Setting& setting, bool drag)
             else
                 program.pressKey(Qt::Key_Return);
         });
+        require(drag || selectedContent(program) == text, QStringLiteral("Return handed on no text."));
         const double libraryTime = libraryEdit(library, uid, [&](ObjectInterface& object) {
             if (drag)
                 object.setX(object.x() + dx);
@@ -404,9 +424,14 @@ void historyStep(const Setting& setting, bool undo)
     if (ObjectInterface* object = library.object(uid))
         object->setX(object->x() + 5);
     library.render();
-    // As the user steps: with the keys.
+    // As the user steps: with the keys. The history holds the one move: each step turns both round.
     const auto programStep = [&](bool back) {
-        return timeAction(program, [&] { program.pressKey(back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier); });
+        const ActionTimes times = timeAction(program, [&] {
+            program.pressKey(back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        });
+        require(program.renderer()->isRedoEnabled() == back && program.renderer()->isUndoEnabled() != back,
+                QStringLiteral("The key took no step."));
+        return times;
     };
     const auto libraryStep = [&](bool back) {
         if (back)
@@ -485,6 +510,7 @@ void largeFirstUse(const Setting& setting)
             program.pressKey(Qt::Key_Return);
             program.settle();
         });
+        require(selectedContent(program) == editedText(iteration), QStringLiteral("Return handed on no text."));
         report({{"open", openTime}, {"edit", editTime}});
     }
 }
