@@ -6,8 +6,8 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QQuickItem>
-#include <QTest>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
