@@ -52,6 +52,16 @@ QRectF EditorProgram::shownPartOfPrintArea() const
     return picture->mapRectFromScene(shownInWindow).intersected(picture->boundingRect());
 }
 
+namespace {
+
+// Where the user's hand aims at an item: its middle, in the window.
+QPointF middleOf(const QQuickItem& item)
+{
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+}
+
+} // namespace
+
 QPointF EditorProgram::showObjectRow(int row)
 {
     QQuickItem* list = shownItem(QStringLiteral("objectRows"));
@@ -65,7 +75,7 @@ QPointF EditorProgram::showObjectRow(int row)
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, row));
     if (!shown)
         return {};
-    return shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2));
+    return middleOf(*shown);
 }
 
 // The shown one: the panel's own, not a hidden copy that a rehearsal made.
@@ -87,7 +97,7 @@ bool EditorProgram::showLastObjectTab()
         QMetaObject::invokeMethod(tabs, "itemAt", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, count - 1));
     if (!last)
         return false;
-    const QPointF middle = last->mapToScene(QPointF(last->width() / 2, last->height() / 2));
+    const QPointF middle = middleOf(*last);
     press(middle);
     release(middle);
     settle();
