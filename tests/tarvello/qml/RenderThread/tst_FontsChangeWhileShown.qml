@@ -63,7 +63,15 @@ TestCase {
         return null
     }
 
-    // The licence window of the first component, open on its long licence text.
+    // Qt 6.4's threaded software render loop can hang destroying a window whose render thread is
+    // still between frames; a closed window's thread is asleep, so every window closes before the
+    // test's objects go.
+    function closeWindow(window) {
+        window.close()
+        tryCompare(window, "visible", false)
+    }
+
+    // The about window and the licence window of its first component, open on the long licence text.
     function openLicenceWindow() {
         const about = createTemporaryObject(ownerComponent, testCase).about
         about.show()
@@ -83,11 +91,12 @@ TestCase {
         const flickable = window.dialog.contentItem.contentItem
         tryVerify(() => flickable.contentHeight > 1000)
         verify(waitForRendering(window.contentItem))
-        return window
+        return { about: about, licence: window }
     }
 
     function test_licenceWindowKeepsItsLayoutOnItsOwnThread() {
-        const window = openLicenceWindow()
+        const windows = openLicenceWindow()
+        const window = windows.licence
         const flickable = window.dialog.contentItem.contentItem
         const fullHeight = flickable.contentHeight
 
@@ -100,7 +109,7 @@ TestCase {
 
         // Laid out again in full, as before.
         tryCompare(flickable, "contentHeight", fullHeight)
-        window.close()
-        tryCompare(window, "visible", false)
+        closeWindow(window)
+        closeWindow(windows.about)
     }
 }
