@@ -138,6 +138,24 @@ void EditorProgram::release(QPointF point)
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
 }
 
+QPointF EditorProgram::dragSelectionBy(QPointF dots)
+{
+    QQuickItem* frame = shownItem(QStringLiteral("objectPreview"));
+    if (!frame)
+        return {};
+    // The frame lies in the scaled picture of the print area: its own dots map to the window's pixels.
+    const QPointF middle(frame->width() / 2, frame->height() / 2);
+    const QPointF start = frame->mapToScene(middle);
+    const QPointF end = frame->mapToScene(middle + dots);
+    press(start);
+    settle();
+    for (const QPointF& step : {(start + end) / 2, end}) {
+        QTest::mouseMove(m_window, step.toPoint());
+        settle();
+    }
+    return end;
+}
+
 void EditorProgram::idle()
 {
     QEventLoop loop;

@@ -36,6 +36,10 @@ public:
     // The left button pressed, or let go, at a point of the window, as the user's hand does it.
     void press(QPointF point);
     void release(QPointF point);
+    // Presses on the frame of the selected object on the canvas and moves the pointer, in steps as a
+    // hand does, until the frame stands that many of the print area's dots aside, and settles; where
+    // the button is to be let go, or a null point where the canvas shows no such frame.
+    QPointF dragSelectionBy(QPointF dots);
     // Clicks the last tab of the selected object's property panel and settles; false where none shows.
     bool showLastObjectTab();
     // Types the text over what the multi-line field of that name holds, as the user does before

@@ -382,7 +382,16 @@ void libraryFirstOpen(const Setting& setting)
              })}});
 }
 
-// A plain text moved by five dots (dropped after a drag) or given a new text, back and forth.
+// The selected object's left edge as the program holds it, in dots.
+int selectedX(const EditorProgram& program)
+{
+    const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
+    const auto* x = selected.isEmpty() ? nullptr : selected.first()->property("x").value<QObject*>();
+    return x ? x->property("value").toInt() : 0;
+}
+
+// A plain text dragged on the canvas by five dots and dropped, or given a new text, back and forth:
+// the press and the moves of the drag, or the typing, beforehand and untimed; the drop, or Return, timed.
 void edit(const Setting& setting, bool drag)
 {
     OpenedProject opened(setting.project);
@@ -390,16 +399,25 @@ void edit(const Setting& setting, bool drag)
     EditorInterface& library = *opened.library;
     const int uid = selectPlainText(program, shownRows(program, library, everyRow));
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
-        const int dx = iteration % 2 == 0 ? 5 : -5;
         const QString text = editedText(iteration);
-        if (!drag)
+        const int xBefore = selectedX(program);
+        QPointF dropAt;
+        if (drag) {
+            dropAt = program.dragSelectionBy(QPointF(iteration % 2 == 0 ? 5 : -5, 0));
+            require(!dropAt.isNull(), QStringLiteral("The canvas shows no frame of the selected object."));
+        } else {
             typeText(program, text, iteration == 0);
+        }
         const ActionTimes times = timeAction(program, [&] {
             if (drag)
-                program.renderer()->onObjectsMoved(dx, 0);
+                program.release(dropAt);
             else
                 program.pressKey(Qt::Key_Return);
         });
+        // The pointer's pixels need not fall on whole dots: the library moves its object as far as the
+        // drop moved the program's.
+        const int dx = selectedX(program) - xBefore;
+        require(!drag || dx != 0, QStringLiteral("The drop moved nothing."));
         require(drag || selectedContent(program) == text, QStringLiteral("Return handed on no text."));
         const double libraryTime = libraryEdit(library, uid, [&](ObjectInterface& object) {
             if (drag)
