@@ -20,6 +20,9 @@ EditorProgram::EditorProgram()
     m_renderer = m_window ? m_window->findChild<RendererWrapper*>() : nullptr;
     // Found once: searching the window's items is the benchmark's work, not the program's.
     m_issuesButton = m_window ? m_window->findChild<QObject*>(QStringLiteral("errorsButton")) : nullptr;
+    // Shown as a started program's window is, before anything is asked of it.
+    if (m_window)
+        QTest::qWaitForWindowExposed(m_window);
     settle();
 }
 

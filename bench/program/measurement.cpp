@@ -14,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSocketNotifier>
+#include <QTest>
 #include <QVariant>
 
 #include <malloc.h>
@@ -490,6 +491,7 @@ void minimalWindowRedraw(const Setting& setting)
     QObject* fill = window->findChild<QObject*>(QStringLiteral("fill"));
     std::atomic<int> frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
+    QTest::qWaitForWindowExposed(window);
     settleWindow(window);
     if (!window->isExposed() || frames == 0) {
         std::fprintf(stderr, "The minimal window was not drawn.\n");

@@ -40,15 +40,11 @@ void settleWindow(QQuickWindow* window, int quietMilliseconds)
     // However busy the window stays, the wait ends.
     constexpr int longestMilliseconds = 2000;
 
-    QEventLoop frame;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit, Qt::QueuedConnection);
-    QTimer::singleShot(1000, &frame, &QEventLoop::quit);
-    window->update();
-    frame.exec();
+    // Nothing is asked of the window here: it draws the frames the action asked for, as the user's
+    // would, and none where nothing changed. Qt draws those frames a few milliseconds apart, and a
+    // layout settled while a frame is drawn asks for one more. The time from the last frame's end, or
+    // from the start where none comes, is told apart.
     deleteWhatWasLetGo();
-
-    // Qt draws the frames an action asks for a few milliseconds apart, and a layout settled while a
-    // frame is drawn asks for one more. The time from the last frame's end is told apart.
     double lastFrameDone = processCpuSeconds();
     QEventLoop quiet;
     QTimer calm;

@@ -4,10 +4,10 @@
 
 class QQuickWindow;
 
-// Runs the event loop until the window has drawn a frame (or a while without one when nothing on it
-// changed), then until it draws nothing more for `quietMilliseconds`, and what the frames let go of
-// is deleted. What the action left for later turns of the event loop, and the frames that draws,
-// belong to the action as much as its first frame does.
+// Runs the event loop until the window draws nothing more for `quietMilliseconds`, and what the
+// frames let go of is deleted. The window draws what the action asked for and nothing more: no frame
+// where nothing changed. What the action left for later turns of the event loop, and the frames that
+// draws, belong to the action as much as its first frame does.
 void settleWindow(QQuickWindow* window, int quietMilliseconds = 50);
 
 // CPU time of the whole process, every thread included.

@@ -55,6 +55,26 @@ private slots:
         m_frames = 0;
     }
 
+    // The benchmark asks the window for nothing: a user's window draws no frame where nothing changed,
+    // and one where something did.
+    void framesAreTheActionsOwn_data()
+    {
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("nothing changed") << false << 0;
+        QTest::newRow("a colour changed") << true << 1;
+    }
+
+    void framesAreTheActionsOwn()
+    {
+        QFETCH(bool, changes);
+        QFETCH(int, frames);
+        if (changes)
+            m_fill->setProperty("color", QColor(Qt::red));
+        settleWindow(m_window.get(), generousQuiet);
+        QCOMPARE(m_frames, frames);
+    }
+
     // A frame asked for once the action's first frame is drawn still belongs to the action.
     void framesAskedForAfterTheFirstAreWaitedFor()
     {
