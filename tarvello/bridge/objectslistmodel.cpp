@@ -219,12 +219,17 @@ void ObjectsListModel::takeObjects(const std::list<ObjectInterface*>& objects,
             readAlert(row);
             row.shown = readShown(row.object);
         }
-        // Rows that come into an empty list are announced as inserted rather than as a reset: a
-        // view that keeps its rows for reuse then shows them in the rows it kept.
+        // Rows that come into an empty list, or that all leave it (a project closed), are announced
+        // as inserted or removed rather than as a reset: a view that keeps its rows for reuse keeps
+        // those that leave and shows the next project's in them, where a reset destroys them.
         if (m_rows.empty() && !rows.empty()) {
             beginInsertRows({}, 0, int(rows.size()) - 1);
             m_rows = std::move(rows);
             endInsertRows();
+        } else if (!m_rows.empty() && rows.empty()) {
+            beginRemoveRows({}, 0, int(m_rows.size()) - 1);
+            m_rows.clear();
+            endRemoveRows();
         } else {
             beginResetModel();
             m_rows = std::move(rows);

@@ -206,8 +206,14 @@ Rectangle {
                                                                    : root.palette.text
 
             width: list.width
-            // A row shown again for another object starts over as a new row, whatever it holds.
-            ListView.onReused: StartOver.everythingIn(row)
+            // A row kept for the rows to come (scrolled away, or its project closed) is out of
+            // sight and takes no input; shown again for another object, it starts over as a new
+            // row, whatever it holds.
+            ListView.onPooled: row.visible = false
+            ListView.onReused: {
+                row.visible = true
+                StartOver.everythingIn(row)
+            }
             // The lines are laid out only before the next frame; until then the row claims the least
             // room they will take, so the view makes rows for what it shows, not for every alert.
             height: Math.max(frame.height, 30 * alertMessagesRole.length + 2 * frame.border.width)

@@ -61,8 +61,14 @@ Rectangle {
             anchors.right: parent ? parent.right : undefined
             height: content.height
 
-            // A row shown again for another object starts over as a new row, whatever it holds.
-            ListView.onReused: StartOver.everythingIn(dragArea)
+            // A row kept for the rows to come (scrolled away, or its project closed) is out of
+            // sight and takes no input; shown again for another object, it starts over as a new
+            // row, whatever it holds.
+            ListView.onPooled: dragArea.visible = false
+            ListView.onReused: {
+                dragArea.visible = true
+                StartOver.everythingIn(dragArea)
+            }
 
             drag.axis: Drag.YAxis
             drag.target: content

@@ -388,6 +388,30 @@ private slots:
         fixture.verifyRowsMatchTheProject();
     }
 
+    // Rows leaving for none (a project closed) and coming into none (the next one opened) are
+    // announced as removed and inserted, never as a reset: a view that keeps its rows for reuse
+    // keeps the leaving ones and shows the coming ones in them.
+    void emptyingAndFillingAnnounceRowsNotAReset()
+    {
+        Fixture fixture({Kind::Shape, Kind::Text, Kind::Barcode});
+        QSignalSpy resets(&fixture.model, &Model::modelReset);
+        QSignalSpy removed(&fixture.model, &Model::rowsRemoved);
+        QSignalSpy inserted(&fixture.model, &Model::rowsInserted);
+        const ModelFollower follower(&fixture.model);
+
+        fixture.model.resetObjects({});
+        QCOMPARE(fixture.model.rowCount(), 0);
+        QCOMPARE(follower.rows(), ModelFollower::read(fixture.model));
+        fixture.reset();
+        QCOMPARE(fixture.model.rowCount(), 3);
+        QCOMPARE(follower.rows(), ModelFollower::read(fixture.model));
+
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(inserted.count(), 1);
+        fixture.verifyRowsMatchTheProject();
+    }
+
     // The rows keep what they show between announcements; over a seeded series of selections,
     // renames, shape changes, moves, invalid values coming and going (alone or together, so that
     // a validation error changes its list under the same status), additions, undo and redo, a

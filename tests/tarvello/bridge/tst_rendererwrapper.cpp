@@ -430,6 +430,7 @@ private slots:
         const ModelFollower alertRows(alerted);
         QSignalSpy alertsInserted(alerted, &QAbstractItemModel::rowsInserted);
         QSignalSpy alertsRemoved(alerted, &QAbstractItemModel::rowsRemoved);
+        const int alertsBefore = alerted->rowCount();
 
         renderer.loadProjectData(alertedProjectJson(), {});
 
@@ -440,13 +441,18 @@ private slots:
         QCOMPARE(alertsByUid(model).value(14), Model::AllertType::Warning);
         QCOMPARE(alertRows.rows(), ModelFollower::read(*fresh->alertedObjects()));
         QCOMPARE(model.alertedCount(), 1);
-        // In one go: a reset, or all the alerted rows inserted at once into an empty panel.
+        // In one go: a reset, or the last project's rows all removed at once and the new ones all
+        // inserted at once into the emptied panel.
         QVERIFY(alertsInserted.count() <= 1);
         if (!alertsInserted.isEmpty()) {
             QCOMPARE(alertsInserted.first().at(1).toInt(), 0);
             QCOMPARE(alertsInserted.first().at(2).toInt(), alerted->rowCount() - 1);
         }
-        QCOMPARE(alertsRemoved.count(), 0);
+        QVERIFY(alertsRemoved.count() <= 1);
+        if (!alertsRemoved.isEmpty()) {
+            QCOMPARE(alertsRemoved.first().at(1).toInt(), 0);
+            QCOMPARE(alertsRemoved.first().at(2).toInt(), alertsBefore - 1);
+        }
     }
 
     void refusedCreationKeepsTheListShown()

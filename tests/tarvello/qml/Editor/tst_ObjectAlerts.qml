@@ -94,17 +94,18 @@ TestCase {
         return rendererWrapper.selectedObjects[0]
     }
 
-    function delegatesOf(list) {
+    // The rows the list has made, in list order; without those it keeps hidden for the rows to come.
+    function delegatesOf(list, withHidden) {
         const rows = []
         for (let i = 0; i < list.contentItem.children.length; ++i) {
             const child = list.contentItem.children[i]
-            if (child.nameRole !== undefined)
+            if (child.nameRole !== undefined && (withHidden || child.visible))
                 rows.push(child)
         }
         return rows.sort((a, b) => a.index - b.index)
     }
 
-    // Every row the list has a delegate for, in list order, in view or not.
+    // Every row the list shows a delegate for, in list order, in view or not.
     function laidOutRows(list) {
         // The list takes in model changes once a frame, and a new row takes its height once its
         // lines and its layout are placed; the rows are looked at when all that is done.
@@ -212,6 +213,9 @@ TestCase {
         rendererWrapper.onOutsideSceneClicked()
         tryCompare(objectAlerts, "amountOfDisplayedMessages", 3)
         verify(fileSystemManager.onSaveClicked(rendererWrapper))
+        const list = findChild(objectAlerts, "alertsList")
+        const madeBefore = delegatesOf(list, true)
+        // The closed project's rows are kept hidden, and the next project shows its rows in them.
         rendererWrapper.isProjectOpened = false
         tryVerify(() => allRows().length === 0)
 
@@ -222,6 +226,7 @@ TestCase {
         const fresh = freshPanelRows(3)
         const kept = shownRows()
         compare(kept.length, 3)
+        verify(delegatesOf(list, true).every(row => madeBefore.indexOf(row) >= 0), "rows made anew")
         compare(kept.map(rowLook), fresh.map(rowLook))
 
         const palette = objectAlerts.palette

@@ -63,9 +63,14 @@ TestCase {
         return findAll(panel, item => item.cacheBuffer !== undefined && item.model !== undefined, [])[0]
     }
 
-    function rows(panel) {
+    // Every row the list has made, shown or kept hidden for the rows to come.
+    function madeRows(panel) {
         return findAll(listView(panel), item => item.nameRole !== undefined && item.held !== undefined, [])
-            .sort((a, b) => a.y - b.y)
+    }
+
+    // The rows the list shows, top first.
+    function rows(panel) {
+        return madeRows(panel).filter(row => row.visible).sort((a, b) => a.y - b.y)
     }
 
     function rowNames(panel) {
@@ -256,7 +261,7 @@ TestCase {
         const inSight = rowsInSight(panel)
         verify(inSight.length <= inView, "rows in view: " + inSight.length)
         compare(inSight[inSight.length - 1].nameRole, modelNames()[objects - 1])
-        verify(rows(panel).length <= 2 * inView, "rows made: " + rows(panel).length)
+        verify(madeRows(panel).length <= 2 * inView, "rows made: " + madeRows(panel).length)
     }
 
     // Rows that scrolled out and back show what a new panel's rows show, though their objects were
@@ -741,9 +746,14 @@ TestCase {
         rendererWrapper.selectedObjects[0].name.value = "Averyveryverylongobjectnamethatcannotpossiblyfitintothisrow"
         verify(fileSystemManager.onSaveClicked(rendererWrapper))
         shownRows(kept)
+        const madeBefore = madeRows(kept)
+        // Left on its last row, as the keys or a press leave it.
+        listView(kept).currentIndex = 2
 
+        // The closed project's rows are kept hidden, and the next project shows its rows in them.
         rendererWrapper.isProjectOpened = false
         tryCompare(listView(kept), "count", 0)
+        tryVerify(() => rows(kept).length === 0)
         fileSystemManager.onOpenProjectClicked(rendererWrapper, rendererWrapper.openedProject)
         verify(rendererWrapper.isProjectOpened)
         model.updateSelection(1, false)
@@ -752,6 +762,10 @@ TestCase {
         const keptRows = shownRows(kept)
         const freshRows = shownRows(fresh)
         compare(keptRows.length, 3)
+        verify(madeRows(kept).every(row => madeBefore.indexOf(row) >= 0), "rows made anew")
+        // The keys go on from where they would in a fresh panel.
+        compare(listView(kept).currentIndex, listView(fresh).currentIndex)
+        compare(listView(kept).contentY, listView(fresh).contentY)
         compare(keptRows.map(rowLook), freshRows.map(rowLook))
         for (const row of keptRows) {
             const look = rowLook(row)
