@@ -731,8 +731,13 @@ TestCase {
         verify(fileSystemManager.onSaveClicked(rendererWrapper))
         const path = rendererWrapper.openedProject
         const list = findChild(objectAlerts, "alertsList")
+        // The rows made for the opened project. The last project's rows, kept for the rows to come,
+        // are not made: they leave the view once it has taken in both projects' rows.
+        const kept = delegatesOf(list, true)
         let most = 0
-        const count = () => { most = Math.max(most, delegatesOf(list).length) }
+        const count = () => {
+            most = Math.max(most, delegatesOf(list, true).filter(row => kept.indexOf(row) < 0).length)
+        }
         list.contentItem.childrenChanged.connect(count)
 
         fileSystemManager.onOpenProjectClicked(rendererWrapper, "file://" + path)
@@ -744,7 +749,9 @@ TestCase {
 
         verify(rows.length > 0)
         // A row is at least 30 high.
-        verify(most <= Math.ceil(list.height / 30) + 1, "delegates made: " + most)
+        const inView = Math.ceil(list.height / 30) + 1
+        verify(most <= inView, "delegates made: " + most)
+        verify(allRows().length <= inView, "rows shown: " + allRows().length)
     }
 
     function test_messageText_data() {
