@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
+
 EditorProgram::EditorProgram()
 {
     loadMainWindow(m_engine, m_fileSystemManager, m_versionInfo, m_legalInfo);
@@ -21,8 +23,8 @@ EditorProgram::EditorProgram()
     // Found once: searching the window's items is the benchmark's work, not the program's.
     m_issuesButton = m_window ? m_window->findChild<QObject*>(QStringLiteral("errorsButton")) : nullptr;
     // Shown as a started program's window is, before anything is asked of it.
-    if (m_window)
-        QTest::qWaitForWindowExposed(m_window);
+    if (m_window && !QTest::qWaitForWindowExposed(m_window))
+        std::fprintf(stderr, "The program's window was not shown.\n");
     settle();
 }
 

@@ -220,12 +220,17 @@ void typeText(EditorProgram& program, const QString& text, bool showTab)
             QStringLiteral("The property panel shows no content field."));
 }
 
-// The selected object's content as the program holds it.
-QString selectedContent(const EditorProgram& program)
+// A value of the selected object as the program holds it (its wrapper's property of that name).
+QVariant selectedValue(const EditorProgram& program, const char* name)
 {
     const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
-    const auto* content = selected.isEmpty() ? nullptr : selected.first()->property("content").value<QObject*>();
-    return content ? content->property("value").toString() : QString();
+    const auto* property = selected.isEmpty() ? nullptr : selected.first()->property(name).value<QObject*>();
+    return property ? property->property("value") : QVariant();
+}
+
+QString selectedContent(const EditorProgram& program)
+{
+    return selectedValue(program, "content").toString();
 }
 
 // The library's part of an edit of one object: snapshot, the setter, the content refresh and one
@@ -383,14 +388,6 @@ void libraryFirstOpen(const Setting& setting)
              })}});
 }
 
-// The selected object's left edge as the program holds it, in dots.
-int selectedX(const EditorProgram& program)
-{
-    const QList<ObjectInterfaceWrapper*> selected = program.renderer()->selectedObjects();
-    const auto* x = selected.isEmpty() ? nullptr : selected.first()->property("x").value<QObject*>();
-    return x ? x->property("value").toInt() : 0;
-}
-
 // A plain text dragged on the canvas by five dots and dropped, or given a new text, back and forth:
 // the press and the moves of the drag, or the typing, beforehand and untimed; the drop, or Return, timed.
 void edit(const Setting& setting, bool drag)
@@ -401,7 +398,7 @@ void edit(const Setting& setting, bool drag)
     const int uid = selectPlainText(program, shownRows(program, library, everyRow));
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         const QString text = editedText(iteration);
-        const int xBefore = selectedX(program);
+        const int xBefore = selectedValue(program, "x").toInt();
         QPointF dropAt;
         if (drag) {
             dropAt = program.dragSelectionBy(QPointF(iteration % 2 == 0 ? 5 : -5, 0));
@@ -417,7 +414,7 @@ void edit(const Setting& setting, bool drag)
         });
         // The pointer's pixels need not fall on whole dots: the library moves its object as far as the
         // drop moved the program's.
-        const int dx = selectedX(program) - xBefore;
+        const int dx = selectedValue(program, "x").toInt() - xBefore;
         require(!drag || dx != 0, QStringLiteral("The drop moved nothing."));
         require(drag || selectedContent(program) == text, QStringLiteral("Return handed on no text."));
         const double libraryTime = libraryEdit(library, uid, [&](ObjectInterface& object) {
@@ -491,9 +488,9 @@ void minimalWindowRedraw(const Setting& setting)
     QObject* fill = window->findChild<QObject*>(QStringLiteral("fill"));
     std::atomic<int> frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
-    QTest::qWaitForWindowExposed(window);
+    const bool shown = QTest::qWaitForWindowExposed(window);
     settleWindow(window);
-    if (!window->isExposed() || frames == 0) {
+    if (!shown || frames == 0) {
         std::fprintf(stderr, "The minimal window was not drawn.\n");
         return;
     }
