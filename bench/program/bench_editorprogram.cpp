@@ -151,9 +151,8 @@ std::vector<double> libraryFirstOpens(const QString& project, const Backend& bac
     return seconds;
 }
 
-void registerAction(const QString& action, const char* projectName, const QString& project, const Backend& backend)
+void registerAction(const std::string& name, const QString& action, const QString& project, const Backend& backend)
 {
-    const std::string name = QStringLiteral("%1/%2/%3").arg(action, QLatin1String(projectName), QLatin1String(backend.name)).toStdString();
     const bool fresh = action.startsWith(QLatin1String("first"));
     const int iterations = fresh ? freshIterations : steadyIterations;
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
@@ -244,8 +243,11 @@ bool registerProgramBenchmarks()
         for (const auto& [projectName, project] : {std::pair{"texts", projects().texts}, std::pair{"shapes", projects().shapes}}) {
             for (const char* action : {"open", "openChanged", "select", "undo", "redo", "drag", "textEdit", "firstOpen",
                                        "firstSelectAfterOpen", "firstSelectAfterIdle"})
-                registerAction(QLatin1String(action), projectName, project, backend);
+                registerAction(std::string(action) + "/" + projectName + "/" + backend.name, QLatin1String(action), project, backend);
         }
+        // What a window with no more than a list and a smaller property panel pays for the same change.
+        for (const auto& [rowName, action] : {std::pair{"select", "panelFloorSelect"}, std::pair{"values", "panelFloorValues"}})
+            registerAction(std::string("panelFloor/") + rowName + "/" + backend.name, QLatin1String(action), QString(), backend);
         registerFirstUse(backend.software ? "firstUseLarge/software" : "firstUseLarge/chosen", QStringLiteral("largeFirstUse"), backend);
         registerMemory(backend);
     }

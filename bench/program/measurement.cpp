@@ -53,14 +53,19 @@ struct ActionTimes
     double handling = 0;
 };
 
-ActionTimes timeAction(EditorProgram& program, const std::function<void()>& call)
+ActionTimes timeAction(QQuickWindow* window, const std::function<void()>& call)
 {
     ActionTimes times;
     times.program = cpuSecondsOf([&] {
         times.handling = cpuSecondsOf(call);
-        program.settle();
+        settleWindow(window);
     });
     return times;
+}
+
+ActionTimes timeAction(EditorProgram& program, const std::function<void()>& call)
+{
+    return timeAction(program.window(), call);
 }
 
 // Resident memory of the process as the system counts it.
@@ -504,6 +509,92 @@ void minimalWindowRedraw(const Setting& setting)
     }
 }
 
+// What any Qt Quick window of this size pays to show a selection as the editor shows one, without the
+// editor: a list whose clicked row is highlighted, and a panel of controls of the program's style that
+// shows the row's values (spin boxes, choices, check boxes and a text field, fewer than the editor's
+// property panel holds). Timed: a click on a row, pressed and let go, or the values of another row
+// shown, as an undo shows another state; each up to the frames that show it.
+void panelFloor(const Setting& setting, bool click)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        Window {
+            property int selected: -1
+
+            visible: true
+            visibility: Window.Maximized
+
+            ListView {
+                x: 20; y: 100; width: 250; height: 900
+                spacing: 5
+                model: 200
+                delegate: MouseArea {
+                    required property int index
+                    width: 250; height: 30
+                    onClicked: selected = index
+                    Rectangle {
+                        anchors.fill: parent
+                        color: index === selected ? "steelblue" : "gainsboro"
+                        Text {
+                            x: 30; anchors.verticalCenter: parent.verticalCenter
+                            text: "Object " + index
+                            color: index === selected ? "white" : "black"
+                        }
+                    }
+                }
+            }
+            Column {
+                x: parent.width - 420; y: 100; width: 400
+                spacing: 4
+                Repeater {
+                    model: 12
+                    Row {
+                        spacing: 8
+                        Label { width: 150; text: "Value " + index }
+                        SpinBox { from: -100000; to: 100000; editable: true; value: selected * 10 + index }
+                    }
+                }
+                Repeater {
+                    model: 4
+                    Row {
+                        spacing: 8
+                        Label { width: 150; text: "Choice " + index }
+                        ComboBox { model: ["One", "Two", "Three", "Four"]; currentIndex: (selected + index) % 4 }
+                    }
+                }
+                Repeater {
+                    model: 4
+                    CheckBox { text: "Flag " + index; checked: (selected + index) % 2 === 0 }
+                }
+                TextField { width: 300; text: "Object " + selected }
+            }
+        })");
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    require(window && QTest::qWaitForWindowExposed(window), QStringLiteral("The floor's window was not shown."));
+    settleWindow(window);
+    constexpr int rowPitch = 35;
+    // Three rounds untimed first: the script engine compiles what it runs at the third call, as the
+    // editor's rehearsals have it compile the editor's before its steady rows.
+    constexpr int untimed = 3;
+    for (int iteration = -untimed; iteration < setting.iterations; ++iteration) {
+        const int row = (iteration + untimed) % 20;
+        ActionTimes times;
+        if (click) {
+            const QPoint point(100, 100 + row * rowPitch + 15);
+            const ActionTimes pressed = timeAction(window, [&] { QTest::mousePress(window, Qt::LeftButton, {}, point); });
+            const ActionTimes released = timeAction(window, [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, point); });
+            times = {pressed.program + released.program, pressed.handling + released.handling};
+        } else {
+            times = timeAction(window, [&] { window->setProperty("selected", row); });
+        }
+        require(window->property("selected").toInt() == row, QStringLiteral("The click on the row selected nothing."));
+        if (iteration >= 0)
+            report({{"program", times.program}, {"handling", times.handling}, {"library", 0.0}});
+    }
+}
+
 // A large project opened and edited in a program just started, then closed and opened again
 // (changed on disk each time) and edited again: the first cycle against the later ones.
 void largeFirstUse(const Setting& setting)
@@ -627,6 +718,8 @@ int runMeasurement(const QStringList& arguments)
         {QStringLiteral("firstSelectAfterOpen"), [&] { firstSelect(setting, false); }},
         {QStringLiteral("firstSelectAfterIdle"), [&] { firstSelect(setting, true); }},
         {QStringLiteral("minimalWindowRedraw"), [&] { minimalWindowRedraw(setting); }},
+        {QStringLiteral("panelFloorSelect"), [&] { panelFloor(setting, true); }},
+        {QStringLiteral("panelFloorValues"), [&] { panelFloor(setting, false); }},
         {QStringLiteral("largeFirstUse"), [&] { largeFirstUse(setting); }},
         {QStringLiteral("libraryLargeFirstUse"), [&] { libraryLargeFirstUse(setting); }},
         {QStringLiteral("memory"), [&] { memory(setting); }},
