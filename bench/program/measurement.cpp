@@ -347,17 +347,19 @@ void select(const Setting& setting)
 }
 
 // A first selection in a program just started: right after the open, or after the user looked a while.
-// The library's part is measured in a library editor made once the program has started, as for a
-// first open: made before the start, it had drawn its texts that follow the clock long before the
-// program drew its own, and drew them all again at the selection.
+// The library's part is measured in a library editor that loaded the project as the program's open
+// drew it, so that both drew their texts that follow the clock at about the same moment and a
+// selection draws them again in both or in neither: loaded a second earlier, the library's drew
+// them all again at a selection right after the open, where the program's did not, and its part
+// came out larger than the program's whole handling.
 void firstSelect(const Setting& setting, bool afterIdle)
 {
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         EditorProgram program;
-        std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
         program.idle();
         program.openProject(setting.project);
         program.settle();
+        std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
         const QPointF row = objectRowInView(program, shownRow(shownRows(program, *library, selectionKinds), iteration));
         if (afterIdle)
             program.idle();
