@@ -339,6 +339,11 @@ void select(const Setting& setting)
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
         program.renderer()->onOutsideSceneClicked();
         program.settle();
+        // The library draws as the program's deselection drew: the last selected object back in the
+        // picture and the texts that follow the clock drawn at about the same moment in both, so that
+        // its selection draws what the program's draws, no more.
+        library.refreshObjectsContent();
+        library.render();
         const QPointF row = objectRowInView(program, shownRow(rows, iteration));
         const ActionTimes times = clickAt(program, row);
         const double libraryTime = librarySelection(library, program.renderer()->selectedUids().value(0, -1));
