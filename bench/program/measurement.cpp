@@ -68,6 +68,15 @@ ActionTimes timeAction(EditorProgram& program, const std::function<void()>& call
     return timeAction(program.window(), call);
 }
 
+// A click of the left button as the user's hand makes it: the press and its frames, then the
+// release and its frames.
+ActionTimes timeClick(QQuickWindow* window, QPoint point)
+{
+    const ActionTimes pressed = timeAction(window, [&] { QTest::mousePress(window, Qt::LeftButton, {}, point); });
+    const ActionTimes released = timeAction(window, [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, point); });
+    return {pressed.program + released.program, pressed.handling + released.handling};
+}
+
 // Resident memory of the process as the system counts it.
 double residentBytes()
 {
@@ -320,14 +329,12 @@ QPointF objectRowInView(EditorProgram& program, int row)
     return point;
 }
 
-// A click on an object's row of the list, as the user's hand makes it: the press and its frames, the
-// release and the selection's frames.
+// A click on an object's row of the list, which selects its object.
 ActionTimes clickAt(EditorProgram& program, QPointF point)
 {
-    const ActionTimes pressed = timeAction(program, [&] { program.press(point); });
-    const ActionTimes released = timeAction(program, [&] { program.release(point); });
+    const ActionTimes times = timeClick(program.window(), point.toPoint());
     require(!program.renderer()->selectedUids().isEmpty(), QStringLiteral("The click on the row selected nothing."));
-    return {pressed.program + released.program, pressed.handling + released.handling};
+    return times;
 }
 
 void select(const Setting& setting)
@@ -587,16 +594,9 @@ void panelFloor(const Setting& setting, bool click)
     constexpr int untimed = 3;
     for (int iteration = -untimed; iteration < setting.iterations; ++iteration) {
         const int row = (iteration + untimed) % 20;
-        ActionTimes times;
-        if (click) {
-            const QPoint point(100, 100 + row * rowPitch + 15);
-            const ActionTimes pressed = timeAction(window, [&] { QTest::mousePress(window, Qt::LeftButton, {}, point); });
-            const ActionTimes released = timeAction(window, [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, point); });
-            times = {pressed.program + released.program, pressed.handling + released.handling};
-        } else {
-            times = timeAction(window, [&] { window->setProperty("selected", row); });
-        }
-        require(window->property("selected").toInt() == row, QStringLiteral("The click on the row selected nothing."));
+        const ActionTimes times = click ? timeClick(window, QPoint(100, 100 + row * rowPitch + 15))
+                                        : timeAction(window, [&] { window->setProperty("selected", row); });
+        require(window->property("selected").toInt() == row, QStringLiteral("The row was not selected."));
         if (iteration >= 0)
             report({{"program", times.program}, {"handling", times.handling}, {"library", 0.0}});
     }
