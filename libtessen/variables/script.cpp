@@ -17,6 +17,13 @@
 #include <mutex>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+
+#include <csignal>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using Status = ObjectInterface::ObjectStatus;
@@ -48,6 +55,42 @@ QProcessEnvironment reducedEnvironment()
     return environment;
 }
 
+// A script runs in a process group of its own, so that whatever it starts (a shell command in the background,
+// a nohup job, proc_open) can be ended together with it. Windows has no such group here: there a script's
+// children are not ended (a job object would do it).
+void startInOwnProcessGroup(QProcess& process)
+{
+#ifdef Q_OS_UNIX
+    // Runs between fork and exec of a process with threads: async-signal-safe calls only.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#else
+    Q_UNUSED(process);
+#endif
+}
+
+// Whether the started interpreter leads its own group, so that ending the group reaches all it starts.
+bool leadsOwnProcessGroup(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    return pid > 1 && ::getpgid(pid_t(pid)) == pid_t(pid);
+#else
+    Q_UNUSED(pid);
+    return true;
+#endif
+}
+
+// The group's id stays taken while any of its members lives, so this reaches no other process.
+void endProcessGroup(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    // Group 1 would be every process the library may signal.
+    if (pid > 1)
+        ::kill(-pid_t(pid), SIGKILL);
+#else
+    Q_UNUSED(pid);
+#endif
+}
+
 // The result file's text after a clean run, or nothing.
 std::optional<QString> runInterpreter(const QString& interpreter, const QString& scriptPath, const QString& input,
                                       const QString& tmpPath, const QString& resultPath)
@@ -65,12 +108,23 @@ std::optional<QString> runInterpreter(const QString& interpreter, const QString&
     // Never read: a full pipe must not stall the script.
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    startInOwnProcessGroup(process);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(startLimitMs))
         return std::nullopt;
+    // Read now: once the interpreter is gone the process no longer tells it.
+    const qint64 group = process.processId();
+    if (!leadsOwnProcessGroup(group)) {
+        process.kill();
+        process.waitForFinished(startLimitMs);
+        return std::nullopt;
+    }
 
     const int limitMs = int(timeLimitMs.load());
     const bool finished = process.waitForFinished(limitMs);
+    // A run is over when the interpreter returns or meets the limit: nothing the script started outlives it, nor
+    // writes into the result file after it.
+    endProcessGroup(group);
     if (!finished) {
         if (process.state() != QProcess::NotRunning) {
             process.kill();

@@ -5,6 +5,7 @@
 #include "support/scripttimelimit.h"
 #include "variables/script.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,28 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+
+#include <cerrno>
+#include <csignal>
+#endif
+
 using Status = ObjectInterface::ObjectStatus;
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Longer than the program's time limit: a child ended with its script cannot have written its marker yet.
+constexpr std::chrono::seconds childSleep{2};
+
+bool processIsGone(pid_t pid)
+{
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+#endif
+
+}
 
 class TestScript : public QObject
 {
@@ -186,6 +208,74 @@ private slots:
         QCOMPARE(script.run(QStringLiteral("abc")), result);
         QCOMPARE(owner.status(), status);
         QVERIFY(!QFile::exists(resultPath()));
+    }
+
+    void nothingAScriptStartsOutlivesItsRun_data()
+    {
+        QTest::addColumn<QString>("spawn");
+        QTest::addColumn<bool>("endsAtOnce");
+
+        // Each way of starting the child leaves its pid in $pid.
+        QTest::newRow("child started in background outlives nothing after time limit")
+            << R"php($pid = shell_exec("$child > /dev/null 2>&1 & echo \$!");)php" << false;
+        QTest::newRow("child of a script that exits at once")
+            << R"php($pid = shell_exec("$child > /dev/null 2>&1 & echo \$!");)php" << true;
+        QTest::newRow("grandchild via nohup")
+            << R"php($pid = shell_exec("nohup $child > /dev/null 2>&1 & echo \$!");)php" << true;
+        QTest::newRow("child of proc_open after time limit")
+            << R"php($process = proc_open(['sh', '-c', $childCode, 'child', $marker], [], $pipes);
+$pid = proc_get_status($process)['pid'];)php"
+            << false;
+    }
+
+    // A run is over when the interpreter returns: what the script started ends with it.
+    void nothingAScriptStartsOutlivesItsRun()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, spawn);
+        QFETCH(bool, endsAtOnce);
+
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString marker = scratch.filePath(QStringLiteral("marker"));
+        // The child writes the marker once its sleep is over and then stays on, so a child left running is
+        // still there to be seen.
+        const QString prelude = QStringLiteral(R"php(<?php
+$marker = $argv[1] . '/marker';
+$childCode = 'sleep %1; echo x > "$1"; sleep 20';
+$child = 'sh -c ' . escapeshellarg($childCode) . ' child ' . escapeshellarg($marker);
+)php")
+                                    .arg(childSleep.count());
+        const QString ending = endsAtOnce ? QStringLiteral("file_put_contents($argv[2], 'done');")
+                                          : QStringLiteral("while (true) sleep(1);");
+        writeScript("spawn.php",
+                    (prelude + spawn + QStringLiteral("\nfile_put_contents($argv[1] . '/pid', trim($pid));\n") + ending)
+                        .toUtf8()
+                        .constData());
+
+        // A looping script meets the program's own limit; one that ends at once must not meet any.
+        const ScriptTimeLimit timeLimit(endsAtOnce ? ScriptTimeLimit::lenient : Script::defaultTimeLimit);
+        FakeOwner owner(&m_project);
+        Script script(&owner, resultFileName());
+        script.setName(QStringLiteral("spawn.php"));
+        const QString input = scratch.path();
+        QCOMPARE(script.run(input), endsAtOnce ? QStringLiteral("done") : input);
+        QCOMPARE(owner.status(), endsAtOnce ? Status::Ok : Status::ScriptExecutionError);
+        const QDeadlineTimer childSleepOver(childSleep + std::chrono::milliseconds(500));
+
+        QFile pidFile(scratch.filePath(QStringLiteral("pid")));
+        QVERIFY2(pidFile.open(QIODevice::ReadOnly), "the script did not get to start its child");
+        bool isNumber = false;
+        const pid_t pid = pidFile.readAll().toInt(&isNumber);
+        QVERIFY(isNumber && pid > 0);
+        // The system reaps orphans in its own time.
+        QTRY_VERIFY_WITH_TIMEOUT(processIsGone(pid), 10000);
+
+        QTest::qWait(int(childSleepOver.remainingTime()));
+        QVERIFY(!QFile::exists(marker));
+#else
+        QSKIP("children are ended with their script's process group, which this platform does not have");
+#endif
     }
 
     void resultLeftFromAnEarlierRunIsNotReturned_data()
