@@ -234,8 +234,8 @@ qint64 sizeOnDisk(const QByteArray& data)
 #endif
 }
 
-// Indented, as people and other tools read it best, while that fits; compact is the same JSON at
-// half the size or less, so a large project stays a file the program opens again.
+// Indented, as people and other tools read it best, while that fits; else compact, the same JSON in
+// about half the room for a project, so a large project stays a file the program opens again.
 std::optional<QByteArray> jsonFileContent(const QJsonObject& object, qint64 maxSize)
 {
     const QJsonDocument document(object);

@@ -233,7 +233,8 @@ bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface, bool
     }
     if (!replaceChangedFile && openProjectChangedOnDisk(rendererInterface))
         return false;
-    const std::optional<QByteArray> content = writeJsonObject(path, rendererInterface->toJson(), true, m_fileSizeLimit);
+    const std::optional<QByteArray> content =
+        writeJsonObject(path, rendererInterface->toJson(), true, m_fileSizeLimit);
     if (!content)
         return false;
     m_projectOnDisk.remember(path, *content);

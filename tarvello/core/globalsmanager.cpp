@@ -72,7 +72,8 @@ void GlobalsManager::reloadGlobalVariables()
             const QFileInfo file(name);
             if (file.suffix() != CoreConstants::globalVariableSuffix)
                 continue;
-            const QJsonObject json = readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, name), false, m_fileSizeLimit);
+            const QJsonObject json =
+                readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, name), false, m_fileSizeLimit);
             if (json.isEmpty()) {
                 failed = true;
                 continue;
@@ -246,8 +247,8 @@ bool GlobalsManager::onSaveGlobalVariableClicked(bool replaceChangedFile)
     handOnTypedText();
     if (!replaceChangedFile && editedFileChangedOnDisk())
         return false;
-    const bool written =
-        writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName), true, m_fileSizeLimit);
+    const bool written = writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName),
+                                       true, m_fileSizeLimit);
     if (m_isTemporary)
         GlobalVariablesManager::removeVariable(m_editedName);
     else if (written) // the open project must not take up settings the file does not hold
