@@ -80,3 +80,10 @@ inline constexpr bool isDrawablePrintArea(qint64 width, qint64 height)
 {
     return width > 0 && height > 0 && width * height <= maximumPrintAreaPixels;
 }
+
+// The most elements a project's "Objects" may hold; a load refuses a project with more before it makes
+// any object. At this count each object still has 32 pixels of its own on the largest print area, about
+// one character of the smallest built-in fonts (5 x 5 and 7 x 5 dots), so no print area shows more
+// distinct objects. And every object the library writes takes more than 200 bytes of JSON, compact, so
+// a project file within the program's 64 MiB holds at most some 300,000: no saved project is refused.
+inline constexpr qsizetype maximumProjectObjects = qsizetype(maximumPrintAreaPixels / 32);

@@ -11,7 +11,7 @@
 class TESSEN_EXPORT ProjectParametersInterface
 {
 public:
-    // Ids 0 to 4 come from the validation, 5 to 14 from loading a project; 7 is unassigned.
+    // Ids 0 to 4 come from the validation, 5 and up from loading a project; 7 is unassigned.
     enum class projectParameters : int {
         PrintDistance = 0,
         TextRepetitions = 1,
@@ -28,7 +28,9 @@ public:
         InvalidObjects = 13,
         InvalidProjectParameters = 14,
         // A warning: objects of the file shared a uid and the later ones were given new ones.
-        RepeatedObjectUID = 15
+        RepeatedObjectUID = 15,
+        // "Objects" held more than maximumProjectObjects elements: none of them was loaded.
+        TooManyObjects = 16
     };
 
     virtual int printDistance() = 0;

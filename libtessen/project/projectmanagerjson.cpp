@@ -194,8 +194,12 @@ bool ProjectManager::loadProjectParameters(QJsonObject project, ProjectManager* 
         errors.append(Error::InvalidHeight);
     if (!isInt(project.value(keyDropsCount)))
         errors.append(Error::InvalidDropsCount);
-    if (!project.value(keyObjects).isArray())
+    const QJsonValue objects = project.value(keyObjects);
+    if (!objects.isArray())
         errors.append(Error::InvalidObjects);
+    // Counted before anything is made: a file of tiny objects would otherwise cost gigabytes.
+    else if (objects.toArray().size() > maximumProjectObjects)
+        errors.append(Error::TooManyObjects);
 
     manager->m_open->width = project.value(keyWidth).toInt(manager->m_open->width);
     manager->m_open->height = project.value(keyHeight).toInt(manager->m_open->height);
@@ -227,7 +231,8 @@ bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
 {
     auto& errors = manager->m_open->loadErrors.objects;
     errors.clear();
-    if (manager->m_open->loadErrors.parameters.contains(Error::InvalidObjects))
+    const QList<Error>& loadErrors = manager->m_open->loadErrors.parameters;
+    if (loadErrors.contains(Error::InvalidObjects) || loadErrors.contains(Error::TooManyObjects))
         return false;
 
     bool accepted = true;

@@ -180,19 +180,19 @@ bool commitWhole(QSaveFile& file)
     return committed;
 }
 
-QJsonObject readJsonFile(const QString& filePath, bool reportToUser)
+QJsonObject readJsonFile(const QString& filePath, bool reportToUser, qint64 maxSize)
 {
-    const std::optional<QByteArray> data = readLibraryFile(filePath, reportToUser);
+    const std::optional<QByteArray> data = readLibraryFile(filePath, reportToUser, maxSize);
     return data ? parseJsonObject(*data, reportToUser) : QJsonObject();
 }
 
-std::optional<QByteArray> readLibraryFile(const QString& filePath, bool reportToUser)
+std::optional<QByteArray> readLibraryFile(const QString& filePath, bool reportToUser, qint64 maxSize)
 {
     QFile file(filePath);
     QString reason;
     std::optional<QByteArray> data;
-    if (openRegularFile(file, CoreConstants::maxLibraryFileSize, &reason)) {
-        data = readAtMost(file, CoreConstants::maxLibraryFileSize);
+    if (openRegularFile(file, maxSize, &reason)) {
+        data = readAtMost(file, maxSize);
         reason = data ? QString() : QStringLiteral("File too large");
     }
     if (!data) {
@@ -222,14 +222,36 @@ QJsonObject parseJsonObject(const QByteArray& data, bool reportToUser)
     return document.object();
 }
 
-bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser)
+namespace {
+
+// The size the bytes take in a file written in text mode, which gives them the platform's line ends.
+qint64 sizeOnDisk(const QByteArray& data)
 {
-    return writeFileWhole(filePath, jsonFileContent(object), reportToUser);
+#ifdef Q_OS_WIN
+    return data.size() + data.count('\n');
+#else
+    return data.size();
+#endif
 }
 
-QByteArray jsonFileContent(const QJsonObject& object)
+// Indented, as people and other tools read it best, while that fits; else compact, the same JSON in
+// about half the room for a project, so a large project stays a file the program opens again.
+std::optional<QByteArray> jsonFileContent(const QJsonObject& object, qint64 maxSize)
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    const QJsonDocument document(object);
+    QByteArray indented = document.toJson(QJsonDocument::Indented);
+    if (sizeOnDisk(indented) <= maxSize)
+        return indented;
+    indented = QByteArray(); // not held beside the compact form
+    QByteArray compact = document.toJson(QJsonDocument::Compact);
+    if (sizeOnDisk(compact) <= maxSize)
+        return compact;
+    return std::nullopt;
+}
+
+QString mebibytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / double(1 << 20), 'g', 4);
 }
 
 bool writeFileWhole(const QString& filePath, const QByteArray& data, bool reportToUser)
@@ -251,6 +273,28 @@ bool writeFileWhole(const QString& filePath, const QByteArray& data, bool report
         return false;
     }
     return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> writeJsonObject(const QString& filePath, const QJsonObject& object, bool reportToUser,
+                                          qint64 maxSize)
+{
+    std::optional<QByteArray> content = jsonFileContent(object, maxSize);
+    if (!content) {
+        // Refused before the file is touched: a file the program would not read again would lose the work.
+        if (reportToUser)
+            MessageEngine::post(MessageId::FileTooLargeToSave, {QFileInfo(filePath).fileName(), mebibytes(maxSize)});
+        return std::nullopt;
+    }
+    if (!writeFileWhole(filePath, *content, reportToUser))
+        return std::nullopt;
+    return content;
+}
+
+bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser, qint64 maxSize)
+{
+    return writeJsonObject(filePath, object, reportToUser, maxSize).has_value();
 }
 
 void createStandardFolders(const QString& libraryPath)

@@ -1,6 +1,8 @@
 // Small stateless file operations the core shares: native path texts, JSON object files, a library's folders.
 #pragma once
 
+#include "coreconstants.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -36,17 +38,22 @@ void crashPoint();
 void setCrashPointHandler(void (*handler)());
 
 // The file's JSON object, or an empty object when it cannot be opened or holds no JSON object.
-QJsonObject readJsonFile(const QString& filePath, bool reportToUser);
-// The two steps of readJsonFile: the bytes of a file within the library's size limit, or nothing when
-// it cannot be read; the JSON object the bytes hold, or an empty object. Failures are reported as there.
-std::optional<QByteArray> readLibraryFile(const QString& filePath, bool reportToUser);
+QJsonObject readJsonFile(const QString& filePath, bool reportToUser,
+                         qint64 maxSize = CoreConstants::maxLibraryFileSize);
+// The two steps of readJsonFile: the bytes of a file of at most maxSize bytes, or nothing when it
+// cannot be read; the JSON object the bytes hold, or an empty object. Failures are reported as there.
+std::optional<QByteArray> readLibraryFile(const QString& filePath, bool reportToUser,
+                                          qint64 maxSize = CoreConstants::maxLibraryFileSize);
 QJsonObject parseJsonObject(const QByteArray& data, bool reportToUser);
-// Writes the object as indented JSON; on failure the file keeps its earlier content.
-bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser);
-// The bytes writeJsonFile writes for the object.
-QByteArray jsonFileContent(const QJsonObject& object);
-// Writes the bytes; on failure the file keeps its earlier content.
-bool writeFileWhole(const QString& filePath, const QByteArray& data, bool reportToUser);
+// Writes the object as a file that readJsonFile with the same maxSize reads again: indented JSON while
+// that fits, else the same JSON compact. When even that is over maxSize nothing is written and, when
+// reporting, FileTooLargeToSave names the file and the limit. On failure the file keeps its earlier
+// content. The bytes written, or nothing.
+std::optional<QByteArray> writeJsonObject(const QString& filePath, const QJsonObject& object, bool reportToUser,
+                                          qint64 maxSize = CoreConstants::maxLibraryFileSize);
+// writeJsonObject, telling only whether the file was written.
+bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool reportToUser,
+                   qint64 maxSize = CoreConstants::maxLibraryFileSize);
 
 // "folder/name" for a name the user typed that stays one plain entry directly inside the folder
 // (not empty, no separator, no leading dot); an empty text for any other name.

@@ -7,6 +7,8 @@
 #include "packagetransfer.h"
 #include "stagedimport.h"
 
+#include "interfaces/libraryconstants.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
@@ -15,6 +17,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -146,6 +149,12 @@ void FileSystemManager::setApplicationFolder(const QString& folder)
     m_applicationFolder = folder;
 }
 
+void FileSystemManager::setFileSizeLimit(qint64 bytes)
+{
+    m_fileSizeLimit = bytes;
+    m_globalsManager.setFileSizeLimit(bytes);
+}
+
 QString FileSystemManager::nativeLocalPathName(const QString& path)
 {
     return ::nativeLocalPathName(path);
@@ -194,12 +203,18 @@ void FileSystemManager::openProject(RendererInterface* rendererInterface, const 
     // The project read must be the one the mend leaves, or a save would bring the package's back.
     StagedImport::recoverLibraryOf(projectPath);
     // Nothing of the file is kept beyond its fingerprint: once its project closes, no copy stays.
-    const std::optional<QByteArray> bytes = readLibraryFile(projectPath, true);
+    const std::optional<QByteArray> bytes = readLibraryFile(projectPath, true, m_fileSizeLimit);
     if (!bytes)
         return;
     const QJsonObject project = parseJsonObject(*bytes, true);
     if (project.isEmpty())
         return;
+    // Refused here, before the open project closes, as the library would refuse it after.
+    if (project.value(QStringLiteral("Objects")).toArray().size() > maximumProjectObjects) {
+        MessageEngine::post(MessageId::ProjectHasTooManyObjects,
+                            {QFileInfo(projectPath).fileName(), QString::number(maximumProjectObjects)});
+        return;
+    }
     m_projectOnDisk.remember(projectPath, *bytes);
     prepareProjectFolders(rendererInterface, projectPath);
     rendererInterface->loadProjectData(project, QJsonObject());
@@ -218,10 +233,11 @@ bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface, bool
     }
     if (!replaceChangedFile && openProjectChangedOnDisk(rendererInterface))
         return false;
-    const QByteArray content = jsonFileContent(rendererInterface->toJson());
-    if (!writeFileWhole(path, content, true))
+    const std::optional<QByteArray> content =
+        writeJsonObject(path, rendererInterface->toJson(), true, m_fileSizeLimit);
+    if (!content)
         return false;
-    m_projectOnDisk.remember(path, content);
+    m_projectOnDisk.remember(path, *content);
     rendererInterface->markSaved();
     return true;
 }
@@ -255,12 +271,13 @@ void FileSystemManager::onCreateProjectClicked(RendererInterface* rendererInterf
         rendererInterface->setOpenedProject(QString());
         return;
     }
-    const QByteArray content = jsonFileContent(rendererInterface->toJson());
-    if (!writeFileWhole(filePath, content, true)) {
+    const std::optional<QByteArray> content =
+        writeJsonObject(filePath, rendererInterface->toJson(), true, m_fileSizeLimit);
+    if (!content) {
         rendererInterface->setOpenedProject(QString());
         return;
     }
-    m_projectOnDisk.remember(filePath, content);
+    m_projectOnDisk.remember(filePath, *content);
     markProjectOpened(rendererInterface, filePath);
 }
 

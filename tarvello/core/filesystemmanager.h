@@ -2,6 +2,7 @@
 #pragma once
 
 #include "applicationsettings.h"
+#include "coreconstants.h"
 #include "globalsmanager.h"
 #include "knownfilecontent.h"
 #include "recentprojectslistmodel.h"
@@ -70,6 +71,8 @@ public:
     // Seams for tests: how a file is shown to the user, and the program's own folder (manual, interpreter).
     void setUrlOpener(UrlOpener opener);
     void setApplicationFolder(const QString& folder);
+    // Seam for tests: the largest project or global-variable file read or written.
+    void setFileSizeLimit(qint64 bytes);
 
 public slots:
     static QString nativeLocalPathName(const QString& path);
@@ -125,4 +128,5 @@ private:
     QPointer<RendererInterface> m_renderer;
     // The open project's file as read or written here last.
     KnownFileContent m_projectOnDisk;
+    qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
 };

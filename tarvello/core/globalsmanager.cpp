@@ -72,7 +72,8 @@ void GlobalsManager::reloadGlobalVariables()
             const QFileInfo file(name);
             if (file.suffix() != CoreConstants::globalVariableSuffix)
                 continue;
-            const QJsonObject json = readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, name), false);
+            const QJsonObject json =
+                readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, name), false, m_fileSizeLimit);
             if (json.isEmpty()) {
                 failed = true;
                 continue;
@@ -127,7 +128,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
         m_isTemporary = false;
         // A file the registry could not take (a FIFO, a link to a device, one too large) says why now.
         if (!GlobalVariablesManager::variable(m_editedName)) {
-            const QJsonObject json = readJsonFile(path, true);
+            const QJsonObject json = readJsonFile(path, true, m_fileSizeLimit);
             if (json.isEmpty()) {
                 endEdit();
                 return nullptr;
@@ -135,7 +136,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
             GlobalVariablesManager::setVariable(m_editedName, json);
         }
     } else {
-        const QJsonObject json = readJsonFile(path, true);
+        const QJsonObject json = readJsonFile(path, true, m_fileSizeLimit);
         if (json.isEmpty()) {
             endEdit();
             return nullptr;
@@ -191,7 +192,7 @@ QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, c
         return nullptr;
     }
 
-    if (!writeJsonFile(filePath, GlobalVariablesManager::variableProperties(name), true))
+    if (!writeJsonFile(filePath, GlobalVariablesManager::variableProperties(name), true, m_fileSizeLimit))
         return nullptr;
 
     if (inWatchedFolder) {
@@ -246,8 +247,8 @@ bool GlobalsManager::onSaveGlobalVariableClicked(bool replaceChangedFile)
     handOnTypedText();
     if (!replaceChangedFile && editedFileChangedOnDisk())
         return false;
-    const bool written =
-        writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName), true);
+    const bool written = writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName),
+                                       true, m_fileSizeLimit);
     if (m_isTemporary)
         GlobalVariablesManager::removeVariable(m_editedName);
     else if (written) // the open project must not take up settings the file does not hold

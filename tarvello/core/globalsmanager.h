@@ -1,6 +1,7 @@
 // Keeps the global-variable registry in step with the current library's variable files and carries the edit of one variable.
 #pragma once
 
+#include "coreconstants.h"
 #include "knownfilecontent.h"
 
 #include <QFileSystemWatcher>
@@ -44,6 +45,9 @@ public:
     // The wrapper of the variable being edited; null while none is.
     Q_INVOKABLE QObject* editedVariable() const;
     Q_INVOKABLE QString editedFilePath() const { return m_editedFilePath; }
+
+    // Seam for tests: the largest variable file read or written.
+    void setFileSizeLimit(qint64 bytes) { m_fileSizeLimit = bytes; }
 
 public slots:
     QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath);
@@ -90,4 +94,5 @@ private:
     bool m_reloadPending = false;
     // Wrappers whose deferred deletion has not run yet; deleted with the manager if still alive.
     QList<QPointer<VariableContentInterfaceWrapper>> m_retiredWrappers;
+    qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
 };

@@ -41,6 +41,8 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::NameIsFolder, {"NAME_IS_FOLDER_ERROR", Type::Error}},
     {MessageId::PackageFileTooLarge, {"PACKAGE_FILE_TOO_LARGE", Type::Error}},
     {MessageId::ImportKeptFiles, {"IMPORT_SUCCESS_KEPT_FILES", Type::Information}},
+    {MessageId::FileTooLargeToSave, {"FILE_TOO_LARGE_TO_SAVE", Type::Error}},
+    {MessageId::ProjectHasTooManyObjects, {"PROJECT_TOO_MANY_OBJECTS", Type::Error}},
 };
 
 } // namespace

@@ -33,7 +33,9 @@ enum class MessageId {
     ImportNothingWritten,
     NameIsFolder,
     PackageFileTooLarge,
-    ImportKeptFiles
+    ImportKeptFiles,
+    FileTooLargeToSave,
+    ProjectHasTooManyObjects
 };
 Q_ENUM_NS(MessageId)
 

@@ -111,6 +111,14 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <translation>Import erfolgreich abgeschlossen. Diese %1 Dateien des Pakets waren bereits in der Bibliothek und wurden unverändert behalten:
 %2</translation>
     </message>
+    <message id="FILE_TOO_LARGE_TO_SAVE">
+        <source>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</source>
+        <translation>„%1“ wurde nicht gespeichert: Die Datei wäre größer als %2 MiB, die größte Datei, die das Programm wieder öffnet. Die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message id="PROJECT_TOO_MANY_OBJECTS">
+        <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
+        <translation>„%1“ wurde nicht geöffnet: Es enthält mehr als %2 Objekte, die Höchstzahl für ein Projekt.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>

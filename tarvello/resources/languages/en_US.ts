@@ -111,6 +111,14 @@ The destination already has %3 files with the same names:
         <translation>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
 %2</translation>
     </message>
+    <message id="FILE_TOO_LARGE_TO_SAVE">
+        <source>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</source>
+        <translation>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</translation>
+    </message>
+    <message id="PROJECT_TOO_MANY_OBJECTS">
+        <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
+        <translation>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Without scalling</translation>

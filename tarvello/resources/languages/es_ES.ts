@@ -109,6 +109,14 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <translation>Importación realizada correctamente. Estos %1 archivos del paquete ya estaban en la biblioteca y se han conservado tal como estaban:
 %2</translation>
     </message>
+    <message id="FILE_TOO_LARGE_TO_SAVE">
+        <source>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</source>
+        <translation>«%1» no se ha guardado: superaría los %2 MiB, el tamaño máximo de archivo que el programa vuelve a abrir. El archivo conserva su contenido anterior.</translation>
+    </message>
+    <message id="PROJECT_TOO_MANY_OBJECTS">
+        <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
+        <translation>«%1» no se ha abierto: contiene más de %2 objetos, el máximo que puede tener un proyecto.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sin escalado</translation>

@@ -109,6 +109,14 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
         <translation>Importation réussie. Ces %1 fichiers du paquet étaient déjà dans la bibliothèque et ont été conservés tels quels :
 %2</translation>
     </message>
+    <message id="FILE_TOO_LARGE_TO_SAVE">
+        <source>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</source>
+        <translation>« %1 » n&apos;a pas été enregistré : il dépasserait %2 Mio, la taille maximale des fichiers que le programme rouvre. Le fichier garde son contenu précédent.</translation>
+    </message>
+    <message id="PROJECT_TOO_MANY_OBJECTS">
+        <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
+        <translation>« %1 » n&apos;a pas été ouvert : il contient plus de %2 objets, le maximum qu&apos;un projet peut contenir.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sans mise à l&apos;échelle</translation>

@@ -109,6 +109,14 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <translation>Importazione completata correttamente. Questi %1 file del pacchetto erano già nella libreria e sono stati mantenuti invariati:
 %2</translation>
     </message>
+    <message id="FILE_TOO_LARGE_TO_SAVE">
+        <source>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</source>
+        <translation>«%1» non è stato salvato: supererebbe %2 MiB, la dimensione massima dei file che il programma riapre. Il file mantiene il contenuto precedente.</translation>
+    </message>
+    <message id="PROJECT_TOO_MANY_OBJECTS">
+        <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
+        <translation>«%1» non è stato aperto: contiene più di %2 oggetti, il massimo che un progetto può contenere.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Senza ridimensionamento</translation>

@@ -111,6 +111,14 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <translation>Import zakończony pomyślnie. Te pliki pakietu (%1) były już w bibliotece i pozostały bez zmian:
 %2</translation>
     </message>
+    <message id="FILE_TOO_LARGE_TO_SAVE">
+        <source>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</source>
+        <translation>„%1” nie został zapisany: byłby większy niż %2 MiB, największy plik, jaki program ponownie otwiera. Plik zachowuje wcześniejszą zawartość.</translation>
+    </message>
+    <message id="PROJECT_TOO_MANY_OBJECTS">
+        <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
+        <translation>„%1” nie został otwarty: zawiera więcej niż %2 obiektów, a tyle najwyżej może mieć projekt.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Bez skalowania</translation>

@@ -109,6 +109,14 @@ The destination already has %3 files with the same names:
         <translation>Импорт успешно выполнен. Эти файлы пакета (%1) уже были в библиотеке и остались без изменений:
 %2</translation>
     </message>
+    <message id="FILE_TOO_LARGE_TO_SAVE">
+        <source>&quot;%1&quot; was not saved: it would be larger than %2 MiB, the largest file the program opens again. The file keeps its earlier content.</source>
+        <translation>«%1» не сохранён: файл был бы больше %2 МиБ — наибольшего размера, который программа открывает снова. Файл сохраняет прежнее содержимое.</translation>
+    </message>
+    <message id="PROJECT_TOO_MANY_OBJECTS">
+        <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
+        <translation>«%1» не открыт: в нём больше %2 объектов — наибольшего числа, которое может содержать проект.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Без масштабирования</translation>

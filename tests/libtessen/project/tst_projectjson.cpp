@@ -1,3 +1,4 @@
+#include "interfaces/libraryconstants.h"
 #include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
 #include "project/projectmanagertimeengine.h"
@@ -366,6 +367,47 @@ private slots:
         QCOMPARE(int(manager.objects().size()), loaded);
         QCOMPARE(manager.objectsErrors(), errors);
         QCOMPARE(printerManager()->loadProject(json, {}), std::optional<bool>(printerResult));
+    }
+
+    // A project of more elements than maximumProjectObjects is refused before any object is made, so a
+    // file of tiny objects cannot take gigabytes; exactly that many are read.
+    void objectLimit_data()
+    {
+        QTest::addColumn<qsizetype>("elements");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<Errors>("errors");
+        QTest::addColumn<int>("nextUid");
+        QTest::addColumn<bool>("printerResult");
+
+        QTest::newRow("exactly the limit -> read") << maximumProjectObjects << 2 << Errors{} << 18 << true;
+        QTest::newRow("one more -> refused, no object made")
+            << maximumProjectObjects + 1 << 0 << Errors{Error::TooManyObjects} << 1 << false;
+    }
+
+    void objectLimit()
+    {
+        QFETCH(qsizetype, elements);
+        QFETCH(int, loaded);
+        QFETCH(Errors, errors);
+        QFETCH(int, nextUid);
+        QFETCH(bool, printerResult);
+
+        // Two objects, then elements that are no objects: each is skipped at no cost, so the array stays cheap.
+        QJsonArray objects{shape(4, 0), shape(17, 20)};
+        while (objects.size() < elements)
+            objects.append(0);
+        const QJsonObject json = withKey(project(), "Objects", objects);
+
+        ProjectManager manager;
+        manager.loadProject(json, {});
+        QCOMPARE(manager.parametersErrors(), errors);
+        QCOMPARE(int(manager.objects().size()), loaded);
+        // No uid of the file was ever taken when nothing was made.
+        QCOMPARE(manager.addObject(ObjectInterface::PrintoutsObject::Shape, {})->uid(), nextUid);
+
+        const std::unique_ptr<PrinterInterface> printer = printerManager();
+        QCOMPARE(printer->loadProject(json, {}), std::optional<bool>(printerResult));
+        QCOMPARE(int(printer->objects().size()), loaded);
     }
 
     // The earlier object keeps the uid, the later ones get new uids above every uid of the file, and

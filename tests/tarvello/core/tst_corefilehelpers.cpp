@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include "support/fulldisk.h"
@@ -49,6 +50,30 @@ QJsonObject objectOfSize(qint64 size)
     return QJsonObject{{key, QString(qMax<qint64>(0, size - bare), u'x')}};
 }
 
+// An object whose compact JSON is `size` bytes long; the numbers make it several times longer indented.
+QJsonObject objectOfCompactSize(qint64 size, qsizetype numberCount)
+{
+    QJsonArray numbers;
+    while (numbers.size() < numberCount)
+        numbers.append(0);
+    const QString key = QStringLiteral("padding");
+    const qint64 bare = QJsonDocument(QJsonObject{{key, QString()}, {QStringLiteral("numbers"), numbers}})
+                            .toJson(QJsonDocument::Compact)
+                            .size();
+    return QJsonObject{{key, QString(size - bare, u'x')}, {QStringLiteral("numbers"), numbers}};
+}
+
+// Shows the parameters of the size message in its text, so the tests can read them.
+class ParameterTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(sourceText, "FILE_TOO_LARGE_TO_SAVE") == 0 ? QStringLiteral("%1|%2") : QString();
+    }
+};
+
 } // namespace
 
 class TestCoreFileHelpers : public QObject
@@ -76,26 +101,34 @@ private slots:
     void writeCannotOpen();
     void writeFailureKeepsOldContent_data();
     void writeFailureKeepsOldContent();
+    void writeKeepsTheFileReadable_data();
+    void writeKeepsTheFileReadable();
 
     void standardFolders();
     void standardFoldersOfMissingLibrary();
 
 private:
     QList<MessageId> m_posted;
+    QStringList m_texts;
     QTemporaryDir m_dir;
+    ParameterTranslator m_translator;
 };
 
 void TestCoreFileHelpers::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QCoreApplication::installTranslator(&m_translator);
     MessageEngine::instance().setEnabled(true);
-    connect(&MessageEngine::instance(), &MessageEngine::display, this,
-            [this](MessageId id, const Message&) { m_posted.append(id); });
+    connect(&MessageEngine::instance(), &MessageEngine::display, this, [this](MessageId id, const Message& message) {
+        m_posted.append(id);
+        m_texts.append(message.message());
+    });
 }
 
 void TestCoreFileHelpers::init()
 {
     m_posted.clear();
+    m_texts.clear();
 }
 
 void TestCoreFileHelpers::nativePath_data()
@@ -338,6 +371,56 @@ void TestCoreFileHelpers::writeFailureKeepsOldContent()
         QVERIFY(writeJsonFile(path, larger, true));
     }
     QCOMPARE(QJsonDocument::fromJson(contentOf(path)).object(), larger);
+}
+
+void TestCoreFileHelpers::writeKeepsTheFileReadable_data()
+{
+    QTest::addColumn<QJsonObject>("object");
+    QTest::addColumn<QString>("form");
+
+    constexpr qint64 limit = 1 << 20;
+    QTest::newRow("indented within the limit -> indented") << sampleObject << QStringLiteral("indented");
+    QTest::newRow("only compact within -> compact")
+        << objectOfCompactSize(limit - 1000, limit / 8) << QStringLiteral("compact");
+    QTest::newRow("compact exactly the limit -> compact")
+        << objectOfCompactSize(limit, limit / 8) << QStringLiteral("compact");
+    QTest::newRow("compact one byte over -> refused")
+        << objectOfCompactSize(limit + 1, limit / 8) << QStringLiteral("refused");
+}
+
+// Whatever is written reads again under the same limit: indented while that fits, else the same JSON
+// compact; what would not fit even so is refused and the file keeps its earlier content.
+void TestCoreFileHelpers::writeKeepsTheFileReadable()
+{
+    QFETCH(QJsonObject, object);
+    QFETCH(QString, form);
+    constexpr qint64 limit = 1 << 20;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("project.pro"));
+    const QByteArray oldContent = QByteArrayLiteral("{\"kept\": true}");
+    writeFile(path, oldContent);
+
+    const std::optional<QByteArray> written = writeJsonObject(path, object, true, limit);
+
+    if (form == QStringLiteral("refused")) {
+        QVERIFY(!written);
+        QCOMPARE(m_posted, QList<MessageId>{MessageId::FileTooLargeToSave});
+        QCOMPARE(m_texts, QStringList{QStringLiteral("project.pro|1")});
+        QCOMPARE(contentOf(path), oldContent);
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("project.pro")});
+        m_posted.clear();
+        QVERIFY(!writeJsonFile(path, object, false, limit));
+        QVERIFY(m_posted.isEmpty());
+        QCOMPARE(contentOf(path), oldContent);
+        return;
+    }
+    QVERIFY(written);
+    QVERIFY(m_posted.isEmpty());
+    QCOMPARE(contentOf(path), *written);
+    QCOMPARE(written->contains('\n'), form == QStringLiteral("indented"));
+    QCOMPARE(readJsonFile(path, true, limit), object);
+    QVERIFY(m_posted.isEmpty());
 }
 
 void TestCoreFileHelpers::standardFolders()

@@ -9,6 +9,8 @@
 #include "support/scratchhome.h"
 #include "support/specialfiles.h"
 
+#include "interfaces/libraryconstants.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,13 +23,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 using MessageId = MessageEngineInterface::MessageId;
-using PrinterType = RendererInterface::PrinterType;
+using BridgePrinterType = RendererInterface::PrinterType;
 
 Q_DECLARE_METATYPE(MessageId)
 
@@ -114,6 +117,44 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Shows the parameters of the size messages in their texts, so the tests can read them.
+class ParameterTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        const bool sized = qstrcmp(sourceText, "FILE_TOO_LARGE_TO_SAVE") == 0
+                           || qstrcmp(sourceText, "PROJECT_TOO_MANY_OBJECTS") == 0;
+        return sized ? u"%1|%2"_s : QString();
+    }
+};
+
+// The limit a size message names, in bytes, as read back from its text in MiB.
+qint64 namedLimit(const QString& text)
+{
+    return qRound64(text.section(u'|', 1).toDouble() * (1 << 20));
+}
+
+// A project's file with the given text in place of the elements of its "Objects".
+QByteArray withObjectsText(const QJsonObject& project, const QByteArray& elements)
+{
+    QJsonObject empty = project;
+    empty.insert(u"Objects"_s, QJsonArray());
+    QByteArray file = QJsonDocument(empty).toJson(QJsonDocument::Compact);
+    const QByteArray key = "\"Objects\":[]";
+    const qsizetype at = file.indexOf(key);
+    return at < 0 ? QByteArray() : file.insert(at + key.size() - 1, elements);
+}
+
+// `count` copies of the element, separated by commas.
+QByteArray repeated(const QByteArray& element, qsizetype count)
+{
+    QByteArray elements = (element + ',').repeated(count);
+    elements.chop(1);
+    return elements;
+}
+
 QStringList recentPaths(FileSystemManager& manager)
 {
     QStringList paths;
@@ -159,6 +200,11 @@ private slots:
     void saveFailureKeepsTheMark();
     void saveOnAFullDiskKeepsTheFile_data();
     void saveOnAFullDiskKeepsTheFile();
+    void saveKeepsTheFileOpenable_data();
+    void saveKeepsTheFileOpenable();
+    void openRefusesTooManyObjects_data();
+    void openRefusesTooManyObjects();
+    void noSavedProjectHasTooManyObjects();
     void saveAsksBeforeReplacingAFileChangedOnDisk_data();
     void saveAsksBeforeReplacingAFileChangedOnDisk();
     void twoCopiesOfTheProgramProtectEachOthersSaves();
@@ -205,6 +251,8 @@ private:
     QString m_workspace;
     QString m_firstProject;
     QList<MessageId> m_posted;
+    QStringList m_texts;
+    ParameterTranslator m_translator;
     QList<QUrl> m_opened;
     std::unique_ptr<RecordingRenderer> m_renderer;
     std::unique_ptr<FileSystemManager> m_manager;
@@ -215,15 +263,18 @@ void TestFileSystemManager::initTestCase()
     QVERIFY(m_root.isValid());
     useScratchHome(m_root.path());
 
+    QCoreApplication::installTranslator(&m_translator);
     MessageEngine::instance().setEnabled(true);
-    connect(&MessageEngine::instance(), &MessageEngine::display, this,
-            [this](MessageId id, const Message&) { m_posted.append(id); });
+    connect(&MessageEngine::instance(), &MessageEngine::display, this, [this](MessageId id, const Message& message) {
+        m_posted.append(id);
+        m_texts.append(message.message());
+    });
 
     // Project files as the bridge writes them; made before any test points the library at its folders.
     RendererWrapper scratch;
-    QVERIFY(scratch.createNewProject(PrinterType::Halvar, 200, 32));
+    QVERIFY(scratch.createNewProject(BridgePrinterType::Halvar, 200, 32));
     m_project200 = scratch.toJson();
-    QVERIFY(scratch.createNewProject(PrinterType::Halvar, 300, 32));
+    QVERIFY(scratch.createNewProject(BridgePrinterType::Halvar, 300, 32));
     m_project300 = scratch.toJson();
 }
 
@@ -242,6 +293,7 @@ void TestFileSystemManager::init()
     makeManager();
     m_renderer = std::make_unique<RecordingRenderer>();
     m_posted.clear();
+    m_texts.clear();
     m_opened.clear();
 }
 
@@ -291,6 +343,7 @@ void TestFileSystemManager::openFirstProject()
     QVERIFY(m_renderer->isProjectOpened());
     QCOMPARE(m_renderer->openedProject(), m_firstProject);
     m_posted.clear();
+    m_texts.clear();
 }
 
 void TestFileSystemManager::nameFilters_data()
@@ -523,13 +576,14 @@ void TestFileSystemManager::create()
     const QString folder = makeLibrary(u"New"_s);
     const QString expected = folder + u'/' + fileName;
 
-    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), name, PrinterType::Merrin, 400, 32);
+    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), name, BridgePrinterType::Merrin,
+                                      400, 32);
 
     QVERIFY(m_posted.isEmpty());
     QVERIFY(m_renderer->isProjectOpened());
     QVERIFY(!m_renderer->isProjectModified());
     QCOMPARE(m_renderer->openedProject(), expected);
-    QCOMPARE(m_renderer->printerType(), PrinterType::Merrin);
+    QCOMPARE(m_renderer->printerType(), BridgePrinterType::Merrin);
     QCOMPARE(m_manager->rootPath(), QUrl::fromLocalFile(folder));
     QCOMPARE(m_renderer->fonts, folder + u"/Fonts"_s);
     QCOMPARE(recentPaths(*m_manager).first(), native(expected));
@@ -566,7 +620,8 @@ void TestFileSystemManager::createRefused()
     const QStringList workBefore = entries(m_work.path());
     const QStringList libraryBefore = entries(folder);
 
-    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), name, PrinterType::Halvar, 200, 32);
+    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), name, BridgePrinterType::Halvar,
+                                      200, 32);
 
     QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOrFolderInaccessible});
     // The open project with its unsaved edit stays open; no file anywhere changed.
@@ -584,23 +639,29 @@ void TestFileSystemManager::createFailureForgetsThePreviousFile_data()
 {
     QTest::addColumn<bool>("folderExists");
     QTest::addColumn<int>("width");
+    QTest::addColumn<qint64>("sizeLimit");
     QTest::addColumn<QList<MessageId>>("messages");
 
-    QTest::newRow("bridge refuses the size") << true << 0 << QList<MessageId>{};
-    QTest::newRow("library folder missing") << false << 200 << QList<MessageId>{MessageId::FileOpeningError};
+    const qint64 usual = CoreConstants::maxLibraryFileSize;
+    QTest::newRow("bridge refuses the size") << true << 0 << usual << QList<MessageId>{};
+    QTest::newRow("library folder missing") << false << 200 << usual << QList<MessageId>{MessageId::FileOpeningError};
+    QTest::newRow("file larger than the program reads")
+        << true << 200 << qint64(100) << QList<MessageId>{MessageId::FileTooLargeToSave};
 }
 
 void TestFileSystemManager::createFailureForgetsThePreviousFile()
 {
     QFETCH(bool, folderExists);
     QFETCH(int, width);
+    QFETCH(qint64, sizeLimit);
     QFETCH(QList<MessageId>, messages);
     openFirstProject();
+    m_manager->setFileSizeLimit(sizeLimit);
     const QByteArray before = readBytes(m_firstProject);
     const QString folder = folderExists ? makeLibrary(u"New"_s) : library(u"Missing"_s);
 
-    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), u"Label"_s, PrinterType::Halvar,
-                                      width, 32);
+    m_manager->onCreateProjectClicked(m_renderer.get(), QUrl::fromLocalFile(folder), u"Label"_s,
+                                      BridgePrinterType::Halvar, width, 32);
 
     QCOMPARE(m_posted, messages);
     QVERIFY(!m_renderer->isProjectOpened());
@@ -683,6 +744,131 @@ void TestFileSystemManager::saveOnAFullDiskKeepsTheFile()
 
     QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
     QVERIFY(!m_renderer->isProjectModified());
+}
+
+void TestFileSystemManager::saveKeepsTheFileOpenable_data()
+{
+    QTest::addColumn<QString>("limitAt");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("between compact and indented -> compact") << u"between"_s << true;
+    QTest::newRow("exactly the compact size -> compact") << u"compact"_s << true;
+    QTest::newRow("one byte under the compact size -> refused") << u"under"_s << false;
+}
+
+// A save never writes a file the program then refuses to open: it writes the same JSON compact when
+// indented would be too large, and refuses when even compact would be, keeping the file and the mark.
+void TestFileSystemManager::saveKeepsTheFileOpenable()
+{
+    QFETCH(QString, limitAt);
+    QFETCH(bool, saved);
+    openFirstProject();
+    m_renderer->width()->setValue(250, true);
+    const QByteArray before = readBytes(m_firstProject);
+    // The bridge stamps the time in a text of fixed length, so these are the sizes the save writes.
+    const qint64 compact = QJsonDocument(m_renderer->toJson()).toJson(QJsonDocument::Compact).size();
+    const qint64 indented = QJsonDocument(m_renderer->toJson()).toJson(QJsonDocument::Indented).size();
+    const qint64 limit = limitAt == u"between"_s   ? (compact + indented) / 2
+                         : limitAt == u"compact"_s ? compact
+                                                   : compact - 1;
+    m_manager->setFileSizeLimit(limit);
+
+    QCOMPARE(m_manager->onSaveClicked(m_renderer.get()), saved);
+
+    if (!saved) {
+        QCOMPARE(m_posted, QList<MessageId>{MessageId::FileTooLargeToSave});
+        QCOMPARE(m_texts.first().section(u'|', 0, 0), u"first.pro"_s);
+        QCOMPARE(namedLimit(m_texts.first()), limit);
+        QVERIFY(m_renderer->isProjectModified());
+        QCOMPARE(readBytes(m_firstProject), before);
+        QCOMPARE(QDir(library(u"First"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"first.pro"_s});
+        return;
+    }
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(!m_renderer->isProjectModified());
+    const QByteArray written = readBytes(m_firstProject);
+    QCOMPARE(qint64(written.size()), compact);
+    const QJsonObject savedJson = unstamped(QJsonDocument::fromJson(written).object());
+    QCOMPARE(savedJson, unstamped(m_renderer->toJson()));
+
+    // Opened again by the same program, it is the project that was saved.
+    m_renderer->width()->setValue(270, true);
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(m_firstProject));
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(m_renderer->isProjectOpened());
+    QVERIFY(!m_renderer->isProjectModified());
+    QCOMPARE(m_renderer->width()->value(), 250);
+    QCOMPARE(unstamped(m_renderer->toJson()), savedJson);
+}
+
+void TestFileSystemManager::openRefusesTooManyObjects_data()
+{
+    QTest::addColumn<QByteArray>("elements");
+    QTest::addColumn<bool>("opens");
+
+    const QByteArray shape = R"({"Type":"Shape"})";
+    // Elements that are no objects cost the library nothing, so the row at the limit opens quickly.
+    QTest::newRow("exactly the limit -> opened") << shape + ',' + repeated("0", maximumProjectObjects - 1) << true;
+    QTest::newRow("one more -> refused") << repeated(shape, maximumProjectObjects + 1) << false;
+    QTest::newRow("a million tiny shapes -> refused") << repeated(shape, 1000000) << false;
+}
+
+// Refused on reading, before the open project is closed, as an unreadable file is.
+void TestFileSystemManager::openRefusesTooManyObjects()
+{
+    QFETCH(QByteArray, elements);
+    QFETCH(bool, opens);
+    openFirstProject();
+    const QString second = makeLibrary(u"Second"_s) + u"/second.pro"_s;
+    const QByteArray file = withObjectsText(m_project300, elements);
+    QVERIFY(!file.isEmpty());
+    writeBytes(second, file);
+
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(second));
+
+    QVERIFY(m_renderer->isProjectOpened());
+    if (opens) {
+        QVERIFY(m_posted.isEmpty());
+        QCOMPARE(m_renderer->openedProject(), second);
+        QCOMPARE(m_renderer->width()->value(), 300);
+        return;
+    }
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ProjectHasTooManyObjects});
+    QCOMPARE(m_texts, QStringList{u"second.pro|%1"_s.arg(maximumProjectObjects)});
+    QCOMPARE(m_renderer->openedProject(), m_firstProject);
+    QCOMPARE(m_renderer->width()->value(), 200);
+    QCOMPARE(m_manager->rootPath(), QUrl::fromLocalFile(library(u"First"_s)));
+    QCOMPARE(recentPaths(*m_manager), QStringList{native(m_firstProject)});
+}
+
+// Every object the editor adds is written as more JSON than a file within the size limit can hold
+// maximumProjectObjects of, even with the shortest name: the object limit never refuses a saved project.
+void TestFileSystemManager::noSavedProjectHasTooManyObjects()
+{
+    using Type = ObjectInterfaceWrapper::ObjectType;
+    openFirstProject();
+    for (const Type type : {Type::Text, Type::Barcode, Type::Shape, Type::Image, Type::Special}) {
+        m_renderer->newObjectType()->setSelectedObjectType(type);
+        m_renderer->onSceneClicked(5, 0, false);
+    }
+    QJsonObject project = m_renderer->toJson();
+    QJsonArray objects = project.value(u"Objects"_s).toArray();
+    QCOMPARE(objects.size(), 5);
+    for (qsizetype index = 0; index < objects.size(); ++index) {
+        QJsonObject object = objects.at(index).toObject();
+        object.insert(u"Name"_s, u"N"_s);
+        objects.replace(index, object);
+    }
+    project.insert(u"Objects"_s, objects);
+    m_renderer->loadProjectData(project, {});
+
+    const QJsonArray written = m_renderer->toJson().value(u"Objects"_s).toArray();
+    QCOMPARE(written.size(), 5);
+    for (const QJsonValue& object : written) {
+        const qint64 size = QJsonDocument(object.toObject()).toJson(QJsonDocument::Compact).size();
+        QVERIFY2(size * maximumProjectObjects > CoreConstants::maxLibraryFileSize,
+                 qPrintable(object.toObject().value(u"Type"_s).toString()));
+    }
 }
 
 void TestFileSystemManager::saveAsksBeforeReplacingAFileChangedOnDisk_data()

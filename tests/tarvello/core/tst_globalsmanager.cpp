@@ -143,6 +143,8 @@ private slots:
     void unreadableFile();
     void saveOnAFullDiskKeepsTheFile_data();
     void saveOnAFullDiskKeepsTheFile();
+    void saveKeepsTheFileReadable_data();
+    void saveKeepsTheFileReadable();
     void specialFile_data();
     void specialFile();
     void typeWithoutWrapper_data();
@@ -433,6 +435,14 @@ void TestGlobalsManager::createFailures()
     QVERIFY(!QFile::exists(folderA() + u"/Taken.egv"_s));
     QVERIFY(!m_manager->isEditing());
     QVERIFY(m_manager->globalCounters().isEmpty());
+
+    // A file larger than the program reads is not made.
+    m_messages.clear();
+    m_manager->setFileSizeLimit(10);
+    QVERIFY(!m_manager->onCreateGlobalVariableClicked(libraryUrl(u"LibA"_s), u"Large"_s, Types::Counter));
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::FileTooLargeToSave});
+    QVERIFY(!QFile::exists(folderA() + u"/Large.egv"_s));
+    QVERIFY(!m_manager->isEditing());
 }
 
 void TestGlobalsManager::createOverExistingFile_data()
@@ -654,6 +664,53 @@ void TestGlobalsManager::saveOnAFullDiskKeepsTheFile()
     QCOMPARE(m_messages, QList<MessageId>{MessageId::FileSavingError});
     QCOMPARE(readBytes(file), before);
     QCOMPARE(QDir(folderA()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Shifts.egv"_s});
+}
+
+void TestGlobalsManager::saveKeepsTheFileReadable_data()
+{
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("only compact within the limit -> compact") << true;
+    QTest::newRow("even compact over the limit -> refused, file kept") << false;
+}
+
+// A save never writes a variable file the program then refuses to read.
+void TestGlobalsManager::saveKeepsTheFileReadable()
+{
+    QFETCH(bool, saved);
+    const QString file = folderA() + u"/Batch.egv"_s;
+    writeVariable(file, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+    QSignalSpy announced(m_manager.get(), &GlobalsManager::globalVariableChanged);
+    auto* wrapper = qobject_cast<CounterInterfaceWrapper*>(
+        m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(wrapper);
+    wrapper->reversedSectionSequence()->setValue(true, true);
+    const QByteArray before = readBytes(file);
+    const QJsonObject edited = registry().variableProperties(u"Batch"_s);
+    const qint64 compact = QJsonDocument(edited).toJson(QJsonDocument::Compact).size();
+    const qint64 indented = QJsonDocument(edited).toJson(QJsonDocument::Indented).size();
+    m_manager->setFileSizeLimit(saved ? (compact + indented) / 2 : compact - 1);
+
+    m_manager->onSaveGlobalVariableClicked();
+
+    QVERIFY(!m_manager->isEditing());
+    if (!saved) {
+        QCOMPARE(m_messages, QList<MessageId>{MessageId::FileTooLargeToSave});
+        QCOMPARE(readBytes(file), before);
+        QCOMPARE(QDir(folderA()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Batch.egv"_s});
+        QCOMPARE(announced.size(), 0);
+        return;
+    }
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(!readBytes(file).contains('\n'));
+    QCOMPARE(readJson(file), edited);
+    QCOMPARE(announced.size(), 1);
+    // Read again from the folder, it is the variable that was saved.
+    m_manager->setGlobalVariablesFolder(folderB());
+    m_manager->setGlobalVariablesFolder(folderA());
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(registry().variableProperties(u"Batch"_s), edited);
 }
 
 void TestGlobalsManager::specialFile_data()
