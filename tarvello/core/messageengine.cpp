@@ -41,6 +41,11 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::NameIsFolder, {"NAME_IS_FOLDER_ERROR", Type::Error}},
     {MessageId::PackageFileTooLarge, {"PACKAGE_FILE_TOO_LARGE", Type::Error}},
     {MessageId::ImportKeptFiles, {"IMPORT_SUCCESS_KEPT_FILES", Type::Information}},
+    {MessageId::ImportTooManyEntries, {"IMPORT_TOO_MANY_ENTRIES", Type::Error}},
+    {MessageId::ImportPackageTooLarge, {"IMPORT_PACKAGE_TOO_LARGE", Type::Error}},
+    {MessageId::GlobalVariableFilesShareName, {"GLOBAL_VAR_NAME_SHARED", Type::Warning}},
+    {MessageId::ImportAddedScripts, {"IMPORT_SUCCESS_ADDED_SCRIPTS", Type::Information}},
+    {MessageId::ImportKeptFilesAddedScripts, {"IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS", Type::Information}},
 };
 
 } // namespace
@@ -71,6 +76,14 @@ QString fillPlaceholders(const QString& text, const QStringList& parameters)
     }
     filled += QStringView(text).mid(copied);
     return filled;
+}
+
+QString listedNames(const QStringList& names)
+{
+    QStringList lines;
+    for (const QString& name : names)
+        lines.append(QStringLiteral("- \"%1\"").arg(name));
+    return lines.join(u'\n');
 }
 
 MessageEngine& MessageEngine::instance()

@@ -33,7 +33,12 @@ enum class MessageId {
     ImportNothingWritten,
     NameIsFolder,
     PackageFileTooLarge,
-    ImportKeptFiles
+    ImportKeptFiles,
+    ImportTooManyEntries,
+    ImportPackageTooLarge,
+    GlobalVariableFilesShareName,
+    ImportAddedScripts,
+    ImportKeptFilesAddedScripts
 };
 Q_ENUM_NS(MessageId)
 
@@ -103,3 +108,6 @@ private:
 // Fills the placeholders of a text in one pass: the lowest-numbered %N gets the first parameter, the next
 // the second, and so on, so a "%2" inside a parameter is never filled in its turn.
 QString fillPlaceholders(const QString& text, const QStringList& parameters);
+
+// One line per name, as the messages list files: a dash, a blank and the name in double quotes.
+QString listedNames(const QStringList& names);
