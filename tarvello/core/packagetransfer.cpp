@@ -205,6 +205,7 @@ ArchiveReader openReader(const QString& archivePath, bool encrypted, qsizetype m
     return reader;
 }
 
+// The entries an archive's directory may list: those left in the budget, and at the package's top its archives.
 qsizetype directoryLimit(int entries, bool nested)
 {
     return qsizetype(qMax(entries, 0)) + (nested ? 0 : PackedArchiveCount);

@@ -389,6 +389,7 @@ private slots:
     void failedImportLeavesTheLibraryAsItWas();
     void lyingPackageIsStoppedAtTheLimit_data();
     void lyingPackageIsStoppedAtTheLimit();
+    void folderEntriesPastTheLimitInAZip64();
     void failedExportLeavesTheDestinationAsItWas_data();
     void failedExportLeavesTheDestinationAsItWas();
     void exportOnAFullDiskKeepsTheOldPackage_data();
@@ -944,6 +945,25 @@ void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit()
     QCOMPARE(snapshotOf(library), before);
 }
 
+// More folder entries than a zip's own count can hold: the package is refused by the limit it passes, as
+// one of a few entries too many is.
+void TestPackageTransfer::folderEntriesPastTheLimitInAZip64()
+{
+    QList<TestEntry> folders;
+    for (int i = 0; i < 70000; ++i)
+        folders.append({QByteArray("d" + QByteArray::number(i) + '/').constData(), {}, TestEntry::Folder});
+    const QString package = path(QStringLiteral("folders.zip"));
+    QVERIFY(writeArchive(package, folders));
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    const QMap<QString, QByteArray> before = snapshotOf(library);
+
+    PackageTransfer(PackageTransfer::Limits{1024, 64 << 20, 100})
+        .importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportTooManyEntries});
+    QCOMPARE(m_texts.last(), QStringLiteral("folders.zip|100"));
+    QCOMPARE(snapshotOf(library), before);
+}
+
 void TestPackageTransfer::failedExportLeavesTheDestinationAsItWas_data()
 {
     QTest::addColumn<bool>("unreadableSource");
@@ -1490,7 +1510,7 @@ void TestPackageTransfer::hostileArchives()
     // The programs libarchive starts for some compressed formats, first on the PATH; each leaves a mark.
     const QString programs = m_root.filePath(QStringLiteral("programs"));
     const QString started = programs + QStringLiteral("/started");
-    QVERIFY(QDir().mkpath(started));
+    QVERIFY(QDir(started).removeRecursively() && QDir().mkpath(started));
     for (const char* program : {"lrzip", "lzop", "grzip"}) {
         const QString file = programs + '/' + QLatin1String(program);
         writeFile(file, "#!/bin/sh\ntouch '" + QFile::encodeName(started) + '/' + program + "'\ncat > /dev/null\n");
