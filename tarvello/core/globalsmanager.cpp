@@ -122,7 +122,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
         m_editedName = loadedName;
         m_isTemporary = !inWatchedFolder;
     } else if (inWatchedFolder) {
-        m_editedName = file.baseName();
+        m_editedName = GlobalVariableFiles::registryName(file.fileName());
         m_isTemporary = false;
         // A file the registry could not take (a FIFO, a link to a device, one too large) says why now.
         if (!GlobalVariablesManager::variable(m_editedName)) {
