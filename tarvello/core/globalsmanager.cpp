@@ -2,6 +2,7 @@
 
 #include "coreconstants.h"
 #include "corefilehelpers.h"
+#include "globalvariablefiles.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "stagedimport.h"
@@ -65,21 +66,18 @@ void GlobalsManager::reloadGlobalVariables()
 
     GlobalVariablesManager::removeAll();
     bool failed = false;
-    // An empty folder text would list the working directory.
-    if (!m_watchedFolder.isEmpty()) {
-        const QStringList names = QDir(m_watchedFolder).entryList(QDir::Files, QDir::NoSort);
-        for (const QString& name : names) {
-            const QFileInfo file(name);
-            if (file.suffix() != CoreConstants::globalVariableSuffix)
-                continue;
-            const QJsonObject json =
-                readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, name), false, m_fileSizeLimit);
-            if (json.isEmpty()) {
-                failed = true;
-                continue;
-            }
-            GlobalVariablesManager::setVariable(file.baseName(), json);
+    const QMap<QString, QStringList> files = GlobalVariableFiles::byRegistryName(m_watchedFolder);
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        // One file per name; the others are named, never loaded over it.
+        const QString& used = it->first();
+        if (it->size() > 1)
+            MessageEngine::post(MessageId::GlobalVariableFilesShareName, {it.key(), used, listedNames(it->mid(1))});
+        const QJsonObject json = readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, used), false, m_fileSizeLimit);
+        if (json.isEmpty()) {
+            failed = true;
+            continue;
         }
+        GlobalVariablesManager::setVariable(it.key(), json);
     }
     if (failed)
         MessageEngine::post(MessageId::GlobalVariablesInitializationError);
@@ -124,7 +122,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
         m_editedName = loadedName;
         m_isTemporary = !inWatchedFolder;
     } else if (inWatchedFolder) {
-        m_editedName = file.baseName();
+        m_editedName = GlobalVariableFiles::registryName(file.fileName());
         m_isTemporary = false;
         // A file the registry could not take (a FIFO, a link to a device, one too large) says why now.
         if (!GlobalVariablesManager::variable(m_editedName)) {

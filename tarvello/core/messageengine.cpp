@@ -43,6 +43,11 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::ImportKeptFiles, {"IMPORT_SUCCESS_KEPT_FILES", Type::Information}},
     {MessageId::FileTooLargeToSave, {"FILE_TOO_LARGE_TO_SAVE", Type::Error}},
     {MessageId::ProjectHasTooManyObjects, {"PROJECT_TOO_MANY_OBJECTS", Type::Error}},
+    {MessageId::ImportTooManyEntries, {"IMPORT_TOO_MANY_ENTRIES", Type::Error}},
+    {MessageId::ImportPackageTooLarge, {"IMPORT_PACKAGE_TOO_LARGE", Type::Error}},
+    {MessageId::GlobalVariableFilesShareName, {"GLOBAL_VAR_NAME_SHARED", Type::Warning}},
+    {MessageId::ImportAddedScripts, {"IMPORT_SUCCESS_ADDED_SCRIPTS", Type::Information}},
+    {MessageId::ImportKeptFilesAddedScripts, {"IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS", Type::Information}},
 };
 
 } // namespace
@@ -73,6 +78,14 @@ QString fillPlaceholders(const QString& text, const QStringList& parameters)
     }
     filled += QStringView(text).mid(copied);
     return filled;
+}
+
+QString listedNames(const QStringList& names)
+{
+    QStringList lines;
+    for (const QString& name : names)
+        lines.append(QStringLiteral("- \"%1\"").arg(name));
+    return lines.join(u'\n');
 }
 
 MessageEngine& MessageEngine::instance()

@@ -35,7 +35,12 @@ enum class MessageId {
     PackageFileTooLarge,
     ImportKeptFiles,
     FileTooLargeToSave,
-    ProjectHasTooManyObjects
+    ProjectHasTooManyObjects,
+    ImportTooManyEntries,
+    ImportPackageTooLarge,
+    GlobalVariableFilesShareName,
+    ImportAddedScripts,
+    ImportKeptFilesAddedScripts
 };
 Q_ENUM_NS(MessageId)
 
@@ -105,3 +110,6 @@ private:
 // Fills the placeholders of a text in one pass: the lowest-numbered %N gets the first parameter, the next
 // the second, and so on, so a "%2" inside a parameter is never filled in its turn.
 QString fillPlaceholders(const QString& text, const QStringList& parameters);
+
+// One line per name, as the messages list files: a dash, a blank and the name in double quotes.
+QString listedNames(const QStringList& names);

@@ -3,13 +3,16 @@
 #include "coreconstants.h"
 #include "corefilehelpers.h"
 #include "exportfolder.h"
+#include "globalvariablefiles.h"
 #include "messageengine.h"
 #include "project/filelookup.h"
 #include "stagedimport.h"
+#include "zipdirectory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
@@ -38,6 +41,8 @@ const QString DefaultPassphrase = QStringLiteral("kivoTramel");
 constexpr qint64 CopyChunkSize = 8192;
 constexpr qint64 ExtractChunkSize = 65536;
 constexpr size_t ReadBlockSize = 10240;
+// The archives a package may carry at its top besides its files; they are not counted as entries.
+constexpr int PackedArchiveCount = 2;
 const QStringList BuiltInFontFolders = {QStringLiteral(":/fonts/pcf/fonts"), QStringLiteral(":/fonts/ttf/fonts")};
 
 using ArchiveWriter = std::unique_ptr<archive, int (*)(archive*)>;
@@ -123,13 +128,13 @@ QString entryFileName(const QString& entryName)
     return entryName.mid(start);
 }
 
-// One line per file, as the messages about an import list them.
-QString listedNames(const QStringList& files)
+// Files as the messages about an import list them: by file name, or by the registry name given for them.
+QString listedFiles(const QStringList& files, const QHash<QString, QString>& registryNames = {})
 {
-    QStringList lines;
+    QStringList names;
     for (const QString& file : files)
-        lines.append(QStringLiteral("- \"%1\"").arg(QFileInfo(file).fileName()));
-    return lines.join(u'\n');
+        names.append(registryNames.value(file, QFileInfo(file).fileName()));
+    return listedNames(names);
 }
 
 QString suffixOf(const QString& fileName)
@@ -138,8 +143,14 @@ QString suffixOf(const QString& fileName)
     return dot < 0 ? QString() : fileName.mid(dot + 1);
 }
 
+// Marks that make a name read in another order than it is stored, so it shows another suffix than it has.
+bool isBidirectionalControl(char16_t c)
+{
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
 // A name from a package is outside input: it may carry folders, which are dropped, but nothing that
-// tries to leave the destination or that no sane archiver writes.
+// tries to leave the destination, hides its file, or that no sane archiver writes.
 bool isSafeEntryName(const QString& name)
 {
     if (name.isEmpty() || isSeparator(name.front()))
@@ -147,9 +158,11 @@ bool isSafeEntryName(const QString& name)
     if (name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter())
         return false;
     for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || isBidirectionalControl(c.unicode()))
             return false;
     }
+    if (entryFileName(name).startsWith(u'.'))
+        return false;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= name.size(); ++i) {
         if (i == name.size() || isSeparator(name.at(i))) {
@@ -161,18 +174,41 @@ bool isSafeEntryName(const QString& name)
     return true;
 }
 
-ArchiveReader openReader(const QString& archivePath, bool encrypted, Result& result)
+// Zip only, read through its directory as the export writes it, and with no filter: libarchive's other
+// filters and formats hand data to programs found on the PATH or read files the archive names.
+ArchiveReader openReader(const QString& archivePath, bool encrypted, qsizetype maxEntries, Result& result)
 {
     ArchiveReader reader(archive_read_new(), archive_read_free);
-    archive_read_support_format_all(reader.get());
-    archive_read_support_filter_all(reader.get());
+    archive_read_support_format_zip_seekable(reader.get());
     result = Result::ImportSuccess;
-    if (encrypted && archive_read_add_passphrase(reader.get(), passphrase().toUtf8().constData()) != ARCHIVE_OK)
+    if (encrypted && archive_read_add_passphrase(reader.get(), passphrase().toUtf8().constData()) != ARCHIVE_OK) {
         result = Result::PassphraseError;
-    else if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), ReadBlockSize)
-             != ARCHIVE_OK)
+        return reader;
+    }
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), ReadBlockSize)
+        != ARCHIVE_OK) {
         result = Result::OpenArchiveError;
+        return reader;
+    }
+    // Before the first header, at which libarchive reads the whole directory and cuts names at a NUL.
+    switch (ZipDirectory::inspect(archivePath, maxEntries)) {
+    case ZipDirectory::Verdict::Sound:
+        break;
+    case ZipDirectory::Verdict::TooManyEntries:
+        result = Result::TooManyEntries;
+        break;
+    case ZipDirectory::Verdict::Unreadable:
+    case ZipDirectory::Verdict::NameWithNul:
+        result = Result::ReadFromArchiveError;
+        break;
+    }
     return reader;
+}
+
+// The entries an archive's directory may list: those left in the budget, and at the package's top its archives.
+qsizetype directoryLimit(int entries, bool nested)
+{
+    return qsizetype(qMax(entries, 0)) + (nested ? 0 : PackedArchiveCount);
 }
 
 // The next entry of an archive, or the end (a null entry); refuses what no sane packer writes.
@@ -193,8 +229,7 @@ Result nextEntry(archive* reader, archive_entry*& entry, QString& name)
     const auto type = archive_entry_filetype(entry);
     if (type == AE_IFDIR)
         return Result::ImportSuccess;
-    const QString fileName = entryFileName(name);
-    if (type != AE_IFREG || archive_entry_hardlink(entry) || fileName.isEmpty() || fileName == u".")
+    if (type != AE_IFREG || archive_entry_hardlink(entry) || entryFileName(name).isEmpty())
         return Result::ReadFromArchiveError;
     return Result::ImportSuccess;
 }
@@ -326,30 +361,58 @@ void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, Im
                                 const QString& keptFile) const
 {
     const ImportCheckResult outcome = importPackage(package, destination, option, keptFile);
-    const bool asks = outcome.result == Result::ImportSuccess && !outcome.conflicts.isEmpty()
-                      && option == ImportOptions::None;
-    if (!asks) {
-        // Every file kept as it was is no import to announce.
-        if (outcome.result == Result::ImportSuccess && outcome.written == 0)
-            MessageEngine::post(MessageId::ImportNothingWritten);
-        else if (outcome.result == Result::ImportSuccess && !outcome.kept.isEmpty())
-            MessageEngine::post(MessageId::ImportKeptFiles,
-                                {QString::number(outcome.kept.size()), listedNames(outcome.kept)});
-        else
-            reportZipResult(outcome.result);
+    const QString packageName = QFileInfo(package.toLocalFile()).fileName();
+    switch (outcome.result) {
+    case Result::ImportSuccess:
+        break;
+    case Result::TooManyEntries:
+        MessageEngine::post(MessageId::ImportTooManyEntries, {packageName, QString::number(m_limits.maxEntries)});
+        return;
+    case Result::PackageTooLarge:
+        MessageEngine::post(MessageId::ImportPackageTooLarge,
+                            {packageName, QLocale().formattedDataSize(containerLimit())});
+        return;
+    default:
+        reportZipResult(outcome.result);
         return;
     }
 
-    MessageEngine::post(MessageId::ImportFilesConflict,
-                        {QFileInfo(package.toLocalFile()).fileName(), QFileInfo(destination.toLocalFile()).baseName(),
-                         QString::number(outcome.conflicts.size()), listedNames(outcome.conflicts)});
+    if (!outcome.conflicts.isEmpty() && option == ImportOptions::None) {
+        MessageEngine::post(MessageId::ImportFilesConflict,
+                            {packageName, QFileInfo(destination.toLocalFile()).baseName(),
+                             QString::number(outcome.conflicts.size()),
+                             listedFiles(outcome.conflicts, outcome.registryNames)});
+        return;
+    }
+    const QString kept = listedFiles(outcome.kept, outcome.registryNames);
+    const QString scripts = listedNames(outcome.addedScripts);
+    // Every file kept as it was is no import to announce; code that came with the package always is.
+    if (outcome.written == 0)
+        MessageEngine::post(MessageId::ImportNothingWritten);
+    else if (!outcome.kept.isEmpty() && !outcome.addedScripts.isEmpty())
+        MessageEngine::post(MessageId::ImportKeptFilesAddedScripts,
+                            {QString::number(outcome.kept.size()), kept,
+                             QString::number(outcome.addedScripts.size()), scripts});
+    else if (!outcome.kept.isEmpty())
+        MessageEngine::post(MessageId::ImportKeptFiles, {QString::number(outcome.kept.size()), kept});
+    else if (!outcome.addedScripts.isEmpty())
+        MessageEngine::post(MessageId::ImportAddedScripts, {QString::number(outcome.addedScripts.size()), scripts});
+    else
+        reportZipResult(outcome.result);
 }
 
 PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& package, const QUrl& destination,
                                                                   ImportOptions option, const QString& keptFile) const
 {
     ImportCheckResult outcome;
-    StagedImport staged(destination.toLocalFile());
+    // Settled before the package is opened. It carries every packed file once, in itself or in one of its
+    // archives, and so has the bound of one such archive.
+    if (QFileInfo(package.toLocalFile()).size() > containerLimit()) {
+        outcome.result = Result::PackageTooLarge;
+        return outcome;
+    }
+    const QString library = destination.toLocalFile();
+    StagedImport staged(library);
     if (!staged.isValid()) {
         outcome.result = Result::OpenFileError;
         return outcome;
@@ -357,6 +420,12 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
     outcome.result = extractZip(package.toLocalFile(), staged.path(), false);
     if (outcome.result != Result::ImportSuccess)
         return outcome;
+    const std::optional<QHash<QString, QString>> registryNames = settleGlobalVariableNames(staged.path(), library);
+    if (!registryNames) {
+        outcome.result = Result::OpenFileError;
+        return outcome;
+    }
+    outcome.registryNames = *registryNames;
     // The open project's file is never written, so the question does not offer it.
     outcome.conflicts = staged.conflicts(keptFile);
     if (!outcome.conflicts.isEmpty() && option == ImportOptions::None)
@@ -365,12 +434,44 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
     outcome.kept = staged.conflicts();
     if (option == ImportOptions::Replace)
         outcome.kept.removeIf([&outcome](const QString& file) { return outcome.conflicts.contains(file); });
+
+    QStringList scripts;
+    const QDir stagedScripts(joined(staged.path(), C::scriptsFolder));
+    for (const QString& name : stagedScripts.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString target = nativeLocalPathName(QDir(library).filePath(joined(C::scriptsFolder, name)));
+        if (C::scriptSuffixes.contains(suffixOf(name)) && !outcome.kept.contains(target))
+            scripts.append(name);
+    }
     const std::optional<qsizetype> written = staged.commit(option == ImportOptions::Replace, keptFile);
-    if (!written)
+    if (!written) {
         outcome.result = Result::OpenFileError;
-    else
-        outcome.written = *written;
+        return outcome;
+    }
+    outcome.written = *written;
+    outcome.addedScripts = scripts;
     return outcome;
+}
+
+std::optional<QHash<QString, QString>> PackageTransfer::settleGlobalVariableNames(const QString& staging,
+                                                                                   const QString& library)
+{
+    QHash<QString, QString> registryNames;
+    const QDir stagedFolder(joined(staging, C::globalVariablesFolder));
+    const QMap<QString, QStringList> inLibrary =
+        GlobalVariableFiles::byRegistryName(QDir(library).filePath(C::globalVariablesFolder));
+    const QMap<QString, QStringList> staged = GlobalVariableFiles::byRegistryName(stagedFolder.path());
+    for (auto it = staged.cbegin(); it != staged.cend(); ++it) {
+        const QStringList taken = inLibrary.value(it.key());
+        // The extraction lets one file of each registry name through.
+        const QString& file = it->first();
+        if (taken.isEmpty() || taken.first() == file)
+            continue;
+        if (!QDir().rename(stagedFolder.filePath(file), stagedFolder.filePath(taken.first())))
+            return std::nullopt;
+        const QString target = QDir(library).filePath(joined(C::globalVariablesFolder, taken.first()));
+        registryNames.insert(nativeLocalPathName(target), it.key());
+    }
+    return registryNames;
 }
 
 ProjectExport::filesStruct PackageTransfer::collectRelatedFiles(const QList<QUrl>& projects)
@@ -501,7 +602,7 @@ PackageTransfer::ImportExportResult PackageTransfer::writeZip(const QString& arc
 PackageTransfer::ImportExportResult PackageTransfer::extractZip(const QString& archivePath, const QString& folder,
                                                                  bool encrypted) const
 {
-    Budget budget{m_limits.maxTotalSize, m_limits.maxEntries};
+    Budget budget{m_limits.maxTotalSize, m_limits.maxEntries, {}};
     return extractArchive(archivePath, folder, encrypted, budget);
 }
 
@@ -510,7 +611,7 @@ PackageTransfer::ImportExportResult PackageTransfer::checkDeclaredSizes(const QS
                                                                          const Budget& budget) const
 {
     Result result = Result::ImportSuccess;
-    const ArchiveReader reader = openReader(archivePath, nested, result);
+    const ArchiveReader reader = openReader(archivePath, nested, directoryLimit(budget.entries, nested), result);
     if (result != Result::ImportSuccess)
         return result;
     qint64 declared = 0;
@@ -521,11 +622,13 @@ PackageTransfer::ImportExportResult PackageTransfer::checkDeclaredSizes(const QS
         result = nextEntry(reader.get(), entry, name);
         if (result != Result::ImportSuccess || !entry)
             return result;
-        if (archive_entry_filetype(entry) == AE_IFDIR)
-            continue;
-        const bool container = classify(name, nested, false).nestedArchive;
+        // Folders are written nowhere, but each costs reading as much as a file does.
+        const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
+        const bool container = !folder && classify(name, nested, false).nestedArchive;
         if (!container && ++entries > budget.entries)
-            return Result::ReadFromArchiveError;
+            return Result::TooManyEntries;
+        if (folder)
+            continue;
         if (!archive_entry_size_is_set(entry))
             continue;
         const qint64 size = archive_entry_size(entry);
@@ -547,7 +650,7 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
     Result result = checkDeclaredSizes(archivePath, nested, budget);
     if (result != Result::ImportSuccess)
         return result;
-    ArchiveReader reader = openReader(archivePath, nested, result);
+    ArchiveReader reader = openReader(archivePath, nested, directoryLimit(budget.entries, nested), result);
     if (result != Result::ImportSuccess)
         return result;
 
@@ -564,8 +667,11 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
             return result;
         if (!entry)
             break;
-        if (archive_entry_filetype(entry) == AE_IFDIR)
+        if (archive_entry_filetype(entry) == AE_IFDIR) {
+            if (--budget.entries < 0)
+                return Result::TooManyEntries;
             continue;
+        }
 
         const ZipEntryTarget target = classify(name, nested, containerIsData);
         if (target.refused)
@@ -585,11 +691,17 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
             if (!existsOrIsLink(targetPath) && !isInside(folder, targetPath))
                 return Result::OpenFileError;
         }
-        // Two entries that land on one name: neither may silently win.
+        // Two entries that land on one name, or give the registry one variable twice: neither may silently win.
         if (existsOrIsLink(targetPath))
             return Result::ReadFromArchiveError;
+        if (suffixOf(target.targetPath) == C::globalVariableSuffix) {
+            const QString registryName = GlobalVariableFiles::registryName(target.targetPath);
+            if (budget.globalVariables.contains(registryName))
+                return Result::ReadFromArchiveError;
+            budget.globalVariables.insert(registryName);
+        }
         if (!target.nestedArchive && --budget.entries < 0)
-            return Result::ReadFromArchiveError;
+            return Result::TooManyEntries;
 
         // Written whole, as every file of the program: synced before its name appears, its close checked.
         QSaveFile file(targetPath);

@@ -4,10 +4,14 @@
 #include "coreconstants.h"
 #include "project/projectexport.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 class PackageTransfer
 {
@@ -23,7 +27,10 @@ public:
         ReadFromArchiveError = 5,
         WriteToArchiveError = 6,
         FileWriteError = 7,
-        FileReadError = 8
+        FileReadError = 8,
+        // Import only: a limit of Limits is passed; the import names it instead of a result message.
+        TooManyEntries = 9,
+        PackageTooLarge = 10
     };
 
     struct PackageEntry
@@ -48,6 +55,11 @@ public:
         // Files of the package left as they were in the library (native paths), once committed.
         QStringList kept;
         qsizetype written = 0;
+        // Conflicts and kept files that are global variables the package gives under another file name,
+        // by native path: they are named by their registry name.
+        QHash<QString, QString> registryNames;
+        // The scripts the import wrote into the library, by file name: code that came with the package.
+        QStringList addedScripts;
     };
 
     // What one import may write; a package beyond them is refused rather than filling the disk.
@@ -94,6 +106,8 @@ private:
     {
         qint64 bytes;
         int entries;
+        // The registry names of the global variables extracted so far: each may come once.
+        QSet<QString> globalVariables;
     };
 
     ImportExportResult extractArchive(const QString& archivePath, const QString& folder, bool nested,
@@ -104,6 +118,11 @@ private:
     qint64 containerLimit() const;
     ImportExportResult checkDeclaredSizes(const QString& archivePath, bool nested, const Budget& budget) const;
     static ZipEntryTarget classify(const QString& entryName, bool insideNestedArchive, bool containerIsData);
+    // A staged global variable whose registry name the library gives to a file of another name takes that
+    // file's name, so the import asks about it and a replacement takes that file's place. Gives the registry
+    // names by the native path of the library's file, or nothing when a staged file cannot be renamed.
+    static std::optional<QHash<QString, QString>> settleGlobalVariableNames(const QString& staging,
+                                                                            const QString& library);
 
     Limits m_limits{DefaultMaxEntrySize, DefaultMaxTotalSize, DefaultMaxEntries};
 };

@@ -119,6 +119,38 @@ The destination already has %3 files with the same names:
         <source>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</source>
         <translation>&quot;%1&quot; was not opened: it holds more than %2 objects, the most a project may hold.</translation>
     </message>
+    <message id="IMPORT_TOO_MANY_ENTRIES">
+        <source>&quot;%1&quot; cannot be imported: it holds more than %2 entries, files and folders counted together, the most a package may hold. Nothing was imported.</source>
+        <translation>&quot;%1&quot; cannot be imported: it holds more than %2 entries, files and folders counted together, the most a package may hold. Nothing was imported.</translation>
+    </message>
+    <message id="IMPORT_PACKAGE_TOO_LARGE">
+        <source>&quot;%1&quot; cannot be imported: it is larger than %2, the largest package that can be imported. Nothing was imported.</source>
+        <translation>&quot;%1&quot; cannot be imported: it is larger than %2, the largest package that can be imported. Nothing was imported.</translation>
+    </message>
+    <message id="GLOBAL_VAR_NAME_SHARED">
+        <source>More than one file defines the global variable &quot;%1&quot;. &quot;%2&quot; is used; these files are left out:
+%3</source>
+        <translation>More than one file defines the global variable &quot;%1&quot;. &quot;%2&quot; is used; these files are left out:
+%3</translation>
+    </message>
+    <message id="IMPORT_SUCCESS_ADDED_SCRIPTS">
+        <source>Imported successfully. The package added these %1 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
+%2</source>
+        <translation>Imported successfully. The package added these %1 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
+%2</translation>
+    </message>
+    <message id="IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS">
+        <source>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2
+
+The package added these %3 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
+%4</source>
+        <translation>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
+%2
+
+The package added these %3 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
+%4</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Without scalling</translation>

@@ -4,6 +4,7 @@
 #include "messageengine.h"
 #include "variablecontentinterfacewrapper.h"
 #include "support/fulldisk.h"
+#include "support/parametertranslator.h"
 #include "support/specialfiles.h"
 
 #include "interfaces/variablecontentinterface.h"
@@ -126,6 +127,8 @@ private slots:
 
     void load_data();
     void load();
+    void filesOfOneName_data();
+    void filesOfOneName();
     void changeOfFolder();
     void watch_data();
     void watch();
@@ -160,13 +163,18 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<GlobalsManager> m_manager;
     QList<MessageId> m_messages;
+    QStringList m_texts;
+    ParameterTranslator m_translator{{{"GLOBAL_VAR_NAME_SHARED", 3}}};
 };
 
 void TestGlobalsManager::initTestCase()
 {
     QVERIFY(settingsIsolated);
-    connect(&MessageEngine::instance(), &MessageEngine::display, this,
-            [this](MessageId id, const Message&) { m_messages.append(id); });
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    connect(&MessageEngine::instance(), &MessageEngine::display, this, [this](MessageId id, const Message& message) {
+        m_messages.append(id);
+        m_texts.append(message.message());
+    });
     MessageEngine::instance().setEnabled(true);
 }
 
@@ -178,6 +186,7 @@ void TestGlobalsManager::init()
     QVERIFY(QDir().mkpath(folderB()));
     m_manager = std::make_unique<GlobalsManager>();
     m_messages.clear();
+    m_texts.clear();
 }
 
 void TestGlobalsManager::cleanup()
@@ -276,6 +285,49 @@ void TestGlobalsManager::load()
     QCOMPARE(countersSpy.count(), counters.isEmpty() ? 0 : 1);
     QCOMPARE(m_messages.count(MessageId::GlobalVariablesInitializationError), failureMessages);
     QCOMPARE(m_messages.size(), failureMessages);
+}
+
+void TestGlobalsManager::filesOfOneName_data()
+{
+    // Each file entry is "name:kind"; all give the registry name Lot.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("leftOut");
+    QTest::addColumn<EngineType>("type");
+
+    QTest::newRow("Lot.egv before Lot.zz.egv") << QStringList{u"Lot.zz.egv:calendar"_s, u"Lot.egv:counter"_s}
+                                               << u"Lot.egv"_s << u"- \"Lot.zz.egv\""_s << EngineType::Counter;
+    QTest::newRow("Lot.egv before Lot.a.egv, which sorts first")
+        << QStringList{u"Lot.a.egv:calendar"_s, u"Lot.egv:counter"_s} << u"Lot.egv"_s << u"- \"Lot.a.egv\""_s
+        << EngineType::Counter;
+    QTest::newRow("without Lot.egv by code point") << QStringList{u"Lot.b.egv:counter"_s, u"Lot.a.egv:calendar"_s}
+                                                   << u"Lot.a.egv"_s << u"- \"Lot.b.egv\""_s << EngineType::Calendar;
+    QTest::newRow("three files, two left out")
+        << QStringList{u"Lot.b.egv:calendar"_s, u"Lot.egv:shiftcode"_s, u"Lot.a.egv:counter"_s} << u"Lot.egv"_s
+        << u"- \"Lot.a.egv\"\n- \"Lot.b.egv\""_s << EngineType::ShiftCode;
+}
+
+// Which file gives the variable never rests on the order the file system lists them in, and the user learns
+// of the others.
+void TestGlobalsManager::filesOfOneName()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, used);
+    QFETCH(QString, leftOut);
+    QFETCH(EngineType, type);
+
+    for (const QString& entry : files) {
+        const QString kind = entry.section(u':', 1);
+        writeVariable(folderA() + u'/' + entry.section(u':', 0, 0),
+                      kind == u"counter" ? EngineType::Counter
+                                         : kind == u"calendar" ? EngineType::Calendar : EngineType::ShiftCode);
+    }
+    m_manager->setGlobalVariablesFolder(folderA());
+
+    QCOMPARE(registryNames(), QStringList{u"Lot"_s});
+    QCOMPARE(registry().variable(u"Lot"_s)->variableType(), type);
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::GlobalVariableFilesShareName});
+    QCOMPARE(m_texts, QStringList{u"Lot|"_s + used + u'|' + leftOut});
 }
 
 void TestGlobalsManager::changeOfFolder()

@@ -6,6 +6,7 @@
 #include "stagedimport.h"
 #include "support/fulldisk.h"
 #include "support/killedat.h"
+#include "support/parametertranslator.h"
 #include "support/scratchhome.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 
 #include <archive.h>
@@ -162,6 +162,32 @@ bool writeArchive(const QString& path, const QList<TestEntry>& entries, bool tar
     ok = archive_write_close(a) == ARCHIVE_OK && ok;
     archive_write_free(a);
     return ok;
+}
+
+// A zip whose entry names hold a NUL byte where they hold "|", as no archiver lets a name be written: in the
+// local headers, which libarchive reads, and with inDirectory in the central directory too.
+QByteArray zipWithNulNames(const QList<TestEntry>& entries, bool inDirectory)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("names.zip"));
+    if (!writeArchive(path, entries))
+        return {};
+    QByteArray zip = contentOf(path);
+    for (const TestEntry& entry : entries) {
+        const QByteArray name = entry.name.toUtf8();
+        if (!name.contains('|'))
+            continue;
+        QByteArray withNul = name;
+        withNul.replace('|', '\0');
+        const qsizetype local = zip.indexOf(name);
+        const qsizetype central = zip.indexOf(name, local + 1);
+        if (local < 0 || central < 0)
+            return {};
+        zip.replace(local, name.size(), withNul);
+        if (inDirectory)
+            zip.replace(central, name.size(), withNul);
+    }
+    return zip;
 }
 
 // The entry names of an archive, as UTF-8, in archive order; an unreadable archive gives "<error>".
@@ -337,21 +363,6 @@ QByteArray noise(qsizetype size)
 }
 
 
-// Shows a message's parameters in its text, so the tests can read them.
-class ParameterTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        if (qstrcmp(sourceText, "DESTINATION_FILE_CONFLICT") == 0 || qstrcmp(sourceText, "PACKAGE_FILE_TOO_LARGE") == 0)
-            return QStringLiteral("%1|%2|%3|%4");
-        if (qstrcmp(sourceText, "IMPORT_SUCCESS_KEPT_FILES") == 0)
-            return QStringLiteral("%1|%2");
-        return {};
-    }
-};
-
 } // namespace
 
 class TestPackageTransfer : public QObject
@@ -368,6 +379,9 @@ private slots:
     void exportOfProjectWithoutResources();
     void exportStopsAtFailingNestedArchive();
     void importConflictsAskThenSkipOrReplace();
+    void globalVariableUnderAnotherFileNameIsAConflict_data();
+    void globalVariableUnderAnotherFileNameIsAConflict();
+    void importNamesTheScriptsItAdded();
     void wrongPassphraseWritesNothing();
     void foreignArchivesAndPlacement();
     void missingFolderIsMadeButAFileInItsPlaceFails();
@@ -375,6 +389,7 @@ private slots:
     void failedImportLeavesTheLibraryAsItWas();
     void lyingPackageIsStoppedAtTheLimit_data();
     void lyingPackageIsStoppedAtTheLimit();
+    void folderEntriesPastTheLimitInAZip64();
     void failedExportLeavesTheDestinationAsItWas_data();
     void failedExportLeavesTheDestinationAsItWas();
     void exportOnAFullDiskKeepsTheOldPackage_data();
@@ -405,7 +420,13 @@ private:
     QDir m_work;
     QList<MessageId> m_posted;
     QStringList m_texts;
-    ParameterTranslator m_translator;
+    ParameterTranslator m_translator{{{"DESTINATION_FILE_CONFLICT", 4},
+                                      {"PACKAGE_FILE_TOO_LARGE", 4},
+                                      {"IMPORT_SUCCESS_KEPT_FILES", 2},
+                                      {"IMPORT_SUCCESS_ADDED_SCRIPTS", 2},
+                                      {"IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS", 4},
+                                      {"IMPORT_TOO_MANY_ENTRIES", 2},
+                                      {"IMPORT_PACKAGE_TOO_LARGE", 2}}};
     PackageTransfer m_transfer;
 };
 
@@ -515,7 +536,9 @@ void TestPackageTransfer::exportImportRoundTrip()
     QVERIFY(QDir().mkdir(destination));
     m_posted.clear();
     m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(destination), Option::None);
-    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    // The script is code that came with the package: the import names it.
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportAddedScripts});
+    QCOMPARE(m_texts.last(), QStringLiteral("1|- \"calc.php\""));
     QCOMPARE(filesBelow(destination), QStringList({"Fonts/Custom.ttf", "GlobalVariables/Counter1.egv",
                                                    "Images/Łąka.png", "Scripts/calc.php", "TextFiles/list.txt",
                                                    "second.pro", firstName}));
@@ -621,6 +644,86 @@ void TestPackageTransfer::importConflictsAskThenSkipOrReplace()
                                            QDir::toNativeSeparators(library + "/Images/b.png")}));
 }
 
+void TestPackageTransfer::globalVariableUnderAnotherFileNameIsAConflict_data()
+{
+    // Every file gives the registry name Lot.
+    QTest::addColumn<QStringList>("libraryFiles");
+    QTest::addColumn<QString>("packageFile");
+    // The library's file that the registry takes Lot from, which the package's variable replaces.
+    QTest::addColumn<QString>("taken");
+
+    QTest::newRow("Lot.zz.egv beside Lot.egv") << QStringList{"Lot.egv"} << "Lot.zz.egv" << "Lot.egv";
+    QTest::newRow("Lot.egv beside Lot.old.egv") << QStringList{"Lot.old.egv"} << "Lot.egv" << "Lot.old.egv";
+    QTest::newRow("Lot.a.egv where Lot.egv is taken") << QStringList{"Lot.a.egv", "Lot.egv"} << "Lot.a.egv"
+                                                      << "Lot.egv";
+}
+
+// A global variable is one name in the registry, whatever its file is called: the import asks before the
+// package's takes the place of the library's, and never leaves two files of one name behind.
+void TestPackageTransfer::globalVariableUnderAnotherFileNameIsAConflict()
+{
+    QFETCH(QStringList, libraryFiles);
+    QFETCH(QString, packageFile);
+    QFETCH(QString, taken);
+
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    const QString globals = library + "/GlobalVariables/";
+    for (const QString& file : libraryFiles)
+        writeFile(globals + file, "library's " + file.toUtf8());
+    const QString package = path(QStringLiteral("globals.zip"));
+    QVERIFY(writeArchive(package, {{QByteArray("GlobalVariables/" + packageFile.toUtf8()).constData(), "package's"},
+                                   {"c.pro", "project"}}));
+    const QMap<QString, QByteArray> before = snapshotOf(library);
+
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportFilesConflict});
+    QCOMPARE(m_texts.last(), QStringLiteral("globals.zip|lib|1|- \"Lot\""));
+    QCOMPARE(snapshotOf(library), before);
+
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Skip);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportKeptFiles});
+    QCOMPARE(m_texts.last(), QStringLiteral("1|- \"Lot\""));
+    QCOMPARE(contentOf(library + "/c.pro"), QByteArray("project"));
+    QMap<QString, QByteArray> expected = before;
+    expected.insert(QStringLiteral("c.pro"), "project");
+    QCOMPARE(snapshotOf(library), expected);
+
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    expected.insert("GlobalVariables/" + taken, "package's");
+    QCOMPARE(snapshotOf(library), expected);
+}
+
+// Scripts run as programs when a project uses them: the import names every one it wrote.
+void TestPackageTransfer::importNamesTheScriptsItAdded()
+{
+    const QString package = path(QStringLiteral("scripts.zip"));
+    QVERIFY(writeArchive(package, {{"CustomData/a.php", "<?php echo 'a';"},
+                                   {"CustomData/b.php", "<?php echo 'b';"},
+                                   {"CustomData/t.txt", "text"},
+                                   {"c.pro", "project"}}));
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    writeFile(library + "/Scripts/b.php", "library's b");
+
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportFilesConflict});
+
+    // One message still: the files kept and the scripts written.
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Skip);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportKeptFilesAddedScripts});
+    QCOMPARE(m_texts.last(), QStringLiteral("1|- \"b.php\"|1|- \"a.php\""));
+    QCOMPARE(contentOf(library + "/Scripts/b.php"), QByteArray("library's b"));
+
+    m_posted.clear();
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportAddedScripts});
+    QCOMPARE(m_texts.last(), QStringLiteral("2|- \"a.php\"\n- \"b.php\""));
+    QCOMPARE(contentOf(library + "/Scripts/b.php"), QByteArray("<?php echo 'b';"));
+}
+
 void TestPackageTransfer::wrongPassphraseWritesNothing()
 {
     const QString library = makeLibrary(QStringLiteral("lib"));
@@ -640,12 +743,12 @@ void TestPackageTransfer::wrongPassphraseWritesNothing()
 
 void TestPackageTransfer::foreignArchivesAndPlacement()
 {
-    // A tar of another packer: folders in names are dropped, upper-case suffixes and unknown files are not taken,
+    // A zip of another packer: folders in names are dropped, upper-case suffixes and unknown files are not taken,
     // text files and images inside a nested archive are not taken either.
     const QString nested = path(QStringLiteral("Projects.data"));
     QVERIFY(writeArchive(nested, {{"projects/p.pro", "p"}, {"note.txt", "n"}, {"pic.png", "i"}, {"G.egv", "g"}},
                          false, Passphrase));
-    const QString package = path(QStringLiteral("foreign.tar"));
+    const QString package = path(QStringLiteral("foreign.zip"));
     QByteArray nestedData = contentOf(nested);
     QVERIFY(writeArchive(package,
                          {{"./", {}, TestEntry::Folder},
@@ -654,8 +757,7 @@ void TestPackageTransfer::foreignArchivesAndPlacement()
                           {"readme.md", "unknown"},
                           {"win\\style\\w.bdf", "bdf"},
                           {"CustomData/empty.txt", {}},
-                          {"Projects.data", nestedData}},
-                         true));
+                          {"Projects.data", nestedData}}));
 
     const QString library = makeLibrary(QStringLiteral("lib"));
     m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
@@ -702,8 +804,8 @@ void TestPackageTransfer::missingFolderIsMadeButAFileInItsPlaceFails()
 void TestPackageTransfer::failedImportLeavesTheLibraryAsItWas_data()
 {
     QTest::addColumn<QList<TestEntry>>("entries");
-    QTest::addColumn<bool>("tar");
-    QTest::addColumn<qsizetype>("truncateTo");
+    // From there on 1 KiB of the package's bytes is turned over.
+    QTest::addColumn<qsizetype>("damageFrom");
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("locked");
     QTest::addColumn<qint64>("diskBytes");
@@ -719,43 +821,47 @@ void TestPackageTransfer::failedImportLeavesTheLibraryAsItWas_data()
 
     // Replaced files go first, so taking them back is part of what is shown.
     QTest::newRow("a file where a folder must go") << (replacing + QList<TestEntry>{{"Images/b.png", "image"}})
-                                                   << false << qsizetype(0) << "Images" << QString() << qint64(0)
+                                                   << qsizetype(0) << "Images" << QString() << qint64(0)
                                                    << int(Result::OpenFileError);
     QTest::newRow("a folder that takes nothing") << (replacing + QList<TestEntry>{{"Images/b.png", "image"}})
-                                                 << false << qsizetype(0) << QString() << "Images" << qint64(0)
+                                                 << qsizetype(0) << QString() << "Images" << qint64(0)
                                                  << int(Result::OpenFileError);
     if (FullDisk::isSupported()) {
         QTest::newRow("the disk fills up") << (replacing + QList<TestEntry>{{"Images/big.png", noise(256 * 1024)}})
-                                           << false << qsizetype(0) << QString() << QString() << qint64(64 * 1024)
+                                           << qsizetype(0) << QString() << QString() << qint64(64 * 1024)
                                            << int(Result::FileWriteError);
     }
-    QTest::newRow("one name twice") << (replacing + QList<TestEntry>{{"Other/a.ttf", "other font"}}) << false
+    QTest::newRow("one name twice") << (replacing + QList<TestEntry>{{"Other/a.ttf", "other font"}})
                                     << qsizetype(0) << QString() << QString() << qint64(0) << readError;
     QTest::newRow("a project beside the projects archive")
         << (replacing + QList<TestEntry>{{"Projects.data", nested({{"projects/c.pro", "nested"}}, Passphrase)}})
-        << false << qsizetype(0) << QString() << QString() << qint64(0) << readError;
+        << qsizetype(0) << QString() << QString() << qint64(0) << readError;
     QTest::newRow("wrong passphrase")
         << (replacing + QList<TestEntry>{{"Projects.data", nested({{"projects/d.pro", "d"}}, "another one")}})
-        << false << qsizetype(0) << QString() << QString() << qint64(0) << readError;
-    QTest::newRow("cut off after the first entry")
-        << (replacing + QList<TestEntry>{{"Images/big.png", noise(64 * 1024)}}) << true << qsizetype(4000)
+        << qsizetype(0) << QString() << QString() << qint64(0) << readError;
+    QTest::newRow("damaged after the first entries")
+        << (replacing + QList<TestEntry>{{"Images/big.png", noise(64 * 1024)}}) << qsizetype(4000)
         << QString() << QString() << qint64(0) << readError;
 }
 
 void TestPackageTransfer::failedImportLeavesTheLibraryAsItWas()
 {
     QFETCH(QList<TestEntry>, entries);
-    QFETCH(bool, tar);
-    QFETCH(qsizetype, truncateTo);
+    QFETCH(qsizetype, damageFrom);
     QFETCH(QString, blocker);
     QFETCH(QString, locked);
     QFETCH(qint64, diskBytes);
     QFETCH(int, expected);
 
     const QString package = path(QStringLiteral("p.pkg"));
-    QVERIFY(writeArchive(package, entries, tar));
-    if (truncateTo > 0)
-        QVERIFY(QFile::resize(package, truncateTo));
+    QVERIFY(writeArchive(package, entries));
+    if (damageFrom > 0) {
+        QByteArray bytes = contentOf(package);
+        QVERIFY(damageFrom + 1024 < bytes.size());
+        for (qsizetype i = damageFrom; i < damageFrom + 1024; ++i)
+            bytes[i] = char(~bytes.at(i));
+        writeFile(package, bytes);
+    }
     const QString library = makeLibrary(QStringLiteral("lib"));
     writeFile(library + "/c.pro", "old project");
     writeFile(library + "/Fonts/a.ttf", "old font");
@@ -787,8 +893,10 @@ void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit_data()
     QTest::addColumn<qint64>("maxTotalSize");
     QTest::addColumn<int>("maxEntries");
     QTest::addColumn<qint64>("mayWrite");
+    QTest::addColumn<MessageId>("expected");
 
     constexpr qint64 MiB = 1 << 20;
+    const MessageId readError = MessageId::ImportExportReadFromArchiveError;
     const auto many = [](int count, qint64 size) {
         Entries entries;
         for (int i = 0; i < count; ++i)
@@ -797,14 +905,15 @@ void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit_data()
     };
     const qint64 honest = -1;
     QTest::newRow("declares an entry past its limit") << Entries{{"big.pro", 3 * MiB}} << honest << MiB << 8 * MiB
-                                                      << 100 << qint64(0);
+                                                      << 100 << qint64(0) << readError;
     QTest::newRow("declares more than the total") << many(3, 800 * 1024) << honest << MiB << 2 * MiB << 100
-                                                  << qint64(0);
-    QTest::newRow("declares too many entries") << many(5, 10) << honest << MiB << 2 * MiB << 4 << qint64(0);
+                                                  << qint64(0) << readError;
+    QTest::newRow("declares too many entries") << many(5, 10) << honest << MiB << 2 * MiB << 4 << qint64(0)
+                                               << MessageId::ImportTooManyEntries;
     QTest::newRow("lies about one entry") << Entries{{"big.pro", 16 * MiB}} << qint64(100) << MiB << 4 * MiB << 100
-                                          << MiB;
+                                          << MiB << readError;
     QTest::newRow("lies past the total") << Entries{{"big.pro", 8 * MiB}} << qint64(100) << 16 * MiB << 2 * MiB << 100
-                                         << 2 * MiB;
+                                         << 2 * MiB << readError;
 }
 
 void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit()
@@ -816,6 +925,7 @@ void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit()
     QFETCH(qint64, maxTotalSize);
     QFETCH(int, maxEntries);
     QFETCH(qint64, mayWrite);
+    QFETCH(MessageId, expected);
 
     const QString package = path(QStringLiteral("bomb.zip"));
     QVERIFY(writeLyingZip(package, entries, declared));
@@ -829,9 +939,28 @@ void TestPackageTransfer::lyingPackageIsStoppedAtTheLimit()
         .importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
     const qint64 written = bytesWrittenByProcess() - writtenBefore;
 
-    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportExportReadFromArchiveError});
+    QCOMPARE(m_posted, QList<MessageId>{expected});
     // A little room for what is not the package's data.
     QVERIFY2(written <= mayWrite + 4096, qPrintable(QString::number(written)));
+    QCOMPARE(snapshotOf(library), before);
+}
+
+// More folder entries than a zip's own count can hold: the package is refused by the limit it passes, as
+// one of a few entries too many is.
+void TestPackageTransfer::folderEntriesPastTheLimitInAZip64()
+{
+    QList<TestEntry> folders;
+    for (int i = 0; i < 70000; ++i)
+        folders.append({QByteArray("d" + QByteArray::number(i) + '/').constData(), {}, TestEntry::Folder});
+    const QString package = path(QStringLiteral("folders.zip"));
+    QVERIFY(writeArchive(package, folders));
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    const QMap<QString, QByteArray> before = snapshotOf(library);
+
+    PackageTransfer(PackageTransfer::Limits{1024, 64 << 20, 100})
+        .importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportTooManyEntries});
+    QCOMPARE(m_texts.last(), QStringLiteral("folders.zip|100"));
     QCOMPARE(snapshotOf(library), before);
 }
 
@@ -1021,7 +1150,7 @@ void TestPackageTransfer::killedImportLeavesTheLibraryBeforeOrAfter()
     const QString reference = fill(QStringLiteral("reference"));
     const QMap<QString, QByteArray> before = snapshotOf(reference);
     m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(reference), Option::Replace);
-    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportAddedScripts});
     const QMap<QString, QByteArray> after = snapshotOf(reference);
     QVERIFY(after != before);
 
@@ -1242,7 +1371,10 @@ void TestPackageTransfer::resultMessages_data()
     QTest::newRow("6 write to archive") << 6 << one(MessageId::ImportExportWriteToArchiveError);
     QTest::newRow("7 file write") << 7 << one(MessageId::ImportExportFileWriteError);
     QTest::newRow("8 file read") << 8 << one(MessageId::ImportExportFileReadError);
-    QTest::newRow("9 nothing") << 9 << QList<MessageId>{};
+    // The limits carry their figures, so the import names them itself.
+    QTest::newRow("9 too many entries: the import's own message") << 9 << QList<MessageId>{};
+    QTest::newRow("10 package too large: the import's own message") << 10 << QList<MessageId>{};
+    QTest::newRow("11 nothing") << 11 << QList<MessageId>{};
     QTest::newRow("-1 nothing") << -1 << QList<MessageId>{};
 }
 
@@ -1258,64 +1390,101 @@ void TestPackageTransfer::hostileArchives_data()
 {
     QTest::addColumn<QList<TestEntry>>("entries");
     QTest::addColumn<bool>("tar");
+    // When not empty, the package file holds these bytes instead of the entries.
+    QTest::addColumn<QByteArray>("raw");
     // What the library holds before: "link:<name>=<target below outside>" makes a link, "<name>" a folder.
     QTest::addColumn<QStringList>("setup");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<MessageId>("expected");
 
-    const int readError = int(Result::ReadFromArchiveError);
-    const int openError = int(Result::OpenFileError);
-    const QByteArray nestedInNested = [] {
+    const MessageId readError = MessageId::ImportExportReadFromArchiveError;
+    const MessageId openError = MessageId::ImportExportOpenFileError;
+    const MessageId notAnArchive = MessageId::ImportExportOpenArchiveError;
+    const auto nested = [](const char* name, const QList<TestEntry>& entries) {
         QTemporaryDir dir;
-        const QString inner = dir.filePath(QStringLiteral("GlobalVariables.data"));
-        const QString outer = dir.filePath(QStringLiteral("Projects.data"));
-        if (!writeArchive(inner, {{"GlobalVariables/g.egv", "g"}}, false, Passphrase)
-            || !writeArchive(outer, {{"projects/p.pro", "p"}, {"GlobalVariables.data", contentOf(inner)}}, false,
-                             Passphrase))
-            return QByteArray();
-        return contentOf(outer);
-    }();
+        const QString archive = dir.filePath(QString::fromUtf8(name));
+        return writeArchive(archive, entries, false, Passphrase) ? contentOf(archive) : QByteArray();
+    };
+    const QByteArray nestedInNested =
+        nested("Projects.data", {{"projects/p.pro", "p"},
+                                 {"GlobalVariables.data", nested("GlobalVariables.data", {{"GlobalVariables/g.egv", "g"}})}});
     QVERIFY(!nestedInNested.isEmpty());
+    const auto row = [](const char* name, const QList<TestEntry>& entries, MessageId expected, bool tar = false,
+                        const QStringList& setup = {}) {
+        QTest::newRow(name) << entries << tar << QByteArray() << setup << expected;
+    };
+    const auto rawRow = [](const char* name, const QByteArray& raw, MessageId expected) {
+        QVERIFY(!raw.isEmpty());
+        QTest::newRow(name) << QList<TestEntry>() << false << raw << QStringList() << expected;
+    };
+    const auto padded = [](QByteArray magic) { return magic + QByteArray(64, '\0'); };
+    const auto folders = [](int count) {
+        QList<TestEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.append({QByteArray("d" + QByteArray::number(i) + '/').constData(), {}, TestEntry::Folder});
+        return entries;
+    };
 
     const QList<TestEntry> ok{{"Fonts/ok.ttf", "ok"}};
-    QTest::newRow("traversal ../x") << (ok + QList<TestEntry>{{"../x.pro", "x"}}) << false << QStringList() << readError;
-    QTest::newRow("traversal inside a name") << QList<TestEntry>{{"Fonts/../../x.pro", "x"}} << false << QStringList()
-                                             << readError;
-    QTest::newRow("absolute name") << QList<TestEntry>{{"/outside/abs.pro", "x"}} << true << QStringList() << readError;
-    QTest::newRow("drive letter") << QList<TestEntry>{{"C:/x.pro", "x"}} << false << QStringList() << readError;
-    QTest::newRow("backslash traversal") << QList<TestEntry>{{"..\\x.pro", "x"}} << false << QStringList() << readError;
-    QTest::newRow("backslash absolute") << QList<TestEntry>{{"\\x.pro", "x"}} << false << QStringList() << readError;
-    QTest::newRow("control character") << QList<TestEntry>{{"x\n.pro", "x"}} << false << QStringList() << readError;
-    QTest::newRow("dot name") << QList<TestEntry>{{"Fonts/.", "x"}} << true << QStringList() << readError;
-    QTest::newRow("symlink entry zip") << QList<TestEntry>{{"x.pro", {}, TestEntry::Symlink, "../outside/new.pro"}}
-                                       << false << QStringList() << readError;
-    QTest::newRow("symlink entry tar") << QList<TestEntry>{{"Fonts/l.ttf", {}, TestEntry::Symlink, "/etc/passwd"}}
-                                       << true << QStringList() << readError;
-    QTest::newRow("hard link entry") << QList<TestEntry>{{"a.pro", "a"}, {"b.pro", {}, TestEntry::Hardlink, "a.pro"}}
-                                     << true << QStringList() << readError;
-    QTest::newRow("through a linked folder") << QList<TestEntry>{{"Fonts/a.ttf", "font"}} << false
-                                             << QStringList{"link:Fonts=."} << openError;
-    QTest::newRow("through a dangling file link") << QList<TestEntry>{{"x.pro", "x"}} << false
-                                                  << QStringList{"link:x.pro=new.pro"} << openError;
-    QTest::newRow("entry over the cap") << QList<TestEntry>{{"big.pro", QByteArray(1025, 'x')}} << false
-                                        << QStringList() << readError;
-    QTest::newRow("entries over the total") << QList<TestEntry>{{"a.pro", QByteArray(1000, 'a')},
-                                                                {"b.pro", QByteArray(1000, 'b')},
-                                                                {"c.pro", QByteArray(1000, 'c')}}
-                                            << true << QStringList() << readError;
-    QTest::newRow("nested of another name") << QList<TestEntry>{{"Other.data", "x"}} << false << QStringList()
-                                            << readError;
-    QTest::newRow("nested in a folder") << QList<TestEntry>{{"sub/Projects.data", "x"}} << false << QStringList()
-                                        << readError;
-    QTest::newRow("nested inside nested") << QList<TestEntry>{{"Projects.data", nestedInNested}} << false
-                                          << QStringList() << readError;
+    row("traversal ../x", ok + QList<TestEntry>{{"../x.pro", "x"}}, readError);
+    row("traversal inside a name", {{"Fonts/../../x.pro", "x"}}, readError);
+    row("absolute name", {{"/outside/abs.pro", "x"}}, readError);
+    row("drive letter", {{"C:/x.pro", "x"}}, readError);
+    row("backslash traversal", {{"..\\x.pro", "x"}}, readError);
+    row("backslash absolute", {{"\\x.pro", "x"}}, readError);
+    row("control character", {{"x\n.pro", "x"}}, readError);
+    row("dot name", {{"Fonts/.", "x"}}, readError);
+    row("hidden project .pro", {{".pro", "x"}}, readError);
+    row("hidden font in a folder", ok + QList<TestEntry>{{"Fonts/.f.ttf", "x"}}, readError);
+    row("right-to-left override U+202E", {{"Images/photo\u202Egnp.pro", "x"}}, readError);
+    row("right-to-left mark U+200F", {{"a\u200F.pro", "x"}}, readError);
+    row("right-to-left isolate U+2067", {{"CustomData/b\u2067.php", "x"}}, readError);
+    row("Arabic letter mark U+061C", {{"c\u061C.pro", "x"}}, readError);
+    rawRow("NUL in the name evil.pro|.txt", zipWithNulNames(ok + QList<TestEntry>{{"evil.pro|.txt", "x"}}, true),
+           readError);
+    rawRow("NUL only in the local header's name",
+           zipWithNulNames(ok + QList<TestEntry>{{"evil.pro|.txt", "x"}}, false), readError);
+    row("symlink entry zip", {{"x.pro", {}, TestEntry::Symlink, "../outside/new.pro"}}, readError);
+    row("through a linked folder", {{"Fonts/a.ttf", "font"}}, openError, false, {"link:Fonts=."});
+    row("through a dangling file link", {{"x.pro", "x"}}, openError, false, {"link:x.pro=new.pro"});
+    row("entry over the cap", {{"big.pro", QByteArray(1025, 'x')}}, readError);
+    row("entries over the total", {{"a.pro", QByteArray(1000, 'a')}, {"b.pro", QByteArray(1000, 'b')},
+                                   {"c.pro", QByteArray(1000, 'c')}}, readError);
+    // The limit is 8 entries: folders count as files do.
+    row("folder entries past the entry limit", folders(9), MessageId::ImportTooManyEntries);
+    row("folders and files past the entry limit", folders(5) + QList<TestEntry>{{"a.pro", "a"}, {"b.pro", "b"},
+                                                                               {"c.pro", "c"}, {"d.pro", "d"}},
+        MessageId::ImportTooManyEntries);
+    // Not even opened: the package file is larger than any package within the limits.
+    rawRow("package file past its limit", noise(16 * 1024), MessageId::ImportPackageTooLarge);
+    row("two global variables of one registry name",
+        {{"GlobalVariables/Lot.egv", "{}"}, {"GlobalVariables/Lot.zz.egv", "{}"}}, readError);
+    row("one registry name in the package and in its archive",
+        {{"GlobalVariables/Lot.egv", "{}"},
+         {"GlobalVariables.data", nested("GlobalVariables.data", {{"GlobalVariables/Lot.x.egv", "{}"}})}},
+        readError);
+    row("nested of another name", {{"Other.data", "x"}}, readError);
+    row("nested in a folder", {{"sub/Projects.data", "x"}}, readError);
+    row("nested inside nested", {{"Projects.data", nestedInNested}}, readError);
+    // Zip only, and no filter: none of these formats is read, and no program is started for them.
+    row("tar archive", {{"a.pro", "a"}}, notAnArchive, true);
+    row("symlink entry tar", {{"Fonts/l.ttf", {}, TestEntry::Symlink, "/etc/passwd"}}, notAnArchive, true);
+    row("hard link entry tar", {{"a.pro", "a"}, {"b.pro", {}, TestEntry::Hardlink, "a.pro"}}, notAnArchive, true);
+    rawRow("lrzip", padded(QByteArray("LRZI\x00\x06", 6)), notAnArchive);
+    rawRow("lzop", padded(QByteArray("\x89LZO\x00\r\n\x1a\n", 9)), notAnArchive);
+    rawRow("grzip", padded(QByteArray("GRZipII\x00\x02\x04:)", 12)), notAnArchive);
+    rawRow("mtree naming a file of this computer",
+           "#mtree\n./TextFiles/copied.txt type=file size=16 contents="
+               + QFile::encodeName(QCoreApplication::applicationFilePath()) + '\n',
+           notAnArchive);
 }
 
 void TestPackageTransfer::hostileArchives()
 {
     QFETCH(QList<TestEntry>, entries);
     QFETCH(bool, tar);
+    QFETCH(QByteArray, raw);
     QFETCH(QStringList, setup);
-    QFETCH(int, expected);
+    QFETCH(MessageId, expected);
 
     const QString library = path(QStringLiteral("lib"));
     const QString outside = path(QStringLiteral("outside"));
@@ -1332,12 +1501,33 @@ void TestPackageTransfer::hostileArchives()
     for (TestEntry& entry : absolute)
         entry.name.replace(QStringLiteral("/outside/"), outside + '/');
     const QString package = path(QStringLiteral("hostile.pkg"));
-    QVERIFY(writeArchive(package, absolute, tar));
+    if (raw.isEmpty())
+        QVERIFY(writeArchive(package, absolute, tar));
+    else
+        writeFile(package, raw);
 
-    const PackageTransfer small(PackageTransfer::Limits{1024, 2500});
+#ifdef Q_OS_UNIX
+    // The programs libarchive starts for some compressed formats, first on the PATH; each leaves a mark.
+    const QString programs = m_root.filePath(QStringLiteral("programs"));
+    const QString started = programs + QStringLiteral("/started");
+    QVERIFY(QDir(started).removeRecursively() && QDir().mkpath(started));
+    for (const char* program : {"lrzip", "lzop", "grzip"}) {
+        const QString file = programs + '/' + QLatin1String(program);
+        writeFile(file, "#!/bin/sh\ntouch '" + QFile::encodeName(started) + '/' + program + "'\ncat > /dev/null\n");
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(programs) + ':' + path);
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+#endif
+
+    const PackageTransfer small(PackageTransfer::Limits{1024, 2500, 8});
     small.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
-    QCOMPARE(m_posted, QList<MessageId>{MessageId(int(MessageId::ImportOperationSuccess) + expected)});
+    QCOMPARE(m_posted, QList<MessageId>{expected});
 
+#ifdef Q_OS_UNIX
+    QCOMPARE(QDir(started).entryList(QDir::Files), QStringList());
+#endif
     QCOMPARE(m_work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"hostile.pkg", "lib", "outside"}));
     QCOMPARE(filesBelow(outside), QStringList());
     QCOMPARE(filesBelow(library), libraryBefore);

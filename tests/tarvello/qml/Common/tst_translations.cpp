@@ -31,7 +31,10 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("SAVE_CHANGES_CONFIRM"), QStringLiteral("WORKSPACE_PATH_ERROR"),
     QStringLiteral("LIBRARY_IN_USE_ERROR"), QStringLiteral("IMPORT_NOTHING_WRITTEN"), QStringLiteral("NAME_IS_FOLDER_ERROR"),
     QStringLiteral("PACKAGE_FILE_TOO_LARGE"), QStringLiteral("IMPORT_SUCCESS_KEPT_FILES"),
-    QStringLiteral("FILE_TOO_LARGE_TO_SAVE"), QStringLiteral("PROJECT_TOO_MANY_OBJECTS")};
+    QStringLiteral("FILE_TOO_LARGE_TO_SAVE"), QStringLiteral("PROJECT_TOO_MANY_OBJECTS"),
+    QStringLiteral("IMPORT_TOO_MANY_ENTRIES"), QStringLiteral("IMPORT_PACKAGE_TOO_LARGE"),
+    QStringLiteral("GLOBAL_VAR_NAME_SHARED"), QStringLiteral("IMPORT_SUCCESS_ADDED_SCRIPTS"),
+    QStringLiteral("IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS")};
 
 QString cataloguePath(const QString& language)
 {
