@@ -2,6 +2,7 @@
 
 #include "coreconstants.h"
 #include "corefilehelpers.h"
+#include "importmender.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "stagedimport.h"
@@ -116,7 +117,9 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     const QString path = filePath.toLocalFile();
     const QFileInfo file(path);
     const bool inWatchedFolder = isWatchedFolder(file.absolutePath());
-    if (loadedName.isEmpty())
+    if (loadedName.isEmpty() && m_importMender)
+        m_importMender->mendLibraryOf(path);
+    else if (loadedName.isEmpty())
         StagedImport::recoverLibraryOf(path);
 
     if (!loadedName.isEmpty()) {

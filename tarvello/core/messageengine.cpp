@@ -41,6 +41,7 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::NameIsFolder, {"NAME_IS_FOLDER_ERROR", Type::Error}},
     {MessageId::PackageFileTooLarge, {"PACKAGE_FILE_TOO_LARGE", Type::Error}},
     {MessageId::ImportKeptFiles, {"IMPORT_SUCCESS_KEPT_FILES", Type::Information}},
+    {MessageId::ImportCannotBeMended, {"IMPORT_CANNOT_BE_MENDED", Type::Warning}},
 };
 
 } // namespace

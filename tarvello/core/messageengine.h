@@ -33,7 +33,8 @@ enum class MessageId {
     ImportNothingWritten,
     NameIsFolder,
     PackageFileTooLarge,
-    ImportKeptFiles
+    ImportKeptFiles,
+    ImportCannotBeMended
 };
 Q_ENUM_NS(MessageId)
 

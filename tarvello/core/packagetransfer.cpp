@@ -138,29 +138,6 @@ QString suffixOf(const QString& fileName)
     return dot < 0 ? QString() : fileName.mid(dot + 1);
 }
 
-// A name from a package is outside input: it may carry folders, which are dropped, but nothing that
-// tries to leave the destination or that no sane archiver writes.
-bool isSafeEntryName(const QString& name)
-{
-    if (name.isEmpty() || isSeparator(name.front()))
-        return false;
-    if (name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter())
-        return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= name.size(); ++i) {
-        if (i == name.size() || isSeparator(name.at(i))) {
-            if (QStringView(name).mid(start, i - start) == u"..")
-                return false;
-            start = i + 1;
-        }
-    }
-    return true;
-}
-
 ArchiveReader openReader(const QString& archivePath, bool encrypted, Result& result)
 {
     ArchiveReader reader(archive_read_new(), archive_read_free);
@@ -203,20 +180,6 @@ bool existsOrIsLink(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-// The target's folder, links resolved, must be the destination or lie below it, and the target must be no link,
-// so nothing is written through a link to elsewhere.
-bool isInside(const QString& destination, const QString& target)
-{
-    QString root = QFileInfo(destination).canonicalFilePath();
-    const QFileInfo targetInfo(target);
-    const QString folder = QFileInfo(targetInfo.path()).canonicalFilePath();
-    if (root.isEmpty() || folder.isEmpty() || targetInfo.isSymLink())
-        return false;
-    if (!root.endsWith(u'/'))
-        root += u'/';
-    return (folder + u'/').startsWith(root);
 }
 
 void sortUnique(std::list<QString>& names)

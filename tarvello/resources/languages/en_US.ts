@@ -111,6 +111,10 @@ The destination already has %3 files with the same names:
         <translation>Imported successfully. These %1 files of the package were already in the library and were kept as they were:
 %2</translation>
     </message>
+    <message id="IMPORT_CANNOT_BE_MENDED">
+        <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
+        <translation>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Without scalling</translation>

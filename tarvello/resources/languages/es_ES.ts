@@ -109,6 +109,10 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <translation>Importación realizada correctamente. Estos %1 archivos del paquete ya estaban en la biblioteca y se han conservado tal como estaban:
 %2</translation>
     </message>
+    <message id="IMPORT_CANNOT_BE_MENDED">
+        <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
+        <translation>La biblioteca &quot;%1&quot; contiene una importación interrumpida que no se puede completar ni deshacer: sus registros están dañados o nombran archivos que la importación no creó. No se ha cambiado nada. Revise los archivos de la biblioteca y luego elimine sus carpetas ocultas cuyo nombre empiece por &quot;.import-&quot;.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sin escalado</translation>

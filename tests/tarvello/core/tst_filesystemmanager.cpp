@@ -8,6 +8,7 @@
 #include "support/killedat.h"
 #include "support/scratchhome.h"
 #include "support/specialfiles.h"
+#include "support/treesnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -123,7 +125,46 @@ QStringList recentPaths(FileSystemManager& manager)
     return paths;
 }
 
+// One entry laid out below a test's work folder: a file and its bytes, a folder, or a link to a target
+// (relative to the work folder). "{outside}" in a file's bytes stands for the work folder's "outside".
+struct Laid
+{
+    QString path;
+    QByteArray bytes;
+    QString linkTo;
+    bool folder = false;
+};
+using Layout = QList<Laid>;
+
+Laid laidFile(const QString& path, const QByteArray& bytes)
+{
+    return {path, bytes, {}, false};
+}
+
+Laid laidLink(const QString& path, const QString& target)
+{
+    return {path, {}, target, false};
+}
+
+Laid laidFolder(const QString& path)
+{
+    return {path, {}, {}, true};
+}
+
+// Shows the library a message about an import that cannot be mended names, so the tests can read it.
+class LibraryNameTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(sourceText, "IMPORT_CANNOT_BE_MENDED") == 0 ? u"%1"_s : QString();
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Layout)
 
 class TestFileSystemManager : public QObject
 {
@@ -187,6 +228,8 @@ private slots:
     void importNeverReplacesTheOpenProject();
     void killedImportIsMendedBeforeTheLibraryIsRead_data();
     void killedImportIsMendedBeforeTheLibraryIsRead();
+    void startMendsOnlyWhatTheImportMade_data();
+    void startMendsOnlyWhatTheImportMade();
 
 private:
     QString path(const QString& relative) const { return m_work.filePath(relative); }
@@ -196,6 +239,10 @@ private:
     QString writeProject(const QString& filePath, int width);
     void openFirstProject();
     void makeManager();
+    void layOut(const Layout& layout);
+    // Leaves the program's own import of "package.zip" into the library, laid out anew for each try,
+    // killed after it set the library's first.pro aside; false when no step did.
+    bool killImportAfterSettingAside(const QString& library, const std::function<void()>& layBase);
 
     QTemporaryDir m_root;
     QJsonObject m_project200;
@@ -205,6 +252,9 @@ private:
     QString m_workspace;
     QString m_firstProject;
     QList<MessageId> m_posted;
+    // The texts of the messages about imports that cannot be mended: the libraries they name.
+    QStringList m_unmendable;
+    LibraryNameTranslator m_translator;
     QList<QUrl> m_opened;
     std::unique_ptr<RecordingRenderer> m_renderer;
     std::unique_ptr<FileSystemManager> m_manager;
@@ -216,8 +266,12 @@ void TestFileSystemManager::initTestCase()
     useScratchHome(m_root.path());
 
     MessageEngine::instance().setEnabled(true);
-    connect(&MessageEngine::instance(), &MessageEngine::display, this,
-            [this](MessageId id, const Message&) { m_posted.append(id); });
+    QCoreApplication::installTranslator(&m_translator);
+    connect(&MessageEngine::instance(), &MessageEngine::display, this, [this](MessageId id, const Message& message) {
+        m_posted.append(id);
+        if (id == MessageId::ImportCannotBeMended)
+            m_unmendable.append(message.message());
+    });
 
     // Project files as the bridge writes them; made before any test points the library at its folders.
     RendererWrapper scratch;
@@ -242,6 +296,7 @@ void TestFileSystemManager::init()
     makeManager();
     m_renderer = std::make_unique<RecordingRenderer>();
     m_posted.clear();
+    m_unmendable.clear();
     m_opened.clear();
 }
 
@@ -1158,7 +1213,7 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
         if (firstUse == u"start")
             makeManager();
         else if (firstUse == u"list")
-            QCOMPARE(FileSystemManager::mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
+            QCOMPARE(m_manager->mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
         else if (firstUse == u"global variable")
             m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(
                 QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
@@ -1186,6 +1241,156 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
 #else
     QSKIP("Needs fork.");
 #endif
+}
+
+void TestFileSystemManager::layOut(const Layout& layout)
+{
+    const QString outside = path(u"outside"_s);
+    for (const Laid& laid : layout) {
+        const QString target = path(laid.path);
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        if (laid.folder)
+            QVERIFY(QDir().mkpath(target));
+        else if (!laid.linkTo.isEmpty())
+            QVERIFY2(QFile::link(path(laid.linkTo), target), qPrintable(target));
+        else
+            writeBytes(target, QByteArray(laid.bytes).replace("{outside}", QFile::encodeName(outside)));
+    }
+}
+
+bool TestFileSystemManager::killImportAfterSettingAside(const QString& library, const std::function<void()>& layBase)
+{
+#ifdef Q_OS_LINUX
+    const QString package = path(u"package.zip"_s);
+    for (int step = 0; step < 200; ++step) {
+        QDir(library).removeRecursively();
+        layBase();
+        const bool ended = ranToTheEnd(step, [&] {
+            m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library),
+                                          FileSystemManager::ImportOptions::Replace);
+        });
+        const QStringList staging = QDir(library).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden);
+        if (staging.size() == 1 && QFile::exists(library + u'/' + staging.first() + u"/.control/journal"_s)
+            && QFile::exists(library + u'/' + staging.first() + u"/.replaced/first.pro"_s))
+            return true;
+        if (ended)
+            break;
+    }
+#else
+    Q_UNUSED(library);
+    Q_UNUSED(layBase);
+#endif
+    return false;
+}
+
+void TestFileSystemManager::startMendsOnlyWhatTheImportMade_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<bool>("ownImport");
+
+    const QString staging = u"workspace/Lib/.import-x/"_s;
+    const auto journal = [&staging](const QByteArray& bytes) { return laidFile(staging + u".control/journal"_s, bytes); };
+    const Laid setAside = laidFile(staging + u".replaced/first.pro"_s, "the library's own first.pro");
+
+    QTest::newRow("own import killed midway is rolled back") << Layout{} << true;
+    QTest::newRow("journal: absolute path")
+        << Layout{laidFolder(u"outside/autostart"_s),
+                  journal(R"({"renames":[{"from":"{outside}/autostart/run.desktop","to":"first.pro"}]})")}
+        << false;
+    QTest::newRow("journal: '..' out of the library")
+        << Layout{journal(R"({"renames":[{"from":"../../outside/stolen.pro","to":"first.pro"}]})")} << false;
+    QTest::newRow("journal: '..' into the library")
+        << Layout{journal(R"({"renames":[{"from":"brought.txt","to":"../../outside/secret.txt"}]})")} << false;
+    QTest::newRow("journal: into another staging folder")
+        << Layout{journal(R"({"renames":[{"from":".import-y/first.pro","to":"first.pro"}]})"),
+                  laidFile(u"workspace/Lib/.import-y/.control/journal"_s, "garbage")}
+        << false;
+    QTest::newRow("journal: the project file as from")
+        << Layout{journal(R"({"renames":[{"from":"first.pro","to":".import-x/.replaced/Fonts/f.ttf"}]})"),
+                  laidFile(staging + u".replaced/Fonts/f.ttf"_s, "the library's older font")}
+        << false;
+    QTest::newRow("journal: a library folder as the staged side")
+        << Layout{journal(R"({"renames":[{"from":"Fonts/first.pro","to":"first.pro"}]})")} << false;
+    QTest::newRow("journal: a library folder as the staged file")
+        << Layout{journal(R"({"renames":[{"from":".import-x/Fonts","to":"Fonts"}]})")} << false;
+    QTest::newRow("journal: a link on the staged side")
+        << Layout{laidLink(staging + u"Images"_s, u"outside"_s),
+                  journal(R"({"renames":[{"from":".import-x/Images/kept.png","to":"Images/kept.png"}]})")}
+        << false;
+    QTest::newRow("journal is a link")
+        << Layout{laidFile(u"outside/journal.json"_s, R"({"renames":[{"from":".import-x/first.pro","to":"first.pro"}]})"),
+                  laidLink(staging + u".control/journal"_s, u"outside/journal.json"_s)}
+        << false;
+    QTest::newRow("journal: garbage bytes") << Layout{journal(QByteArray("\x00\xff{not json", 13)), setAside} << false;
+    QTest::newRow("journal: empty file") << Layout{journal(""), setAside} << false;
+    QTest::newRow("journal: a JSON array")
+        << Layout{journal(R"([{"from":".import-x/first.pro","to":"first.pro"}])"), setAside} << false;
+    QTest::newRow("journal: no renames") << Layout{journal("{}"), setAside} << false;
+    QTest::newRow("journal: renames not a list")
+        << Layout{journal(R"({"renames":{"from":".import-x/first.pro","to":"first.pro"}})"), setAside} << false;
+    QTest::newRow("journal: names not texts")
+        << Layout{journal(R"({"renames":[{"from":1,"to":["first.pro"]}]})"), setAside} << false;
+    QTest::newRow("journal: a name missing")
+        << Layout{journal(R"({"renames":[{"to":"first.pro"}]})"), setAside} << false;
+    QTest::newRow("set aside: a link to a file outside")
+        << Layout{laidLink(staging + u".replaced/stolen.pro"_s, u"outside/secret.txt"_s)} << false;
+    QTest::newRow("control folder is a link")
+        << Layout{laidLink(staging + u".control"_s, u"outside"_s)} << false;
+    QTest::newRow("done marker is a link")
+        << Layout{laidLink(staging + u".control/done"_s, u"outside/secret.txt"_s), setAside} << false;
+}
+
+// A library copied from elsewhere may hold a staging folder with any records: the next start puts back
+// only what the library's own import moved, touches nothing else inside or outside the library, and
+// names a library whose import it must leave alone once, however often the library is opened.
+void TestFileSystemManager::startMendsOnlyWhatTheImportMade()
+{
+    QFETCH(Layout, layout);
+    QFETCH(bool, ownImport);
+    const QString lib = library(u"Lib"_s);
+    const auto layBase = [this, &lib] {
+        makeLibrary(u"Lib"_s);
+        writeProject(lib + u"/first.pro"_s, 200);
+        writeBytes(lib + u"/Fonts/f.ttf"_s, "font");
+        writeBytes(lib + u"/Images/kept.png"_s, "image");
+        QDir().mkpath(path(u"outside"_s));
+        writeBytes(path(u"outside/secret.txt"_s), "secret");
+    };
+    if (ownImport) {
+#ifndef Q_OS_LINUX
+        QSKIP("Needs fork.");
+#endif
+        // A package that brings another first.pro and a second.pro.
+        const QString source = makeLibrary(u"Source"_s);
+        writeProject(source + u"/first.pro"_s, 300);
+        writeProject(source + u"/second.pro"_s, 300);
+        m_manager->onExportClicked({QUrl::fromLocalFile(source + u"/first.pro"_s), QUrl::fromLocalFile(source + u"/second.pro"_s)},
+                                   QUrl::fromLocalFile(path(u"package.zip"_s)));
+    }
+    layBase();
+    layOut(layout);
+    const QMap<QString, QByteArray> before = snapshotOf(m_work.path());
+    if (ownImport) {
+        QVERIFY(killImportAfterSettingAside(lib, layBase));
+        QVERIFY(snapshotOf(m_work.path()) != before);
+    }
+    m_posted.clear();
+    m_unmendable.clear();
+
+    makeManager();
+    QCOMPARE(snapshotOf(m_work.path()), before);
+    const QStringList named = ownImport ? QStringList() : QStringList{native(lib)};
+    QCOMPARE(m_unmendable, named);
+
+    // Opening its project and a global variable mends the library again, and says nothing more.
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    QVERIFY(m_renderer->isProjectOpened());
+    QCOMPARE(m_renderer->width()->value(), 200);
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
+    QCOMPARE(QUrl(m_manager->mendedLibrary(QUrl::fromLocalFile(lib))), QUrl::fromLocalFile(lib));
+    QCOMPARE(m_unmendable, named);
+    QCOMPARE(snapshotOf(m_work.path()), before);
 }
 
 QTEST_MAIN(TestFileSystemManager)

@@ -30,7 +30,8 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("DESTINATION_FILE_CONFLICT"), QStringLiteral("DELETE_LIBRARY_CONFIRM"),
     QStringLiteral("SAVE_CHANGES_CONFIRM"), QStringLiteral("WORKSPACE_PATH_ERROR"),
     QStringLiteral("LIBRARY_IN_USE_ERROR"), QStringLiteral("IMPORT_NOTHING_WRITTEN"), QStringLiteral("NAME_IS_FOLDER_ERROR"),
-    QStringLiteral("PACKAGE_FILE_TOO_LARGE"), QStringLiteral("IMPORT_SUCCESS_KEPT_FILES")};
+    QStringLiteral("PACKAGE_FILE_TOO_LARGE"), QStringLiteral("IMPORT_SUCCESS_KEPT_FILES"),
+    QStringLiteral("IMPORT_CANNOT_BE_MENDED")};
 
 QString cataloguePath(const QString& language)
 {
