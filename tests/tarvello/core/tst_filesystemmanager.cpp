@@ -230,6 +230,7 @@ private slots:
     void killedImportIsMendedBeforeTheLibraryIsRead();
     void startMendsOnlyWhatTheImportMade_data();
     void startMendsOnlyWhatTheImportMade();
+    void libraryOutsideTheWorkspaceIsNamedOnceWhenOpened();
 
 private:
     QString path(const QString& relative) const { return m_work.filePath(relative); }
@@ -1374,7 +1375,6 @@ void TestFileSystemManager::startMendsOnlyWhatTheImportMade()
         QVERIFY(killImportAfterSettingAside(lib, layBase));
         QVERIFY(snapshotOf(m_work.path()) != before);
     }
-    m_posted.clear();
     m_unmendable.clear();
 
     makeManager();
@@ -1388,8 +1388,28 @@ void TestFileSystemManager::startMendsOnlyWhatTheImportMade()
     QCOMPARE(m_renderer->width()->value(), 200);
     m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
     m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
-    QCOMPARE(QUrl(m_manager->mendedLibrary(QUrl::fromLocalFile(lib))), QUrl::fromLocalFile(lib));
+    QCOMPARE(m_manager->mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
     QCOMPARE(m_unmendable, named);
+    QCOMPARE(snapshotOf(m_work.path()), before);
+}
+
+// A library the start does not mend, as one outside the workspace, is named when its project or a global
+// variable of it is first opened, and never again in the run.
+void TestFileSystemManager::libraryOutsideTheWorkspaceIsNamedOnceWhenOpened()
+{
+    const QString lib = path(u"elsewhere/Lib"_s);
+    QVERIFY(QDir().mkpath(lib + u"/GlobalVariables"_s));
+    writeProject(lib + u"/first.pro"_s, 200);
+    layOut({laidFile(u"elsewhere/Lib/.import-x/.control/journal"_s, "garbage"),
+            laidFile(u"elsewhere/Lib/.import-x/.replaced/first.pro"_s, "the library's own first.pro")});
+    const QMap<QString, QByteArray> before = snapshotOf(m_work.path());
+
+    m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
+    QCOMPARE(m_unmendable, QStringList{native(lib)});
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    QVERIFY(m_renderer->isProjectOpened());
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    QCOMPARE(m_unmendable, QStringList{native(lib)});
     QCOMPARE(snapshotOf(m_work.path()), before);
 }
 
