@@ -117,6 +117,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     const QString path = filePath.toLocalFile();
     const QFileInfo file(path);
     const bool inWatchedFolder = isWatchedFolder(file.absolutePath());
+    // A manager made without the program's mender (QML, tests) mends without telling.
     if (loadedName.isEmpty() && m_importMender)
         m_importMender->mendLibraryOf(path);
     else if (loadedName.isEmpty())

@@ -268,8 +268,9 @@ bool StagedImport::recover(const QString& library)
     const auto filter = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
     for (const QString& name : root.entryList({StagingFilter}, filter)) {
         const QDir staging(root.filePath(name));
-        // Read before anything is made there, so a folder that is no import's own gets not even a lock.
-        if (!plannedRenames(root, staging)) {
+        // Read before anything is made there, so a folder that is no import's own gets not even a lock;
+        // read again when refused, as an import still running elsewhere may just be renaming its journal.
+        if (!plannedRenames(root, staging) && !plannedRenames(root, staging)) {
             ownRecords = false;
             continue;
         }
