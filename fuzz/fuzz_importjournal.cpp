@@ -1,6 +1,6 @@
 // A library holding a staging folder that a crashed import may have left, laid out from the input, then
-// mended as the program does at start. Nothing outside the library may change, and a library whose
-// records recovery refuses may not change at all.
+// mended as the program does at start. Nothing outside the library (the working folder included) may
+// change, and a library whose records recovery refuses may not change at all.
 //
 // Input: a flags byte, then sections separated by NUL bytes. The first section is the journal's bytes;
 // every further one lays one entry: a byte choosing its folder (bit 0x80: a link), its name up to a line
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QList>
 #include <QMap>
+#include <QScopeGuard>
 
 namespace {
 
@@ -70,7 +71,8 @@ void layEntry(const QDir& root, const QByteArray& section)
     if (!isPlainEntry(name))
         return;
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name);
+    // Joined as text: QDir::filePath would take a name beginning with ":" for a resource path.
+    const QString path = folder + u'/' + name;
     if (isTakenPath(path))
         return;
     if (section.at(0) & LinkEntry) {
@@ -109,6 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QDir root(scratchRoot);
     root.mkpath(QStringLiteral("library/Fonts"));
     root.mkpath(QStringLiteral("outside"));
+    // A path that escapes to the working folder lands outside the library too; the runner's own relative
+    // paths get their working folder back at the end.
+    const QString workingFolder = QDir::currentPath();
+    const auto restore = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
+    QDir::setCurrent(root.filePath(QStringLiteral("outside")));
     write(root.filePath(QStringLiteral("library/first.pro")), "the library's project");
     write(root.filePath(QStringLiteral("library/Fonts/f.ttf")), "the library's font");
     write(root.filePath(QStringLiteral("outside/secret.txt")), "a file outside the library");

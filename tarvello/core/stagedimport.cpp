@@ -46,6 +46,13 @@ bool isSameFile(const QString& first, const QString& second)
     return QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
 }
 
+// Joined as text: QDir::filePath takes a name that begins with ":" for a resource path and returns it
+// alone, and the platform's rename then finds it in the working folder.
+QString inFolder(const QString& folder, const QString& name)
+{
+    return folder + u'/' + name;
+}
+
 bool isLink(const QFileInfo& info)
 {
     return info.isSymLink() || info.isJunction();
@@ -87,7 +94,7 @@ bool isOwnPlace(const QString& root, const QString& relative)
         if (isTaken(info) && !isOwnFolder(info))
             return false;
     }
-    const QString place = root + u'/' + relative;
+    const QString place = inFolder(root, relative);
     return !QFileInfo(place).dir().exists() || isInside(root, place);
 }
 
@@ -119,10 +126,10 @@ std::optional<Rename> ownRename(const QDir& library, const QDir& staging, const 
     }
     if (!isLibraryFileName(file) || !isOwnPlace(library.path(), file) || !isOwnPlace(staging.path(), stagedSide))
         return std::nullopt;
-    const QFileInfo moved(library.filePath(to));
+    const QFileInfo moved(inFolder(library.path(), to));
     if (isTaken(moved) && !isOwnFile(moved))
         return std::nullopt;
-    return Rename{library.filePath(from), library.filePath(to)};
+    return Rename{inFolder(library.path(), from), inFolder(library.path(), to)};
 }
 
 // The journal's renames, newest first; nothing when it is not a journal exactly as commit writes it.
@@ -176,7 +183,7 @@ std::optional<QList<Rename>> setAsideRenames(const QDir& library, const QDir& st
     for (const auto& [name, file] : std::as_const(files)) {
         if (!isOwnFile(file) || !isLibraryFileName(name) || !isOwnPlace(library.path(), name))
             return std::nullopt;
-        renames.append({library.filePath(name), file.filePath(), true});
+        renames.append({inFolder(library.path(), name), file.filePath(), true});
     }
     return renames;
 }
@@ -326,8 +333,8 @@ QStringList StagedImport::recoverWorkspace(const QString& workspace)
     const QDir root(workspace);
     QStringList untouched;
     for (const QString& library : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (!recover(root.filePath(library)))
-            untouched.append(root.filePath(library));
+        if (!recover(inFolder(workspace, library)))
+            untouched.append(inFolder(workspace, library));
     }
     return untouched;
 }
@@ -349,7 +356,7 @@ QStringList StagedImport::conflicts(const QString& keptFile) const
 {
     QStringList conflicts;
     for (const QString& file : stagedFiles()) {
-        const QString target = QDir(m_library).filePath(file);
+        const QString target = inFolder(QDir(m_library).path(), file);
         if (isTaken(QFileInfo(target)) && !isSameFile(target, keptFile))
             conflicts.append(nativeLocalPathName(target));
     }
@@ -369,7 +376,7 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
     QList<Move> moves;
     QSet<QString> folders;
     for (const QString& file : stagedFiles()) {
-        const QString target = library.filePath(file);
+        const QString target = inFolder(library.path(), file);
         if (isSameFile(target, keptFile))
             continue;
         const QFileInfo info(target);
@@ -382,8 +389,8 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
         const QString folder = QFileInfo(file).path();
         if (folder != u'.')
             folders.insert(folder);
-        moves.append({staging.filePath(file), target,
-                      taken ? staging.filePath(ReplacedFolder + u'/' + file) : QString()});
+        moves.append({inFolder(staging.path(), file), target,
+                      taken ? inFolder(staging.path(), ReplacedFolder + u'/' + file) : QString()});
     }
 
     if (!staging.mkpath(ReplacedFolder))

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -231,6 +232,7 @@ private slots:
     void startMendsOnlyWhatTheImportMade_data();
     void startMendsOnlyWhatTheImportMade();
     void libraryOutsideTheWorkspaceIsNamedOnceWhenOpened();
+    void namesBeginningWithAColonStayInTheLibrary();
 
 private:
     QString path(const QString& relative) const { return m_work.filePath(relative); }
@@ -1411,6 +1413,37 @@ void TestFileSystemManager::libraryOutsideTheWorkspaceIsNamedOnceWhenOpened()
     m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
     QCOMPARE(m_unmendable, QStringList{native(lib)});
     QCOMPARE(snapshotOf(m_work.path()), before);
+}
+
+// Qt's folder helpers take a name that begins with ":" for a resource path, which the platform then finds
+// in the working folder: the mend and the import put such files in the library all the same.
+void TestFileSystemManager::namesBeginningWithAColonStayInTheLibrary()
+{
+    const QString lib = makeLibrary(u"Lib"_s);
+    const QString source = makeLibrary(u"Source"_s);
+    writeProject(source + u"/:colon.pro"_s, 300);
+    const QString package = path(u"colon.zip"_s);
+    m_manager->onExportClicked({QUrl::fromLocalFile(source + u"/:colon.pro"_s)}, QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+    layOut({laidFile(u"workspace/Lib/.import-x/.control/journal"_s,
+                     R"({"renames":[{"from":":set aside.pro","to":".import-x/.replaced/:set aside.pro"}]})"),
+            laidFile(u"workspace/Lib/.import-x/.replaced/:set aside.pro"_s, "set aside")});
+    const QString workingFolder = path(u"working"_s);
+    QVERIFY(QDir().mkpath(workingFolder));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingFolder));
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+
+    makeManager();
+    QCOMPARE(entries(workingFolder), QStringList());
+    QCOMPARE(readBytes(lib + u"/:set aside.pro"_s), QByteArray("set aside"));
+    QCOMPARE(QDir(lib).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden), QStringList());
+    QCOMPARE(m_unmendable, QStringList());
+
+    m_posted.clear();
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(lib), FileSystemManager::ImportOptions::None);
+    QCOMPARE(entries(workingFolder), QStringList());
+    QCOMPARE(QFile::exists(lib + u"/:colon.pro"_s), m_posted.contains(MessageId::ImportOperationSuccess));
 }
 
 QTEST_MAIN(TestFileSystemManager)
