@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang, ASan and UBSan, and runs them.
 #   scripts/fuzz.sh <target|all> <seconds>
-# Targets: project globalvariable legacyxml package textfile communicationport fontfile.
+# Targets: project globalvariable legacyxml package textfile communicationport fontfile importjournal.
 # Each run works on a copy of fuzz/corpus/<target> in its own folder below /tmp, which also takes
 # the crash, leak and timeout artifacts; the committed corpus never grows. The build folder is
 # /tmp/build-fuzz unless TESSEN_FUZZ_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(project globalvariable legacyxml package textfile communicationport fontfile)
+all_targets=(project globalvariable legacyxml package textfile communicationport fontfile importjournal)
 
 if [[ $# -ne 2 || ! "$2" =~ ^[0-9]+$ ]]; then
     echo "usage: $0 <${all_targets[*]// /|}|all> <seconds>" >&2
@@ -62,6 +62,7 @@ for target in "${targets[@]}"; do
     case $target in
         project | globalvariable) dictionary=(-dict="$source_dir/fuzz/dictionaries/json.dict") ;;
         legacyxml) dictionary=(-dict="$source_dir/fuzz/dictionaries/xml.dict") ;;
+        importjournal) dictionary=(-dict="$source_dir/fuzz/dictionaries/importjournal.dict") ;;
     esac
 
     echo "== $target: ${seconds}s, log and artifacts in $work"

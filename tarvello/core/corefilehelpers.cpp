@@ -51,7 +51,57 @@ bool isPlainName(const QString& name)
     return true;
 }
 
+bool isSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
+
+// Marks that make a name read in another order than it is stored, so it shows another suffix than it has.
+bool isBidirectionalControl(char16_t c)
+{
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
 } // namespace
+
+bool isSafeEntryName(const QString& name)
+{
+    if (name.isEmpty() || isSeparator(name.front()))
+        return false;
+    if (name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter())
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || isBidirectionalControl(c.unicode()))
+            return false;
+    }
+    // A hidden file hides what it brings.
+    qsizetype fileNameStart = name.size();
+    while (fileNameStart > 0 && !isSeparator(name.at(fileNameStart - 1)))
+        --fileNameStart;
+    if (fileNameStart < name.size() && name.at(fileNameStart) == u'.')
+        return false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || isSeparator(name.at(i))) {
+            if (QStringView(name).mid(start, i - start) == u"..")
+                return false;
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
+bool isInside(const QString& root, const QString& target)
+{
+    QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QFileInfo targetInfo(target);
+    const QString folder = QFileInfo(targetInfo.path()).canonicalFilePath();
+    if (canonicalRoot.isEmpty() || folder.isEmpty() || targetInfo.isSymLink())
+        return false;
+    if (!canonicalRoot.endsWith(u'/'))
+        canonicalRoot += u'/';
+    return (folder + u'/').startsWith(canonicalRoot);
+}
 
 QString childPath(const QString& folder, const QString& name)
 {

@@ -59,6 +59,14 @@ bool writeJsonFile(const QString& filePath, const QJsonObject& object, bool repo
 // (not empty, no separator, no leading dot); an empty text for any other name.
 QString childPath(const QString& folder, const QString& name);
 
+// Whether a relative name read from outside input (a package's entry, an import's journal) stays below the
+// folder it is taken in: not empty, not absolute, no drive, no ".." part, no control or bidirectional
+// character, and no hidden file.
+bool isSafeEntryName(const QString& name);
+// Whether the target's folder, links resolved, is the root or lies below it, and the target is no link, so
+// nothing is written or moved through a link to elsewhere. A folder that does not exist is not inside.
+bool isInside(const QString& root, const QString& target);
+
 // Whether a new file must not be made at the path: something is there already, or a link that points
 // nowhere, through which a write would land elsewhere.
 bool isTakenPath(const QString& path);

@@ -5,7 +5,6 @@
 #include "exportfolder.h"
 #include "messageengine.h"
 #include "packagetransfer.h"
-#include "stagedimport.h"
 
 #include "interfaces/libraryconstants.h"
 
@@ -65,8 +64,9 @@ FileSystemManager::FileSystemManager(QObject* parent)
     }
     connect(&m_applicationSettings, &ApplicationSettings::settingsHaveBeenSaved, this,
             &FileSystemManager::onSettingsSaved);
+    m_globalsManager.setImportMender(&m_importMender);
     // Imports that a killed run left half done are mended before anything of a library is read.
-    StagedImport::recoverWorkspace(workspacePath());
+    m_importMender.mendWorkspace(workspacePath());
 }
 
 QString FileSystemManager::fontsDirectory() const
@@ -194,14 +194,14 @@ void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterfac
 QUrl FileSystemManager::mendedLibrary(const QUrl& library)
 {
     if (library.isLocalFile())
-        StagedImport::recover(library.toLocalFile());
+        m_importMender.mend(library.toLocalFile());
     return library;
 }
 
 void FileSystemManager::openProject(RendererInterface* rendererInterface, const QString& projectPath)
 {
     // The project read must be the one the mend leaves, or a save would bring the package's back.
-    StagedImport::recoverLibraryOf(projectPath);
+    m_importMender.mendLibraryOf(projectPath);
     // Nothing of the file is kept beyond its fingerprint: once its project closes, no copy stays.
     const std::optional<QByteArray> bytes = readLibraryFile(projectPath, true, m_fileSizeLimit);
     if (!bytes)
@@ -302,7 +302,7 @@ void FileSystemManager::onImportFileClicked(const QList<QUrl>& selectedFiles, co
 void FileSystemManager::onExportClicked(const QList<QUrl>& paths, const QUrl& destinationPath)
 {
     for (const QUrl& path : paths)
-        StagedImport::recoverLibraryOf(path.toLocalFile());
+        m_importMender.mendLibraryOf(path.toLocalFile());
     PackageTransfer().exportZip(paths, destinationPath);
 }
 
@@ -313,7 +313,7 @@ void FileSystemManager::onExportOpenedProjectClicked(RendererInterface* renderer
     const QString project = rendererInterface->openedProject();
     if (project.isEmpty())
         return;
-    StagedImport::recoverLibraryOf(project);
+    m_importMender.mendLibraryOf(project);
     // The package carries what the editor holds, saved or not; the project file and the unsaved mark
     // stay as they are, so an export after DISCARD keeps the file as it was.
     const ExportFolder state;
@@ -408,7 +408,7 @@ void FileSystemManager::prepareProjectFolders(RendererInterface* rendererInterfa
     m_renderer = rendererInterface;
     rendererInterface->setIsProjectOpened(false);
     setRootPath(QFileInfo(projectPath).absolutePath());
-    StagedImport::recover(m_rootPath);
+    m_importMender.mend(m_rootPath);
     rendererInterface->setFontsDirectoryPath(joined(m_rootPath, CoreConstants::fontsFolder));
     rendererInterface->setImagesDirectoryPath(joined(m_rootPath, CoreConstants::imagesFolder));
     rendererInterface->setScriptsFilesDirectoryPath(joined(m_rootPath, CoreConstants::scriptsFolder));
@@ -433,7 +433,7 @@ void FileSystemManager::markProjectOpened(RendererInterface* rendererInterface, 
 
 void FileSystemManager::onSettingsSaved()
 {
-    StagedImport::recoverWorkspace(workspacePath());
+    m_importMender.mendWorkspace(workspacePath());
     m_recentProjectsListModel.filterByLibraryPath(::nativeLocalPathName(workspacePath()));
 }
 

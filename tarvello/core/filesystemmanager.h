@@ -4,6 +4,7 @@
 #include "applicationsettings.h"
 #include "coreconstants.h"
 #include "globalsmanager.h"
+#include "importmender.h"
 #include "knownfilecontent.h"
 #include "recentprojectslistmodel.h"
 #include "rendererinterface.h"
@@ -83,7 +84,7 @@ public slots:
     static FileSystemManager::PathKind pathKind(const QUrl& path);
     // The library folder given, after an import into it that a crash interrupted is mended: a listing
     // bound to the answer never shows a file the mend replaces or removes.
-    static QUrl mendedLibrary(const QUrl& library);
+    QUrl mendedLibrary(const QUrl& library);
     void onOpenProjectClicked(RendererInterface* rendererInterface, const QUrl& path);
     // Writes the open project into its file; a file changed on disk since it was read or written
     // here is replaced only when asked to, else nothing is written and false returned.
@@ -121,6 +122,8 @@ private:
     QString m_rootPath;
     ApplicationSettings m_applicationSettings;
     RecentProjectsListModel m_recentProjectsListModel;
+    // Built before the global-variable manager, which mends through it, and so destroyed after it.
+    ImportMender m_importMender;
     GlobalsManager m_globalsManager;
     UrlOpener m_urlOpener;
     QString m_applicationFolder;

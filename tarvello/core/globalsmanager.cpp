@@ -3,6 +3,7 @@
 #include "coreconstants.h"
 #include "corefilehelpers.h"
 #include "globalvariablefiles.h"
+#include "importmender.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "stagedimport.h"
@@ -115,7 +116,10 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     const QString path = filePath.toLocalFile();
     const QFileInfo file(path);
     const bool inWatchedFolder = isWatchedFolder(file.absolutePath());
-    if (loadedName.isEmpty())
+    // A manager made without the program's mender (QML, tests) mends without telling.
+    if (loadedName.isEmpty() && m_importMender)
+        m_importMender->mendLibraryOf(path);
+    else if (loadedName.isEmpty())
         StagedImport::recoverLibraryOf(path);
 
     if (!loadedName.isEmpty()) {

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class ImportMender;
 class VariableContentInterfaceWrapper;
 
 class GlobalsManager : public QFileSystemWatcher
@@ -37,6 +38,8 @@ public:
     QStringList globalShiftCodes() const { return m_globalShiftCodes; }
 
     void setGlobalVariablesFolder(const QString& folder);
+    // Mends a variable's library through the mender of the run, so each library is reported once.
+    void setImportMender(ImportMender* mender) { m_importMender = mender; }
     bool isEditing() const { return m_editedWrapper != nullptr; }
     // Whether the variable being edited differs from what it was when the edit began.
     Q_INVOKABLE bool isEditedVariableModified();
@@ -79,6 +82,7 @@ private:
     void setGlobalCounters(const QStringList& counters);
     void setGlobalShiftCodes(const QStringList& shiftCodes);
 
+    ImportMender* m_importMender = nullptr;
     QString m_watchedFolder;
     QJsonObject m_loadedProperties;
     QString m_editedFilePath;

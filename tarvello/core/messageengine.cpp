@@ -48,6 +48,7 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::GlobalVariableFilesShareName, {"GLOBAL_VAR_NAME_SHARED", Type::Warning}},
     {MessageId::ImportAddedScripts, {"IMPORT_SUCCESS_ADDED_SCRIPTS", Type::Information}},
     {MessageId::ImportKeptFilesAddedScripts, {"IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS", Type::Information}},
+    {MessageId::ImportCannotBeMended, {"IMPORT_CANNOT_BE_MENDED", Type::Warning}},
 };
 
 } // namespace

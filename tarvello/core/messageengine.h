@@ -40,7 +40,8 @@ enum class MessageId {
     ImportPackageTooLarge,
     GlobalVariableFilesShareName,
     ImportAddedScripts,
-    ImportKeptFilesAddedScripts
+    ImportKeptFilesAddedScripts,
+    ImportCannotBeMended
 };
 Q_ENUM_NS(MessageId)
 

@@ -143,37 +143,6 @@ QString suffixOf(const QString& fileName)
     return dot < 0 ? QString() : fileName.mid(dot + 1);
 }
 
-// Marks that make a name read in another order than it is stored, so it shows another suffix than it has.
-bool isBidirectionalControl(char16_t c)
-{
-    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-}
-
-// A name from a package is outside input: it may carry folders, which are dropped, but nothing that
-// tries to leave the destination, hides its file, or that no sane archiver writes.
-bool isSafeEntryName(const QString& name)
-{
-    if (name.isEmpty() || isSeparator(name.front()))
-        return false;
-    if (name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter())
-        return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || isBidirectionalControl(c.unicode()))
-            return false;
-    }
-    if (entryFileName(name).startsWith(u'.'))
-        return false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= name.size(); ++i) {
-        if (i == name.size() || isSeparator(name.at(i))) {
-            if (QStringView(name).mid(start, i - start) == u"..")
-                return false;
-            start = i + 1;
-        }
-    }
-    return true;
-}
-
 // Zip only, read through its directory as the export writes it, and with no filter: libarchive's other
 // filters and formats hand data to programs found on the PATH or read files the archive names.
 ArchiveReader openReader(const QString& archivePath, bool encrypted, qsizetype maxEntries, Result& result)
@@ -238,20 +207,6 @@ bool existsOrIsLink(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-// The target's folder, links resolved, must be the destination or lie below it, and the target must be no link,
-// so nothing is written through a link to elsewhere.
-bool isInside(const QString& destination, const QString& target)
-{
-    QString root = QFileInfo(destination).canonicalFilePath();
-    const QFileInfo targetInfo(target);
-    const QString folder = QFileInfo(targetInfo.path()).canonicalFilePath();
-    if (root.isEmpty() || folder.isEmpty() || targetInfo.isSymLink())
-        return false;
-    if (!root.endsWith(u'/'))
-        root += u'/';
-    return (folder + u'/').startsWith(root);
 }
 
 void sortUnique(std::list<QString>& names)

@@ -4,8 +4,10 @@
 #include "corefilehelpers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QSet>
 
@@ -26,6 +28,8 @@ const QString LockName = QStringLiteral(".control/lock");
 const QString FromKey = QStringLiteral("from");
 const QString ToKey = QStringLiteral("to");
 const QString RenamesKey = QStringLiteral("renames");
+// A lock file holds a process id, a host and an application name.
+constexpr qint64 MaxLockFileSize = 4096;
 
 bool isTaken(const QFileInfo& info)
 {
@@ -40,6 +44,184 @@ bool isSameFile(const QString& first, const QString& second)
     if (!canonical.isEmpty())
         return canonical == QFileInfo(second).canonicalFilePath();
     return QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
+}
+
+// Joined as text: QDir::filePath takes a name that begins with ":" for a resource path and returns it
+// alone, and the platform's rename then finds it in the working folder.
+QString inFolder(const QString& folder, const QString& name)
+{
+    return folder + u'/' + name;
+}
+
+bool isLink(const QFileInfo& info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+// What an import makes for itself is a real folder or a plain file, never reached through a link.
+bool isOwnFolder(const QFileInfo& info)
+{
+    return info.isDir() && !isLink(info);
+}
+
+bool isOwnFile(const QFileInfo& info)
+{
+    return info.isFile() && !isLink(info);
+}
+
+// A name as commit writes it: a plain file name at the library's top level or in one of its standard
+// folders, checked as a package's entry names are.
+bool isLibraryFileName(const QString& name)
+{
+    if (!isSafeEntryName(name) || name.contains(u'\\'))
+        return false;
+    const QStringList parts = name.split(u'/');
+    const QString& file = parts.constLast();
+    if (file.isEmpty() || file == u'.')
+        return false;
+    return parts.size() == 1 || (parts.size() == 2 && CoreConstants::librarySubfolders.contains(parts.constFirst()));
+}
+
+// A place recovery may rename from or to: every folder on the way below the root is a real one, the place
+// is no link, and its folder, links resolved, lies in the root. A missing folder takes no rename.
+bool isOwnPlace(const QString& root, const QString& relative)
+{
+    QString folder = root;
+    const QStringList parts = relative.split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += u'/' + parts.at(i);
+        const QFileInfo info(folder);
+        if (isTaken(info) && !isOwnFolder(info))
+            return false;
+    }
+    const QString place = inFolder(root, relative);
+    return !QFileInfo(place).dir().exists() || isInside(root, place);
+}
+
+// One rename recovery makes: the file at current goes back to back, where back is free.
+struct Rename
+{
+    QString back;
+    QString current;
+    // Set for files set aside without a journal: one that cannot go back keeps the staging folder.
+    bool mustMove = false;
+};
+
+// A journal entry as commit writes it: a library file set aside under the same name in .replaced, or a
+// staged file moved to the same name in the library; what moves back must be a plain file.
+std::optional<Rename> ownRename(const QDir& library, const QDir& staging, const QString& from, const QString& to)
+{
+    const QString stagedPrefix = staging.dirName() + u'/';
+    const QString replacedPrefix = stagedPrefix + ReplacedFolder + u'/';
+    QString file;
+    QString stagedSide;
+    if (to.startsWith(replacedPrefix) && QStringView(to).mid(replacedPrefix.size()) == from) {
+        file = from;
+        stagedSide = ReplacedFolder + u'/' + file;
+    } else if (from.startsWith(stagedPrefix) && QStringView(from).mid(stagedPrefix.size()) == to) {
+        file = to;
+        stagedSide = file;
+    } else {
+        return std::nullopt;
+    }
+    if (!isLibraryFileName(file) || !isOwnPlace(library.path(), file) || !isOwnPlace(staging.path(), stagedSide))
+        return std::nullopt;
+    const QFileInfo moved(inFolder(library.path(), to));
+    if (isTaken(moved) && !isOwnFile(moved))
+        return std::nullopt;
+    return Rename{inFolder(library.path(), from), inFolder(library.path(), to)};
+}
+
+// The journal's renames, newest first; nothing when it is not a journal exactly as commit writes it.
+std::optional<QList<Rename>> journalRenames(const QDir& library, const QDir& staging)
+{
+    const QString path = staging.filePath(JournalName);
+    if (!isOwnFile(QFileInfo(path)))
+        return std::nullopt;
+    const std::optional<QByteArray> data = readLibraryFile(path, false);
+    if (!data)
+        return std::nullopt;
+    const QJsonObject journal = parseJsonObject(*data, false);
+    if (journal.keys() != QStringList{RenamesKey} || !journal.value(RenamesKey).isArray())
+        return std::nullopt;
+    QList<Rename> renames;
+    for (const QJsonValue& value : journal.value(RenamesKey).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (!value.isObject() || entry.size() != 2 || !entry.value(FromKey).isString() || !entry.value(ToKey).isString())
+            return std::nullopt;
+        const std::optional<Rename> rename
+            = ownRename(library, staging, entry.value(FromKey).toString(), entry.value(ToKey).toString());
+        if (!rename)
+            return std::nullopt;
+        renames.prepend(*rename);
+    }
+    return renames;
+}
+
+// Without a journal only files set aside can be put back: plain files at the top of .replaced or in
+// its standard folders, and nothing else there.
+std::optional<QList<Rename>> setAsideRenames(const QDir& library, const QDir& staging)
+{
+    const QFileInfo replacedInfo(staging.filePath(ReplacedFolder));
+    if (!isTaken(replacedInfo))
+        return QList<Rename>();
+    if (!isOwnFolder(replacedInfo))
+        return std::nullopt;
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QList<std::pair<QString, QFileInfo>> files;
+    for (const QFileInfo& entry : QDir(replacedInfo.filePath()).entryInfoList(all, QDir::Name)) {
+        if (!isOwnFolder(entry)) {
+            files.append({entry.fileName(), entry});
+            continue;
+        }
+        if (!CoreConstants::librarySubfolders.contains(entry.fileName()))
+            return std::nullopt;
+        for (const QFileInfo& file : QDir(entry.filePath()).entryInfoList(all, QDir::Name))
+            files.append({entry.fileName() + u'/' + file.fileName(), file});
+    }
+    QList<Rename> renames;
+    for (const auto& [name, file] : std::as_const(files)) {
+        if (!isOwnFile(file) || !isLibraryFileName(name) || !isOwnPlace(library.path(), name))
+            return std::nullopt;
+        renames.append({inFolder(library.path(), name), file.filePath(), true});
+    }
+    return renames;
+}
+
+// Removing the folder must only ever remove what lies in it: an import makes no link anywhere there.
+bool holdsNoLink(const QDir& staging)
+{
+    QDirIterator it(staging.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (isLink(it.fileInfo()))
+            return false;
+    }
+    return true;
+}
+
+// What recovery is to do in a staging folder a crash left, read without trusting it: a library may have
+// been copied from elsewhere, so its records are outside input. Nothing when they name anything an import
+// never makes, or cannot be read; recovery then leaves the folder as it is.
+std::optional<QList<Rename>> plannedRenames(const QDir& library, const QDir& staging)
+{
+    const QFileInfo control(staging.filePath(ControlFolder));
+    const QFileInfo lock(staging.filePath(LockName));
+    // The lock file a crash left is read by the lock: only a small plain file is.
+    if (isLink(QFileInfo(staging.path())) || (isTaken(control) && !isOwnFolder(control))
+        || (isTaken(lock) && (!isOwnFile(lock) || lock.size() > MaxLockFileSize)) || !holdsNoLink(staging))
+        return std::nullopt;
+    const QFileInfo journal(staging.filePath(JournalName));
+    const QFileInfo done(staging.filePath(DoneName));
+    // Commit renames the one into the other, so both at once are no import's.
+    if (isTaken(journal) && isTaken(done))
+        return std::nullopt;
+    if (isTaken(journal))
+        return journalRenames(library, staging);
+    if (isTaken(done))
+        return isOwnFile(done) ? std::optional(QList<Rename>()) : std::nullopt;
+    return setAsideRenames(library, staging);
 }
 
 // Renames that can be taken back, newest first, when a later step fails.
@@ -86,71 +268,75 @@ StagedImport::StagedImport(const QString& library)
     createStandardFolders(m_folder->path());
 }
 
-void StagedImport::recover(const QString& library)
+bool StagedImport::recover(const QString& library)
 {
     const QDir root(library);
+    bool ownRecords = true;
     const auto filter = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
     for (const QString& name : root.entryList({StagingFilter}, filter)) {
         const QDir staging(root.filePath(name));
+        // Read before anything is made there, so a folder that is no import's own gets not even a lock;
+        // read again when refused, as an import still running elsewhere may just be renaming its journal.
+        if (!plannedRenames(root, staging) && !plannedRenames(root, staging)) {
+            ownRecords = false;
+            continue;
+        }
         staging.mkdir(ControlFolder);
         QLockFile lock(staging.filePath(LockName));
         lock.setStaleLockTime(0);
         // A live import holds its lock; one that ended by a crash does not.
         if (!lock.tryLock(0))
             continue;
+        // Read again under the lock: an import that was still running may have moved on meanwhile.
+        const std::optional<QList<Rename>> renames = plannedRenames(root, staging);
+        if (!renames) {
+            ownRecords = false;
+            continue;
+        }
         bool mended = true;
-        if (QFileInfo::exists(staging.filePath(JournalName))) {
-            // Not every rename was made: each one made is taken back, newest first.
-            const QJsonArray renames = readJsonFile(staging.filePath(JournalName), false).value(RenamesKey).toArray();
-            for (qsizetype i = renames.size() - 1; i >= 0; --i) {
-                const QJsonObject rename = renames.at(i).toObject();
-                const QString from = root.filePath(rename.value(FromKey).toString());
-                const QString to = root.filePath(rename.value(ToKey).toString());
-                if (!isTaken(QFileInfo(from)) && isTaken(QFileInfo(to)) && !QDir().rename(to, from))
-                    mended = false;
+        for (const Rename& rename : *renames) {
+            // A journal's rename that was never made is passed over; a file set aside that cannot go back
+            // keeps the folder, so no file of the library is ever lost with it.
+            if (isTaken(QFileInfo(rename.back)) || !isTaken(QFileInfo(rename.current))) {
+                mended = mended && !rename.mustMove;
+                continue;
             }
-        } else if (!QFileInfo::exists(staging.filePath(DoneName))) {
-            // No list of moves: only files set aside can be put back where their place is free. A folder that
-            // still holds any is kept, so no file of the library is ever lost with it.
-            const QDir replaced(staging.filePath(ReplacedFolder));
-            for (const QString& file : QDir(replaced).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-                if (isTaken(QFileInfo(root.filePath(file))) || !QDir().rename(replaced.filePath(file), root.filePath(file)))
-                    mended = false;
-            }
-            for (const QString& folder : replaced.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                const QDir set(replaced.filePath(folder));
-                for (const QString& file : set.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-                    const QString place = root.filePath(folder + u'/' + file);
-                    if (isTaken(QFileInfo(place)) || !QDir().rename(set.filePath(file), place))
-                        mended = false;
-                }
-            }
+            if (!QDir().rename(rename.current, rename.back))
+                mended = false;
         }
         if (!mended)
             continue; // kept for the next try
         lock.unlock();
         QDir(staging.path()).removeRecursively();
     }
+    return ownRecords;
 }
 
-void StagedImport::recoverLibraryOf(const QString& file)
+QStringList StagedImport::recoverLibraryOf(const QString& file)
 {
     if (file.isEmpty())
-        return;
+        return {};
     // A library may itself bear a subfolder's name: the folder is mended as well as the one above.
     QDir folder = QFileInfo(file).absoluteDir();
-    recover(folder.path());
-    if (CoreConstants::librarySubfolders.contains(folder.dirName()) && folder.cdUp())
-        recover(folder.path());
+    QStringList untouched;
+    if (!recover(folder.path()))
+        untouched.append(folder.path());
+    if (CoreConstants::librarySubfolders.contains(folder.dirName()) && folder.cdUp() && !recover(folder.path()))
+        untouched.append(folder.path());
+    return untouched;
 }
 
-void StagedImport::recoverWorkspace(const QString& workspace)
+QStringList StagedImport::recoverWorkspace(const QString& workspace)
 {
     if (workspace.isEmpty())
-        return;
+        return {};
     const QDir root(workspace);
-    for (const QString& library : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        recover(root.filePath(library));
+    QStringList untouched;
+    for (const QString& library : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!recover(inFolder(workspace, library)))
+            untouched.append(inFolder(workspace, library));
+    }
+    return untouched;
 }
 
 QStringList StagedImport::stagedFiles() const
@@ -170,7 +356,7 @@ QStringList StagedImport::conflicts(const QString& keptFile) const
 {
     QStringList conflicts;
     for (const QString& file : stagedFiles()) {
-        const QString target = QDir(m_library).filePath(file);
+        const QString target = inFolder(QDir(m_library).path(), file);
         if (isTaken(QFileInfo(target)) && !isSameFile(target, keptFile))
             conflicts.append(nativeLocalPathName(target));
     }
@@ -190,7 +376,7 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
     QList<Move> moves;
     QSet<QString> folders;
     for (const QString& file : stagedFiles()) {
-        const QString target = library.filePath(file);
+        const QString target = inFolder(library.path(), file);
         if (isSameFile(target, keptFile))
             continue;
         const QFileInfo info(target);
@@ -203,8 +389,8 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
         const QString folder = QFileInfo(file).path();
         if (folder != u'.')
             folders.insert(folder);
-        moves.append({staging.filePath(file), target,
-                      taken ? staging.filePath(ReplacedFolder + u'/' + file) : QString()});
+        moves.append({inFolder(staging.path(), file), target,
+                      taken ? inFolder(staging.path(), ReplacedFolder + u'/' + file) : QString()});
     }
 
     if (!staging.mkpath(ReplacedFolder))

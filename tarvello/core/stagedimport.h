@@ -29,13 +29,14 @@ public:
     std::optional<qsizetype> commit(bool replaceExisting, const QString& keptFile);
 
     // Brings the library back to its state before or after each import that a crash interrupted, and
-    // removes what those imports left; imports that still run are left alone.
-    static void recover(const QString& library);
+    // removes what those imports left; imports that still run are left alone. A staging folder whose
+    // records name anything the import never makes, or cannot be read, is left as it is: false then.
+    static bool recover(const QString& library);
     // The same for the library that holds the file: the folder it lies in and, for a file of a library's
-    // subfolder (fonts, global variables), the folder above.
-    static void recoverLibraryOf(const QString& file);
+    // subfolder (fonts, global variables), the folder above. Gives the libraries recover() refused.
+    static QStringList recoverLibraryOf(const QString& file);
     // The same for every library of the workspace, as the program does at start.
-    static void recoverWorkspace(const QString& workspace);
+    static QStringList recoverWorkspace(const QString& workspace);
 
 private:
     // Staged files relative to the staging folder, in the order of conflicts().

@@ -151,6 +151,10 @@ The package added these %3 scripts to the library; they run as programs whenever
 The package added these %3 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
 %4</translation>
     </message>
+    <message id="IMPORT_CANNOT_BE_MENDED">
+        <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
+        <translation>Die Bibliothek „%1“ enthält einen unterbrochenen Import, der sich weder abschließen noch rückgängig machen lässt: Seine Aufzeichnungen sind beschädigt oder nennen Dateien, die der Import nicht angelegt hat. Es wurde nichts geändert. Prüfen Sie die Dateien der Bibliothek und löschen Sie dann ihre versteckten Ordner, deren Namen mit „.import-“ beginnen.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>

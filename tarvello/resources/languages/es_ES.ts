@@ -149,6 +149,10 @@ The package added these %3 scripts to the library; they run as programs whenever
 The package added these %3 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
 %4</translation>
     </message>
+    <message id="IMPORT_CANNOT_BE_MENDED">
+        <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
+        <translation>La biblioteca &quot;%1&quot; contiene una importación interrumpida que no se puede completar ni deshacer: sus registros están dañados o nombran archivos que la importación no creó. No se ha cambiado nada. Revise los archivos de la biblioteca y luego elimine sus carpetas ocultas cuyo nombre empiece por &quot;.import-&quot;.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sin escalado</translation>

@@ -149,6 +149,10 @@ The package added these %3 scripts to the library; they run as programs whenever
 The package added these %3 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
 %4</translation>
     </message>
+    <message id="IMPORT_CANNOT_BE_MENDED">
+        <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
+        <translation>La bibliothèque &quot;%1&quot; contient une importation interrompue qui ne peut être ni terminée ni annulée : ses enregistrements sont endommagés ou désignent des fichiers que l&apos;importation n&apos;a pas créés. Rien n&apos;a été modifié. Vérifiez les fichiers de la bibliothèque, puis supprimez ses dossiers cachés dont le nom commence par &quot;.import-&quot;.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Sans mise à l&apos;échelle</translation>

@@ -151,6 +151,10 @@ The package added these %3 scripts to the library; they run as programs whenever
 The package added these %3 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
 %4</translation>
     </message>
+    <message id="IMPORT_CANNOT_BE_MENDED">
+        <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
+        <translation>Biblioteka &quot;%1&quot; zawiera przerwany import, którego nie można ani dokończyć, ani wycofać: jego zapisy są uszkodzone lub wskazują pliki, których import nie utworzył. Nic nie zostało zmienione. Sprawdź pliki biblioteki, a następnie usuń jej ukryte foldery, których nazwy zaczynają się od &quot;.import-&quot;.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Bez skalowania</translation>

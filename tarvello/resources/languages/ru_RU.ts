@@ -149,6 +149,10 @@ The package added these %3 scripts to the library; they run as programs whenever
 The package added these %3 scripts to the library; they run as programs whenever a project that uses them is shown or printed:
 %4</translation>
     </message>
+    <message id="IMPORT_CANNOT_BE_MENDED">
+        <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
+        <translation>Библиотека &quot;%1&quot; содержит прерванный импорт, который нельзя ни завершить, ни отменить: его записи повреждены или указывают на файлы, которые импорт не создавал. Ничего не изменено. Проверьте файлы библиотеки, затем удалите её скрытые папки, имена которых начинаются с &quot;.import-&quot;.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Без масштабирования</translation>

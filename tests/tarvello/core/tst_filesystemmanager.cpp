@@ -6,8 +6,10 @@
 #include "rendererwrapper.h"
 #include "support/fulldisk.h"
 #include "support/killedat.h"
+#include "support/parametertranslator.h"
 #include "support/scratchhome.h"
 #include "support/specialfiles.h"
+#include "support/treesnapshot.h"
 
 #include "interfaces/libraryconstants.h"
 
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -117,19 +120,6 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Shows the parameters of the size messages in their texts, so the tests can read them.
-class ParameterTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        const bool sized = qstrcmp(sourceText, "FILE_TOO_LARGE_TO_SAVE") == 0
-                           || qstrcmp(sourceText, "PROJECT_TOO_MANY_OBJECTS") == 0;
-        return sized ? u"%1|%2"_s : QString();
-    }
-};
-
 // The limit a size message names, in bytes, as read back from its text in MiB.
 qint64 namedLimit(const QString& text)
 {
@@ -164,7 +154,36 @@ QStringList recentPaths(FileSystemManager& manager)
     return paths;
 }
 
+// One entry laid out below a test's work folder: a file and its bytes, a folder, or a link to a target
+// (relative to the work folder). "{outside}" in a file's bytes stands for the work folder's "outside".
+struct Laid
+{
+    QString path;
+    QByteArray bytes;
+    QString linkTo;
+    bool folder = false;
+};
+using Layout = QList<Laid>;
+
+Laid laidFile(const QString& path, const QByteArray& bytes)
+{
+    return {path, bytes, {}, false};
+}
+
+Laid laidLink(const QString& path, const QString& target)
+{
+    return {path, {}, target, false};
+}
+
+Laid laidFolder(const QString& path)
+{
+    return {path, {}, {}, true};
+}
+
+// Shows the library a message about an import that cannot be mended names, so the tests can read it.
 } // namespace
+
+Q_DECLARE_METATYPE(Layout)
 
 class TestFileSystemManager : public QObject
 {
@@ -233,6 +252,10 @@ private slots:
     void importNeverReplacesTheOpenProject();
     void killedImportIsMendedBeforeTheLibraryIsRead_data();
     void killedImportIsMendedBeforeTheLibraryIsRead();
+    void startMendsOnlyWhatTheImportMade_data();
+    void startMendsOnlyWhatTheImportMade();
+    void libraryOutsideTheWorkspaceIsNamedOnceWhenOpened();
+    void namesBeginningWithAColonStayInTheLibrary();
 
 private:
     QString path(const QString& relative) const { return m_work.filePath(relative); }
@@ -242,6 +265,10 @@ private:
     QString writeProject(const QString& filePath, int width);
     void openFirstProject();
     void makeManager();
+    void layOut(const Layout& layout);
+    // Leaves the program's own import of "package.zip" into the library, laid out anew for each try,
+    // killed after it set the library's first.pro aside; false when no step did.
+    bool killImportAfterSettingAside(const QString& library, const std::function<void()>& layBase);
 
     QTemporaryDir m_root;
     QJsonObject m_project200;
@@ -252,7 +279,10 @@ private:
     QString m_firstProject;
     QList<MessageId> m_posted;
     QStringList m_texts;
-    ParameterTranslator m_translator;
+    // The texts of the messages about imports that cannot be mended: the libraries they name.
+    QStringList m_unmendable;
+    ParameterTranslator m_translator{
+        {{"FILE_TOO_LARGE_TO_SAVE", 2}, {"PROJECT_TOO_MANY_OBJECTS", 2}, {"IMPORT_CANNOT_BE_MENDED", 1}}};
     QList<QUrl> m_opened;
     std::unique_ptr<RecordingRenderer> m_renderer;
     std::unique_ptr<FileSystemManager> m_manager;
@@ -268,6 +298,8 @@ void TestFileSystemManager::initTestCase()
     connect(&MessageEngine::instance(), &MessageEngine::display, this, [this](MessageId id, const Message& message) {
         m_posted.append(id);
         m_texts.append(message.message());
+        if (id == MessageId::ImportCannotBeMended)
+            m_unmendable.append(message.message());
     });
 
     // Project files as the bridge writes them; made before any test points the library at its folders.
@@ -294,6 +326,7 @@ void TestFileSystemManager::init()
     m_renderer = std::make_unique<RecordingRenderer>();
     m_posted.clear();
     m_texts.clear();
+    m_unmendable.clear();
     m_opened.clear();
 }
 
@@ -1344,7 +1377,7 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
         if (firstUse == u"start")
             makeManager();
         else if (firstUse == u"list")
-            QCOMPARE(FileSystemManager::mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
+            QCOMPARE(m_manager->mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
         else if (firstUse == u"global variable")
             m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(
                 QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
@@ -1372,6 +1405,206 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
 #else
     QSKIP("Needs fork.");
 #endif
+}
+
+void TestFileSystemManager::layOut(const Layout& layout)
+{
+    const QString outside = path(u"outside"_s);
+    for (const Laid& laid : layout) {
+        const QString target = path(laid.path);
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        if (laid.folder)
+            QVERIFY(QDir().mkpath(target));
+        else if (!laid.linkTo.isEmpty())
+            QVERIFY2(QFile::link(path(laid.linkTo), target), qPrintable(target));
+        else
+            writeBytes(target, QByteArray(laid.bytes).replace("{outside}", QFile::encodeName(outside)));
+    }
+}
+
+bool TestFileSystemManager::killImportAfterSettingAside(const QString& library, const std::function<void()>& layBase)
+{
+#ifdef Q_OS_LINUX
+    const QString package = path(u"package.zip"_s);
+    for (int step = 0; step < 200; ++step) {
+        QDir(library).removeRecursively();
+        layBase();
+        const bool ended = ranToTheEnd(step, [&] {
+            m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library),
+                                          FileSystemManager::ImportOptions::Replace);
+        });
+        const QStringList staging = QDir(library).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden);
+        if (staging.size() == 1 && QFile::exists(library + u'/' + staging.first() + u"/.control/journal"_s)
+            && QFile::exists(library + u'/' + staging.first() + u"/.replaced/first.pro"_s))
+            return true;
+        if (ended)
+            break;
+    }
+#else
+    Q_UNUSED(library);
+    Q_UNUSED(layBase);
+#endif
+    return false;
+}
+
+void TestFileSystemManager::startMendsOnlyWhatTheImportMade_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<bool>("ownImport");
+
+    const QString staging = u"workspace/Lib/.import-x/"_s;
+    const auto journal = [&staging](const QByteArray& bytes) { return laidFile(staging + u".control/journal"_s, bytes); };
+    const Laid setAside = laidFile(staging + u".replaced/first.pro"_s, "the library's own first.pro");
+
+    QTest::newRow("own import killed midway is rolled back") << Layout{} << true;
+    QTest::newRow("journal: absolute path")
+        << Layout{laidFolder(u"outside/autostart"_s),
+                  journal(R"({"renames":[{"from":"{outside}/autostart/run.desktop","to":"first.pro"}]})")}
+        << false;
+    QTest::newRow("journal: '..' out of the library")
+        << Layout{journal(R"({"renames":[{"from":"../../outside/stolen.pro","to":"first.pro"}]})")} << false;
+    QTest::newRow("journal: '..' into the library")
+        << Layout{journal(R"({"renames":[{"from":"brought.txt","to":"../../outside/secret.txt"}]})")} << false;
+    QTest::newRow("journal: into another staging folder")
+        << Layout{journal(R"({"renames":[{"from":".import-y/first.pro","to":"first.pro"}]})"),
+                  laidFile(u"workspace/Lib/.import-y/.control/journal"_s, "garbage")}
+        << false;
+    QTest::newRow("journal: the project file as from")
+        << Layout{journal(R"({"renames":[{"from":"first.pro","to":".import-x/.replaced/Fonts/f.ttf"}]})"),
+                  laidFile(staging + u".replaced/Fonts/f.ttf"_s, "the library's older font")}
+        << false;
+    QTest::newRow("journal: a library folder as the staged side")
+        << Layout{journal(R"({"renames":[{"from":"Fonts/first.pro","to":"first.pro"}]})")} << false;
+    QTest::newRow("journal: a library folder as the staged file")
+        << Layout{journal(R"({"renames":[{"from":".import-x/Fonts","to":"Fonts"}]})")} << false;
+    QTest::newRow("journal: a link on the staged side")
+        << Layout{laidLink(staging + u"Images"_s, u"outside"_s),
+                  journal(R"({"renames":[{"from":".import-x/Images/kept.png","to":"Images/kept.png"}]})")}
+        << false;
+    QTest::newRow("journal is a link")
+        << Layout{laidFile(u"outside/journal.json"_s, R"({"renames":[{"from":".import-x/first.pro","to":"first.pro"}]})"),
+                  laidLink(staging + u".control/journal"_s, u"outside/journal.json"_s)}
+        << false;
+    QTest::newRow("journal: garbage bytes") << Layout{journal(QByteArray("\x00\xff{not json", 13)), setAside} << false;
+    QTest::newRow("journal: empty file") << Layout{journal(""), setAside} << false;
+    QTest::newRow("journal: a JSON array")
+        << Layout{journal(R"([{"from":".import-x/first.pro","to":"first.pro"}])"), setAside} << false;
+    QTest::newRow("journal: no renames") << Layout{journal("{}"), setAside} << false;
+    QTest::newRow("journal: renames not a list")
+        << Layout{journal(R"({"renames":{"from":".import-x/first.pro","to":"first.pro"}})"), setAside} << false;
+    QTest::newRow("journal: names not texts")
+        << Layout{journal(R"({"renames":[{"from":1,"to":["first.pro"]}]})"), setAside} << false;
+    QTest::newRow("journal: a name missing")
+        << Layout{journal(R"({"renames":[{"to":"first.pro"}]})"), setAside} << false;
+    QTest::newRow("set aside: a link to a file outside")
+        << Layout{laidLink(staging + u".replaced/stolen.pro"_s, u"outside/secret.txt"_s)} << false;
+    QTest::newRow("control folder is a link")
+        << Layout{laidLink(staging + u".control"_s, u"outside"_s)} << false;
+    QTest::newRow("done marker is a link")
+        << Layout{laidLink(staging + u".control/done"_s, u"outside/secret.txt"_s), setAside} << false;
+}
+
+// A library copied from elsewhere may hold a staging folder with any records: the next start puts back
+// only what the library's own import moved, touches nothing else inside or outside the library, and
+// names a library whose import it must leave alone once, however often the library is opened.
+void TestFileSystemManager::startMendsOnlyWhatTheImportMade()
+{
+    QFETCH(Layout, layout);
+    QFETCH(bool, ownImport);
+    const QString lib = library(u"Lib"_s);
+    const auto layBase = [this, &lib] {
+        makeLibrary(u"Lib"_s);
+        writeProject(lib + u"/first.pro"_s, 200);
+        writeBytes(lib + u"/Fonts/f.ttf"_s, "font");
+        writeBytes(lib + u"/Images/kept.png"_s, "image");
+        QDir().mkpath(path(u"outside"_s));
+        writeBytes(path(u"outside/secret.txt"_s), "secret");
+    };
+    if (ownImport) {
+#ifndef Q_OS_LINUX
+        QSKIP("Needs fork.");
+#endif
+        // A package that brings another first.pro and a second.pro.
+        const QString source = makeLibrary(u"Source"_s);
+        writeProject(source + u"/first.pro"_s, 300);
+        writeProject(source + u"/second.pro"_s, 300);
+        m_manager->onExportClicked({QUrl::fromLocalFile(source + u"/first.pro"_s), QUrl::fromLocalFile(source + u"/second.pro"_s)},
+                                   QUrl::fromLocalFile(path(u"package.zip"_s)));
+    }
+    layBase();
+    layOut(layout);
+    const QMap<QString, QByteArray> before = snapshotOf(m_work.path());
+    if (ownImport) {
+        QVERIFY(killImportAfterSettingAside(lib, layBase));
+        QVERIFY(snapshotOf(m_work.path()) != before);
+    }
+    m_unmendable.clear();
+
+    makeManager();
+    QCOMPARE(snapshotOf(m_work.path()), before);
+    const QStringList named = ownImport ? QStringList() : QStringList{native(lib)};
+    QCOMPARE(m_unmendable, named);
+
+    // Opening its project and a global variable mends the library again, and says nothing more.
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    QVERIFY(m_renderer->isProjectOpened());
+    QCOMPARE(m_renderer->width()->value(), 200);
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
+    QCOMPARE(m_manager->mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
+    QCOMPARE(m_unmendable, named);
+    QCOMPARE(snapshotOf(m_work.path()), before);
+}
+
+// A library the start does not mend, as one outside the workspace, is named when its project or a global
+// variable of it is first opened, and never again in the run.
+void TestFileSystemManager::libraryOutsideTheWorkspaceIsNamedOnceWhenOpened()
+{
+    const QString lib = path(u"elsewhere/Lib"_s);
+    QVERIFY(QDir().mkpath(lib + u"/GlobalVariables"_s));
+    writeProject(lib + u"/first.pro"_s, 200);
+    layOut({laidFile(u"elsewhere/Lib/.import-x/.control/journal"_s, "garbage"),
+            laidFile(u"elsewhere/Lib/.import-x/.replaced/first.pro"_s, "the library's own first.pro")});
+    const QMap<QString, QByteArray> before = snapshotOf(m_work.path());
+
+    m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(lib + u"/GlobalVariables/Any.egv"_s));
+    QCOMPARE(m_unmendable, QStringList{native(lib)});
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    QVERIFY(m_renderer->isProjectOpened());
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(lib + u"/first.pro"_s));
+    QCOMPARE(m_unmendable, QStringList{native(lib)});
+    QCOMPARE(snapshotOf(m_work.path()), before);
+}
+
+// Qt's folder helpers take a name that begins with ":" for a resource path, which the platform then finds
+// in the working folder: the mend and the import put such files in the library all the same.
+void TestFileSystemManager::namesBeginningWithAColonStayInTheLibrary()
+{
+    const QString lib = makeLibrary(u"Lib"_s);
+    const QString source = makeLibrary(u"Source"_s);
+    writeProject(source + u"/:colon.pro"_s, 300);
+    const QString package = path(u"colon.zip"_s);
+    m_manager->onExportClicked({QUrl::fromLocalFile(source + u"/:colon.pro"_s)}, QUrl::fromLocalFile(package));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
+    layOut({laidFile(u"workspace/Lib/.import-x/.control/journal"_s,
+                     R"({"renames":[{"from":":set aside.pro","to":".import-x/.replaced/:set aside.pro"}]})"),
+            laidFile(u"workspace/Lib/.import-x/.replaced/:set aside.pro"_s, "set aside")});
+    const QString workingFolder = path(u"working"_s);
+    QVERIFY(QDir().mkpath(workingFolder));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingFolder));
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+
+    makeManager();
+    QCOMPARE(entries(workingFolder), QStringList());
+    QCOMPARE(readBytes(lib + u"/:set aside.pro"_s), QByteArray("set aside"));
+    QCOMPARE(QDir(lib).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden), QStringList());
+    QCOMPARE(m_unmendable, QStringList());
+
+    m_posted.clear();
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(lib), FileSystemManager::ImportOptions::None);
+    QCOMPARE(entries(workingFolder), QStringList());
+    QCOMPARE(QFile::exists(lib + u"/:colon.pro"_s), m_posted.contains(MessageId::ImportOperationSuccess));
 }
 
 QTEST_MAIN(TestFileSystemManager)

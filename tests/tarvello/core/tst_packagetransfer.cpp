@@ -8,6 +8,7 @@
 #include "support/killedat.h"
 #include "support/parametertranslator.h"
 #include "support/scratchhome.h"
+#include "support/treesnapshot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -332,22 +333,6 @@ private:
     QString m_path;
     bool m_locked = false;
 };
-
-// What a folder holds, hidden entries and contents included, so any change shows.
-QMap<QString, QByteArray> snapshotOf(const QString& folder)
-{
-    QMap<QString, QByteArray> snapshot;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        snapshot.insert(QDir(folder).relativeFilePath(path),
-                        info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
-                                         : info.isDir() ? QByteArray("<folder>") : contentOf(path));
-    }
-    return snapshot;
-}
 
 QByteArray noise(qsizetype size)
 {

@@ -34,7 +34,8 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("FILE_TOO_LARGE_TO_SAVE"), QStringLiteral("PROJECT_TOO_MANY_OBJECTS"),
     QStringLiteral("IMPORT_TOO_MANY_ENTRIES"), QStringLiteral("IMPORT_PACKAGE_TOO_LARGE"),
     QStringLiteral("GLOBAL_VAR_NAME_SHARED"), QStringLiteral("IMPORT_SUCCESS_ADDED_SCRIPTS"),
-    QStringLiteral("IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS")};
+    QStringLiteral("IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS"),
+    QStringLiteral("IMPORT_CANNOT_BE_MENDED")};
 
 QString cataloguePath(const QString& language)
 {
