@@ -183,6 +183,8 @@ Rectangle {
         // The pages after "COMMON" now shown, each with the address of its component and its tab
         // button, and those kept aside for the next object of their kind, by that address. A Map:
         // this engine can mix up the values of a plain object's properties once some are deleted.
+        // A page taken back leaves null in its place rather than leave the Map: this engine's
+        // Map.delete reads past the Map's storage once the Map is full (8, 16... entries).
         property var shownPages: []
         readonly property var keptPages: new Map()
 
@@ -257,7 +259,7 @@ Rectangle {
                 const kept = keptPages.get(url)
                 let page = kept ? kept.page : null
                 if (kept) {
-                    keptPages.delete(url)
+                    keptPages.set(url, null)
                     page.parent = tabSet.stackLayout
                     page.objectInterface = descriptor.objectInterface
                 } else {
@@ -307,7 +309,7 @@ Rectangle {
             }
             const leaving = shownPages
             shownPages = []
-            const kept = leaving.filter(entry => isPlaceholder(entry.page) && !keptPages.has(entry.url))
+            const kept = leaving.filter(entry => isPlaceholder(entry.page) && !keptPages.get(entry.url))
             for (const entry of kept)
                 entry.page.objectInterface = null
             tabSet.dropFocus()
@@ -451,6 +453,8 @@ Rectangle {
 
     Component.onDestruction: {
         for (const kept of internal.keptPages.values()) {
+            if (!kept)
+                continue
             kept.page.parent = null
             kept.page.destroy()
             if (kept.button)
