@@ -62,8 +62,11 @@ FileSystemManager::FileSystemManager(QObject* parent)
     }
     connect(&m_applicationSettings, &ApplicationSettings::settingsHaveBeenSaved, this,
             &FileSystemManager::onSettingsSaved);
-    // Imports that a killed run left half done are mended before anything of a library is read.
-    StagedImport::recoverWorkspace(workspacePath());
+    connect(&m_workspaceMend, &WorkspaceMend::runningChanged, this, &FileSystemManager::mendingChanged);
+    connect(&m_workspaceMend, &WorkspaceMend::libraryChanged, this, &FileSystemManager::libraryBeingMendedChanged);
+    // Imports that a killed run left half done are mended in the background; whatever reads a library
+    // first mends it, or waits for its mend to end.
+    m_workspaceMend.start(workspacePath());
 }
 
 QString FileSystemManager::fontsDirectory() const
@@ -185,7 +188,7 @@ void FileSystemManager::onOpenProjectClicked(RendererInterface* rendererInterfac
 QUrl FileSystemManager::mendedLibrary(const QUrl& library)
 {
     if (library.isLocalFile())
-        StagedImport::recover(library.toLocalFile());
+        StagedImport::mend(library.toLocalFile());
     return library;
 }
 
@@ -269,7 +272,7 @@ void FileSystemManager::onImportZipClicked(const QUrl& selectedZipFile, const QU
 {
     // The editor holds the open project; replacing its file would be undone by the next save.
     const QString openProject = openProjectLibrary().isEmpty() ? QString() : m_renderer->openedProject();
-    PackageTransfer().importZip(selectedZipFile, destinationPath, toPackageOption(option), openProject);
+    m_packageImport.start(PackageTransfer(), selectedZipFile, destinationPath, toPackageOption(option), openProject);
 }
 
 void FileSystemManager::onImportFileClicked(const QList<QUrl>& selectedFiles, const QUrl& destinationPath)
@@ -328,6 +331,8 @@ void FileSystemManager::onRemoveFolderClicked(const QUrl& folderPath)
         MessageEngine::post(MessageId::LibraryHoldsOpenProject, {info.fileName()});
         return;
     }
+    // Not while the library is being mended.
+    const StagedImport::LibraryHold hold(path);
     if (!QDir(path).removeRecursively())
         MessageEngine::post(MessageId::FileOrFolderInaccessible);
 }
@@ -391,7 +396,7 @@ void FileSystemManager::prepareProjectFolders(RendererInterface* rendererInterfa
     m_renderer = rendererInterface;
     rendererInterface->setIsProjectOpened(false);
     setRootPath(QFileInfo(projectPath).absolutePath());
-    StagedImport::recover(m_rootPath);
+    StagedImport::mend(m_rootPath);
     rendererInterface->setFontsDirectoryPath(joined(m_rootPath, CoreConstants::fontsFolder));
     rendererInterface->setImagesDirectoryPath(joined(m_rootPath, CoreConstants::imagesFolder));
     rendererInterface->setScriptsFilesDirectoryPath(joined(m_rootPath, CoreConstants::scriptsFolder));
@@ -416,7 +421,7 @@ void FileSystemManager::markProjectOpened(RendererInterface* rendererInterface, 
 
 void FileSystemManager::onSettingsSaved()
 {
-    StagedImport::recoverWorkspace(workspacePath());
+    m_workspaceMend.start(workspacePath());
     m_recentProjectsListModel.filterByLibraryPath(::nativeLocalPathName(workspacePath()));
 }
 

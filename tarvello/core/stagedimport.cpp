@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QList>
+#include <QMutex>
 #include <QSet>
+#include <QWaitCondition>
 
 #include <utility>
 
@@ -42,6 +44,20 @@ bool isSameFile(const QString& first, const QString& second)
     return QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
 }
 
+// The libraries that a hold keeps, by the name of the folder they are.
+struct Holds
+{
+    QMutex mutex;
+    QWaitCondition released;
+    QSet<QString> libraries;
+};
+
+Holds& holds()
+{
+    static Holds all;
+    return all;
+}
+
 // Renames that can be taken back, newest first, when a later step fails.
 class RenameLog
 {
@@ -73,7 +89,7 @@ StagedImport::StagedImport(const QString& library)
 {
     if (library.isEmpty())
         return;
-    recover(library);
+    mend(library);
     m_folder.emplace(library + StagingPattern);
     if (!m_folder->isValid())
         return;
@@ -133,24 +149,49 @@ void StagedImport::recover(const QString& library)
     }
 }
 
+void StagedImport::mend(const QString& library)
+{
+    const LibraryHold hold(library);
+    recover(library);
+}
+
 void StagedImport::recoverLibraryOf(const QString& file)
 {
     if (file.isEmpty())
         return;
     // A library may itself bear a subfolder's name: the folder is mended as well as the one above.
     QDir folder = QFileInfo(file).absoluteDir();
-    recover(folder.path());
+    mend(folder.path());
     if (CoreConstants::librarySubfolders.contains(folder.dirName()) && folder.cdUp())
-        recover(folder.path());
+        mend(folder.path());
 }
 
-void StagedImport::recoverWorkspace(const QString& workspace)
+bool StagedImport::needsMending(const QString& library)
 {
-    if (workspace.isEmpty())
-        return;
-    const QDir root(workspace);
-    for (const QString& library : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        recover(root.filePath(library));
+    const auto filter = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    return !QDir(library).entryList({StagingFilter}, filter).isEmpty();
+}
+
+StagedImport::LibraryHold::LibraryHold(const QString& library)
+{
+    // One folder by any of its names.
+    const QFileInfo info(library);
+    m_key = info.canonicalFilePath();
+    if (m_key.isEmpty())
+        m_key = QDir::cleanPath(info.absoluteFilePath());
+    Holds& all = holds();
+    QMutexLocker locker(&all.mutex);
+    while (all.libraries.contains(m_key))
+        all.released.wait(&all.mutex);
+    all.libraries.insert(m_key);
+}
+
+StagedImport::LibraryHold::~LibraryHold()
+{
+    Holds& all = holds();
+    QMutexLocker locker(&all.mutex);
+    all.libraries.remove(m_key);
+    all.released.wakeAll();
 }
 
 QStringList StagedImport::stagedFiles() const
@@ -177,7 +218,8 @@ QStringList StagedImport::conflicts(const QString& keptFile) const
     return conflicts;
 }
 
-std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QString& keptFile)
+std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QString& keptFile,
+                                             const std::atomic<bool>* cancelled)
 {
     struct Move
     {
@@ -226,6 +268,15 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
         }
     }
 
+    // The staged files were written without a flush each: they reach the disk together now, before the
+    // journal names them, so every rename it lists moves a whole file. Until the journal is written a
+    // cancel leaves the library as it was.
+    const auto stopped = [cancelled] { return cancelled && cancelled->load(); };
+    if (stopped() || !syncFolderTree(staging.path()) || stopped()) {
+        removeMade();
+        return std::nullopt;
+    }
+
     QJsonArray renames;
     const auto journal = [&renames, &library](const QString& from, const QString& to) {
         renames.append(QJsonObject{{FromKey, library.relativeFilePath(from)}, {ToKey, library.relativeFilePath(to)}});
@@ -241,8 +292,23 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
     }
 
     RenameLog log;
+    QSet<QString> renamedIn;
+    if (!made.isEmpty())
+        renamedIn.insert(library.path());
     for (const Move& move : std::as_const(moves)) {
         if ((!move.replaced.isEmpty() && !log.move(move.target, move.replaced)) || !log.move(move.staged, move.target)) {
+            log.undo();
+            removeMade();
+            return std::nullopt;
+        }
+        for (const QString& path : {move.staged, move.target, move.replaced}) {
+            if (!path.isEmpty())
+                renamedIn.insert(QFileInfo(path).path());
+        }
+    }
+    // Every folder a rename touched, once: the renames reach the disk before the journal says they are done.
+    for (const QString& folder : std::as_const(renamedIn)) {
+        if (!syncFolderEntries(folder)) {
             log.undo();
             removeMade();
             return std::nullopt;

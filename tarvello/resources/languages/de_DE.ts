@@ -895,6 +895,14 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation type="unfinished">Importing the package into the library…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation type="unfinished">Mending library %1…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Quell-ZIP-Archiv auswählen:</translation>

@@ -893,6 +893,14 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
         <source>Import</source>
         <translation>Importer</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation type="unfinished">Importing the package into the library…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation type="unfinished">Mending library %1…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Sélectionnez l&apos;archive zip source :</translation>

@@ -893,6 +893,14 @@ La destinazione contiene già %3 file con gli stessi nomi:
         <source>Import</source>
         <translation>Importa</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation type="unfinished">Importing the package into the library…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation type="unfinished">Mending library %1…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Selezionare l&apos;archivio zip di origine:</translation>

@@ -893,6 +893,14 @@ The destination already has %3 files with the same names:
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation type="unfinished">Importing the package into the library…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation type="unfinished">Mending library %1…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Выберите исходный ZIP-архив:</translation>
