@@ -897,11 +897,11 @@ Am Ziel sind bereits %3 Dateien mit denselben Namen vorhanden:
     </message>
     <message id="IMPORTING_PACKAGE">
         <source>Importing the package into the library…</source>
-        <translation type="unfinished">Importing the package into the library…</translation>
+        <translation>Das Paket wird in die Bibliothek importiert…</translation>
     </message>
     <message id="MENDING_LIBRARY">
         <source>Mending library %1…</source>
-        <translation type="unfinished">Mending library %1…</translation>
+        <translation>Bibliothek %1 wird repariert…</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>

@@ -895,11 +895,11 @@ El destino ya contiene %3 archivos con los mismos nombres:
     </message>
     <message id="IMPORTING_PACKAGE">
         <source>Importing the package into the library…</source>
-        <translation type="unfinished">Importing the package into the library…</translation>
+        <translation>Importando el paquete en la biblioteca…</translation>
     </message>
     <message id="MENDING_LIBRARY">
         <source>Mending library %1…</source>
-        <translation type="unfinished">Mending library %1…</translation>
+        <translation>Reparando la biblioteca %1…</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>

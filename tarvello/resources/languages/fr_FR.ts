@@ -895,11 +895,11 @@ La destination contient déjà %3 fichiers portant les mêmes noms :
     </message>
     <message id="IMPORTING_PACKAGE">
         <source>Importing the package into the library…</source>
-        <translation type="unfinished">Importing the package into the library…</translation>
+        <translation>Importation du paquet dans la bibliothèque…</translation>
     </message>
     <message id="MENDING_LIBRARY">
         <source>Mending library %1…</source>
-        <translation type="unfinished">Mending library %1…</translation>
+        <translation>Réparation de la bibliothèque %1…</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>

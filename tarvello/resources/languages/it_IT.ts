@@ -895,11 +895,11 @@ La destinazione contiene già %3 file con gli stessi nomi:
     </message>
     <message id="IMPORTING_PACKAGE">
         <source>Importing the package into the library…</source>
-        <translation type="unfinished">Importing the package into the library…</translation>
+        <translation>Importazione del pacchetto nella libreria…</translation>
     </message>
     <message id="MENDING_LIBRARY">
         <source>Mending library %1…</source>
-        <translation type="unfinished">Mending library %1…</translation>
+        <translation>Riparazione della libreria %1…</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>

@@ -895,11 +895,11 @@ The destination already has %3 files with the same names:
     </message>
     <message id="IMPORTING_PACKAGE">
         <source>Importing the package into the library…</source>
-        <translation type="unfinished">Importing the package into the library…</translation>
+        <translation>Импорт пакета в библиотеку…</translation>
     </message>
     <message id="MENDING_LIBRARY">
         <source>Mending library %1…</source>
-        <translation type="unfinished">Mending library %1…</translation>
+        <translation>Восстановление библиотеки %1…</translation>
     </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
