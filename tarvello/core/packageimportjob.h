@@ -1,5 +1,4 @@
-// Runs one package import at a time on a thread of its own, so the window keeps responding, and tells the
-// user its outcome back on the GUI thread.
+// Runs one package import at a time off the GUI thread and tells its progress and outcome back there.
 #pragma once
 
 #include "importprogress.h"

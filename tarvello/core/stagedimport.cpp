@@ -44,7 +44,7 @@ bool isSameFile(const QString& first, const QString& second)
     return QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
 }
 
-// The libraries that a hold keeps, by the name of the folder they are.
+// The libraries that holds keep now, each by its folder's canonical path.
 struct Holds
 {
     QMutex mutex;

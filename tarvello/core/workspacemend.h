@@ -1,5 +1,4 @@
-// Mends, on a thread of its own, the libraries of a workspace that imports cut short by a crash left half
-// done, so the window shows at once and says which library is being mended.
+// Mends off the GUI thread the libraries of a workspace that imports cut short by a crash left half done.
 #pragma once
 
 #include <QObject>
