@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -201,19 +203,83 @@ bool flushToDisk(QFileDevice& file)
 
 namespace {
 
-void (*crashPointHandler)() = nullptr;
+std::atomic<void (*)()> crashPointHandler = nullptr;
+
+#ifdef Q_OS_UNIX
+// A file system that cannot sync (EINVAL) or is read-only (EROFS) has nothing more to write.
+bool synced(int result)
+{
+    return result == 0 || errno == EINVAL || errno == EROFS;
+}
+
+int openFolder(const QString& folder)
+{
+    return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+#endif
 
 } // namespace
 
 void crashPoint()
 {
-    if (crashPointHandler)
-        crashPointHandler();
+    if (const auto handler = crashPointHandler.load())
+        handler();
 }
 
 void setCrashPointHandler(void (*handler)())
 {
-    crashPointHandler = handler;
+    crashPointHandler.store(handler);
+}
+
+bool syncFolderEntries(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = openFolder(folder);
+    if (fd < 0)
+        return false;
+    const bool done = synced(::fsync(fd));
+    ::close(fd);
+    return done;
+#else
+    Q_UNUSED(folder);
+    return true; // as flushToDisk: the platform's cache writes it
+#endif
+}
+
+bool syncFolderTree(const QString& folder)
+{
+#if defined(Q_OS_LINUX)
+    // One flush of the folder's file system commits its journal once, where a flush per file commits it
+    // once per file: for thousands of small files that is most of the time they take. It may also wait for
+    // other programs' writes to the same disk, which costs far less.
+    const int fd = openFolder(folder);
+    if (fd < 0)
+        return false;
+    const bool done = ::syncfs(fd) == 0;
+    ::close(fd);
+    return done;
+#elif defined(Q_OS_UNIX)
+    // Each file's data, then each folder's entries once.
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const int fd = ::open(QFile::encodeName(files.next()).constData(), O_RDONLY | O_CLOEXEC);
+        const bool done = fd >= 0 && synced(::fsync(fd));
+        if (fd >= 0)
+            ::close(fd);
+        if (!done)
+            return false;
+    }
+    QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        if (!syncFolderEntries(folders.next()))
+            return false;
+    }
+    return syncFolderEntries(folder);
+#else
+    Q_UNUSED(folder);
+    return true; // as flushToDisk: the platform's cache writes it
+#endif
 }
 
 bool commitWhole(QSaveFile& file)

@@ -31,9 +31,14 @@ bool flushToDisk(QFileDevice& file);
 // Puts a save file in place of the old file only when every byte of it reached the disk; on false the
 // old file is as it was.
 bool commitWhole(QSaveFile& file);
+// Makes what a folder and the folders below it hold reach the disk, the files' data and the folders'
+// entries; false when any of it may be missing after a crash.
+bool syncFolderTree(const QString& folder);
+// Makes the entries of one folder (names made, renamed or removed in it) reach the disk.
+bool syncFolderEntries(const QString& folder);
 
 // Marks a point between two steps of a write that a crash may interrupt. Does nothing unless a test has
-// set a handler, which then decides whether the process dies there.
+// set a handler, which then decides what happens there (the process dies, or waits); any thread may pass one.
 void crashPoint();
 void setCrashPointHandler(void (*handler)());
 

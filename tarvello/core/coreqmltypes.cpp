@@ -6,6 +6,7 @@
 #include "languagemanager.h"
 #include "legalinfo.h"
 #include "messageengine.h"
+#include "packageimportjob.h"
 #include "versioninfoprovider.h"
 #include "windowplacement.h"
 #include "windowroom.h"
@@ -15,6 +16,8 @@
 void registerCoreQmlTypes()
 {
     qmlRegisterType<FileSystemManager>("FileSystemManager", 1, 0, "FileSystemManager");
+    // Reached only as the manager's packageImport.
+    qmlRegisterAnonymousType<PackageImportJob>("FileSystemManager", 1);
     qmlRegisterType<GlobalsManager>("GlobalsManager", 1, 0, "GlobalsManager");
     qmlRegisterType<VersionInfoProvider>("VersionInfo", 1, 0, "VersionInfo");
     qmlRegisterType<ApplicationSettings>("ApplicationSettings", 1, 0, "ApplicationSettings");

@@ -5,6 +5,7 @@
 #include "exportfolder.h"
 #include "messageengine.h"
 #include "packagetransfer.h"
+#include "stagedimport.h"
 
 #include "interfaces/libraryconstants.h"
 
@@ -65,8 +66,13 @@ FileSystemManager::FileSystemManager(QObject* parent)
     connect(&m_applicationSettings, &ApplicationSettings::settingsHaveBeenSaved, this,
             &FileSystemManager::onSettingsSaved);
     m_globalsManager.setImportMender(&m_importMender);
-    // Imports that a killed run left half done are mended before anything of a library is read.
-    m_importMender.mendWorkspace(workspacePath());
+    connect(&m_workspaceMend, &WorkspaceMend::runningChanged, this, &FileSystemManager::mendingChanged);
+    connect(&m_workspaceMend, &WorkspaceMend::libraryChanged, this, &FileSystemManager::libraryBeingMendedChanged);
+    connect(&m_workspaceMend, &WorkspaceMend::refused, this,
+            [this](const QStringList& libraries) { m_importMender.report(libraries); });
+    // Imports that a killed run left half done are mended in the background; whatever reads a library
+    // first mends it, or waits for its mend to end.
+    m_workspaceMend.start(workspacePath());
 }
 
 QString FileSystemManager::fontsDirectory() const
@@ -286,7 +292,7 @@ void FileSystemManager::onImportZipClicked(const QUrl& selectedZipFile, const QU
 {
     // The editor holds the open project; replacing its file would be undone by the next save.
     const QString openProject = openProjectLibrary().isEmpty() ? QString() : m_renderer->openedProject();
-    PackageTransfer().importZip(selectedZipFile, destinationPath, toPackageOption(option), openProject);
+    m_packageImport.start(PackageTransfer(), selectedZipFile, destinationPath, toPackageOption(option), openProject);
 }
 
 void FileSystemManager::onImportFileClicked(const QList<QUrl>& selectedFiles, const QUrl& destinationPath)
@@ -345,6 +351,8 @@ void FileSystemManager::onRemoveFolderClicked(const QUrl& folderPath)
         MessageEngine::post(MessageId::LibraryHoldsOpenProject, {info.fileName()});
         return;
     }
+    // Not while the library is being mended.
+    const StagedImport::LibraryHold hold(path);
     if (!QDir(path).removeRecursively())
         MessageEngine::post(MessageId::FileOrFolderInaccessible);
 }
@@ -433,7 +441,7 @@ void FileSystemManager::markProjectOpened(RendererInterface* rendererInterface, 
 
 void FileSystemManager::onSettingsSaved()
 {
-    m_importMender.mendWorkspace(workspacePath());
+    m_workspaceMend.start(workspacePath());
     m_recentProjectsListModel.filterByLibraryPath(::nativeLocalPathName(workspacePath()));
 }
 

@@ -6,8 +6,10 @@
 #include "globalsmanager.h"
 #include "importmender.h"
 #include "knownfilecontent.h"
+#include "packageimportjob.h"
 #include "recentprojectslistmodel.h"
 #include "rendererinterface.h"
+#include "workspacemend.h"
 
 #include <QList>
 #include <QObject>
@@ -38,6 +40,12 @@ class FileSystemManager : public QObject
     Q_PROPERTY(RecentProjectsListModel* recentProjectsListModel READ recentProjectsListModel CONSTANT FINAL)
     Q_PROPERTY(ApplicationSettings* applicationSettings READ applicationSettings CONSTANT FINAL)
     Q_PROPERTY(GlobalsManager* globalsManager READ globalsManager CONSTANT FINAL)
+    // The package import that runs, if any: busy, progress and cancel.
+    Q_PROPERTY(PackageImportJob* packageImport READ packageImport CONSTANT FINAL)
+    // While libraries that imports cut short by a crash left half done are mended, after start or a
+    // change of workspace; the folder name of the one being mended.
+    Q_PROPERTY(bool mending READ isMending NOTIFY mendingChanged FINAL)
+    Q_PROPERTY(QString libraryBeingMended READ libraryBeingMended NOTIFY libraryBeingMendedChanged FINAL)
 
 public:
     enum class ImportOptions { None = 0, Skip = 1, Replace = 2 };
@@ -65,6 +73,9 @@ public:
     RecentProjectsListModel* recentProjectsListModel() { return &m_recentProjectsListModel; }
     ApplicationSettings* applicationSettings() { return &m_applicationSettings; }
     GlobalsManager* globalsManager() { return &m_globalsManager; }
+    PackageImportJob* packageImport() { return &m_packageImport; }
+    bool isMending() const { return m_workspaceMend.isRunning(); }
+    QString libraryBeingMended() const { return m_workspaceMend.library(); }
 
     // One "*.suffix" pattern per suffix, preceded by all of them joined when there are several.
     static QStringList nameFilters(const QStringList& suffixes);
@@ -94,6 +105,8 @@ public slots:
     void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
                                 const QString& projectName, RendererInterface::PrinterType printerType,
                                 int projectWidth, int projectHeight);
+    // Starts the import on its own thread; packageImport tells its progress and its end. Refused while
+    // one runs.
     void onImportZipClicked(const QUrl& selectedZipFile, const QUrl& destinationPath,
                             FileSystemManager::ImportOptions option);
     void onImportFileClicked(const QList<QUrl>& selectedFiles, const QUrl& destinationPath);
@@ -105,6 +118,8 @@ public slots:
 
 signals:
     void rootPathChanged(QUrl Path);
+    void mendingChanged();
+    void libraryBeingMendedChanged();
 
 private:
     void setRootPath(const QString& path);
@@ -132,4 +147,7 @@ private:
     // The open project's file as read or written here last.
     KnownFileContent m_projectOnDisk;
     qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
+    // Last, so their threads end before anything they reach goes.
+    PackageImportJob m_packageImport;
+    WorkspaceMend m_workspaceMend;
 };

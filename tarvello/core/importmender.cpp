@@ -11,18 +11,13 @@ using MessageEngineInterface::MessageId;
 
 void ImportMender::mend(const QString& library)
 {
-    if (!library.isEmpty() && !StagedImport::recover(library))
+    if (!library.isEmpty() && !StagedImport::mend(library))
         report({library});
 }
 
 void ImportMender::mendLibraryOf(const QString& file)
 {
     report(StagedImport::recoverLibraryOf(file));
-}
-
-void ImportMender::mendWorkspace(const QString& workspace)
-{
-    report(StagedImport::recoverWorkspace(workspace));
 }
 
 void ImportMender::report(const QStringList& libraries)

@@ -9,13 +9,13 @@
 class ImportMender
 {
 public:
-    // As StagedImport::recover, recoverLibraryOf and recoverWorkspace.
+    // As StagedImport::mend and recoverLibraryOf.
     void mend(const QString& library);
     void mendLibraryOf(const QString& file);
-    void mendWorkspace(const QString& workspace);
+    // Tells of the libraries whose imports a mend elsewhere (the workspace's, in the background) refused.
+    void report(const QStringList& libraries);
 
 private:
-    void report(const QStringList& libraries);
 
     // Every open of a project would tell it again; the folder stays until the user clears it.
     QSet<QString> m_reported;

@@ -315,7 +315,12 @@ void PackageTransfer::exportZip(const QList<QUrl>& projects, const QUrl& destina
 void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, ImportOptions option,
                                 const QString& keptFile) const
 {
-    const ImportCheckResult outcome = importPackage(package, destination, option, keptFile);
+    reportImport(importPackage(package, destination, option, keptFile), package, destination, option);
+}
+
+void PackageTransfer::reportImport(const ImportCheckResult& outcome, const QUrl& package, const QUrl& destination,
+                                   ImportOptions option) const
+{
     const QString packageName = QFileInfo(package.toLocalFile()).fileName();
     switch (outcome.result) {
     case Result::ImportSuccess:
@@ -357,7 +362,8 @@ void PackageTransfer::importZip(const QUrl& package, const QUrl& destination, Im
 }
 
 PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& package, const QUrl& destination,
-                                                                  ImportOptions option, const QString& keptFile) const
+                                                                  ImportOptions option, const QString& keptFile,
+                                                                  ImportProgress* progress) const
 {
     ImportCheckResult outcome;
     // Settled before the package is opened. It carries every packed file once, in itself or in one of its
@@ -366,13 +372,20 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
         outcome.result = Result::PackageTooLarge;
         return outcome;
     }
+    const auto cancelled = [progress] { return progress && progress->isCancelled(); };
     const QString library = destination.toLocalFile();
     StagedImport staged(library);
     if (!staged.isValid()) {
         outcome.result = Result::OpenFileError;
         return outcome;
     }
-    outcome.result = extractZip(package.toLocalFile(), staged.path(), false);
+    const QString archive = package.toLocalFile();
+    if (progress)
+        progress->start(QFileInfo(archive).size());
+    Budget budget{m_limits.maxTotalSize, m_limits.maxEntries, {}};
+    outcome.result = extractArchive(archive, staged.path(), false, budget, progress);
+    if (outcome.result == Result::ImportSuccess && cancelled())
+        outcome.result = Result::Cancelled;
     if (outcome.result != Result::ImportSuccess)
         return outcome;
     const std::optional<QHash<QString, QString>> registryNames = settleGlobalVariableNames(staged.path(), library);
@@ -383,8 +396,11 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
     outcome.registryNames = *registryNames;
     // The open project's file is never written, so the question does not offer it.
     outcome.conflicts = staged.conflicts(keptFile);
-    if (!outcome.conflicts.isEmpty() && option == ImportOptions::None)
+    if (!outcome.conflicts.isEmpty() && option == ImportOptions::None) {
+        if (progress)
+            progress->finish();
         return outcome;
+    }
     // Left as they were: the open project's file, and with SKIP every other file already there.
     outcome.kept = staged.conflicts();
     if (option == ImportOptions::Replace)
@@ -397,13 +413,17 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
         if (C::scriptSuffixes.contains(suffixOf(name)) && !outcome.kept.contains(target))
             scripts.append(name);
     }
-    const std::optional<qsizetype> written = staged.commit(option == ImportOptions::Replace, keptFile);
+    const std::optional<qsizetype> written =
+        staged.commit(option == ImportOptions::Replace, keptFile, progress ? progress->cancelFlag() : nullptr);
     if (!written) {
-        outcome.result = Result::OpenFileError;
+        // Either way nothing of the package is in the library.
+        outcome.result = cancelled() ? Result::Cancelled : Result::OpenFileError;
         return outcome;
     }
     outcome.written = *written;
     outcome.addedScripts = scripts;
+    if (progress)
+        progress->finish();
     return outcome;
 }
 
@@ -558,7 +578,7 @@ PackageTransfer::ImportExportResult PackageTransfer::extractZip(const QString& a
                                                                  bool encrypted) const
 {
     Budget budget{m_limits.maxTotalSize, m_limits.maxEntries, {}};
-    return extractArchive(archivePath, folder, encrypted, budget);
+    return extractArchive(archivePath, folder, encrypted, budget, nullptr);
 }
 
 // Costs no writing: a package that says it is too big is refused before anything is extracted.
@@ -599,7 +619,8 @@ PackageTransfer::ImportExportResult PackageTransfer::checkDeclaredSizes(const QS
 }
 
 PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QString& archivePath, const QString& folder,
-                                                                     bool nested, Budget& budget) const
+                                                                     bool nested, Budget& budget,
+                                                                     ImportProgress* progress) const
 {
     const Utf8Names utf8Names;
     Result result = checkDeclaredSizes(archivePath, nested, budget);
@@ -614,7 +635,17 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
     std::optional<QTemporaryDir> nestedFolder;
     QStringList nestedArchives;
     QByteArray buffer(ExtractChunkSize, Qt::Uninitialized);
+    // The package's bytes read so far; those of a packed archive count when its own are read.
+    qint64 counted = 0;
+    const auto count = [&reader, &counted, progress](bool packedArchive) {
+        const qint64 read = archive_filter_bytes(reader.get(), -1);
+        if (progress && !packedArchive)
+            progress->advance(read - counted);
+        counted = qMax(counted, read);
+    };
     for (;;) {
+        if (progress && progress->isCancelled())
+            return Result::Cancelled;
         archive_entry* entry = nullptr;
         QString name;
         result = nextEntry(reader.get(), entry, name);
@@ -658,9 +689,10 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
         if (!target.nestedArchive && --budget.entries < 0)
             return Result::TooManyEntries;
 
-        // Written whole, as every file of the program: synced before its name appears, its close checked.
-        QSaveFile file(targetPath);
-        if (!file.open(QIODevice::WriteOnly))
+        // A plain new file: the staging folder reaches the disk as a whole before the commit names any of it,
+        // and a failed import takes the folder away with whatever it holds.
+        QFile file(targetPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return Result::OpenFileError;
         // Headers can lie: the data is counted as it comes and never written past the limits. The archives
         // that carry the packed files have a bound of their own and leave the budget to their contents.
@@ -672,22 +704,29 @@ PackageTransfer::ImportExportResult PackageTransfer::extractArchive(const QStrin
                 break;
             entrySize += read;
             if (read < 0 || entrySize > entryLimit || (!target.nestedArchive && read > budget.bytes))
-                return Result::ReadFromArchiveError; // the unfinished file goes with the save file
+                return Result::ReadFromArchiveError; // the unfinished file goes with the folder
             if (!target.nestedArchive)
                 budget.bytes -= read;
             if (file.write(buffer.constData(), read) != read)
                 return Result::FileWriteError;
         }
-        if (!commitWhole(file))
+        if (!file.flush())
+            return Result::FileWriteError;
+        file.close();
+        if (file.error() != QFileDevice::NoError)
             return Result::FileWriteError;
         if (target.nestedArchive)
             nestedArchives.append(targetPath);
+        count(target.nestedArchive);
+        crashPoint();
     }
     reader.reset();
 
     // Each nested archive is read even when an earlier one failed; the last failure decides.
     for (const QString& nestedArchive : std::as_const(nestedArchives)) {
-        const Result nestedResult = extractArchive(nestedArchive, folder, true, budget);
+        const Result nestedResult = extractArchive(nestedArchive, folder, true, budget, progress);
+        if (nestedResult == Result::Cancelled)
+            return nestedResult;
         if (nestedResult != Result::ImportSuccess)
             result = nestedResult;
     }

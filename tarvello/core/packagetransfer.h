@@ -2,6 +2,7 @@
 #pragma once
 
 #include "coreconstants.h"
+#include "importprogress.h"
 #include "project/projectexport.h"
 
 #include <QHash>
@@ -30,7 +31,9 @@ public:
         FileReadError = 8,
         // Import only: a limit of Limits is passed; the import names it instead of a result message.
         TooManyEntries = 9,
-        PackageTooLarge = 10
+        PackageTooLarge = 10,
+        // Stopped at the user's word; the library is as it was. Told to nobody.
+        Cancelled = 11
     };
 
     struct PackageEntry
@@ -88,8 +91,13 @@ public:
 
     // Extracts the whole package into a private folder of the library and moves it in only when every entry
     // succeeded. With None and files already in the library nothing moves and the conflicts are returned.
+    // Posts nothing, so it may run on any thread; progress, when given, counts the package's bytes read
+    // and stops the import once cancelled.
     ImportCheckResult importPackage(const QUrl& package, const QUrl& destination, ImportOptions option,
-                                    const QString& keptFile = {}) const;
+                                    const QString& keptFile = {}, ImportProgress* progress = nullptr) const;
+    // Tells the user how an import ended: the conflict question, what was kept, or the result's message.
+    void reportImport(const ImportCheckResult& outcome, const QUrl& package, const QUrl& destination,
+                      ImportOptions option) const;
 
     static ProjectExport::filesStruct collectRelatedFiles(const QList<QUrl>& projects);
     // Written beside the archive's path and put in its place only when complete.
@@ -111,7 +119,7 @@ private:
     };
 
     ImportExportResult extractArchive(const QString& archivePath, const QString& folder, bool nested,
-                                      Budget& budget) const;
+                                      Budget& budget, ImportProgress* progress) const;
     // Within the limits an import applies; else the user is told which file (or the package) is too large.
     bool fitsLimits(const QList<QList<PackageEntry>>& packed, const QString& package) const;
     // The largest archive of packed files a package may carry.

@@ -9,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMutex>
 #include <QSet>
+#include <QWaitCondition>
 
 #include <utility>
 
@@ -224,6 +226,20 @@ std::optional<QList<Rename>> plannedRenames(const QDir& library, const QDir& sta
     return setAsideRenames(library, staging);
 }
 
+// The libraries that holds keep now, each by its folder's canonical path.
+struct Holds
+{
+    QMutex mutex;
+    QWaitCondition released;
+    QSet<QString> libraries;
+};
+
+Holds& holds()
+{
+    static Holds all;
+    return all;
+}
+
 // Renames that can be taken back, newest first, when a later step fails.
 class RenameLog
 {
@@ -255,7 +271,7 @@ StagedImport::StagedImport(const QString& library)
 {
     if (library.isEmpty())
         return;
-    recover(library);
+    mend(library);
     m_folder.emplace(library + StagingPattern);
     if (!m_folder->isValid())
         return;
@@ -312,6 +328,12 @@ bool StagedImport::recover(const QString& library)
     return ownRecords;
 }
 
+bool StagedImport::mend(const QString& library)
+{
+    const LibraryHold hold(library);
+    return recover(library);
+}
+
 QStringList StagedImport::recoverLibraryOf(const QString& file)
 {
     if (file.isEmpty())
@@ -319,24 +341,39 @@ QStringList StagedImport::recoverLibraryOf(const QString& file)
     // A library may itself bear a subfolder's name: the folder is mended as well as the one above.
     QDir folder = QFileInfo(file).absoluteDir();
     QStringList untouched;
-    if (!recover(folder.path()))
+    if (!mend(folder.path()))
         untouched.append(folder.path());
-    if (CoreConstants::librarySubfolders.contains(folder.dirName()) && folder.cdUp() && !recover(folder.path()))
+    if (CoreConstants::librarySubfolders.contains(folder.dirName()) && folder.cdUp() && !mend(folder.path()))
         untouched.append(folder.path());
     return untouched;
 }
 
-QStringList StagedImport::recoverWorkspace(const QString& workspace)
+bool StagedImport::needsMending(const QString& library)
 {
-    if (workspace.isEmpty())
-        return {};
-    const QDir root(workspace);
-    QStringList untouched;
-    for (const QString& library : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (!recover(inFolder(workspace, library)))
-            untouched.append(inFolder(workspace, library));
-    }
-    return untouched;
+    const auto filter = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    return !QDir(library).entryList({StagingFilter}, filter).isEmpty();
+}
+
+StagedImport::LibraryHold::LibraryHold(const QString& library)
+{
+    // One folder by any of its names.
+    const QFileInfo info(library);
+    m_key = info.canonicalFilePath();
+    if (m_key.isEmpty())
+        m_key = QDir::cleanPath(info.absoluteFilePath());
+    Holds& all = holds();
+    QMutexLocker locker(&all.mutex);
+    while (all.libraries.contains(m_key))
+        all.released.wait(&all.mutex);
+    all.libraries.insert(m_key);
+}
+
+StagedImport::LibraryHold::~LibraryHold()
+{
+    Holds& all = holds();
+    QMutexLocker locker(&all.mutex);
+    all.libraries.remove(m_key);
+    all.released.wakeAll();
 }
 
 QStringList StagedImport::stagedFiles() const
@@ -363,7 +400,8 @@ QStringList StagedImport::conflicts(const QString& keptFile) const
     return conflicts;
 }
 
-std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QString& keptFile)
+std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QString& keptFile,
+                                             const std::atomic<bool>* cancelled)
 {
     struct Move
     {
@@ -412,6 +450,15 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
         }
     }
 
+    // The staged files were written without a flush each: they reach the disk together now, before the
+    // journal names them, so every rename it lists moves a whole file. Until the journal is written a
+    // cancel leaves the library as it was.
+    const auto stopped = [cancelled] { return cancelled && cancelled->load(); };
+    if (stopped() || !syncFolderTree(staging.path()) || stopped()) {
+        removeMade();
+        return std::nullopt;
+    }
+
     QJsonArray renames;
     const auto journal = [&renames, &library](const QString& from, const QString& to) {
         renames.append(QJsonObject{{FromKey, library.relativeFilePath(from)}, {ToKey, library.relativeFilePath(to)}});
@@ -427,8 +474,23 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
     }
 
     RenameLog log;
+    QSet<QString> renamedIn;
+    if (!made.isEmpty())
+        renamedIn.insert(library.path());
     for (const Move& move : std::as_const(moves)) {
         if ((!move.replaced.isEmpty() && !log.move(move.target, move.replaced)) || !log.move(move.staged, move.target)) {
+            log.undo();
+            removeMade();
+            return std::nullopt;
+        }
+        for (const QString& path : {move.staged, move.target, move.replaced}) {
+            if (!path.isEmpty())
+                renamedIn.insert(QFileInfo(path).path());
+        }
+    }
+    // Every folder a rename touched, once: the renames reach the disk before the journal says they are done.
+    for (const QString& folder : std::as_const(renamedIn)) {
+        if (!syncFolderEntries(folder)) {
             log.undo();
             removeMade();
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -25,18 +26,35 @@ public:
 
     // Moves every staged file to its place in the library. A file already there is replaced only with
     // replaceExisting, and keptFile never. All or nothing: without a value the library is as it was, and a
-    // crash on the way is undone by recover(); the value counts the files written.
-    std::optional<qsizetype> commit(bool replaceExisting, const QString& keptFile);
+    // crash on the way is undone by recover(); the value counts the files written. Once cancelled is set
+    // it stops, the library as it was, unless it has begun to move files in, which it then finishes.
+    std::optional<qsizetype> commit(bool replaceExisting, const QString& keptFile,
+                                    const std::atomic<bool>* cancelled = nullptr);
 
     // Brings the library back to its state before or after each import that a crash interrupted, and
     // removes what those imports left; imports that still run are left alone. A staging folder whose
     // records name anything the import never makes, or cannot be read, is left as it is: false then.
     static bool recover(const QString& library);
-    // The same for the library that holds the file: the folder it lies in and, for a file of a library's
+    // recover(), never while another thread mends the same library: it waits for that mend to end.
+    static bool mend(const QString& library);
+    // mend() for the library that holds the file: the folder it lies in and, for a file of a library's
     // subfolder (fonts, global variables), the folder above. Gives the libraries recover() refused.
     static QStringList recoverLibraryOf(const QString& file);
-    // The same for every library of the workspace, as the program does at start.
-    static QStringList recoverWorkspace(const QString& workspace);
+    // Whether the library holds what an import left, running or interrupted.
+    static bool needsMending(const QString& library);
+
+    // Keeps every mend of the library waiting while it lives; made while one runs, it waits for its end.
+    class LibraryHold
+    {
+    public:
+        explicit LibraryHold(const QString& library);
+        ~LibraryHold();
+        LibraryHold(const LibraryHold&) = delete;
+        LibraryHold& operator=(const LibraryHold&) = delete;
+
+    private:
+        QString m_key;
+    };
 
 private:
     // Staged files relative to the staging folder, in the order of conflicts().

@@ -2,6 +2,7 @@
 // Folders and files of a QML test's workspaces, all inside one temporary folder.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -35,6 +36,22 @@ public:
     }
     Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
     Q_INVOKABLE bool removeFile(const QUrl& file) { return QFile::remove(file.toLocalFile()); }
+    // Everything below the folder, hidden entries included, each with its content ("name=content",
+    // folders as "name/"), sorted: two listings differ where the folders do.
+    Q_INVOKABLE QStringList contentsBelow(const QUrl& folder) const
+    {
+        const QDir root(folder.toLocalFile());
+        QStringList listing;
+        QDirIterator it(root.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = root.relativeFilePath(path);
+            listing.append(QFileInfo(path).isDir() ? name + u'/' : name + u'=' + readFile(QUrl::fromLocalFile(path)));
+        }
+        listing.sort();
+        return listing;
+    }
     Q_INVOKABLE bool removeFolder(const QUrl& folder) { return QDir(folder.toLocalFile()).removeRecursively(); }
 
 private:

@@ -593,6 +593,12 @@ QtObject {
     //% "Import"
     readonly property string importLabel: QT_TRID_NOOP("IMPORT")
 
+    //% "Importing the package into the library…"
+    readonly property string importingPackage: QT_TRID_NOOP("IMPORTING_PACKAGE")
+
+    //% "Mending library %1…"
+    readonly property string mendingLibrary: QT_TRID_NOOP("MENDING_LIBRARY")
+
     //% "Select source zip archive:"
     readonly property string selectSourceZip: QT_TRID_NOOP("SELECT_SOURCE_ZIP")
 

@@ -130,12 +130,20 @@ QtObject {
             dialog.onRejected: importPackageAction.importWith(FileSystemManager.ImportOptions.Skip)
         }
 
+        // Opens and closes with the import, which runs while the window goes on; its CANCEL stops it.
+        property ImportProgressDialog progressDialog: ImportProgressDialog {
+            job: fileSystemManager.packageImport
+        }
+
+        // The core answers once the import has ended: a message, or the conflict question above.
         function importWith(option) {
             fileSystemManager.onImportZipClicked(importDialog.selectedZipFile, importDialog.selectedDestinationPath,
                                                  option)
         }
 
         text: qsTrId(Translations.importPackage) + "..."
+        // One import at a time.
+        enabled: !fileSystemManager.packageImport.busy
         onTriggered: importDialog.show()
     }
 

@@ -428,5 +428,32 @@ ApplicationWindow {
                 height: pages.height
             }
         }
+
+        // While the core mends a library that an import cut short by a crash left half done; what is
+        // opened from that library meanwhile waits for its mend.
+        Rectangle {
+            id: mendingNotice
+
+            objectName: "mendingNotice"
+            visible: fileSystemManager.mending
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            width: mendingText.implicitWidth + 20
+            height: mendingText.implicitHeight + 12
+            radius: 4
+            color: applicationWindow.palette.toolTipBase
+            border.color: applicationWindow.palette.mid
+
+            Text {
+                id: mendingText
+
+                objectName: "mendingText"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                color: applicationWindow.palette.toolTipText
+                text: qsTrId(Translations.mendingLibrary).arg(fileSystemManager.libraryBeingMended)
+            }
+        }
     }
 }

@@ -939,6 +939,14 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation>Das Paket wird in die Bibliothek importiert…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation>Bibliothek %1 wird repariert…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Quell-ZIP-Archiv auswählen:</translation>

@@ -939,6 +939,14 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Import</source>
         <translation>Import</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation>Importing the package into the library…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation>Mending library %1…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Select source zip archive:</translation>

@@ -937,6 +937,14 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Import</source>
         <translation>Importar</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation>Importando el paquete en la biblioteca…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation>Reparando la biblioteca %1…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Seleccione el archivo zip de origen:</translation>

@@ -937,6 +937,14 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Import</source>
         <translation>Importer</translation>
     </message>
+    <message id="IMPORTING_PACKAGE">
+        <source>Importing the package into the library…</source>
+        <translation>Importation du paquet dans la bibliothèque…</translation>
+    </message>
+    <message id="MENDING_LIBRARY">
+        <source>Mending library %1…</source>
+        <translation>Réparation de la bibliothèque %1…</translation>
+    </message>
     <message id="SELECT_SOURCE_ZIP">
         <source>Select source zip archive:</source>
         <translation>Sélectionnez l&apos;archive zip source :</translation>

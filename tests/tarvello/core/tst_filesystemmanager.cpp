@@ -4,7 +4,9 @@
 #include "imageobjectinterfacewrapper.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "packagetransfer.h"
 #include "support/fulldisk.h"
+#include "support/importgate.h"
 #include "support/killedat.h"
 #include "support/parametertranslator.h"
 #include "support/scratchhome.h"
@@ -14,6 +16,7 @@
 #include "interfaces/libraryconstants.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -26,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -36,6 +40,7 @@ using MessageId = MessageEngineInterface::MessageId;
 using BridgePrinterType = RendererInterface::PrinterType;
 
 Q_DECLARE_METATYPE(MessageId)
+Q_DECLARE_METATYPE(FileSystemManager::ImportOptions)
 
 namespace {
 
@@ -143,6 +148,12 @@ QByteArray repeated(const QByteArray& element, qsizetype count)
     QByteArray elements = (element + ',').repeated(count);
     elements.chop(1);
     return elements;
+}
+
+// What an import left in a library, running or cut short.
+QStringList stagingFolders(const QString& library)
+{
+    return QDir(library).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden);
 }
 
 QStringList recentPaths(FileSystemManager& manager)
@@ -256,6 +267,12 @@ private slots:
     void startMendsOnlyWhatTheImportMade();
     void libraryOutsideTheWorkspaceIsNamedOnceWhenOpened();
     void namesBeginningWithAColonStayInTheLibrary();
+    void importLeavesTheEventLoopRunning();
+    void importProgressGoesFromNothingToTheWhole();
+    void cancelledImportLeavesTheLibraryAsItWas();
+    void conflictQuestionThenAnswer_data();
+    void conflictQuestionThenAnswer();
+    void startMendsAfterConstructionReturns();
 
 private:
     QString path(const QString& relative) const { return m_work.filePath(relative); }
@@ -264,11 +281,18 @@ private:
     // Writes a Halvar project of the given width.
     QString writeProject(const QString& filePath, int width);
     void openFirstProject();
-    void makeManager();
     void layOut(const Layout& layout);
     // Leaves the program's own import of "package.zip" into the library, laid out anew for each try,
     // killed after it set the library's first.pro aside; false when no step did.
     bool killImportAfterSettingAside(const QString& library, const std::function<void()>& layBase);
+    // By default waits until the start's mend has ended, so that no thread runs when a test forks.
+    void makeManager(bool waitForTheMend = true);
+    // As the import action does: starts the import, then waits for its end.
+    void importPackage(const QString& package, const QString& library, FileSystemManager::ImportOptions option);
+    // A package of two projects of width 300 and two pictures, exported from the library "Source".
+    QString packageOfTwoProjects();
+    // A library in which an import of the package was killed at its first step.
+    QString libraryWithALeftover(const QString& name, const QString& package);
 
     QTemporaryDir m_root;
     QJsonObject m_project200;
@@ -337,7 +361,7 @@ void TestFileSystemManager::cleanup()
     m_workDir.reset();
 }
 
-void TestFileSystemManager::makeManager()
+void TestFileSystemManager::makeManager(bool waitForTheMend)
 {
     m_manager.reset();
     m_manager = std::make_unique<FileSystemManager>();
@@ -346,6 +370,49 @@ void TestFileSystemManager::makeManager()
         m_opened.append(url);
         return true;
     });
+    if (waitForTheMend)
+        QTRY_VERIFY(!m_manager->isMending());
+}
+
+void TestFileSystemManager::importPackage(const QString& package, const QString& library,
+                                          FileSystemManager::ImportOptions option)
+{
+    QSignalSpy finished(m_manager->packageImport(), &PackageImportJob::finished);
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), option);
+    QTRY_COMPARE(finished.count(), 1);
+}
+
+QString TestFileSystemManager::packageOfTwoProjects()
+{
+    const QString source = makeLibrary(u"Source"_s);
+    QJsonObject first = m_project300;
+    QJsonArray objects;
+    for (const QString& picture : {u"one.png"_s, u"two.png"_s}) {
+        objects.append(QJsonObject{{u"Image"_s, QJsonObject{{u"Content"_s, picture}}}});
+        // Large enough for the progress to pass through steps between its ends.
+        writeBytes(source + u"/Images/"_s + picture, QByteArray(64 * 1024, picture.at(0).toLatin1()));
+    }
+    first.insert(u"Objects"_s, objects);
+    writeBytes(source + u"/first.pro"_s, QJsonDocument(first).toJson());
+    writeProject(source + u"/second.pro"_s, 300);
+    const QString package = path(u"package.zip"_s);
+    m_manager->onExportClicked({QUrl::fromLocalFile(source + u"/first.pro"_s), QUrl::fromLocalFile(source + u"/second.pro"_s)},
+                               QUrl::fromLocalFile(package));
+    m_posted.clear();
+    return package;
+}
+
+QString TestFileSystemManager::libraryWithALeftover(const QString& name, const QString& package)
+{
+    const QString lib = makeLibrary(name);
+    writeProject(lib + u"/first.pro"_s, 200);
+#ifdef Q_OS_LINUX
+    ranToTheEnd(0, [&] {
+        PackageTransfer().importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(lib),
+                                    PackageTransfer::ImportOptions::Replace);
+    });
+#endif
+    return lib;
 }
 
 QString TestFileSystemManager::makeLibrary(const QString& name)
@@ -1266,8 +1333,7 @@ void TestFileSystemManager::exportOpenedProjectPacksTheEditorStateWithoutSaving(
     // The package brings the editor's state into another library, under the project's file name.
     const QString target = makeLibrary(u"Target"_s);
     m_posted.clear();
-    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(target),
-                                  FileSystemManager::ImportOptions::None);
+    importPackage(package, target, FileSystemManager::ImportOptions::None);
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
     QCOMPARE(widthIn(target + u"/first.pro"_s), editorWidth);
 }
@@ -1290,8 +1356,7 @@ void TestFileSystemManager::exportOpenedProjectTakesResourcesFromTheProjectsLibr
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ExportOperationSuccess});
 
     const QString target = makeLibrary(u"Target"_s);
-    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(target),
-                                  FileSystemManager::ImportOptions::None);
+    importPackage(package, target, FileSystemManager::ImportOptions::None);
     QCOMPARE(readBytes(target + u"/Images/picture.png"_s), picture);
     QVERIFY(readBytes(target + u"/first.pro"_s).contains("picture.png"));
     QVERIFY(!readBytes(m_firstProject).contains("picture.png"));
@@ -1322,8 +1387,7 @@ void TestFileSystemManager::importNeverReplacesTheOpenProject()
     // The editor would write its own state over the imported file at the next save: the file stays.
     const QString first = library(u"First"_s);
     m_posted.clear();
-    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(first),
-                                  FileSystemManager::ImportOptions::Replace);
+    importPackage(package, first, FileSystemManager::ImportOptions::Replace);
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportKeptFiles});
     QCOMPARE(widthIn(m_firstProject), 200);
     QCOMPARE(widthIn(first + u"/second.pro"_s), 300);
@@ -1331,8 +1395,7 @@ void TestFileSystemManager::importNeverReplacesTheOpenProject()
     // Once the project is closed its file is an ordinary one.
     m_renderer->setIsProjectOpened(false);
     m_posted.clear();
-    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(first),
-                                  FileSystemManager::ImportOptions::Replace);
+    importPackage(package, first, FileSystemManager::ImportOptions::Replace);
     QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
     QCOMPARE(widthIn(m_firstProject), 300);
 }
@@ -1343,6 +1406,7 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead_data()
 
     QTest::newRow("opening a project") << u"open"_s;
     QTest::newRow("the next start") << u"start"_s;
+    QTest::newRow("opening a project as the next start begins") << u"start, then open at once"_s;
     QTest::newRow("listing the library") << u"list"_s;
     QTest::newRow("opening a global variable") << u"global variable"_s;
     QTest::newRow("exporting a project") << u"export"_s;
@@ -1369,13 +1433,12 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
         QVERIFY(step < 100);
         const QString lib = makeLibrary(u"Lib%1"_s.arg(step));
         const QString project = writeProject(lib + u"/first.pro"_s, 200);
-        const bool ended = ranToTheEnd(step, [&] {
-            m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(lib),
-                                          FileSystemManager::ImportOptions::Replace);
-        });
+        const bool ended = ranToTheEnd(step, [&] { importPackage(package, lib, FileSystemManager::ImportOptions::Replace); });
 
         if (firstUse == u"start")
             makeManager();
+        else if (firstUse == u"start, then open at once")
+            makeManager(false);
         else if (firstUse == u"list")
             QCOMPARE(m_manager->mendedLibrary(QUrl::fromLocalFile(lib)), QUrl::fromLocalFile(lib));
         else if (firstUse == u"global variable")
@@ -1384,8 +1447,8 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
         else if (firstUse == u"export")
             m_manager->onExportClicked({QUrl::fromLocalFile(project)}, QUrl::fromLocalFile(path(u"out%1.zip"_s.arg(step))));
         const QString context = u"killed at step %1"_s.arg(step);
-        const auto mendedAlready = [&lib] { return QDir(lib).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden).isEmpty(); };
-        if (firstUse != u"open")
+        const auto mendedAlready = [&lib] { return stagingFolders(lib).isEmpty(); };
+        if (!firstUse.contains(u"open"))
             QVERIFY2(mendedAlready(), qPrintable(context));
 
         m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(project));
@@ -1398,6 +1461,8 @@ void TestFileSystemManager::killedImportIsMendedBeforeTheLibraryIsRead()
         QCOMPARE(widthIn(project), mended);
         sawOwn = sawOwn || mended == 200;
         sawImported = sawImported || mended == 300;
+        // No thread may run when the next step forks.
+        QTRY_VERIFY(!m_manager->isMending());
         if (ended)
             break;
     }
@@ -1429,10 +1494,7 @@ bool TestFileSystemManager::killImportAfterSettingAside(const QString& library, 
     for (int step = 0; step < 200; ++step) {
         QDir(library).removeRecursively();
         layBase();
-        const bool ended = ranToTheEnd(step, [&] {
-            m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library),
-                                          FileSystemManager::ImportOptions::Replace);
-        });
+        const bool ended = ranToTheEnd(step, [&] { importPackage(package, library, FileSystemManager::ImportOptions::Replace); });
         const QStringList staging = QDir(library).entryList({u".import-*"_s}, QDir::Dirs | QDir::Hidden);
         if (staging.size() == 1 && QFile::exists(library + u'/' + staging.first() + u"/.control/journal"_s)
             && QFile::exists(library + u'/' + staging.first() + u"/.replaced/first.pro"_s))
@@ -1602,9 +1664,158 @@ void TestFileSystemManager::namesBeginningWithAColonStayInTheLibrary()
     QCOMPARE(m_unmendable, QStringList());
 
     m_posted.clear();
-    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(lib), FileSystemManager::ImportOptions::None);
+    importPackage(package, lib, FileSystemManager::ImportOptions::None);
     QCOMPARE(entries(workingFolder), QStringList());
     QCOMPARE(QFile::exists(lib + u"/:colon.pro"_s), m_posted.contains(MessageId::ImportOperationSuccess));
+}
+
+// While the import stands between two of its steps, the GUI thread goes on handling events; then it ends
+// as before, with its message.
+void TestFileSystemManager::importLeavesTheEventLoopRunning()
+{
+    const QString package = packageOfTwoProjects();
+    const QString target = makeLibrary(u"Target"_s);
+    PackageImportJob* job = m_manager->packageImport();
+    int ticksWhileImporting = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        if (job->isBusy())
+            ++ticksWhileImporting;
+    });
+    ticker.start(0);
+    ImportGate gate;
+    gate.hold();
+
+    QSignalSpy finished(job, &PackageImportJob::finished);
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(target),
+                                  FileSystemManager::ImportOptions::None);
+    QTRY_VERIFY(gate.reached());
+    QTRY_VERIFY(ticksWhileImporting > 0);
+    QVERIFY(job->isBusy());
+    QVERIFY(m_posted.isEmpty());
+
+    gate.release();
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!job->isBusy());
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(widthIn(target + u"/second.pro"_s), 300);
+}
+
+void TestFileSystemManager::importProgressGoesFromNothingToTheWhole()
+{
+    const QString package = packageOfTwoProjects();
+    const QString target = makeLibrary(u"Target"_s);
+    PackageImportJob* job = m_manager->packageImport();
+    QList<std::pair<qint64, qint64>> told;
+    connect(job, &PackageImportJob::progressChanged, this, [&] { told.append({job->done(), job->total()}); });
+
+    importPackage(package, target, FileSystemManager::ImportOptions::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+
+    const qint64 size = QFileInfo(package).size();
+    QVERIFY(told.size() >= 3);
+    QCOMPARE(told.first(), std::make_pair(qint64(0), size));
+    QCOMPARE(told.last(), std::make_pair(size, size));
+    for (qsizetype i = 1; i < told.size(); ++i) {
+        QCOMPARE(told.at(i).second, size);
+        QVERIFY2(told.at(i).first > told.at(i - 1).first, qPrintable(QString::number(i)));
+    }
+}
+
+// Cancelled while it runs, the import leaves the library byte for byte as it was, its own folder gone,
+// and tells the user nothing.
+void TestFileSystemManager::cancelledImportLeavesTheLibraryAsItWas()
+{
+    const QString package = packageOfTwoProjects();
+    const QString target = makeLibrary(u"Target"_s);
+    writeProject(target + u"/first.pro"_s, 200);
+    writeBytes(target + u"/Images/one.png"_s, "the library's own picture");
+    const QMap<QString, QByteArray> before = snapshotOf(target);
+    PackageImportJob* job = m_manager->packageImport();
+    ImportGate gate;
+    gate.hold();
+
+    QSignalSpy finished(job, &PackageImportJob::finished);
+    m_manager->onImportZipClicked(QUrl::fromLocalFile(package), QUrl::fromLocalFile(target),
+                                  FileSystemManager::ImportOptions::Replace);
+    QTRY_VERIFY(gate.reached());
+    QCOMPARE(stagingFolders(target).size(), 1);
+    job->cancel();
+    gate.release();
+    QTRY_COMPARE(finished.count(), 1);
+
+    QVERIFY(!job->isBusy());
+    QCOMPARE(snapshotOf(target), before);
+    QVERIFY(m_posted.isEmpty());
+    // The next import runs as any.
+    importPackage(package, target, FileSystemManager::ImportOptions::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    QCOMPARE(widthIn(target + u"/first.pro"_s), 300);
+}
+
+void TestFileSystemManager::conflictQuestionThenAnswer_data()
+{
+    QTest::addColumn<FileSystemManager::ImportOptions>("answer");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<MessageId>("told");
+
+    QTest::newRow("replace") << FileSystemManager::ImportOptions::Replace << 300 << MessageId::ImportOperationSuccess;
+    QTest::newRow("skip") << FileSystemManager::ImportOptions::Skip << 200 << MessageId::ImportKeptFiles;
+}
+
+// The question comes once the first import has ended, and the answer imports again.
+void TestFileSystemManager::conflictQuestionThenAnswer()
+{
+    QFETCH(FileSystemManager::ImportOptions, answer);
+    QFETCH(int, width);
+    QFETCH(MessageId, told);
+    const QString package = packageOfTwoProjects();
+    const QString target = makeLibrary(u"Target"_s);
+    writeProject(target + u"/first.pro"_s, 200);
+    const QMap<QString, QByteArray> before = snapshotOf(target);
+
+    importPackage(package, target, FileSystemManager::ImportOptions::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportFilesConflict});
+    QCOMPARE(snapshotOf(target), before);
+
+    m_posted.clear();
+    importPackage(package, target, answer);
+    QCOMPARE(m_posted, QList<MessageId>{told});
+    QCOMPARE(widthIn(target + u"/first.pro"_s), width);
+    QCOMPARE(widthIn(target + u"/second.pro"_s), 300);
+}
+
+// A start after imports were killed returns at once; the libraries they left half done are mended
+// afterwards, one after the other, and only those.
+void TestFileSystemManager::startMendsAfterConstructionReturns()
+{
+#ifdef Q_OS_LINUX
+    const QString package = packageOfTwoProjects();
+    const QString first = libraryWithALeftover(u"A"_s, package);
+    const QString second = libraryWithALeftover(u"B"_s, package);
+    makeLibrary(u"Clean"_s);
+    QCOMPARE(stagingFolders(first).size(), 1);
+    QCOMPARE(stagingFolders(second).size(), 1);
+
+    makeManager(false);
+    QVERIFY(m_manager->isMending());
+    QCOMPARE(m_manager->libraryBeingMended(), u"A"_s);
+    QCOMPARE(stagingFolders(first).size(), 1);
+    QCOMPARE(stagingFolders(second).size(), 1);
+
+    QStringList named;
+    connect(m_manager.get(), &FileSystemManager::libraryBeingMendedChanged, this,
+            [&] { named.append(m_manager->libraryBeingMended()); });
+    QSignalSpy mending(m_manager.get(), &FileSystemManager::mendingChanged);
+    QTRY_VERIFY(!m_manager->isMending());
+    QCOMPARE(mending.count(), 1);
+    QCOMPARE(named, QStringList({u"B"_s, QString()}));
+    QVERIFY(stagingFolders(first).isEmpty());
+    QVERIFY(stagingFolders(second).isEmpty());
+    QCOMPARE(widthIn(first + u"/first.pro"_s), 200);
+#else
+    QSKIP("Needs fork.");
+#endif
 }
 
 QTEST_MAIN(TestFileSystemManager)

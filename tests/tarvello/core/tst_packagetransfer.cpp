@@ -381,6 +381,8 @@ private slots:
     void exportOnAFullDiskKeepsTheOldPackage();
     void exportAndImportAgreeOnTheLimits();
     void killedImportLeavesTheLibraryBeforeOrAfter();
+    void cancelledImportLeavesTheLibraryAsItWas_data();
+    void cancelledImportLeavesTheLibraryAsItWas();
     void killedExportLeavesTheOldPackageAndNoFolder();
     void namesSurviveTheCLocale();
     void openProjectIsKept();
@@ -1161,6 +1163,68 @@ void TestPackageTransfer::killedImportLeavesTheLibraryBeforeOrAfter()
 #else
     QSKIP("Needs fork.");
 #endif
+}
+
+void TestPackageTransfer::cancelledImportLeavesTheLibraryAsItWas_data()
+{
+    QTest::addColumn<int>("cancelAtStep");
+    QTest::addColumn<bool>("imported");
+
+    // The steps between two writes: the two files, the packed projects, each of its two projects, then
+    // the commit's journal.
+    QTest::newRow("after the first file") << 0 << false;
+    QTest::newRow("after the packed projects, before their contents") << 2 << false;
+    QTest::newRow("among the packed projects") << 3 << false;
+    QTest::newRow("after the last file, before moving in") << 4 << false;
+    QTest::newRow("with the journal being written: the import finishes") << 5 << true;
+}
+
+// A cancel, whenever it comes before the commit has begun to move files in, leaves the library byte for
+// byte as it was and no folder of the import; later it lets the import finish.
+void TestPackageTransfer::cancelledImportLeavesTheLibraryAsItWas()
+{
+    QFETCH(int, cancelAtStep);
+    QFETCH(bool, imported);
+
+    const QString nested = path(QStringLiteral("Projects.data"));
+    QVERIFY(writeArchive(nested, {{"projects/a.pro", "new a"}, {"projects/b.pro", "new b"}}, false, Passphrase));
+    const QString package = path(QStringLiteral("p.zip"));
+    QVERIFY(writeArchive(package, {{"Fonts/f.ttf", "new font"}, {"Images/i.png", "new image"},
+                                   {"Projects.data", contentOf(nested)}}));
+    const auto fill = [this](const QString& name) {
+        const QString library = makeLibrary(name);
+        writeFile(library + "/a.pro", "old a");
+        writeFile(library + "/Fonts/f.ttf", "old font");
+        return library;
+    };
+    const QString reference = fill(QStringLiteral("reference"));
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(reference), Option::Replace);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ImportOperationSuccess});
+    const QMap<QString, QByteArray> after = snapshotOf(reference);
+
+    const QString library = fill(QStringLiteral("lib"));
+    const QMap<QString, QByteArray> before = snapshotOf(library);
+    static ImportProgress* cancelled = nullptr;
+    static int remaining = 0;
+    ImportProgress progress;
+    cancelled = &progress;
+    remaining = cancelAtStep;
+    setCrashPointHandler([] {
+        if (remaining-- == 0)
+            cancelled->cancel();
+    });
+    const auto unset = qScopeGuard([] { setCrashPointHandler(nullptr); });
+    const PackageTransfer::ImportCheckResult outcome =
+        m_transfer.importPackage(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace, {},
+                                 &progress);
+    QVERIFY(progress.isCancelled());
+
+    QCOMPARE(int(outcome.result), int(imported ? Result::ImportSuccess : Result::Cancelled));
+    QCOMPARE(snapshotOf(library), imported ? after : before);
+    // Cancelled, nothing is told.
+    m_posted.clear();
+    PackageTransfer().reportImport(outcome, QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+    QCOMPARE(m_posted, imported ? QList<MessageId>{MessageId::ImportOperationSuccess} : QList<MessageId>{});
 }
 
 void TestPackageTransfer::killedExportLeavesTheOldPackageAndNoFolder()

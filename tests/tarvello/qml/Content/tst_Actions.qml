@@ -9,7 +9,7 @@ import MessageEngineInterface
 import RendererWrapper
 
 // The application commands with a real core and bridge: enabling, the unsaved-changes guard's
-// roads, the open-project chooser and the import conflict question.
+// roads, the open-project chooser, the import's progress and the import conflict question.
 TestCase {
     id: testCase
 
@@ -48,6 +48,8 @@ TestCase {
                               actions.importPackage.importConflictsMessage, actions.exportOpenedProject.fileDialog,
                               actions.importPackage.importDialog, actions.deleteDirectory.confirmationDialog])
             dialog.close()
+        importGate.release()
+        tryCompare(fileSystemManager.packageImport, "busy", false)
         rendererWrapper.isProjectOpened = false
         applicationWindow.closingApplication = false
     }
@@ -221,6 +223,7 @@ TestCase {
         tryCompare(browser, "visible", false)
         mouseClick(findChild(importDialog.dialog.footer, "importButton"))
         tryCompare(importDialog, "visible", false)
+        tryCompare(fileSystemManager.packageImport, "busy", false)
         verify(testFiles.exists(library + "/to import.pro"))
 
         // New project.
@@ -475,6 +478,7 @@ TestCase {
 
         const target = newLibrary()
         fileSystemManager.onImportZipClicked(packageUrl, target, FileSystemManager.ImportOptions.None)
+        tryCompare(fileSystemManager.packageImport, "busy", false)
         compare(JSON.parse(testFiles.readFile(target + "/export discarded.pro")).Objects.length, 1)
     }
 
@@ -576,6 +580,7 @@ TestCase {
         chooseLibrary(findChild(importDialog, "libraryExplorer"), nameOf(library))
         findChild(importDialog, "fileDialog").selected = packageUrl
         importDialog.dialog.accept()
+        tryCompare(fileSystemManager.packageImport, "busy", false)
         const question = actions.importPackage.importConflictsMessage
         question.content = "conflict"
         question.show()
@@ -585,10 +590,77 @@ TestCase {
         else
             mouseClick(buttonOf(question, data.answer))
         tryCompare(question, "visible", false)
+        tryCompare(fileSystemManager.packageImport, "busy", false)
 
         fileSystemManager.onOpenProjectClicked(rendererWrapper, projectUrl)
         verify(rendererWrapper.isProjectOpened)
         compare(objectCount(), data.objects)
+    }
+
+    // While the package goes in, a progress bar and CANCEL show, and only then; CANCEL leaves the
+    // library as it was, without it the files arrive.
+    function test_importShowsProgressAndCancels_data() {
+        return [
+            { tag: "cancelled", cancel: true, byClosing: false },
+            { tag: "window closed", cancel: true, byClosing: true },
+            { tag: "let finish", cancel: false, byClosing: false }
+        ]
+    }
+
+    function test_importShowsProgressAndCancels(data) {
+        openProject("progress " + data.tag)
+        const packageUrl = newLibrary() + "/progress.zip"
+        fileSystemManager.onExportClicked(["file://" + rendererWrapper.openedProject], packageUrl)
+        verify(testFiles.exists(packageUrl))
+        rendererWrapper.isProjectOpened = false
+        const target = newLibrary()
+        verify(testFiles.writeFile(target + "/own.pro", "the library's own"))
+        const before = testFiles.contentsBelow(target)
+
+        const importDialog = actions.importPackage.importDialog
+        actions.importPackage.trigger()
+        tryCompare(importDialog.dialog, "opened", true)
+        chooseLibrary(findChild(importDialog, "libraryExplorer"), nameOf(target))
+        // What choosing the package in the file dialog leaves.
+        findChild(importDialog, "fileDialog").selected = packageUrl
+        findChild(importDialog, "zipSelector").textFieldText = fileSystemManager.nativeLocalPathName(packageUrl)
+        importGate.hold()
+        const job = fileSystemManager.packageImport
+        mouseClick(findChild(importDialog.dialog.footer, "importButton"))
+        tryCompare(importDialog, "visible", false)
+
+        const progress = actions.importPackage.progressDialog
+        tryVerify(() => importGate.reached())
+        tryCompare(progress.dialog, "opened", true)
+        verify(job.busy)
+        verify(!actions.importPackage.enabled)
+        // The package's size, once the import has started reading it.
+        tryVerify(() => job.total > 0)
+        const bar = findChild(progress, "importProgressBar")
+        compare(bar.to, job.total)
+        compare(bar.value, job.done)
+        verify(bar.value < bar.to)
+        if (data.cancel) {
+            const cancel = findChild(progress.dialog.footer, "cancelImportButton")
+            if (data.byClosing)
+                progress.close()
+            else
+                mouseClick(cancel)
+            // Asked once; the window stays until the import has stopped.
+            tryCompare(cancel, "enabled", false)
+            verify(progress.visible)
+        }
+        importGate.release()
+        tryCompare(job, "busy", false)
+        tryCompare(progress, "visible", false)
+        verify(actions.importPackage.enabled)
+
+        if (data.cancel) {
+            compare(testFiles.contentsBelow(target), before)
+        } else {
+            verify(testFiles.exists(target + "/progress " + data.tag + ".pro"))
+            compare(testFiles.readFile(target + "/own.pro"), "the library's own")
+        }
     }
 
     function test_settingsStartWithOkDisabledAndCancelRestores() {

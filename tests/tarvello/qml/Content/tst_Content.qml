@@ -185,6 +185,28 @@ TestCase {
         verify(pixelIs(window, sideBar, 3, 5, window.palette.highlight))
     }
 
+    // A library that an import killed halfway left half done is mended behind the window, which says
+    // so until the mend has ended.
+    function test_mendingIsShownWhileItRuns() {
+        const window = createWindow()
+        const notice = findChild(window.contentItem, "mendingNotice")
+        verify(notice)
+        verify(!notice.visible)
+        const settings = testFileSystemManager.applicationSettings
+        const leftover = settings.libraryPath + "/mended library/.import-left"
+        verify(testFiles.makeFolder(leftover + "/Fonts"))
+        verify(testFiles.writeFile(leftover + "/Fonts/f.ttf", "staged"))
+
+        languageProbe.attach()
+        // Confirming the settings mends the workspace as a start does.
+        settings.saveSettings()
+        verify(notice.visible)
+        compare(findChild(notice, "mendingText").text, "Mending library mended library…")
+        languageProbe.detach()
+        tryCompare(notice, "visible", false)
+        verify(!testFiles.exists(leftover))
+    }
+
     function test_openingProjectShowsEditor() {
         const window = createWindow()
         const renderer = rendererOf(window)

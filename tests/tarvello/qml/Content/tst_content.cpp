@@ -7,6 +7,7 @@
 #include "legalinfo.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "support/importgate.h"
 #include "support/scratchhome.h"
 #include "support/testfiles.h"
 #include "support/windowmanagerprobe.h"
@@ -161,6 +162,7 @@ public slots:
         context->setContextProperty(QStringLiteral("quitProbe"), probe);
         context->setContextProperty(QStringLiteral("messageProbe"), new MessageProbe(engine));
         context->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+        context->setContextProperty(QStringLiteral("importGate"), new ImportGate(engine));
         context->setContextProperty(QStringLiteral("windowManagerProbe"), new WindowManagerProbe(engine));
         // As the program does: every main window's bridge serves its pictures to this engine.
         RendererWrapper::setQmlEngine(engine);

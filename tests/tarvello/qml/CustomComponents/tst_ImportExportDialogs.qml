@@ -391,7 +391,8 @@ TestCase {
                                              FileSystemManager.ImportOptions.None))
         shown.clear()
         mouseClick(acceptButton(importer))
-        compare(shown.count, 1)
+        // Told once the import, which runs beside the window, has ended.
+        tryCompare(shown, "count", 1)
         compare(shown.signalArguments[0][0], MessageEngineInterface.ImportOperationSuccess)
         verify(testFiles.exists(workspace + "/Target/line.pro"))
 
@@ -399,8 +400,8 @@ TestCase {
         tryCompare(importer.dialog, "opened", true)
         shown.clear()
         mouseClick(acceptButton(importer))
+        tryCompare(shown, "count", 1)
         messageEngine.enabled = false
-        compare(shown.count, 1)
         compare(shown.signalArguments[0][0], MessageEngineInterface.ImportFilesConflict)
     }
 
