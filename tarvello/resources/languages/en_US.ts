@@ -347,6 +347,10 @@ The destination already has %3 files with the same names:
         <source>Object data empty - no content</source>
         <translation>Object data empty - no content</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>Font %2 has no glyphs for: %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>January</translation>

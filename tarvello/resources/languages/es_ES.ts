@@ -345,6 +345,10 @@ El destino ya contiene %3 archivos con los mismos nombres:
         <source>Object data empty - no content</source>
         <translation>Datos del objeto vacíos - sin contenido</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>La fuente %2 no tiene glifos para: %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>Enero</translation>

@@ -347,6 +347,10 @@ W miejscu docelowym istnieją już pliki o tych samych nazwach (%3):
         <source>Object data empty - no content</source>
         <translation>Puste dane obiektu - brak zawartości</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>Czcionka %2 nie ma glifów dla: %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>Styczeń</translation>
