@@ -55,7 +55,9 @@ public:
         Ok = 0,
         OutsidePrintingArea = 1,
         TextDataTooLong = 2,
-        NoContent = 3
+        NoContent = 3,
+        // The content holds characters the font has no glyph for: they print as its replacement box.
+        MissingGlyphs = 4
     };
 
     // Ids of the properties a validation finds unacceptable; also the objects' load errors.

@@ -27,7 +27,8 @@ public:
         NoProjectParameters = 12,
         InvalidObjects = 13,
         InvalidProjectParameters = 14,
-        // A warning: objects of the file shared a uid and the later ones were given new ones.
+        // A warning: objects of the file shared a uid, or held one outside 1 to 2147483646, and
+        // were given new ones (of a shared uid, the later objects).
         RepeatedObjectUID = 15,
         // "Objects" held more than maximumProjectObjects elements: none of them was loaded.
         TooManyObjects = 16

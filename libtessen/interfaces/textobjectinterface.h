@@ -40,6 +40,9 @@ public:
     virtual VariableContentInterface* variableEngine() = 0;
     virtual QImage fontPreview() = 0;
     virtual QImage fontPreview(QString fontFile) = 0;
+    // The characters of the content last drawn that the font has no glyph for, each once, in the
+    // order they first come; empty when the font has them all.
+    virtual QString missingGlyphs() = 0;
 
 protected:
     ~TextObjectInterface() = default;

@@ -193,6 +193,12 @@ BarcodeObject::BarcodeObject(ObjectToProjectInterface* project)
 
 BarcodeObject::~BarcodeObject() = default;
 
+void BarcodeObject::setTransparency(bool transparent)
+{
+    if (!transparent)
+        Object::setTransparency(false);
+}
+
 bool BarcodeObject::setProperties(QJsonObject json)
 {
     bool accepted = Object::setProperties(json);

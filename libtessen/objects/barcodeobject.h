@@ -61,6 +61,8 @@ public:
     void render(QImage& target) override;
     QList<ObjectParameters> validate() override;
     void clearContentDependentStatus() override;
+    // A code stays opaque, as a load leaves it: asking for transparency changes nothing.
+    void setTransparency(bool transparent) override;
 
     int codeType() override;
     int scale() override;

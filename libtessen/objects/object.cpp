@@ -494,7 +494,8 @@ QImage Object::preview(bool plain)
     const bool transparent = m_transparency;
     m_x = 0;
     m_y = 0;
-    setTransparency(true);
+    // Past the class's setter: a code, always opaque, is drawn transparent here all the same.
+    setTransparencyForDrawing(true);
 
     QColor background(Qt::white);
     if (!plain) {

@@ -5,6 +5,7 @@
 #include "interfaces/tessenexport.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 class Object;
@@ -26,12 +27,22 @@ public:
     // a type outside the five; the project loader makes its objects this way, with the file's uids.
     static std::unique_ptr<Object> makeObject(ObjectInterface::PrintoutsObject type, ObjectToProjectInterface* project);
 
+    // The ids an object may hold: -1 is the program's "no object", and the counter stops below
+    // the largest int, so it never wraps round to ids that mean something else.
+    static constexpr int highestUsableUid = std::numeric_limits<int>::max() - 1;
+    static bool isUsableUid(int uid) { return uid >= 1 && uid <= highestUsableUid; }
+
     int highestObjectUID() const { return m_highestObjectUid; }
     void setHighestObjectUID(int uid) { m_highestObjectUid = uid; }
     // Raises the highest uid to one an object brought in holds, so no later uid repeats it.
-    void recordObjectUID(int uid) { m_highestObjectUid = std::max(m_highestObjectUid, uid); }
-    // The next uid, for an object that needs one.
-    int takeObjectUID() { return ++m_highestObjectUid; }
+    void recordObjectUID(int uid)
+    {
+        if (isUsableUid(uid))
+            m_highestObjectUid = std::max(m_highestObjectUid, uid);
+    }
+    // The next uid, for an object that needs one; -1 once the counter has reached the top, and
+    // the project then finds a free one itself.
+    int takeObjectUID() { return m_highestObjectUid < highestUsableUid ? ++m_highestObjectUid : -1; }
 
 private:
     int m_highestObjectUid = 0;

@@ -128,7 +128,8 @@ QList<ObjectInterface::ObjectParameters> TextObject::validate()
 
 void TextObject::clearContentDependentStatus()
 {
-    if (status() == ObjectStatus::TextDataTooLong || status() == ObjectStatus::NoContent)
+    if (status() == ObjectStatus::TextDataTooLong || status() == ObjectStatus::NoContent
+        || status() == ObjectStatus::MissingGlyphs)
         setStatus(ObjectStatus::Ok);
 }
 
@@ -159,7 +160,8 @@ void TextObject::setFontFile(QString fontFile)
     // The font found may set the size too.
     propertiesChanged();
     m_fontFile = std::move(fontFile);
-    if (status() == ObjectStatus::DamagedFont || status() == ObjectStatus::NoFont)
+    if (status() == ObjectStatus::DamagedFont || status() == ObjectStatus::NoFont
+        || status() == ObjectStatus::MissingGlyphs)
         setStatus(ObjectStatus::Ok);
 
     const FontChoice choice = chooseFont();

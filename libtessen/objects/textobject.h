@@ -57,6 +57,7 @@ public:
     VariableContentInterface* variableEngine() override;
     QImage fontPreview() override;
     QImage fontPreview(QString fontFile) override;
+    QString missingGlyphs() override;
 
     // The ranges the validators accept, which drawing clamps values read from files to.
     static constexpr int maximumLetterSpacing = 1000;
@@ -144,6 +145,16 @@ private:
     std::optional<QString> m_sampleContent;
     // The editor draws texts at every render; most have not changed since.
     std::optional<KeptPicture> m_keptPicture;
+    // The characters of the content drawn last that the font lacks, found anew only when the
+    // content or the font changed.
+    struct GlyphCheck
+    {
+        QString content;
+        int fontId = -1;
+        QString missing;
+    };
+    const QString& missingGlyphsOf(const QString& content);
+    std::optional<GlyphCheck> m_glyphCheck;
     // Measuring the font's line spacing has Qt find the font again; a font id names one file for good.
     struct LineSpacingLimit
     {

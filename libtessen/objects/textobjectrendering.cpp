@@ -315,6 +315,9 @@ void TextObject::render(QImage& target)
         if (int(status()) >= 0)
             setStatus(ObjectStatus::TextDataTooLong);
     }
+    // Drawn all the same, as the printer prints them: each as the font's replacement box.
+    if (!missingGlyphsOf(content).isEmpty() && status() == ObjectStatus::Ok)
+        setStatus(ObjectStatus::MissingGlyphs);
 
     // A value beyond its range, read from a file, is drawn as the range's limit: the picture grows
     // with these values, and an edit must never cost more than at the largest acceptable value.
@@ -534,6 +537,36 @@ void TextObject::rotate(QImage& picture)
     painter.drawImage(origin, picture);
     painter.end();
     picture = std::move(turned);
+}
+
+const QString& TextObject::missingGlyphsOf(const QString& content)
+{
+    if (m_glyphCheck && m_glyphCheck->content == content && m_glyphCheck->fontId == m_fontId)
+        return m_glyphCheck->missing;
+    QString missing;
+    // Without a registered font the status already tells what is wrong.
+    if (m_fontId >= 0) {
+        QFont font = FontDataBase::instance()->getFont(m_fontId);
+        // The font's own glyphs: one another font would stand in with says nothing of the printer's.
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+        const QFontMetrics metrics(font);
+        for (const char32_t character : content.toUcs4()) {
+            // Line breaks start lines and format characters draw nothing; Qt draws a tab or a
+            // no-break space the font lacks as its space.
+            if (character == u'\n' || character == u'\r' || QChar::category(character) == QChar::Other_Format)
+                continue;
+            const QString text = QString::fromUcs4(&character, 1);
+            if (!metrics.inFontUcs4(character) && !missing.contains(text))
+                missing += text;
+        }
+    }
+    m_glyphCheck = GlyphCheck{content, m_fontId, std::move(missing)};
+    return m_glyphCheck->missing;
+}
+
+QString TextObject::missingGlyphs()
+{
+    return m_glyphCheck ? m_glyphCheck->missing : QString();
 }
 
 QImage TextObject::fontPreview()

@@ -236,9 +236,11 @@ private:
     void setClockToNow();
     // Gives an object that comes into the project a uid none of its objects holds.
     void giveUniqueUid(Object* object);
-    // Records every uid of the objects, then gives each whose uid is held by one before it a new one;
-    // true when any was given.
-    static bool renumberRepeatedUids(Objects& objects, ObjectFactory& factory);
+    // A uid no object of the project or its trash holds.
+    int newObjectUid();
+    // Records every uid of the objects, then gives each whose uid is not usable or is held by one
+    // before it a new one; true when any was given.
+    bool renumberUnusableUids();
 
     const Standing m_standing;
     int m_mode = 0;

@@ -125,6 +125,9 @@ ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
     std::unique_ptr<Object> object(m_open->factory.createObject(type, variableType, this));
     if (!object)
         return nullptr;
+    // Past the counter's top the factory gives none, and the project finds a free one.
+    if (object->uid() == -1)
+        object->setUID(newObjectUid());
 
     QString base = ObjectType(type).toString();
     if (variableType != VarType::None) {
@@ -161,10 +164,35 @@ int ProjectManager::addVariableType(Object* object, VarType variableType)
 void ProjectManager::giveUniqueUid(Object* object)
 {
     const auto indexed = m_open->objectIndex.find(object->uid());
-    if (object->uid() < 0 || (indexed != m_open->objectIndex.end() && indexed->second != object))
-        object->setUID(m_open->factory.takeObjectUID());
+    if (!ObjectFactory::isUsableUid(object->uid())
+        || (indexed != m_open->objectIndex.end() && indexed->second != object))
+        object->setUID(newObjectUid());
     else
         m_open->factory.recordObjectUID(object->uid());
+}
+
+int ProjectManager::newObjectUid()
+{
+    if (const int next = m_open->factory.takeObjectUID(); next != -1)
+        return next;
+    // The counter reached the top (a file held an id near it): the lowest id free in the project
+    // and its trash. Ids of objects gone for good come back, so adding never fails, while every
+    // object held keeps its id, as a printing client's stored states name them.
+    std::vector<int> held;
+    held.reserve(m_open->objects.size() + m_open->trash.size());
+    for (const Objects* list : {&m_open->objects, &m_open->trash}) {
+        for (const auto& object : *list)
+            held.push_back(object->uid());
+    }
+    std::sort(held.begin(), held.end());
+    int candidate = 1;
+    for (int uid : held) {
+        if (uid > candidate)
+            break;
+        if (uid == candidate)
+            ++candidate;
+    }
+    return candidate;
 }
 
 ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> object)

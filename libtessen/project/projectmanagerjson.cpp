@@ -254,26 +254,26 @@ bool ProjectManager::loadObjects(QJsonObject project, ProjectManager* manager)
         }
         manager->m_open->objects.push_back(std::move(object));
     }
-    // A file may hold one uid twice (as an older program wrote them): the later objects get new
-    // ones, so each object can be reached and edited.
-    if (renumberRepeatedUids(manager->m_open->objects, manager->m_open->factory))
+    // A file may hold one uid twice (as an older program wrote them), or one no object may hold:
+    // those objects get new ones, so each object can be reached and edited.
+    if (manager->renumberUnusableUids())
         manager->m_open->loadErrors.parameters.append(Error::RepeatedObjectUID);
     for (Object* object : refused)
         errors[object->uid()] = {ObjectInterface::ObjectParameters::DataCorruption};
     return accepted;
 }
 
-bool ProjectManager::renumberRepeatedUids(Objects& objects, ObjectFactory& factory)
+bool ProjectManager::renumberUnusableUids()
 {
     std::set<int> taken;
     // Every uid is recorded first, so a new one repeats none of them.
-    for (const auto& object : objects)
-        factory.recordObjectUID(object->uid());
+    for (const auto& object : m_open->objects)
+        m_open->factory.recordObjectUID(object->uid());
     bool renumbered = false;
-    for (const auto& object : objects) {
-        if (taken.insert(object->uid()).second)
+    for (const auto& object : m_open->objects) {
+        if (ObjectFactory::isUsableUid(object->uid()) && taken.insert(object->uid()).second)
             continue;
-        object->setUID(factory.takeObjectUID());
+        object->setUID(newObjectUid());
         taken.insert(object->uid());
         renumbered = true;
     }

@@ -31,8 +31,8 @@ bool isWaiting(Status status)
     return status == Status::CommunicationPortDataNotReceived;
 }
 
-// Draws the object as a full render does: a missing datum stays reported until a received-data
-// refresh looks again, every other status starts anew.
+// Draws the object as a full render does: a missing datum stays reported until a refresh looks
+// for data again, every other status starts anew.
 void drawFrom(Object* object, Status before, QImage& buffer)
 {
     if (isWaiting(before))
@@ -138,15 +138,16 @@ void ProjectManager::refreshVariables(const std::list<RenderMode>& modes, const 
             switch (mode) {
             case RenderMode::Full:
             case RenderMode::AllVariables:
-                refresh = true;
+            case RenderMode::ReceivedData:
+                // Every printout that looks at the received data again waits anew: a port still
+                // without data waits once more, one whose data came prints it, whichever printout.
+                if (isWaiting(variableObject->status()))
+                    variableObject->resetStatus();
+                refresh = mode != RenderMode::ReceivedData
+                    || variableObject->variableType() == VariableKind::CommunicationPort;
                 break;
             case RenderMode::ClockDependent:
                 refresh = isClockDependent(variableObject->variableType());
-                break;
-            case RenderMode::ReceivedData:
-                if (variableObject->status() == Status::CommunicationPortDataNotReceived)
-                    variableObject->resetStatus();
-                refresh = variableObject->variableType() == VariableKind::CommunicationPort;
                 break;
             }
             if (refresh && variableObject->refreshContent())

@@ -468,7 +468,7 @@ QImage ProjectManager::preview(std::list<int> uids)
 
         object->setX(position.x() - bounds.left());
         object->setY(position.y() - bounds.top());
-        object->setTransparency(true);
+        object->setTransparencyForDrawing(true);
         if (shape)
             shape->setInversion(false);
         {

@@ -5,6 +5,7 @@
 #include "shapeobjectinterfacewrapper.h"
 
 #include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
 
 #include <QSet>
 
@@ -92,16 +93,19 @@ bool ObjectsListModel::readAlert(Row& row)
     const Status status = row.object->status();
     // The messages follow from the status, but for validation errors, whose invalid values may change
     // under the same status with every picture drawn (an edit, or a script or image file changed behind
-    // the program's back): most rows, without an alert now as before, gather nothing.
-    if (status == row.status && status != Status::ValidationError)
+    // the program's back), and for missing glyphs, whose characters change with the content: most
+    // rows, without an alert now as before, gather nothing.
+    if (status == row.status && status != Status::ValidationError && status != Status::MissingGlyphs)
         return false;
     row.status = status;
     const AllertType alert = alertType(status);
     QVariantList messages = alertMessages(row.object, status);
-    if (alert == row.alert && messages == row.messages)
+    QVariantList details = alertDetails(row.object, status);
+    if (alert == row.alert && messages == row.messages && details == row.details)
         return false;
     row.alert = alert;
     row.messages = std::move(messages);
+    row.details = std::move(details);
     return true;
 }
 
@@ -146,6 +150,16 @@ QVariantList ObjectsListModel::alertMessages(ObjectInterface* object, Status sta
     return messages;
 }
 
+QVariantList ObjectsListModel::alertDetails(ObjectInterface* object, Status status)
+{
+    if (status != Status::MissingGlyphs)
+        return {};
+    auto* text = dynamic_cast<TextObjectInterface*>(object);
+    if (!text)
+        return {};
+    return {QStringList{text->missingGlyphs(), text->fontFile()}};
+}
+
 QVariant ObjectsListModel::data(const QModelIndex& index, int role) const
 {
     if (index.model() != this || index.column() < 0)
@@ -164,6 +178,8 @@ QVariant ObjectsListModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(row.alert);
     case alertMessagesRole:
         return row.messages;
+    case alertDetailsRole:
+        return row.details;
     case isAlertSelectedRole:
         return m_selectedUids.size() == 1 && m_selectedUids.first() == row.uid;
     case objectTypeRole:
@@ -189,6 +205,7 @@ QHash<int, QByteArray> ObjectsListModel::roleNames() const
         {objectTypeRole, "objectTypeRole"},
         {variableTypeRole, "variableTypeRole"},
         {shapeTypeRole, "shapeTypeRole"},
+        {alertDetailsRole, "alertDetailsRole"},
     };
     return names;
 }
@@ -246,6 +263,7 @@ void ObjectsListModel::takeObjects(const std::list<ObjectInterface*>& objects,
         rows[row].alert = m_rows[row].alert;
         rows[row].status = m_rows[row].status;
         rows[row].messages = std::move(m_rows[row].messages);
+        rows[row].details = std::move(m_rows[row].details);
         rows[row].shown = std::move(m_rows[row].shown);
     }
     // Swapped before anyone hears of it: the old objects may be gone already.
@@ -310,7 +328,7 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid)
         if (reading == Reading::Everything || (reading == Reading::EditedObject && m_rows[row].uid == editedUid))
             changed[row] = rereadShown(m_rows[row]);
         if (readAlert(m_rows[row]))
-            changed[row] << alertTypeRole << alertMessagesRole;
+            changed[row] << alertTypeRole << alertMessagesRole << alertDetailsRole;
     }
     announce(changed);
     countAlerted();

@@ -54,7 +54,8 @@ public:
         Ok = 0,
         OutsidePrintingArea = 1,
         TextDataTooLong = 2,
-        NoContent = 3
+        NoContent = 3,
+        MissingGlyphs = 4
     };
     Q_ENUM(ObjectStatus)
     enum class ObjectParameters {
@@ -121,7 +122,9 @@ public:
         isAlertSelectedRole,
         objectTypeRole,
         variableTypeRole,
-        shapeTypeRole
+        shapeTypeRole,
+        // Beside each message, the texts it names: for missing glyphs the characters and the font file.
+        alertDetailsRole
     };
 
     ObjectsListModel();
@@ -185,6 +188,7 @@ private:
         Shown shown;
         // The status the alert and its messages were read for.
         ObjectInterface::ObjectStatus status = ObjectInterface::ObjectStatus::Ok;
+        QVariantList details;
     };
 
     // Rows of the same uids in the same order keep what they show unless `reread` says otherwise.
@@ -205,6 +209,7 @@ private:
     // Top layer first.
     static void sortByLayer(std::vector<Row>& rows);
     static QVariantList alertMessages(ObjectInterface* object, ObjectInterface::ObjectStatus status);
+    static QVariantList alertDetails(ObjectInterface* object, ObjectInterface::ObjectStatus status);
 
     QList<int> m_selectedUids;
     std::vector<Row> m_rows;

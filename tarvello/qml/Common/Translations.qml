@@ -176,6 +176,9 @@ QtObject {
     //% "Object data empty - no content"
     readonly property string objectDataEmpty: QT_TRID_NOOP("OBJECT_DATA_EMPTY")
 
+    //% "Font %2 has no glyphs for: %1"
+    readonly property string missingGlyphs: QT_TRID_NOOP("MISSING_GLYPHS")
+
     //% "January"
     readonly property string january: QT_TRID_NOOP("JANUARY")
 

@@ -95,11 +95,23 @@ Rectangle {
         [ObjectsListModel.ObjectStatus.Ok]: Translations.ok,
         [ObjectsListModel.ObjectStatus.OutsidePrintingArea]: Translations.objectOutsidePrintArea,
         [ObjectsListModel.ObjectStatus.TextDataTooLong]: Translations.objectTextTooLong,
-        [ObjectsListModel.ObjectStatus.NoContent]: Translations.objectDataEmpty
+        [ObjectsListModel.ObjectStatus.NoContent]: Translations.objectDataEmpty,
+        [ObjectsListModel.ObjectStatus.MissingGlyphs]: Translations.missingGlyphs
     })
 
-    // One line of a row: a parameter of a failed validation, otherwise the status.
-    function messageText(alertType, message) {
+    // Each character with its code point, which tells apart those that look alike (ʼ and ').
+    function characterList(characters) {
+        const named = []
+        for (const character of characters) {
+            const code = character.codePointAt(0).toString(16).toUpperCase()
+            named.push(character + " (U+" + code.padStart(4, "0") + ")")
+        }
+        return named.join(", ")
+    }
+
+    // One line of a row: a parameter of a failed validation, otherwise the status, with the texts
+    // the model gives beside it (for missing glyphs the characters, then the font file).
+    function messageText(alertType, message, details) {
         if (alertType === ObjectsListModel.AllertType.None)
             return ""
         if (alertType === ObjectsListModel.AllertType.ValidationError) {
@@ -107,7 +119,12 @@ Rectangle {
             return parameterId === undefined ? "" : qsTrId(Translations.validationError).arg(qsTrId(parameterId))
         }
         const statusId = objectStatusesToMessage[message]
-        return statusId === undefined ? "" : qsTrId(statusId)
+        if (statusId === undefined)
+            return ""
+        // The font's name goes in last: whatever it holds is not taken for a place of the text.
+        if (message === ObjectsListModel.ObjectStatus.MissingGlyphs && details && details.length === 2)
+            return qsTrId(statusId).arg(characterList(details[0])).arg(details[1])
+        return qsTrId(statusId)
     }
 
     color: palette.base
@@ -200,6 +217,7 @@ Rectangle {
             required property string nameRole
             required property int alertTypeRole
             required property var alertMessagesRole
+            required property var alertDetailsRole
             required property bool isAlertSelectedRole
 
             readonly property color textColor: isAlertSelectedRole ? root.palette.highlightedText
@@ -296,7 +314,8 @@ Rectangle {
                                 verticalAlignment: Text.AlignVCenter
                                 color: row.textColor
                                 textFormat: Text.PlainText
-                                text: root.messageText(row.alertTypeRole, row.alertMessagesRole[index])
+                                text: root.messageText(row.alertTypeRole, row.alertMessagesRole[index],
+                                                       row.alertDetailsRole[index])
                             }
                         }
                     }

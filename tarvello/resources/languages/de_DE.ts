@@ -383,6 +383,10 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Object data empty - no content</source>
         <translation>Objektdaten leer - kein Inhalt</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>Die Schriftart %2 hat keine Glyphen für: %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>Januar</translation>

@@ -381,6 +381,10 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Object data empty - no content</source>
         <translation>Datos del objeto vacíos - sin contenido</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>La fuente %2 no tiene glifos para: %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>Enero</translation>

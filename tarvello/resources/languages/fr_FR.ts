@@ -381,6 +381,10 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Object data empty - no content</source>
         <translation>Données de l&apos;objet vides - aucun contenu</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>La police %2 n&apos;a pas de glyphes pour : %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>Janvier</translation>

@@ -381,6 +381,10 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Object data empty - no content</source>
         <translation>Dati dell&apos;oggetto vuoti - nessun contenuto</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>Il font %2 non ha glifi per: %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>Gennaio</translation>

@@ -383,6 +383,10 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>Object data empty - no content</source>
         <translation>Puste dane obiektu - brak zawartości</translation>
     </message>
+    <message id="MISSING_GLYPHS">
+        <source>Font %2 has no glyphs for: %1</source>
+        <translation>Czcionka %2 nie ma glifów dla: %1</translation>
+    </message>
     <message id="JANUARY">
         <source>January</source>
         <translation>Styczeń</translation>

@@ -655,9 +655,12 @@ private slots:
 
         QTest::newRow("opaque") << false << false;
         QTest::newRow("opaque, inverted") << true << false;
-        QTest::newRow("transparent: only the bars") << false << true;
-        QTest::newRow("transparent, inverted: only the dark ground") << true << true;
+        QTest::newRow("drawn transparent: only the bars") << false << true;
+        QTest::newRow("drawn transparent, inverted: only the dark ground") << true << true;
     }
+
+    // A code holds no transparency: the setter refuses it, as a load does, and only the
+    // previews draw a code transparent (through setTransparencyForDrawing).
 
     void inversionAndTransparency()
     {
@@ -666,7 +669,7 @@ private slots:
 
         Fixture fixture(Symbology::QRCode, "Tarvello");
         fixture.object.setInverted(inverted);
-        fixture.object.setTransparency(transparent);
+        fixture.object.setTransparencyForDrawing(transparent);
         fixture.object.setPosition(5, 6);
         const QImage drawn = fixture.render(grey);
 
@@ -697,7 +700,7 @@ private slots:
             << Autosize::WithoutScaling << QSize(30, 25) << false << QSize(30, 25) << Status::Ok;
         QTest::newRow("fit content to frame does not scale")
             << Autosize::FitContentToFrame << QSize(30, 25) << false << QSize(30, 25) << Status::Ok;
-        QTest::newRow("without scaling, transparent, rest untouched")
+        QTest::newRow("without scaling, drawn transparent, rest untouched")
             << Autosize::WithoutScaling << QSize(30, 25) << true << QSize(30, 25) << Status::Ok;
         QTest::newRow("wider frame only") << Autosize::WithoutScaling << QSize(26, 21) << false << QSize(26, 21)
                                           << Status::Ok;
@@ -720,7 +723,7 @@ private slots:
         fixture.object.setPosition(10, 20);
         fixture.object.setWidth(frame.width());
         fixture.object.setHeight(frame.height());
-        fixture.object.setTransparency(transparent);
+        fixture.object.setTransparencyForDrawing(transparent);
         const QImage drawn = fixture.render(grey);
 
         QCOMPARE(QSize(fixture.object.width(), fixture.object.height()), frameAfter);
@@ -839,6 +842,36 @@ private slots:
         QVERIFY(object.setProperties(json));
         QVERIFY(!object.transparency());
         QVERIFY(object.isInverted());
+    }
+
+    void transparencyAsALoadKeepsIt_data()
+    {
+        QTest::addColumn<bool>("loadedFirst");
+        QTest::addColumn<bool>("asked");
+
+        QTest::newRow("new code asked for transparency: stays opaque") << false << true;
+        QTest::newRow("loaded code asked for transparency: stays opaque") << true << true;
+        QTest::newRow("new code asked for opacity: opaque") << false << false;
+    }
+
+    // What the editor holds after the setter is what a save and a load give back.
+    void transparencyAsALoadKeepsIt()
+    {
+        QFETCH(bool, loadedFirst);
+        QFETCH(bool, asked);
+
+        FakeProject project(200, 100);
+        BarcodeObject object(&project);
+        if (loadedFirst)
+            QVERIFY(object.setProperties(barcodeJson()));
+        object.setTransparency(asked);
+        QVERIFY(!object.transparency());
+        QCOMPARE(object.toJson().value("Transparency"), QJsonValue(false));
+
+        BarcodeObject loaded(&project);
+        QVERIFY(loaded.setProperties(object.toJson()));
+        QCOMPARE(loaded.transparency(), object.transparency());
+        QCOMPARE(loaded.toJson(), object.toJson());
     }
 
     void refusedKeys_data()

@@ -97,6 +97,20 @@ private slots:
         QCOMPARE(mine.takeObjectUID(), 10);
     }
 
+    // Ids outside 1 to 2147483646 are never recorded nor given: the counter stops at the top.
+    void counterNeverLeavesTheRange()
+    {
+        ObjectFactory factory;
+        factory.recordObjectUID(2147483647);
+        factory.recordObjectUID(-5);
+        QCOMPARE(factory.highestObjectUID(), 0);
+        factory.recordObjectUID(2147483645);
+        QCOMPARE(factory.takeObjectUID(), 2147483646);
+        QCOMPARE(factory.takeObjectUID(), -1);
+        QCOMPARE(factory.takeObjectUID(), -1);
+        QCOMPARE(factory.highestObjectUID(), 2147483646);
+    }
+
     void copy_data()
     {
         QTest::addColumn<bool>("resetUid");

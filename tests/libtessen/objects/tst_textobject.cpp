@@ -247,6 +247,7 @@ private slots:
 
         QTest::newRow("too long is cleared") << Status::TextDataTooLong << Status::Ok;
         QTest::newRow("no content is cleared") << Status::NoContent << Status::Ok;
+        QTest::newRow("missing glyphs is cleared") << Status::MissingGlyphs << Status::Ok;
         QTest::newRow("no font stays") << Status::NoFont << Status::NoFont;
     }
 

@@ -630,6 +630,105 @@ private slots:
         QCOMPARE(inkCount(drawn.picture), 1000 * inkCount(draw(Scene{.text = "A"}).picture));
     }
 
+    void missingGlyphs_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<Status>("before");
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<QString>("missing");
+
+        // The default font of a project 16 high, which has Latin and Cyrillic letters and no Greek.
+        const Scene bitmap{.font = "Font_16x10.pcf", .frame = {0, 0, 1, 1}, .area = {600, 40}};
+        Scene greek = bitmap;
+        greek.text = QStringLiteral("Ανάλωση 13 Σεπτεμβρίου 2027");
+        QTest::newRow("Greek date in default bitmap font")
+            << greek << Status::Ok << Status::MissingGlyphs << QStringLiteral("ΑνάλωσηΣεπτμβρίου");
+        Scene friday = bitmap;
+        friday.text = QStringLiteral("пʼятниця");
+        QTest::newRow("Ukrainian Friday with U+02BC")
+            << friday << Status::Ok << Status::MissingGlyphs << QStringLiteral("\u02BC");
+        Scene latin = bitmap;
+        latin.text = QStringLiteral("Best before\u00A013.09.2027\tLOT 42\r\nп'ятниця\u200B");
+        QTest::newRow("Latin text has no warning") << latin << Status::Ok << Status::Ok << QString();
+        Scene outline = greek;
+        outline.font = QStringLiteral("DejaVuSans.ttf");
+        outline.fontSize = 12;
+        outline.text += QStringLiteral(" пʼятниця");
+        QTest::newRow("font with the glyphs has no warning") << outline << Status::Ok << Status::Ok << QString();
+        Scene surrogates = bitmap;
+        surrogates.text = QStringLiteral("A\U0001F600B\U0001F600");
+        QTest::newRow("a character beyond 16 bits counts once")
+            << surrogates << Status::Ok << Status::MissingGlyphs << QStringLiteral("\U0001F600");
+        QTest::newRow("an error stays") << greek << Status::NoScript << Status::NoScript << QStringLiteral("ΑνάλωσηΣεπτμβρίου");
+        QTest::newRow("an earlier warning stays")
+            << greek << Status::TextDataTooLong << Status::TextDataTooLong << QStringLiteral("ΑνάλωσηΣεπτμβρίου");
+    }
+
+    // A character the font lacks prints as the font's replacement box, as before, and the text tells.
+    void missingGlyphs()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(Status, before);
+        QFETCH(Status, status);
+        QFETCH(QString, missing);
+
+        FakeProject project(scene.area.width(), scene.area.height());
+        TextObject object(&project);
+        object.setFontFile(scene.font);
+        if (scene.fontSize > 0)
+            object.setFontSize(scene.fontSize);
+        object.setContent(scene.text);
+        object.setStatus(before);
+        QImage picture(scene.area, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(canvasGrey);
+        object.render(picture);
+        QCOMPARE(object.status(), status);
+        QCOMPARE(object.missingGlyphs(), missing);
+        QCOMPARE(draw(scene, before).picture, picture);
+
+        // Each missing character draws the box a lone one draws.
+        if (!missing.isEmpty() && scene.font == QStringLiteral("Font_16x10.pcf")) {
+            Scene box = scene;
+            box.text = QString(missing.at(0));
+            const int boxInk = inkCount(draw(box).picture);
+            QVERIFY(boxInk > 0);
+            box.text = QStringLiteral("ΑΩ");
+            QCOMPARE(inkCount(draw(box).picture), 2 * boxInk);
+        }
+    }
+
+    // The check follows what the text draws: another content or another font is looked at anew,
+    // and a change of either takes the warning back until the next drawing.
+    void missingGlyphsFollowTheContentAndTheFont()
+    {
+        FakeProject project(600, 20);
+        TextObject object(&project);
+        object.setFontFile(QStringLiteral("Font_16x10.pcf"));
+        QImage picture(600, 20, QImage::Format_ARGB32_Premultiplied);
+        const auto render = [&] {
+            picture.fill(canvasGrey);
+            object.render(picture);
+            return object.status();
+        };
+
+        object.setContent(QStringLiteral("Ω 1"));
+        QCOMPARE(render(), Status::MissingGlyphs);
+        object.setContent(QStringLiteral("LOT 1"));
+        QCOMPARE(object.status(), Status::Ok);
+        QCOMPARE(render(), Status::Ok);
+        QCOMPARE(object.missingGlyphs(), QString());
+        object.setContent(QStringLiteral("Ω 1"));
+        QCOMPARE(render(), Status::MissingGlyphs);
+        QCOMPARE(object.missingGlyphs(), QStringLiteral("Ω"));
+
+        object.setFontFile(QStringLiteral("DejaVuSans.ttf"));
+        QCOMPARE(object.status(), Status::Ok);
+        QCOMPARE(render(), Status::Ok);
+        QCOMPARE(object.missingGlyphs(), QString());
+        object.setFontFile(QStringLiteral("Font_7x5.pcf"));
+        QCOMPARE(render(), Status::MissingGlyphs);
+    }
+
     void refreshedContentIsDrawn()
     {
         const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));

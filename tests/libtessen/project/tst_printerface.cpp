@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
 
 using Status = ObjectInterface::ObjectStatus;
@@ -336,15 +337,6 @@ bool scriptsRan(PrinterInterface& manager, const QString& word)
     return true;
 }
 
-// Puts back every status -99 of a text or barcode to Ok, as a received-data refresh does.
-void clearWaiting(PrinterInterface& manager)
-{
-    for (ObjectInterface* object : manager.objects()) {
-        if (dynamic_cast<VariableObject*>(object) && object->status() == Status::CommunicationPortDataNotReceived)
-            dynamic_cast<Object*>(object)->setStatus(Status::Ok);
-    }
-}
-
 void feed(PrinterInterface& manager, const QString& datum)
 {
     for (ObjectInterface* object : manager.objects()) {
@@ -533,9 +525,6 @@ private slots:
             const int buffer = random.bounded(buffers);
             const std::list<Mode> modes = modeLists.at(random.bounded(int(modeLists.size())));
             const Statuses drawnStatuses = incremental->render(modes, buffer);
-            // The full render of the same printout sees the objects as the received-data refresh left them.
-            if (modes.front() == Mode::ReceivedData)
-                clearWaiting(*full);
             const Statuses expectedStatuses = full->render(buffer);
             if (scriptsRun)
                 QVERIFY2(scriptsRan(*incremental, word) && scriptsRan(*full, word),
@@ -650,17 +639,136 @@ private slots:
         QCOMPARE(incremental.pixel(5, 8), 0u);
     }
 
-    void waitingStatusIsClearedOnlyByReceivedData()
+    void waitingStatusIsClearedByEveryPrintoutThatLooksForData_data()
     {
+        QTest::addColumn<std::list<Mode>>("modes");
+        QTest::addColumn<bool>("cleared");
+
+        QTest::newRow("full render") << std::list<Mode>{} << true;
+        QTest::newRow("all variables") << std::list{Mode::AllVariables} << true;
+        QTest::newRow("full mode") << std::list{Mode::Full} << true;
+        QTest::newRow("received data") << std::list{Mode::ReceivedData} << true;
+        QTest::newRow("clock dependent keeps it") << std::list{Mode::ClockDependent} << false;
+    }
+
+    void waitingStatusIsClearedByEveryPrintoutThatLooksForData()
+    {
+        QFETCH(std::list<Mode>, modes);
+        QFETCH(bool, cleared);
+
         auto manager = printer(1, project({counterText(1, QRect(0, 0, 30, 16), 5)}));
         ObjectInterface* counter = objectWithUid(*manager, 1);
         dynamic_cast<Object*>(counter)->setStatus(Status::CommunicationPortDataNotReceived);
         const Statuses waiting{{1, Status::CommunicationPortDataNotReceived}};
 
-        QCOMPARE(manager->render(0), waiting);
-        QCOMPARE(manager->render({Mode::Full, Mode::ClockDependent}, 0), waiting);
-        QCOMPARE(manager->render({Mode::ReceivedData}, 0), Statuses{});
-        QCOMPARE(counter->status(), Status::Ok);
+        const Statuses statuses = modes.empty() ? manager->render(0) : manager->render(modes, 0);
+        QCOMPARE(statuses, cleared ? Statuses{} : waiting);
+        QCOMPARE(counter->status(), cleared ? Status::Ok : Status::CommunicationPortDataNotReceived);
+    }
+
+    void everyPrintoutWaitsForDataAlike_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<int>("buffers");
+        QTest::addColumn<QString>("arrivals");
+        QTest::addColumn<quint32>("seed");
+
+        // One character per printout: A data arrives for every port, . none; empty: drawn from the seed.
+        const auto portsBesideShapes = [](Kind type) {
+            return project({filledRectangle(1, QRect(20, 0, 6, 16), false), portObject(type, 2, QRect(0, 0, 30, 16), "SkipPrintout"),
+                            filledRectangle(3, QRect(60, 2, 10, 12))});
+        };
+        QTest::newRow("code: arriving") << portsBesideShapes(Kind::Barcode) << 1 << "AAAA" << 1u;
+        QTest::newRow("code: absent") << portsBesideShapes(Kind::Barcode) << 1 << "...." << 2u;
+        QTest::newRow("code: arriving after absence") << portsBesideShapes(Kind::Barcode) << 1 << "A..A.AA" << 3u;
+        QTest::newRow("text: arriving after absence") << portsBesideShapes(Kind::Text) << 1 << "..AA.A" << 4u;
+        QTest::newRow("code: arriving after absence, two buffers") << portsBesideShapes(Kind::Barcode) << 2 << ".A.A" << 5u;
+        for (quint32 seed = 1; seed <= 10; ++seed) {
+            QRandomGenerator random(seed);
+            QJsonArray objects;
+            for (int uid = 1; uid <= int(random.bounded(3, 9)); ++uid) {
+                const QRect frame(random.bounded(-4, 90), random.bounded(-2, 8), random.bounded(6, 40), random.bounded(6, 16));
+                QJsonObject json;
+                if (random.bounded(2) == 0) {
+                    json = portObject(random.bounded(2) ? Kind::Text : Kind::Barcode, uid, frame, "SkipPrintout");
+                    json[QStringLiteral("AutoSize")] = QStringList{"FitContentToFrame", "FitFrameToContent", "WithoutScaling"}.at(random.bounded(3));
+                } else if (random.bounded(2) == 0) {
+                    json = placed(defaults(Kind::Text), uid, frame);
+                } else {
+                    json = filledRectangle(uid, frame, random.bounded(2) == 0);
+                }
+                json[QStringLiteral("Z")] = random.bounded(1, 4);
+                objects.append(json);
+            }
+            QTest::addRow("ports that skip printouts, seed %u", seed) << project(objects) << int(1 + seed % 2) << QString() << seed;
+        }
+    }
+
+    // A received-data printout, a printout of every variable and a full render draw the same pixels
+    // and report the same statuses for the same data, whether it arrives, stays away or comes back.
+    void everyPrintoutWaitsForDataAlike()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(int, buffers);
+        QFETCH(QString, arrivals);
+        QFETCH(quint32, seed);
+
+        QRandomGenerator random(seed);
+        const QList<std::shared_ptr<PrinterInterface>> managers{printer(buffers, json), printer(buffers, json),
+                                                               printer(buffers, json)};
+        const QStringList ways{QStringLiteral("received data"), QStringLiteral("all variables"), QStringLiteral("full")};
+        std::list<int> ports;
+        for (ObjectInterface* object : managers.first()->objects()) {
+            auto* variableObject = dynamic_cast<VariableObject*>(object);
+            if (variableObject && variableObject->variableType() == VariableKind::CommunicationPort)
+                ports.push_back(object->uid());
+        }
+        QVERIFY(!ports.empty());
+        for (const auto& manager : managers)
+            manager->onPrintStart();
+
+        const int printouts = arrivals.isEmpty() ? 16 : int(arrivals.size());
+        bool waitedThenPrinted = false;
+        std::set<int> waited;
+        for (int printout = 0; printout < printouts; ++printout) {
+            for (int uid : ports) {
+                const bool arrives = arrivals.isEmpty() ? random.bounded(2) == 0 : arrivals.at(printout) == QLatin1Char('A');
+                if (!arrives)
+                    continue;
+                const QString datum = QString::number(random.bounded(1, 100000));
+                for (const auto& manager : managers)
+                    port(*manager, uid)->addToBuffer(datum);
+            }
+            const int buffer = random.bounded(buffers);
+            const QList<Statuses> statuses{managers[0]->render({Mode::ReceivedData}, buffer),
+                                           managers[1]->render({Mode::AllVariables}, buffer),
+                                           managers[2]->render(buffer)};
+            const QImage& expected = *managers[2]->getImage(buffer);
+            for (int way = 0; way < 2; ++way) {
+                const QImage& drawn = *managers[way]->getImage(buffer);
+                QVERIFY2(drawn == expected, qPrintable(QStringLiteral("printout %1, %2: %3")
+                                                           .arg(printout)
+                                                           .arg(ways.at(way), firstDifference(drawn, expected))));
+                QVERIFY2(statuses[way] == statuses[2], qPrintable(QStringLiteral("printout %1, %2").arg(printout).arg(ways.at(way))));
+            }
+            for (int uid : ports) {
+                const bool waiting = objectWithUid(*managers[2], uid)->status() == Status::CommunicationPortDataNotReceived;
+                if (waiting)
+                    waited.insert(uid);
+                else if (waited.count(uid))
+                    waitedThenPrinted = true;
+            }
+            // A client mostly moves on after a printout that waits; sometimes it tries the same again.
+            if (!statuses[2].empty() && random.bounded(4) == 0)
+                continue;
+            for (const auto& manager : managers) {
+                manager->onNextPrintout();
+                manager->onPrintoutFinish();
+            }
+        }
+        // The rows spelled out hold what they say; most seeded ones do too.
+        if (arrivals.contains(QStringLiteral(".A")))
+            QVERIFY(waitedThenPrinted);
     }
 
     void portWithoutDataWaitsAgain()

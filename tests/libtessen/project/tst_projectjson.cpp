@@ -452,6 +452,68 @@ private slots:
         QCOMPARE(reopened.objectsUID(), manager.objectsUID());
     }
 
+    void objectUidsOutsideTheRange_data()
+    {
+        QTest::addColumn<QJsonValue>("uid");
+        QTest::addColumn<std::list<int>>("loaded");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<bool>("corrupt");
+        QTest::addColumn<std::list<int>>("added");
+
+        const std::list<int> renumbered{4, 18, 17};
+        QTest::newRow("-1") << QJsonValue(-1) << renumbered << true << false << std::list<int>{19, 20};
+        QTest::newRow("0") << QJsonValue(0) << renumbered << true << false << std::list<int>{19, 20};
+        QTest::newRow("3000000000") << QJsonValue(3000000000.0) << renumbered << true << false
+                                    << std::list<int>{19, 20};
+        QTest::newRow("2147483647") << QJsonValue(2147483647.0) << renumbered << true << false
+                                    << std::list<int>{19, 20};
+        // The highest usable id is kept; past it the lowest free ids are given.
+        QTest::newRow("2147483646 then add") << QJsonValue(2147483646.0) << std::list<int>{4, 2147483646, 17}
+                                             << false << false << std::list<int>{1, 2};
+        QTest::newRow("1.5") << QJsonValue(1.5) << renumbered << true << true << std::list<int>{19, 20};
+        QTest::newRow("\"7\"") << QJsonValue(QStringLiteral("7")) << renumbered << true << true
+                               << std::list<int>{19, 20};
+    }
+
+    // An id no object may hold is given a new one, as a repeated id is, with the same warning;
+    // adding afterwards never gives an id outside the range nor one an object holds.
+    void objectUidsOutsideTheRange()
+    {
+        QFETCH(QJsonValue, uid);
+        QFETCH(std::list<int>, loaded);
+        QFETCH(bool, warned);
+        QFETCH(bool, corrupt);
+        QFETCH(std::list<int>, added);
+
+        const QJsonObject odd = withKey(shape(5, 50), "UID", uid);
+        const QJsonObject json = withKey(project(), "Objects", QJsonArray{shape(4, 0), odd, shape(17, 20)});
+        ProjectManager manager;
+        manager.loadProject(json, {});
+        QCOMPARE(manager.objectsUID(), loaded);
+        QCOMPARE(manager.object(*std::next(loaded.begin()))->x(), 50);
+        QCOMPARE(manager.parametersErrors(), warned ? Errors{Error::RepeatedObjectUID} : Errors{});
+        ObjectErrors errors;
+        if (corrupt)
+            errors.insert(18, {ObjectInterface::ObjectParameters::DataCorruption});
+        QCOMPARE(manager.objectsErrors(), errors);
+
+        std::list<int> given;
+        for (std::size_t i = 0; i < added.size(); ++i)
+            given.push_back(manager.addObject(ObjectInterface::PrintoutsObject::Shape, {})->uid());
+        QCOMPARE(given, added);
+        std::set<int> uids;
+        for (ObjectInterface* object : manager.objects()) {
+            QVERIFY(object->uid() >= 1 && object->uid() <= 2147483646);
+            QVERIFY(uids.insert(object->uid()).second);
+            QCOMPARE(manager.object(object->uid()), object);
+        }
+
+        ProjectManager reopened;
+        reopened.loadProject(manager.toJson(), {});
+        QCOMPARE(reopened.parametersErrors(), Errors{});
+        QCOMPARE(reopened.objectsUID(), manager.objectsUID());
+    }
+
     void uidsContinueAfterTheHighestLoaded()
     {
         ProjectManager manager;

@@ -4,6 +4,7 @@
 
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
 #include "project/projectmanager.h"
 #include "support/modelfollower.h"
 
@@ -210,7 +211,8 @@ private slots:
         fixture.model.refreshRows(reading);
 
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Model::alertTypeRole, Model::alertMessagesRole}));
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(),
+                 QList<int>({Model::alertTypeRole, Model::alertMessagesRole, Model::alertDetailsRole}));
         const auto alert = [&](int row) { return fixture.data(row, Model::alertTypeRole).value<Model::AllertType>(); };
         const auto messages = [&](int row) { return fixture.data(row, Model::alertMessagesRole).toList(); };
         QCOMPARE(alert(0), Model::AllertType::Error);
@@ -256,6 +258,46 @@ private slots:
         shape->setLineWidth(2);
         refresh();
         QCOMPARE(messages(), QVariantList({QVariant::fromValue(Parameter::Name)}));
+    }
+
+    void missingGlyphsNameTheCharactersAndTheFont_data()
+    {
+        QTest::addColumn<QStringList>("contents");
+        QTest::addColumn<QStringList>("characters");
+
+        QTest::newRow("Ukrainian Friday with U+02BC") << QStringList{QStringLiteral("пʼятниця")}
+                                                      << QStringList{QStringLiteral("\u02BC")};
+        QTest::newRow("other characters under the same warning")
+            << QStringList{QStringLiteral("пʼятниця"), QStringLiteral("Ανάλωση 13")}
+            << QStringList{QStringLiteral("\u02BC"), QStringLiteral("Ανάλωση")};
+        QTest::newRow("Latin text has no warning") << QStringList{QStringLiteral("пʼятниця"), QStringLiteral("LOT 13")}
+                                                   << QStringList{QStringLiteral("\u02BC"), QString()};
+    }
+
+    // After each edit, as the editor reads it: the warning with the characters and the font file.
+    void missingGlyphsNameTheCharactersAndTheFont()
+    {
+        QFETCH(QStringList, contents);
+        QFETCH(QStringList, characters);
+
+        Fixture fixture({Kind::Text});
+        auto* text = dynamic_cast<TextObjectInterface*>(fixture.objects[0]);
+        for (qsizetype step = 0; step < contents.size(); ++step) {
+            text->setContent(contents.at(step));
+            fixture.manager.render();
+            fixture.model.refreshRows(Model::Reading::EditedObject, fixture.objects[0]->uid());
+            const QVariantList messages = fixture.data(0, Model::alertMessagesRole).toList();
+            const QVariantList details = fixture.data(0, Model::alertDetailsRole).toList();
+            if (characters.at(step).isEmpty()) {
+                QCOMPARE(fixture.data(0, Model::alertTypeRole).value<Model::AllertType>(), Model::AllertType::None);
+                QVERIFY(messages.isEmpty());
+                QVERIFY(details.isEmpty());
+                continue;
+            }
+            QCOMPARE(fixture.data(0, Model::alertTypeRole).value<Model::AllertType>(), Model::AllertType::Warning);
+            QCOMPARE(messages, QVariantList({QVariant::fromValue(Status::MissingGlyphs)}));
+            QCOMPARE(details, QVariantList({QStringList{characters.at(step), QStringLiteral("Font_32x24.pcf")}}));
+        }
     }
 
     // Row 3 and row 1 break and are fixed again; the panel's rows and the count follow each refresh.

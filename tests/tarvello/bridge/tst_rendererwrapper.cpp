@@ -152,6 +152,7 @@ ModelFollower::Rows shownRoles(ModelFollower::Rows rows)
     for (QMap<int, QVariant>& row : rows) {
         row.remove(Model::alertTypeRole);
         row.remove(Model::alertMessagesRole);
+        row.remove(Model::alertDetailsRole);
     }
     return rows;
 }

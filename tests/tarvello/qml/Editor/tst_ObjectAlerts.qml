@@ -781,11 +781,43 @@ TestCase {
               text: "Internal error" },
             { tag: "unknown status", type: ObjectsListModel.AllertType.Error, message: -1, text: "" },
             { tag: "no alert", type: ObjectsListModel.AllertType.None, message: statuses.NoContent, text: "" },
+            { tag: "missing glyphs", type: ObjectsListModel.AllertType.Warning, message: statuses.MissingGlyphs,
+              details: ["\u02BC\u03B1", "Font_7x5.pcf"],
+              text: "Font Font_7x5.pcf has no glyphs for: \u02BC (U+02BC), \u03B1 (U+03B1)" },
+            { tag: "missing glyph beyond 16 bits", type: ObjectsListModel.AllertType.Warning,
+              message: statuses.MissingGlyphs, details: ["\u{1F600}", "Font_7x5.pcf"],
+              text: "Font Font_7x5.pcf has no glyphs for: \u{1F600} (U+1F600)" },
+            { tag: "font name holding a place marker", type: ObjectsListModel.AllertType.Warning,
+              message: statuses.MissingGlyphs, details: ["%", "odd%1.ttf"],
+              text: "Font odd%1.ttf has no glyphs for: % (U+0025)" },
         ]
     }
 
     function test_messageText(data) {
-        compare(objectAlerts.messageText(data.type, data.message), data.text)
+        compare(objectAlerts.messageText(data.type, data.message, data.details), data.text)
+    }
+
+    function test_missingGlyphsNameTheCharactersAndTheFont_data() {
+        return [
+            { tag: "Ukrainian Friday with U+02BC", content: "\u043F\u02BC\u044F\u0442\u043D\u0438\u0446\u044F",
+              lines: ["Font Font_32x24.pcf has no glyphs for: \u02BC (U+02BC)"] },
+            { tag: "Greek date in default bitmap font", content: "\u0391\u03BD\u03AC 13",
+              lines: ["Font Font_32x24.pcf has no glyphs for: \u0391 (U+0391), \u03BD (U+03BD), \u03AC (U+03AC)"] },
+            { tag: "Latin text has no warning", content: "LOT 13", lines: [] },
+        ]
+    }
+
+    // A text whose font lacks characters of what it prints is listed with them and the font's file.
+    function test_missingGlyphsNameTheCharactersAndTheFont(data) {
+        const text = place(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None, 0, 0)
+        text.content.value = data.content
+        compare(text.fontFile.value, "Font_32x24.pcf")
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", data.lines.length > 0 ? 1 : 0)
+        if (data.lines.length === 0)
+            return
+        let rows = []
+        tryVerify(() => (rows = shownRows()).length === 1 && String(linesOf(rows[0])) === String(data.lines))
+        compare(iconOf(rows[0]).source, "qrc:///images/Icons/allert_yello_ico.svg")
     }
 
     // Every enumerator has its own entry: none is lost to a mistyped key.
@@ -795,10 +827,10 @@ TestCase {
         for (let parameter = 0; parameter <= 50; ++parameter)
             verify(objectAlerts.objectParametersToMessage[parameter] !== undefined, "parameter " + parameter)
         const statuses = Object.keys(objectAlerts.objectStatusesToMessage).map(Number)
-        compare(statuses.length, 25)
+        compare(statuses.length, 26)
         for (let status = -100; status <= -80; ++status)
             verify(statuses.includes(status), "status " + status)
-        for (let status = 0; status <= 3; ++status)
+        for (let status = 0; status <= 4; ++status)
             verify(statuses.includes(status), "status " + status)
     }
 }
