@@ -1547,7 +1547,7 @@ void TestFileSystemManager::startMendsOnlyWhatTheImportMade_data()
         << Layout{laidFile(u"outside/journal.json"_s, R"({"renames":[{"from":".import-x/first.pro","to":"first.pro"}]})"),
                   laidLink(staging + u".control/journal"_s, u"outside/journal.json"_s)}
         << false;
-    QTest::newRow("journal: garbage bytes") << Layout{journal(QByteArray("\x00\xff{not json", 13)), setAside} << false;
+    QTest::newRow("journal: garbage bytes") << Layout{journal(QByteArray("\x00\xff{not json", 11)), setAside} << false;
     QTest::newRow("journal: empty file") << Layout{journal(""), setAside} << false;
     QTest::newRow("journal: a JSON array")
         << Layout{journal(R"([{"from":".import-x/first.pro","to":"first.pro"}])"), setAside} << false;
