@@ -1,0 +1,312 @@
+// One state, one status: an object reached through the editor's setters, pastes and the files
+// it uses changing must agree with a fresh load of the project's own JSON in its status, its
+// frame and its picture; and writing the JSON must leave the project as it was.
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/imageobjectinterface.h"
+#include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textfileinterface.h"
+#include "interfaces/textobjectinterface.h"
+#include "project/projectmanager.h"
+#include "support/freshload.h"
+#include "support/variedprojects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+using Status = ObjectInterface::ObjectStatus;
+
+namespace {
+
+constexpr QRgb ink = 0xff000000;
+
+// A library's folders, in a temporary folder: fonts, images and text files.
+class Library
+{
+public:
+    Library()
+    {
+        const QDir root(m_root.path());
+        for (const char* folder : {"fonts", "images", "texts", "scripts", "tmp"})
+            root.mkpath(QString::fromLatin1(folder));
+        QFile lines(root.filePath(QStringLiteral("texts/lines.txt")));
+        if (lines.open(QIODevice::WriteOnly))
+            lines.write("first\nsecond\n");
+        QImage logo(9, 7, QImage::Format_ARGB32_Premultiplied);
+        logo.fill(Qt::black);
+        logo.save(root.filePath(QStringLiteral("images/logo.png")));
+    }
+
+    void apply(ProjectManager& manager) const
+    {
+        const QDir root(m_root.path());
+        manager.setFontsDirectoryPath(root.filePath(QStringLiteral("fonts")));
+        manager.setImagesDirectoryPath(root.filePath(QStringLiteral("images")));
+        manager.setTextFilesDirectoryPath(root.filePath(QStringLiteral("texts")));
+        manager.setScriptsFilesDirectoryPath(root.filePath(QStringLiteral("scripts")));
+        manager.setTmpPath(root.filePath(QStringLiteral("tmp")));
+    }
+
+    QString fontPath(const QString& name) const { return QDir(m_root.path()).filePath(QStringLiteral("fonts/") + name); }
+
+    // A built-in bitmap font copied into the library under the name.
+    void addFont(const QString& name) const
+    {
+        QFile::remove(fontPath(name));
+        QFile::copy(QStringLiteral(":/fonts/pcf/fonts/Font_9x7.pcf"), fontPath(name));
+        QFile::setPermissions(fontPath(name), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // Bytes no font engine reads, under the name.
+    void damageFont(const QString& name) const
+    {
+        QFile file(fontPath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("these bytes are no font at all, only text where glyphs should be");
+    }
+
+    void removeFont(const QString& name) const { QFile::remove(fontPath(name)); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// The ways the state of the rows is reached.
+enum class Scenario {
+    MissingImageAfterSetter,
+    MissingImageAfterLoad,
+    MissingFont,
+    MissingFontAfterLoad,
+    DamagedFont,
+    FontRemovedUnderText,
+    FontDamagedUnderText,
+    TextFileTextNew,
+    TextFileTextPasted,
+    TextFileCodeNew,
+    TextFileCodePasted,
+    PastedQrIntoLowerProject,
+    TextFrameStretchedByRender,
+    ShapeWhollyOutsideAboveRight,
+    GoodFontAfterRemovedFont,
+    GoodFontAfterDamagedFont,
+};
+
+QJsonObject imageJson(const QString& content)
+{
+    QJsonObject json = variedprojects::commonKeys(1, QRect(4, 4, 9, 7), QStringLiteral("Image"), 1, true);
+    json[QStringLiteral("Image")] = QJsonObject{{"Content", content}};
+    return json;
+}
+
+QJsonObject textJson(const QString& font)
+{
+    QJsonObject json = variedprojects::commonKeys(1, QRect(4, 4, 30, 10), QStringLiteral("Text"), 1, true);
+    json[QStringLiteral("Text")] = QJsonObject{
+        {"Content", "AB 12"}, {"FontName", font}, {"FontSize", -1},    {"FontStretch", 100},
+        {"IsFontBold", false}, {"IsLinked", -1}, {"LetterSpacing", 0}, {"LineSpacing", 1},
+        {"RowMultiply", 1},   {"Script", ""},   {"Tags", QJsonArray{}}};
+    return json;
+}
+
+TextObjectInterface* addText(ProjectManager& manager, const QString& font)
+{
+    auto* text = dynamic_cast<TextObjectInterface*>(manager.addObject(Kind::Text, Variable::None));
+    text->setContent(QStringLiteral("AB 12"));
+    text->setPosition(4, 4);
+    text->setFontFile(font);
+    return text;
+}
+
+ObjectInterface* pasteCopyOf(ProjectManager& manager, ObjectInterface* object)
+{
+    manager.emptyStash();
+    manager.stashObject(object->uid());
+    manager.deleteObject(object->uid());
+    return manager.pasteLastStashObject();
+}
+
+// Brings the live project into the row's state; returns the object the row is about.
+ObjectInterface* reach(Scenario scenario, ProjectManager& live, const Library& library)
+{
+    live.createProject(PrinterTypes::Halvar, 100, 32);
+    switch (scenario) {
+    case Scenario::MissingImageAfterSetter: {
+        auto* image = dynamic_cast<ImageObjectInterface*>(live.addObject(Kind::Image, Variable::None));
+        image->setImageFile(QStringLiteral("nothere.png"));
+        return image;
+    }
+    case Scenario::MissingImageAfterLoad:
+        live.loadProject(variedprojects::project({imageJson(QStringLiteral("nothere.png"))}), {});
+        return live.object(1);
+    case Scenario::MissingFont:
+        return addText(live, QStringLiteral("Missing.pcf"));
+    case Scenario::MissingFontAfterLoad:
+        live.loadProject(variedprojects::project({textJson(QStringLiteral("Missing.pcf"))}), {});
+        return live.object(1);
+    case Scenario::DamagedFont:
+        library.damageFont(QStringLiteral("Broken.pcf"));
+        return addText(live, QStringLiteral("Broken.pcf"));
+    case Scenario::FontRemovedUnderText:
+    case Scenario::FontDamagedUnderText: {
+        library.addFont(QStringLiteral("Library.pcf"));
+        TextObjectInterface* text = addText(live, QStringLiteral("Library.pcf"));
+        freshload::editorPicture(live);
+        if (scenario == Scenario::FontRemovedUnderText)
+            library.removeFont(QStringLiteral("Library.pcf"));
+        else
+            library.damageFont(QStringLiteral("Library.pcf"));
+        return text;
+    }
+    case Scenario::TextFileTextNew:
+        return live.addObject(Kind::Text, Variable::TextFile);
+    case Scenario::TextFileTextPasted:
+        return pasteCopyOf(live, live.addObject(Kind::Text, Variable::TextFile));
+    case Scenario::TextFileCodeNew:
+        return live.addObject(Kind::Barcode, Variable::TextFile);
+    case Scenario::TextFileCodePasted:
+        return pasteCopyOf(live, live.addObject(Kind::Barcode, Variable::TextFile));
+    case Scenario::PastedQrIntoLowerProject: {
+        live.createProject(PrinterTypes::Halvar, 200, 64);
+        auto* code = dynamic_cast<BarcodeObjectInterface*>(live.addObject(Kind::Barcode, Variable::None));
+        code->setBarcodeID(BarcodeObjectInterface::BarcodeType::QRCode);
+        code->setContent(QStringLiteral("HELLO"));
+        code->setPosition(10, 2);
+        freshload::editorPicture(live);
+        live.emptyStash();
+        live.stashObject(code->uid());
+        live.createProject(PrinterTypes::Halvar, 200, 19);
+        return live.pasteLastStashObject();
+    }
+    case Scenario::TextFrameStretchedByRender: {
+        TextObjectInterface* text = addText(live, QStringLiteral("Font_7x5.pcf"));
+        text->setPosition(10, -40);
+        return text;
+    }
+    case Scenario::ShapeWhollyOutsideAboveRight: {
+        live.createProject(PrinterTypes::Halvar, 200, 32);
+        auto* shape = dynamic_cast<ShapeObjectInterface*>(live.addObject(Kind::Shape, Variable::None));
+        shape->setShapeType(ShapeObjectInterface::ShapeType::Rectangle);
+        shape->setWidth(32);
+        shape->setHeight(32);
+        shape->setPosition(203, -40);
+        return shape;
+    }
+    case Scenario::GoodFontAfterRemovedFont:
+    case Scenario::GoodFontAfterDamagedFont: {
+        library.addFont(QStringLiteral("Library.pcf"));
+        TextObjectInterface* text = addText(live, QStringLiteral("Library.pcf"));
+        freshload::editorPicture(live);
+        if (scenario == Scenario::GoodFontAfterRemovedFont)
+            library.removeFont(QStringLiteral("Library.pcf"));
+        else
+            library.damageFont(QStringLiteral("Library.pcf"));
+        freshload::editorPicture(live);
+        text->setFontFile(QStringLiteral("Font_7x5.pcf"));
+        return text;
+    }
+    }
+    return nullptr;
+}
+
+int countPixels(const QImage& picture, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+// Red tint over white, as the editor shows an object in error.
+bool hasErrorTint(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qRed(pixel) == 255 && qGreen(pixel) < 200 && qBlue(pixel) < 200)
+                return true;
+        }
+    }
+    return false;
+}
+
+}
+
+class TestLoadAgreement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editorAgreesWithALoad_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<Status>("status");
+
+        QTest::newRow("missing image after setter") << Scenario::MissingImageAfterSetter << Status::NoImage;
+        QTest::newRow("missing image after load") << Scenario::MissingImageAfterLoad << Status::NoImage;
+        QTest::newRow("missing font") << Scenario::MissingFont << Status::NoFont;
+        QTest::newRow("missing font after load") << Scenario::MissingFontAfterLoad << Status::NoFont;
+        QTest::newRow("damaged font") << Scenario::DamagedFont << Status::DamagedFont;
+        QTest::newRow("font removed under an open text") << Scenario::FontRemovedUnderText << Status::NoFont;
+        QTest::newRow("font damaged under an open text") << Scenario::FontDamagedUnderText << Status::DamagedFont;
+        QTest::newRow("text file text new") << Scenario::TextFileTextNew << Status::NoTextFile;
+        QTest::newRow("text file text pasted") << Scenario::TextFileTextPasted << Status::NoTextFile;
+        QTest::newRow("text file code new") << Scenario::TextFileCodeNew << Status::NoTextFile;
+        QTest::newRow("text file code pasted") << Scenario::TextFileCodePasted << Status::NoTextFile;
+        QTest::newRow("pasted QR into lower project") << Scenario::PastedQrIntoLowerProject << Status::ValidationError;
+        QTest::newRow("toJson keeps render frame") << Scenario::TextFrameStretchedByRender
+                                                   << Status::OutsidePrintingArea;
+        QTest::newRow("shape wholly outside above-right") << Scenario::ShapeWhollyOutsideAboveRight
+                                                          << Status::OutsidePrintingArea;
+        QTest::newRow("good font after removed font") << Scenario::GoodFontAfterRemovedFont << Status::Ok;
+        QTest::newRow("good font after damaged font") << Scenario::GoodFontAfterDamagedFont << Status::Ok;
+    }
+
+    void editorAgreesWithALoad()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(Status, status);
+
+        Library library;
+        ProjectManager live;
+        library.apply(live);
+        ObjectInterface* object = reach(scenario, live, library);
+        QVERIFY(object);
+        const int uid = object->uid();
+
+        const QImage picture = freshload::editorPicture(live);
+        const QSize frame(object->width(), object->height());
+        QCOMPARE(object->status(), status);
+        // Writing the file changes nothing: the frame the picture was drawn with is the one saved.
+        const QJsonObject saved = live.toJson();
+        QCOMPARE(QSize(object->width(), object->height()), frame);
+        QCOMPARE(object->status(), status);
+        const QJsonObject savedObject = saved.value(QStringLiteral("Objects")).toArray().last().toObject();
+        QCOMPARE(QSize(savedObject.value(QStringLiteral("Width")).toInt(), savedObject.value(QStringLiteral("Height")).toInt()),
+                 frame);
+
+        freshload::FreshLoad fresh([&library](ProjectManager& manager) { library.apply(manager); });
+        QJsonObject liveJson;
+        const QString difference = fresh.compare(live, picture, liveJson);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(fresh.fresh().object(uid)->status(), status);
+
+        // An object in error is drawn in the error tint, a good one without it.
+        QCOMPARE(hasErrorTint(picture), int(status) < 0);
+        if (scenario == Scenario::PastedQrIntoLowerProject) {
+            QCOMPARE(countPixels(picture, ink), 0);
+            QCOMPARE(liveJson.value(QStringLiteral("DropsCount")).toInt(), 0);
+        }
+        if (status == Status::Ok)
+            QVERIFY(countPixels(picture, ink) > 0);
+    }
+};
+
+QTEST_MAIN(TestLoadAgreement)
+#include "tst_loadagreement.moc"
