@@ -187,7 +187,7 @@ BarcodeObject::BarcodeObject(ObjectToProjectInterface* project)
     : VariableObject(project, PrintoutsObject::Barcode)
     , m_barcodeHeight(project->height())
 {
-    Object::setTransparency(false);
+    restoreTransparency(false);
     updateProperties();
 }
 
@@ -197,7 +197,7 @@ bool BarcodeObject::setProperties(QJsonObject json)
 {
     bool accepted = Object::setProperties(json);
     // A barcode read from a file is always opaque.
-    Object::setTransparency(false);
+    restoreTransparency(false);
 
     const QJsonObject barcode = json.value(keyBarcode).toObject();
     for (const QString& key : {keyScale, keyBorderSize, keyHeight, keyIsLinked})
@@ -402,10 +402,8 @@ void BarcodeObject::render(QImage& target)
     }
 
     const Framing frame = framing(part.size());
-    if (autosizeOption() == AutosizeOption::FitFrameToContent) {
-        Object::setWidth(clampToInt(frame.width));
-        Object::setHeight(clampToInt(frame.height));
-    }
+    if (autosizeOption() == AutosizeOption::FitFrameToContent)
+        resizeFrame(clampToInt(frame.width), clampToInt(frame.height));
 
     const qint64 left = x();
     const qint64 top = y();
@@ -510,9 +508,9 @@ void BarcodeObject::takeDefaultSizeWhenFitting()
         setDefaultSize();
 }
 
-QList<ObjectInterface::ObjectParameters> BarcodeObject::validate()
+QList<ObjectInterface::ObjectParameters> BarcodeObject::invalidProperties()
 {
-    QList<ObjectParameters> invalid = Object::validate();
+    QList<ObjectParameters> invalid = Object::invalidProperties();
     if (VariableContent* engine = VariableObject::variableEngine())
         invalid.append(engine->validate());
     else if (!isAcceptable(*contentValidator(), m_text))
@@ -525,8 +523,6 @@ QList<ObjectInterface::ObjectParameters> BarcodeObject::validate()
         invalid.append(ObjectParameters::Script);
     if (!isAcceptable(*scaleValidator(), m_scale))
         invalid.append(ObjectParameters::Scale);
-
-    setValidationDependingStatus(invalid.isEmpty());
     return invalid;
 }
 
@@ -558,6 +554,7 @@ void BarcodeObject::setScale(int scale)
 {
     m_scale = scale;
     updateProperties();
+    settle();
 }
 
 std::unique_ptr<QIntValidator> BarcodeObject::scaleValidator()
@@ -576,6 +573,7 @@ void BarcodeObject::setBarcodeID(BarcodeType type)
         return;
     m_type = type;
     updateProperties();
+    settle();
 }
 
 int BarcodeObject::barcodeHeight()
@@ -587,6 +585,7 @@ void BarcodeObject::setBarcodeHeight(int height)
 {
     m_barcodeHeight = height;
     updateProperties();
+    settle();
 }
 
 std::unique_ptr<QIntValidator> BarcodeObject::barcodeHeightValidator()
@@ -601,8 +600,8 @@ QString BarcodeObject::content()
 
 void BarcodeObject::setContent(QString content)
 {
-    clearContentDependentStatus();
     assign(m_text, std::move(content));
+    settle();
 }
 
 std::unique_ptr<QRegularExpressionValidator> BarcodeObject::contentValidator()
@@ -621,6 +620,7 @@ void BarcodeObject::setInverted(bool inverted)
 {
     m_inverted = inverted;
     updateProperties();
+    settle();
 }
 
 BarcodeObjectInterface::BorderType BarcodeObject::borderType()
@@ -634,6 +634,7 @@ void BarcodeObject::setBorderType(BorderType type)
         m_border = type;
         propertiesChanged();
     }
+    settle();
 }
 
 int BarcodeObject::borderSize()
@@ -644,6 +645,7 @@ int BarcodeObject::borderSize()
 void BarcodeObject::setBorderSize(int size)
 {
     assign(m_borderSize, size);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> BarcodeObject::borderSizeValidator()
@@ -659,6 +661,7 @@ QString BarcodeObject::script()
 void BarcodeObject::setScript(QString script)
 {
     VariableObject::setScript(std::move(script));
+    settle();
 }
 
 ObjectInterface::PrintoutsObjectVariableType BarcodeObject::variableType()

@@ -164,8 +164,11 @@ bool ImageObject::setProperties(QJsonObject json)
             clearPicture();
         } else if (text.size() > SupportedImageFormats::instance().minLengthOfFormatExtension()) {
             if (endsWithFormatName(text)) {
-                setImageFile(text);
+                useImageFile(text);
             } else {
+                // The data replaces a file the object had: the JSON holds one or the other.
+                m_imageFile.clear();
+                m_resolvedPath.clear();
                 m_content = text;
                 QImage picture = readPng(QByteArray::fromBase64(text.toUtf8()));
                 loadImage(picture);
@@ -228,7 +231,6 @@ void ImageObject::readFileAgain()
         m_image = QImage();
         m_imageOffset = QPoint();
         setImageFile(m_imageFile);
-        validate();
     }
     QImage picture = readFile(m_resolvedPath);
     if (!picture.isNull()) {
@@ -241,14 +243,25 @@ void ImageObject::readFileAgain()
     m_outside = false;
 }
 
-QList<ObjectInterface::ObjectParameters> ImageObject::validate()
+QList<ObjectInterface::ObjectParameters> ImageObject::invalidProperties()
 {
-    QList<ObjectParameters> invalid = Object::validate();
+    QList<ObjectParameters> invalid = Object::invalidProperties();
     if (m_content.isEmpty()
         && !imageFileValidation(ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile)))
         invalid.append(ObjectParameters::ImageFile);
-    setValidationDependingStatus(invalid.isEmpty());
     return invalid;
+}
+
+ObjectInterface::ObjectStatus ImageObject::standingFault()
+{
+    // Inline data has no file to miss.
+    if (!m_content.isEmpty())
+        return ObjectStatus::Ok;
+    const QString path = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
+    if (path.isEmpty())
+        return ObjectStatus::NoImage;
+    const QSize size = QImageReader(path).size();
+    return size.isValid() && !withinImageLimits(size) ? ObjectStatus::TooBigImage : ObjectStatus::Ok;
 }
 
 QString ImageObject::imageFile()
@@ -258,23 +271,24 @@ QString ImageObject::imageFile()
 
 void ImageObject::setImageFile(QString fileName)
 {
+    useImageFile(std::move(fileName));
+    settle();
+}
+
+void ImageObject::useImageFile(QString fileName)
+{
     propertiesChanged();
+    // The file replaces inline data the object had: the JSON holds one or the other.
+    m_content.clear();
     m_imageFile = std::move(fileName);
     m_resolvedPath = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
-
-    if (status() == ObjectStatus::NoImage || status() == ObjectStatus::TooBigImage)
-        setStatus(ObjectStatus::Ok);
-    if (m_resolvedPath.isEmpty()) {
-        setStatus(ObjectStatus::NoImage);
+    // A missing file or one beyond the limits keeps the picture there was.
+    if (m_resolvedPath.isEmpty())
         return;
-    }
-
     QImageReader reader(m_resolvedPath);
     const QSize size = reader.size();
-    if (size.isValid() && !withinImageLimits(size)) {
-        setStatus(ObjectStatus::TooBigImage);
+    if (size.isValid() && !withinImageLimits(size))
         return;
-    }
     QImage picture = readBounded(reader);
     loadImage(picture);
 }
@@ -293,6 +307,7 @@ void ImageObject::clearPicture()
 void ImageObject::setContent(QString base64Png)
 {
     assign(m_content, std::move(base64Png));
+    settle();
 }
 
 void ImageObject::loadImage(QImage& source)
@@ -339,8 +354,8 @@ void ImageObject::loadImage(QImage& source)
     QRect part;
     switch (autosizeOption()) {
     case AutosizeOption::FitFrameToContent:
-        setWidth(inked.width());
-        setHeight(inked.height());
+        resizeFrame(inked.width(), inked.height());
+        reachIntoArea();
         m_image = inked;
         break;
     case AutosizeOption::FitContentToFrame:

@@ -85,9 +85,7 @@ ShapeObject::ShapeObject(ObjectToProjectInterface* project)
 {
     m_drawnRotation = rotationAngle();
     setAutosizeOption(AutosizeOption::FitContentToFrame);
-    // A fresh object is Ok, so these leave the status as it is.
-    setWidth(project->height());
-    setHeight(project->height());
+    resizeFrame(project->height(), project->height());
 }
 
 ShapeObject::~ShapeObject() = default;
@@ -133,10 +131,10 @@ QJsonObject ShapeObject::writeJson()
 
 void ShapeObject::setTransparency(bool transparent)
 {
-    Object::setTransparency(transparent);
     // An opaque frame would invert as a whole block.
     if (!transparent)
         assign(m_inverted, false);
+    Object::setTransparency(transparent);
 }
 
 void ShapeObject::render(QImage& target)
@@ -185,12 +183,11 @@ QPoint ShapeObject::preparedPictureCorner()
     return QPoint(x(), y()) + m_shapeImageOffset;
 }
 
-QList<ObjectInterface::ObjectParameters> ShapeObject::validate()
+QList<ObjectInterface::ObjectParameters> ShapeObject::invalidProperties()
 {
-    QList<ObjectParameters> invalid = Object::validate();
+    QList<ObjectParameters> invalid = Object::invalidProperties();
     if (!isAcceptable(*lineWidthValidator(), m_lineWidth))
         invalid.append(ObjectParameters::LineWidth);
-    setValidationDependingStatus(invalid.isEmpty());
     return invalid;
 }
 
@@ -206,6 +203,7 @@ void ShapeObject::setShapeType(ShapeType type)
         propertiesChanged();
     }
     createShapeImage();
+    settle();
 }
 
 int ShapeObject::lineWidth()
@@ -216,6 +214,7 @@ int ShapeObject::lineWidth()
 void ShapeObject::setLineWidth(int width)
 {
     assign(m_lineWidth, width);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> ShapeObject::lineWidthValidator()
@@ -231,6 +230,7 @@ bool ShapeObject::isFilled()
 void ShapeObject::setFilled(bool filled)
 {
     assign(m_filled, filled);
+    settle();
 }
 
 bool ShapeObject::isInverted()
@@ -241,6 +241,7 @@ bool ShapeObject::isInverted()
 void ShapeObject::setInverted(bool inverted)
 {
     assign(m_inverted, inverted);
+    settle();
 }
 
 void ShapeObject::setInversion(bool inverted)
@@ -303,10 +304,7 @@ ShapePictureInputs ShapeObject::pictureInputs(const QRect& part)
 void ShapeObject::resizeKeepingStatus(int newWidth, int newHeight)
 {
     // A plain geometry change, as loading makes one: the status stays.
-    const ObjectStatus kept = status();
-    setWidth(newWidth);
-    setHeight(newHeight);
-    setStatus(kept);
+    resizeFrame(newWidth, newHeight);
 }
 
 void ShapeObject::paintPicture(QRect part, QImage& result)

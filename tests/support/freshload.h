@@ -159,12 +159,15 @@ public:
     {
     }
 
-    // The JSON that a project loaded from the given JSON writes.
-    QJsonObject reloaded(const QJsonObject& json) const
+    // The JSON that a project loaded from the given JSON writes, at once or once the editor has
+    // shown it (a picture fits frames to their content as the files are now).
+    QJsonObject reloaded(const QJsonObject& json, bool shown) const
     {
         ProjectManager fresh;
         m_prepare(fresh);
         fresh.loadProject(json, {});
+        if (shown)
+            editorPicture(fresh);
         // The ink counted into the JSON depends on the clock, as the live one's content does.
         refreshAtFixedTime(fresh);
         return comparable(fresh.toJson());

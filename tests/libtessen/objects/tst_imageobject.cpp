@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(image.status(), Status::NoImage);
 
         QCOMPARE(image.validate(), QList<Parameter>{Parameter::ImageFile});
-        QCOMPARE(image.status(), Status::ValidationError);
+        QCOMPARE(image.status(), Status::NoImage);
     }
 
     void setImageFileStatus_data()
@@ -264,8 +264,7 @@ private slots:
         QTest::newRow("NoImage -> found -> Ok") << Status::NoImage << "logo.png" << Status::Ok;
         QTest::newRow("TooBigImage -> found -> Ok") << Status::TooBigImage << "logo.png" << Status::Ok;
         QTest::newRow("Ok -> missing -> NoImage") << Status::Ok << "gone.png" << Status::NoImage;
-        QTest::newRow("ValidationError -> found stays") << Status::ValidationError << "logo.png"
-                                                        << Status::ValidationError;
+        QTest::newRow("ValidationError -> found -> Ok") << Status::ValidationError << "logo.png" << Status::Ok;
         QTest::newRow("OutsidePrintingArea -> missing -> NoImage")
             << Status::OutsidePrintingArea << "gone.png" << Status::NoImage;
     }
@@ -337,6 +336,7 @@ private slots:
         QTest::addColumn<Status>("status");
 
         const QString earlier = base64Png(fromPicture(other));
+        // The status as the load of the JSON settles it.
         QTest::newRow("logo.png is a file") << "logo.png" << "logo.png" << "logo.png" << Status::Ok;
         QTest::newRow("a.b.jpeg is a file") << "a.b.jpeg" << "a.b.jpeg" << "a.b.jpeg" << Status::NoImage;
         QTest::newRow("pictures/logo.bmp is a file")
@@ -347,7 +347,7 @@ private slots:
         QTest::newRow("no dot is data") << "abcdef" << "" << "abcdef" << Status::Ok;
         QTest::newRow("3 characters change nothing") << "a.b" << "" << earlier << Status::Ok;
         // What an object without a picture writes, so undo can take a chosen picture away again.
-        QTest::newRow("empty takes the picture away") << "" << "" << "" << Status::Ok;
+        QTest::newRow("empty takes the picture away") << "" << "" << "" << Status::NoImage;
     }
 
     void fileNameOrData()
@@ -369,6 +369,7 @@ private slots:
         QVERIFY(image.setProperties(imageJson(content, QRect(2, 1, 4, 3))));
         QCOMPARE(image.imageFile(), imageFile);
         QCOMPARE(writtenContent(image), written);
+        image.validate();
         QCOMPARE(image.status(), status);
     }
 
@@ -768,6 +769,9 @@ private slots:
         QTest::newRow("ValidationError stays") << QPoint(-1, 2) << Status::ValidationError << Status::ValidationError;
     }
 
+    // The status before drawing comes from the object's properties: a width of 0 gives
+    // ValidationError.
+
     void outsidePrintingArea()
     {
         QFETCH(QPoint, position);
@@ -778,7 +782,8 @@ private slots:
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(QStringLiteral("logo.png"), QRect(position, QSize(4, 3)))));
-        image.setStatus(before);
+        image.setName(before == Status::ValidationError ? QString() : QStringLiteral("Logo"));
+        QCOMPARE(image.status(), before);
         QImage target = blank(20, 10);
         image.render(target);
         QCOMPARE(image.status(), after);
@@ -981,7 +986,13 @@ private slots:
         image.setProperties(imageJson(content, QRect(2, 1, 4, 3)));
         image.setWidth(width);
         QCOMPARE(image.validate(), invalid);
-        QCOMPARE(image.status(), invalid.isEmpty() ? Status::Ok : Status::ValidationError);
+        // A missing file, or one beyond the limits, has its own status.
+        Status expected = invalid.isEmpty() ? Status::Ok : Status::ValidationError;
+        if (content == QLatin1String("gone.png"))
+            expected = Status::NoImage;
+        else if (content == QLatin1String("big.png"))
+            expected = Status::TooBigImage;
+        QCOMPARE(image.status(), expected);
         QCOMPARE(Limitations::imageFileValidation(folder.filePath(QStringLiteral("big.png"))), false);
 
         // A valid object clears an earlier validation error.

@@ -22,6 +22,7 @@
 #include "project/projectmanager.h"
 #include "project/projectmanagertimeengine.h"
 #include "support/fontfiles.h"
+#include "support/freshload.h"
 #include "support/scripttimelimit.h"
 
 #include <QDateTime>
@@ -55,104 +56,7 @@ using RenderMode = PrinterInterface::RenderMode;
 
 namespace {
 
-const QString keyModificationDate = QStringLiteral("ModificationDate");
-
-// One fixed clock for every refresh, so that date-time texts never depend on when a step ran.
-// It lies ahead of the real clock, which a load sets, so the clock never runs back for the
-// variables that follow it (a shift code keeps its shift when the clock is set back).
-void setFixedTime()
-{
-    using namespace std::chrono;
-    ProjectManagerTimeEngine::instance().setTime(
-        ProjectManagerTimeEngine::TimePoint(sys_days(year(2100) / 3 / 14) + hours(10) + minutes(20)));
-}
-
-void refreshAtFixedTime(ProjectManager& manager)
-{
-    setFixedTime();
-    manager.refreshObjectsContent({RenderMode::Full});
-}
-
-// What the editor shows: the content refresh of the image provider, then the picture.
-QImage editorPicture(ProjectManager& manager)
-{
-    refreshAtFixedTime(manager);
-    return manager.render();
-}
-
-// The JSON without the clock reading that every writing takes anew.
-QJsonObject comparable(QJsonObject project)
-{
-    project.remove(keyModificationDate);
-    return project;
-}
-
-// The places where two JSON values differ, as paths, for the failure message; empty when equal.
-void collectDifferences(const QJsonValue& first, const QJsonValue& second, const QString& path, QStringList& found)
-{
-    if (first == second || found.size() >= 4)
-        return;
-    if (first.isObject() && second.isObject()) {
-        const QJsonObject a = first.toObject();
-        const QJsonObject b = second.toObject();
-        QStringList keys = a.keys() + b.keys();
-        keys.removeDuplicates();
-        for (const QString& key : keys)
-            collectDifferences(a.value(key), b.value(key), path + u'/' + key, found);
-        return;
-    }
-    if (first.isArray() && second.isArray() && first.toArray().size() == second.toArray().size()) {
-        const QJsonArray a = first.toArray();
-        const QJsonArray b = second.toArray();
-        for (qsizetype i = 0; i < a.size(); ++i)
-            collectDifferences(a.at(i), b.at(i), QStringLiteral("%1[%2]").arg(path).arg(i), found);
-        return;
-    }
-    const auto text = [](const QJsonValue& value) {
-        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
-    };
-    found.append(QStringLiteral("%1: %2 against %3").arg(path, text(first), text(second)));
-}
-
-QString firstDifference(const QJsonValue& first, const QJsonValue& second)
-{
-    QStringList found;
-    collectDifferences(first, second, QString(), found);
-    return found.join(QStringLiteral("; "));
-}
-
-QString firstPixelDifference(const QImage& first, const QImage& second)
-{
-    if (first.size() != second.size())
-        return QStringLiteral("sizes %1x%2 and %3x%4")
-            .arg(first.width())
-            .arg(first.height())
-            .arg(second.width())
-            .arg(second.height());
-    for (int y = 0; y < first.height(); ++y) {
-        for (int x = 0; x < first.width(); ++x) {
-            if (first.pixel(x, y) != second.pixel(x, y))
-                return QStringLiteral("pixel %1,%2: %3 against %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(first.pixel(x, y), 8, 16, QLatin1Char('0'))
-                    .arg(second.pixel(x, y), 8, 16, QLatin1Char('0'));
-        }
-    }
-    return {};
-}
-
-QString describe(ObjectInterface* object)
-{
-    return QStringLiteral("uid %1 (%2) at %3,%4 size %5x%6 layer %7")
-        .arg(object->uid())
-        .arg(object->name())
-        .arg(object->x())
-        .arg(object->y())
-        .arg(object->width())
-        .arg(object->height())
-        .arg(object->layer());
-}
+using namespace freshload;
 
 template<typename Typed>
 Typed* engineOf(ObjectInterface* object)
@@ -990,51 +894,25 @@ const std::vector<Fixture> everyKind{
     {Kind::Shape, Variable::None},        {Kind::Image, Variable::None},
 };
 
-// The same freshly: the JSON written again by a project loaded from it, its picture and fonts.
+// The same freshly: the JSON written again by a project loaded from it, each object's status, the
+// picture, and the fonts its texts draw with.
 class FreshComparison
 {
 public:
     explicit FreshComparison(const Workspace& workspace)
         : m_workspace(workspace)
+        , m_load([&workspace](ProjectManager& manager) { workspace.apply(manager); })
     {
     }
 
-    // The JSON that a project loaded from the given JSON writes.
-    QJsonObject reloaded(const QJsonObject& json) const
-    {
-        ProjectManager fresh;
-        m_workspace.apply(fresh);
-        fresh.loadProject(json, {});
-        // The ink counted into the JSON depends on the clock, as the live one's content does.
-        refreshAtFixedTime(fresh);
-        return comparable(fresh.toJson());
-    }
+    QJsonObject reloaded(const QJsonObject& json, bool shown) const { return m_load.reloaded(json, shown); }
 
     // Empty when the live project agrees with a fresh one in every respect; else what differs.
     QString compare(ProjectManager& live, const QImage& livePicture, QJsonObject& liveJson)
     {
-        liveJson = comparable(live.toJson());
-        ProjectManager fresh;
-        m_workspace.apply(fresh);
-        fresh.loadProject(liveJson, {});
-        for (ObjectInterface* object : live.objects()) {
-            if (ObjectInterface* reloaded = fresh.object(object->uid()); reloaded && !object->isVisible())
-                reloaded->setVisibility(false);
-        }
-        // The ink counted into the JSON depends on the clock, as the live one's content does.
-        refreshAtFixedTime(fresh);
-        const QJsonObject freshJson = comparable(fresh.toJson());
-        if (const QString difference = firstDifference(liveJson, freshJson); !difference.isEmpty())
-            return QStringLiteral("JSON, live against reloaded, %1").arg(difference);
-
-        const QImage freshPicture = editorPicture(fresh);
-        if (const QString difference = firstPixelDifference(livePicture, freshPicture); !difference.isEmpty()) {
-            livePicture.save(QStringLiteral("editfidelity-live.png"));
-            freshPicture.save(QStringLiteral("editfidelity-reloaded.png"));
-            return QStringLiteral("editor picture, live against reloaded, %1%2")
-                .arg(difference, statusDifferences(live, fresh));
-        }
-
+        if (const QString difference = m_load.compare(live, livePicture, liveJson); !difference.isEmpty())
+            return difference;
+        ProjectManager& fresh = m_load.fresh();
         for (ObjectInterface* object : live.objects()) {
             auto* text = dynamic_cast<TextObject*>(object);
             if (!text)
@@ -1059,20 +937,6 @@ public:
     }
 
 private:
-    static QString statusDifferences(ProjectManager& live, ProjectManager& fresh)
-    {
-        QString differences;
-        for (ObjectInterface* object : live.objects()) {
-            ObjectInterface* reloaded = fresh.object(object->uid());
-            if (reloaded && reloaded->status() != object->status())
-                differences += QStringLiteral("; status of %1: %2 against %3")
-                                   .arg(describe(object))
-                                   .arg(int(object->status()))
-                                   .arg(int(reloaded->status()));
-        }
-        return differences;
-    }
-
     // The font file a text would get by looking its name up without anything remembered.
     static QString freshFontPath(ProjectManager& project, const QString& name)
     {
@@ -1098,6 +962,7 @@ private:
     }
 
     const Workspace& m_workspace;
+    freshload::FreshLoad m_load;
 };
 
 }
@@ -1267,19 +1132,22 @@ private:
                 edit = makeStep(series);
             }
             const QString context = QStringLiteral("seed %1, step %2, after %3").arg(seed).arg(step).arg(edit);
+            FreshComparison fresh(workspace);
+            // What the history brings back is what a load of its snapshot gives with the files as
+            // they are now: written at once, as a save right after undo or redo writes it, and
+            // once the editor has shown it.
             if (!m_expectedAfterStep.isEmpty()) {
-                // Written at once, before any picture, as a save right after undo or redo writes it.
-                const QString written = firstDifference(m_expectedAfterStep, comparable(live.toJson()));
+                const QString written
+                    = firstDifference(fresh.reloaded(m_expectedAfterStep, false), comparable(live.toJson()));
                 QVERIFY2(written.isEmpty(),
                          qPrintable(context + QStringLiteral(": written before a picture, ") + written));
             }
             const QImage picture = editorPicture(live);
-            FreshComparison fresh(workspace);
             QJsonObject liveJson;
             const QString difference = fresh.compare(live, picture, liveJson);
             QVERIFY2(difference.isEmpty(), qPrintable(context + QStringLiteral(": ") + difference));
             if (!m_expectedAfterStep.isEmpty()) {
-                const QString history = firstDifference(m_expectedAfterStep, liveJson);
+                const QString history = firstDifference(fresh.reloaded(m_expectedAfterStep, true), liveJson);
                 QVERIFY2(history.isEmpty(),
                          qPrintable(context + QStringLiteral(": the history brought back other JSON, ") + history));
             }
@@ -1386,15 +1254,9 @@ private:
             return change;
         }
         if (choice < 33) {
-            // The editor finds the changed fonts by itself. What the history brings back is what a
-            // load of its snapshot gives with the fonts as they are now.
-            const QString change = m_workspace->changeFonts(series.number(0, 4)) + QStringLiteral(", ")
+            // The editor finds the changed fonts by itself.
+            return m_workspace->changeFonts(series.number(0, 4)) + QStringLiteral(", ")
                 + m_workspace->changeFontsQuietly();
-            for (std::deque<QJsonObject>* history : {&series.m_undo, &series.m_redo}) {
-                for (QJsonObject& snapshot : *history)
-                    snapshot = FreshComparison(*m_workspace).reloaded(snapshot);
-            }
-            return change;
         }
         if (choice < 55)
             return series.editObject(object, [&](ObjectInterface* edited) { return commonEdit(series, edited); });
