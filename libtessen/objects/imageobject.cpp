@@ -171,6 +171,9 @@ bool ImageObject::setProperties(QJsonObject json)
                 m_resolvedPath.clear();
                 m_content = text;
                 QImage picture = readPng(QByteArray::fromBase64(text.toUtf8()));
+                // Data that is no picture keeps the picture there was.
+                if (!picture.isNull())
+                    m_inlinePicture = picture;
                 loadImage(picture);
             }
         }
@@ -201,11 +204,14 @@ void ImageObject::render(QImage& target)
 
     // The editor shows a changed file at once; the printer keeps the picture made when the
     // properties were set.
+    // Inline data is prepared again for the frame, as a load of the object prepares it.
     if (project()->mode() == 0) {
         if (m_content.isEmpty())
             readFileAgain();
+        else if (!m_inlinePicture.isNull())
+            loadImage(m_inlinePicture);
         else
-            m_outside = false; // inline data has no file to read again
+            m_outside = false;
     }
 
     if (status() == ObjectStatus::Ok && m_outside)
@@ -280,6 +286,7 @@ void ImageObject::useImageFile(QString fileName)
     propertiesChanged();
     // The file replaces inline data the object had: the JSON holds one or the other.
     m_content.clear();
+    m_inlinePicture = QImage();
     m_imageFile = std::move(fileName);
     m_resolvedPath = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
     // A missing file or one beyond the limits keeps the picture there was.
@@ -299,6 +306,7 @@ void ImageObject::clearPicture()
     m_imageFile.clear();
     m_resolvedPath.clear();
     m_content.clear();
+    m_inlinePicture = QImage();
     m_image = QImage();
     m_imageOffset = QPoint();
     m_outside = false;

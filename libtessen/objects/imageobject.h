@@ -56,5 +56,7 @@ private:
     // Where m_image starts inside the frame.
     QPoint m_imageOffset;
     QString m_content;
+    // The picture the inline data holds, prepared anew for the frame by every editor drawing.
+    QImage m_inlinePicture;
     bool m_outside = false;
 };

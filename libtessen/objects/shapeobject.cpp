@@ -28,6 +28,9 @@ constexpr EnumTextTable<Shape, 4> texts{{
     {Shape::Polygon, QLatin1String("Polygon")},
 }};
 
+// The largest frame painted whole when only a part of it shows.
+constexpr qint64 wholeFramePixels = qint64(1) << 22;
+
 const QString keyType = QStringLiteral("Type");
 const QString keyLineWidth = QStringLiteral("LineWidth");
 const QString keyIsFilled = QStringLiteral("IsFilled");
@@ -376,6 +379,24 @@ bool ShapeObject::fillBlocks(QImage& board, QRect part)
 void ShapeObject::paintWithPainter(ShapeBoard& kept, QImage& board, QRect part)
 {
     const QRect picture(QPoint(0, 0), part.size());
+    // Qt rasterises a stroke that the clip or the device's edge cuts from where the cut falls, so a
+    // frame reaching out of the print area would show other pixels than the same frame inside it:
+    // such a frame is painted whole, clipped to itself, and its part copied.
+    const QRect frame(0, 0, width(), height());
+    if (part != frame && qint64(frame.width()) * frame.height() <= wholeFramePixels) {
+        QImage whole(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        if (!whole.isNull()) {
+            whole.fill(transparency() ? 0x00000000 : 0xffffffff);
+            QPainter painter(&whole);
+            painter.setClipRect(frame);
+            paintShape(painter, frame.width(), frame.height());
+            painter.end();
+            for (int row = 0; row < picture.height(); ++row)
+                std::copy_n(reinterpret_cast<const QRgb*>(whole.constScanLine(part.y() + row)) + part.x(),
+                            picture.width(), reinterpret_cast<QRgb*>(board.scanLine(row)));
+            return;
+        }
+    }
     std::optional<QPainter> ownPainter;
     QPainter* painter = &kept.painter(board, ownPainter);
     // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge

@@ -498,6 +498,8 @@ private slots:
         huge.fill(0);
         image.loadImage(huge);
         QCOMPARE(image.area(), QRect(2, 1, 4, 3));
+        // The printer draws the prepared picture as it stands (the editor prepares it anew).
+        project.setMode(1);
         QImage target = fromPicture(background);
         image.render(target);
         COMPARE_PICTURE(target, fromPicture(logoOverBackground));
@@ -796,16 +798,23 @@ private slots:
 
     void clippedInlinePictureInTheEditor()
     {
-        // An inline picture has no file to reload, and the reload clears what the last preparation
-        // found clipped.
+        // An inline picture is prepared for its frame as a file's picture is: cut at the frame, and
+        // so outside the print area; a frame it fits clears that.
         FakeProject project(10, 6);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture({"#.#.", ".#.#", "#.#."})), QRect(1, 1, 3, 2),
                                               Autosize::WithoutScaling)));
         QImage target = blank(10, 6);
         image.render(target);
-        QCOMPARE(image.status(), Status::Ok);
+        QCOMPARE(image.status(), Status::OutsidePrintingArea);
         QCOMPARE(inkCount(target), 3);
+
+        image.setWidth(4);
+        image.setHeight(3);
+        target = blank(10, 6);
+        image.render(target);
+        QCOMPARE(image.status(), Status::Ok);
+        QCOMPARE(inkCount(target), 6);
     }
 
     void previewShowsThePicture()

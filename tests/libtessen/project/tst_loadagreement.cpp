@@ -7,6 +7,7 @@
 #include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
 #include "project/projectmanager.h"
+#include "support/editseries.h"
 #include "support/freshload.h"
 #include "support/variedprojects.h"
 
@@ -20,6 +21,8 @@
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
 using Status = ObjectInterface::ObjectStatus;
+using editseries::EditSeries;
+using editseries::Workspace;
 
 namespace {
 
@@ -236,6 +239,161 @@ bool hasErrorTint(const QImage& picture)
     return false;
 }
 
+// Gives a new object what the program's pages give it first: a font, a content, a file.
+void furnish(EditSeries& series, ObjectInterface* added, Variable variable)
+{
+    if (auto* text = dynamic_cast<TextObjectInterface*>(added)) {
+        text->setFontFile(series.pickText(editseries::fontNames));
+        if (variable == Variable::None)
+            text->setContent(QStringLiteral("Text %1").arg(added->uid()));
+    }
+    if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(added); barcode && variable == Variable::None)
+        barcode->setContent(QStringLiteral("CODE%1").arg(added->uid()));
+    if (auto* image = dynamic_cast<ImageObjectInterface*>(added))
+        image->setImageFile(QStringLiteral("logo.png"));
+    if (auto* textFile = editseries::engineOf<TextFileInterface>(added))
+        textFile->setFilename(QStringLiteral("lines.txt"));
+}
+
+// A seeded series of every editing operation of the program, compared after each step with a
+// fresh load of the project's own JSON.
+class AgreementSeries
+{
+public:
+    AgreementSeries(unsigned seed, const Workspace& workspace)
+        : m_series(seed, workspace, true)
+        , m_workspace(workspace)
+    {
+    }
+
+    bool create()
+    {
+        if (!m_series.createProject(140, 32))
+            return false;
+        for (int i = 0; i < 6; ++i)
+            add();
+        live().clearUndoRedoHistory();
+        return true;
+    }
+
+    ProjectManager& live() { return m_series.live(); }
+
+    // One random step; returns what it did.
+    QString step()
+    {
+        ProjectManager& manager = live();
+        const int choice = m_series.number(0, 99);
+        if (choice < 8)
+            return manager.undo() ? QStringLiteral("undo") : QStringLiteral("undo with nothing to undo");
+        if (choice < 12)
+            return manager.redo() ? QStringLiteral("redo") : QStringLiteral("redo with nothing to redo");
+        ObjectInterface* object = m_series.randomObject();
+        if (!object || choice < 18) {
+            manager.snapshot();
+            return add();
+        }
+        if (choice < 22) {
+            const QString what = freshload::describe(object);
+            manager.snapshot();
+            manager.deleteObject(object->uid());
+            return QStringLiteral("delete %1").arg(what);
+        }
+        if (choice < 25) {
+            manager.snapshot();
+            ObjectInterface* restored = manager.restoreLastObjectFromTrash();
+            return restored ? QStringLiteral("restore %1").arg(freshload::describe(restored))
+                            : QStringLiteral("restore from an empty trash");
+        }
+        if (choice < 31)
+            return paste(object);
+        if (choice < 33)
+            return loadAnother();
+        if (choice < 36) {
+            const int layer = m_series.number(1, int(manager.objects().size()));
+            return m_series.editObject(object, [layer](ObjectInterface* moved) {
+                moved->setLayer(layer);
+                return QStringLiteral("setLayer(%1)").arg(layer);
+            });
+        }
+        if (choice < 39) {
+            // Selecting shows the objects' own pictures; showing is no edit.
+            ObjectInterface* another = m_series.randomObject();
+            manager.preview({object->uid(), another->uid()});
+            object->preview();
+            return QStringLiteral("pictures of %1 and %2").arg(freshload::describe(object), freshload::describe(another));
+        }
+        if (choice < 43) {
+            // The editor finds changed font files by itself.
+            Workspace& files = const_cast<Workspace&>(m_workspace);
+            if (m_series.number(0, 2) == 0)
+                return files.damageFont(m_series.coin());
+            return files.changeFonts(m_series.number(0, 4));
+        }
+        if (choice < 45) {
+            // The editor finds a changed picture by itself; the history starts anew.
+            const QString change = const_cast<Workspace&>(m_workspace).changeImages(m_series.number(0, 3));
+            manager.clearUndoRedoHistory();
+            return change;
+        }
+        if (choice < 70)
+            return m_series.editObject(object, [this](ObjectInterface* edited) {
+                return editseries::commonEdit(m_series, edited);
+            });
+        return m_series.editObject(object, [this](ObjectInterface* edited) {
+            return editseries::kindEdit(m_series, edited);
+        });
+    }
+
+private:
+    QString add()
+    {
+        const editseries::Fixture& fixture = m_series.pick(editseries::everyKind);
+        ObjectInterface* added = live().addObject(fixture.kind, fixture.variable);
+        if (!added)
+            return QStringLiteral("add kind %1 variable %2, refused").arg(int(fixture.kind)).arg(int(fixture.variable));
+        added->setPosition(m_series.number(-4, live().width() - 8), m_series.number(-4, live().height() - 4));
+        if (m_series.number(0, 3) != 0)
+            furnish(m_series, added, fixture.variable);
+        added->validate();
+        return QStringLiteral("add %1").arg(freshload::describe(added));
+    }
+
+    // Copies one or two objects and pastes them; or pastes what was copied before, maybe in
+    // another project.
+    QString paste(ObjectInterface* object)
+    {
+        ProjectManager& manager = live();
+        QString what = QStringLiteral("what was copied before");
+        if (manager.stashSize() == 0 || m_series.coin()) {
+            ObjectInterface* another = m_series.randomObject();
+            what = freshload::describe(object) + QStringLiteral(" and ") + freshload::describe(another);
+            manager.emptyStash();
+            manager.stashObject(object->uid());
+            if (another != object)
+                manager.stashObject(another->uid());
+        }
+        manager.snapshot();
+        for (int i = 0; i < manager.stashSize(); ++i) {
+            if (ObjectInterface* pasted = manager.pasteStashObject(i))
+                pasted->validate();
+        }
+        return QStringLiteral("copy and paste %1").arg(what);
+    }
+
+    // Opens another project of another size; what was copied stays for pasting.
+    QString loadAnother()
+    {
+        static const QList<QSize> sizes{QSize(140, 32), QSize(120, 19), QSize(100, 16), QSize(160, 24)};
+        const QSize size = sizes.at(m_series.number(0, int(sizes.size()) - 1));
+        const auto seed = quint32(m_series.number(1, 1 << 30));
+        live().loadProject(variedprojects::variedProject(seed, size, QStringLiteral("Halvar")), {});
+        return QStringLiteral("load of varied project %1 of %2x%3").arg(seed).arg(size.width()).arg(size.height());
+    }
+
+    EditSeries m_series;
+    const Workspace& m_workspace;
+};
+
 }
 
 class TestLoadAgreement : public QObject
@@ -305,6 +463,47 @@ private slots:
         }
         if (status == Status::Ok)
             QVERIFY(countPixels(picture, ink) > 0);
+    }
+
+    // Seeded series of every operation of the program: objects of every kind and variable added,
+    // copied and pasted within and between projects, deleted, restored, moved between layers,
+    // edited, undone and redone; font files removed, damaged and replaced, pictures changed, other
+    // projects opened. After each step the project agrees with a fresh load of its JSON.
+    void seededSeriesAgreeWithALoad_data()
+    {
+        QTest::addColumn<unsigned>("firstSeed");
+        QTest::addColumn<int>("seeds");
+        QTest::addColumn<int>("steps");
+
+        for (unsigned part = 0; part < 4; ++part)
+            QTest::addRow("seeds %u to %u", part * 100 + 1, part * 100 + 100) << part * 100 + 1 << 100 << 100;
+    }
+
+    void seededSeriesAgreeWithALoad()
+    {
+        QFETCH(unsigned, firstSeed);
+        QFETCH(int, seeds);
+        QFETCH(int, steps);
+
+        for (unsigned seed = firstSeed; seed < firstSeed + unsigned(seeds); ++seed) {
+            Workspace workspace;
+            AgreementSeries series(seed, workspace);
+            QVERIFY(series.create());
+            freshload::FreshLoad fresh([&workspace](ProjectManager& manager) { workspace.apply(manager); });
+            QString done = QStringLiteral("the objects added");
+            for (int step = 0; step <= steps; ++step) {
+                if (step > 0) {
+                    // The clock of the last picture, for what the step itself refreshes.
+                    freshload::setFixedTime();
+                    done = series.step();
+                }
+                const QImage picture = freshload::editorPicture(series.live());
+                QJsonObject json;
+                const QString difference = fresh.compare(series.live(), picture, json);
+                QVERIFY2(difference.isEmpty(),
+                         qPrintable(QStringLiteral("seed %1, step %2, after %3: %4").arg(seed).arg(step).arg(done, difference)));
+            }
+        }
     }
 };
 
