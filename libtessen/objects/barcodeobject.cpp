@@ -349,6 +349,18 @@ void BarcodeObject::render(QImage& target)
 {
     if (target.isNull())
         return;
+    // What zint answered is asked again: the same settings and content give the same answer, and
+    // a setting put back as it was gives the symbol again, as a load of it does.
+    switch (status()) {
+    case Status::BarcodeInvalidOption:
+    case Status::BarcodeDataInvalidCheck:
+    case Status::BarcodeDataInvalid:
+    case Status::BarcodeDataTooLong:
+        setStatus(Status::Ok);
+        break;
+    default:
+        break;
+    }
     const bool editor = project()->mode() == 0;
     const QString content = drawsRefreshedContent() ? refreshedContent() : m_text;
     if (content.isEmpty()) {
@@ -600,6 +612,7 @@ QString BarcodeObject::content()
 
 void BarcodeObject::setContent(QString content)
 {
+    clearContentDependentStatus();
     assign(m_text, std::move(content));
     settle();
 }

@@ -291,6 +291,7 @@ void Object::setLayer(int layer)
 void Object::setPosition(int x, int y)
 {
     moveFrame(x, y);
+    clearOutsidePrintingAreaStatus();
     settle();
 }
 
@@ -298,6 +299,7 @@ void Object::setPosition(int x, int y, int layer)
 {
     moveFrame(x, y);
     setLayer(layer);
+    clearOutsidePrintingAreaStatus();
     settle();
 }
 
@@ -321,6 +323,7 @@ int Object::width()
 void Object::setWidth(int width)
 {
     assign(m_width, width);
+    clearOutsidePrintingAreaStatus();
     settle();
 }
 
@@ -337,6 +340,7 @@ int Object::height()
 void Object::setHeight(int height)
 {
     assign(m_height, height);
+    clearOutsidePrintingAreaStatus();
     settle();
 }
 
@@ -461,12 +465,34 @@ QList<ObjectInterface::ObjectParameters> Object::settle()
     ObjectStatus decided = standingFault();
     if (decided == ObjectStatus::Ok && !invalid.isEmpty())
         decided = ObjectStatus::ValidationError;
-    // What reading the JSON refused stays until the object is read again.
-    if (decided == ObjectStatus::Ok
-        && (m_status == ObjectStatus::DataCorruption || m_status == ObjectStatus::InternalError))
+    // Properties without fault leave what drawing found (its next drawing finds it anew) and what
+    // reading the JSON refused (until the object is read again).
+    if (decided == ObjectStatus::Ok && !isSettledStatus(m_status))
         decided = m_status;
     setStatus(decided);
     return invalid;
+}
+
+bool Object::isSettledStatus(ObjectStatus status)
+{
+    switch (status) {
+    case ObjectStatus::ValidationError:
+    case ObjectStatus::NoFont:
+    case ObjectStatus::DamagedFont:
+    case ObjectStatus::NoImage:
+    case ObjectStatus::TooBigImage:
+    case ObjectStatus::NoTextFile:
+    case ObjectStatus::TooBigTextFile:
+    case ObjectStatus::CannotOpenFile:
+    case ObjectStatus::NoScript:
+    case ObjectStatus::InvalidScript:
+    case ObjectStatus::NoExternalCounter:
+    case ObjectStatus::NoExternalCalendar:
+    case ObjectStatus::NoExternalShiftCode:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QList<ObjectInterface::ObjectParameters> Object::invalidProperties()

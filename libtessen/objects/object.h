@@ -126,12 +126,14 @@ public:
 
     // The one place that decides the status from the object's properties, the files it uses and
     // its project: a fault of a file, the variable or the script first, then any unacceptable
-    // property (ValidationError), then what reading its JSON refused (DataCorruption,
-    // InternalError), else Ok; what drawing finds (outside the area, no content, a code zint
-    // refuses) is found again by the next drawing. The load, every setter, a paste, a restore,
-    // undo and redo and the files changing all end here, so one state has one status. Returns
-    // the unacceptable properties.
+    // property (ValidationError); without either, a status of that kind becomes Ok, while what
+    // drawing found (outside the area, no content, a code zint refuses), which the next drawing
+    // finds anew, and what reading the JSON refused stay. The load, every setter, a paste, a
+    // restore, undo and redo and the files changing all end here, so one state has one status.
+    // Returns the unacceptable properties.
     QList<ObjectParameters> settle();
+    // Whether settle decides the status: a fault or ValidationError.
+    static bool isSettledStatus(ObjectStatus status);
     // Settles a change of the variable's settings that is still waiting.
     void settleIfPending()
     {

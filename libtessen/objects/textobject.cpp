@@ -146,6 +146,7 @@ QString TextObject::content()
 
 void TextObject::setContent(QString content)
 {
+    clearContentDependentStatus();
     assign(m_text, std::move(content));
     settle();
 }
