@@ -7,6 +7,7 @@
 #include "interfaces/objecttoprojectinterface.h"
 #include "interfaces/objecttype.h"
 #include "interfaces/supportedimageformats.h"
+#include "project/filelookup.h"
 #include "project/projectmanager.h"
 
 #include <QBuffer>
@@ -237,6 +238,10 @@ void ImageObject::readFileAgain()
         m_image = QImage();
         m_imageOffset = QPoint();
         setImageFile(m_imageFile);
+    } else if (const QByteArray stamp = FileLookup::fileStamp(path); stamp != m_fileStamp) {
+        // The file rewritten may now lie beyond the image limits, or within them again.
+        m_fileStamp = stamp;
+        settle();
     }
     QImage picture = readFile(m_resolvedPath);
     if (!picture.isNull()) {
@@ -289,6 +294,7 @@ void ImageObject::useImageFile(QString fileName)
     m_inlinePicture = QImage();
     m_imageFile = std::move(fileName);
     m_resolvedPath = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
+    m_fileStamp = FileLookup::fileStamp(m_resolvedPath);
     // A missing file or one beyond the limits keeps the picture there was.
     if (m_resolvedPath.isEmpty())
         return;
@@ -305,6 +311,7 @@ void ImageObject::clearPicture()
     propertiesChanged();
     m_imageFile.clear();
     m_resolvedPath.clear();
+    m_fileStamp.clear();
     m_content.clear();
     m_inlinePicture = QImage();
     m_image = QImage();

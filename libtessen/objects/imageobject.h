@@ -51,6 +51,8 @@ private:
 
     QString m_imageFile;
     QString m_resolvedPath;
+    // The resolved file's stamp when it was last judged.
+    QByteArray m_fileStamp;
     // The prepared picture, or only its part inside the print area when the whole would be too big.
     QImage m_image;
     // Where m_image starts inside the frame.

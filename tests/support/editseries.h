@@ -120,17 +120,28 @@ public:
         copyBuiltInFont(QStringLiteral("Font_9x7.pcf"), QStringLiteral("Library_9x7.pcf"));
     }
 
-    // Damages a font of the library: bytes no font engine reads, under the name of the library's
-    // own font or over a built-in one. changeFonts repairs either. Returns what was done.
-    QString damageFont(bool overBuiltIn)
+    // Puts bytes no font engine reads under the name in the library's fonts folder, as a damaged
+    // copy leaves them; over the library's own font or a built-in one, changeFonts repairs either.
+    // Returns what was done.
+    QString damageFont(const QString& name)
     {
-        const QDir fonts(QDir(m_root.path()).filePath(QStringLiteral("fonts")));
-        const QString name = overBuiltIn ? QStringLiteral("Font_12x7.pcf") : QStringLiteral("Library_9x7.pcf");
-        QFile::remove(fonts.filePath(name));
-        QFile file(fonts.filePath(name));
+        const QString path = QDir(m_root.path()).filePath(QStringLiteral("fonts/") + name);
+        QFile::remove(path);
+        QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write("STARTFONT no more than these words, which no font engine reads\n");
         return QStringLiteral("%1 damaged").arg(name);
+    }
+
+    void removeFont(const QString& name)
+    {
+        QFile::remove(QDir(m_root.path()).filePath(QStringLiteral("fonts/") + name));
+    }
+
+    // Writes a picture of the size over the library's picture of that name.
+    void writePicture(const QString& name, QSize size)
+    {
+        stripes(size.width(), size.height()).save(QDir(m_root.path()).filePath(QStringLiteral("images/") + name), "PNG");
     }
 
     // Changes the library's fonts as a user copying files would: a font added over a built-in one

@@ -11,11 +11,8 @@
 #include "support/freshload.h"
 #include "support/variedprojects.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <QTest>
 
 using Kind = ObjectInterface::PrintoutsObject;
@@ -28,61 +25,11 @@ namespace {
 
 constexpr QRgb ink = 0xff000000;
 
-// A library's folders, in a temporary folder: fonts, images and text files.
-class Library
-{
-public:
-    Library()
-    {
-        const QDir root(m_root.path());
-        for (const char* folder : {"fonts", "images", "texts", "scripts", "tmp"})
-            root.mkpath(QString::fromLatin1(folder));
-        QFile lines(root.filePath(QStringLiteral("texts/lines.txt")));
-        if (lines.open(QIODevice::WriteOnly))
-            lines.write("first\nsecond\n");
-        QImage logo(9, 7, QImage::Format_ARGB32_Premultiplied);
-        logo.fill(Qt::black);
-        logo.save(root.filePath(QStringLiteral("images/logo.png")));
-    }
-
-    void apply(ProjectManager& manager) const
-    {
-        const QDir root(m_root.path());
-        manager.setFontsDirectoryPath(root.filePath(QStringLiteral("fonts")));
-        manager.setImagesDirectoryPath(root.filePath(QStringLiteral("images")));
-        manager.setTextFilesDirectoryPath(root.filePath(QStringLiteral("texts")));
-        manager.setScriptsFilesDirectoryPath(root.filePath(QStringLiteral("scripts")));
-        manager.setTmpPath(root.filePath(QStringLiteral("tmp")));
-    }
-
-    QString fontPath(const QString& name) const { return QDir(m_root.path()).filePath(QStringLiteral("fonts/") + name); }
-
-    // A built-in bitmap font copied into the library under the name.
-    void addFont(const QString& name) const
-    {
-        QFile::remove(fontPath(name));
-        QFile::copy(QStringLiteral(":/fonts/pcf/fonts/Font_9x7.pcf"), fontPath(name));
-        QFile::setPermissions(fontPath(name), QFile::ReadOwner | QFile::WriteOwner);
-    }
-
-    // Bytes no font engine reads, under the name.
-    void damageFont(const QString& name) const
-    {
-        QFile file(fontPath(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write("these bytes are no font at all, only text where glyphs should be");
-    }
-
-    void removeFont(const QString& name) const { QFile::remove(fontPath(name)); }
-
-private:
-    QTemporaryDir m_root;
-};
-
 // The ways the state of the rows is reached.
 enum class Scenario {
     MissingImageAfterSetter,
     MissingImageAfterLoad,
+    ImageGrownBeyondLimits,
     MissingFont,
     MissingFontAfterLoad,
     DamagedFont,
@@ -125,6 +72,9 @@ TextObjectInterface* addText(ProjectManager& manager, const QString& font)
     return text;
 }
 
+// The font the library holds of its own (no built-in font has its name).
+const QString libraryFont = QStringLiteral("Library_9x7.pcf");
+
 ObjectInterface* pasteCopyOf(ProjectManager& manager, ObjectInterface* object)
 {
     manager.emptyStash();
@@ -134,7 +84,7 @@ ObjectInterface* pasteCopyOf(ProjectManager& manager, ObjectInterface* object)
 }
 
 // Brings the live project into the row's state; returns the object the row is about.
-ObjectInterface* reach(Scenario scenario, ProjectManager& live, const Library& library)
+ObjectInterface* reach(Scenario scenario, ProjectManager& live, Workspace& library)
 {
     live.createProject(PrinterTypes::Halvar, 100, 32);
     switch (scenario) {
@@ -146,6 +96,13 @@ ObjectInterface* reach(Scenario scenario, ProjectManager& live, const Library& l
     case Scenario::MissingImageAfterLoad:
         live.loadProject(variedprojects::project({imageJson(QStringLiteral("nothere.png"))}), {});
         return live.object(1);
+    case Scenario::ImageGrownBeyondLimits: {
+        auto* image = dynamic_cast<ImageObjectInterface*>(live.addObject(Kind::Image, Variable::None));
+        image->setImageFile(QStringLiteral("logo.png"));
+        freshload::editorPicture(live);
+        library.writePicture(QStringLiteral("logo.png"), QSize(1001, 1000));
+        return image;
+    }
     case Scenario::MissingFont:
         return addText(live, QStringLiteral("Missing.pcf"));
     case Scenario::MissingFontAfterLoad:
@@ -156,13 +113,12 @@ ObjectInterface* reach(Scenario scenario, ProjectManager& live, const Library& l
         return addText(live, QStringLiteral("Broken.pcf"));
     case Scenario::FontRemovedUnderText:
     case Scenario::FontDamagedUnderText: {
-        library.addFont(QStringLiteral("Library.pcf"));
-        TextObjectInterface* text = addText(live, QStringLiteral("Library.pcf"));
+        TextObjectInterface* text = addText(live, libraryFont);
         freshload::editorPicture(live);
         if (scenario == Scenario::FontRemovedUnderText)
-            library.removeFont(QStringLiteral("Library.pcf"));
+            library.removeFont(libraryFont);
         else
-            library.damageFont(QStringLiteral("Library.pcf"));
+            library.damageFont(libraryFont);
         return text;
     }
     case Scenario::TextFileTextNew:
@@ -201,13 +157,12 @@ ObjectInterface* reach(Scenario scenario, ProjectManager& live, const Library& l
     }
     case Scenario::GoodFontAfterRemovedFont:
     case Scenario::GoodFontAfterDamagedFont: {
-        library.addFont(QStringLiteral("Library.pcf"));
-        TextObjectInterface* text = addText(live, QStringLiteral("Library.pcf"));
+        TextObjectInterface* text = addText(live, libraryFont);
         freshload::editorPicture(live);
         if (scenario == Scenario::GoodFontAfterRemovedFont)
-            library.removeFont(QStringLiteral("Library.pcf"));
+            library.removeFont(libraryFont);
         else
-            library.damageFont(QStringLiteral("Library.pcf"));
+            library.damageFont(libraryFont);
         freshload::editorPicture(live);
         text->setFontFile(QStringLiteral("Font_7x5.pcf"));
         return text;
@@ -260,7 +215,7 @@ void furnish(EditSeries& series, ObjectInterface* added, Variable variable)
 class AgreementSeries
 {
 public:
-    AgreementSeries(unsigned seed, const Workspace& workspace)
+    AgreementSeries(unsigned seed, Workspace& workspace)
         : m_series(seed, workspace, true)
         , m_workspace(workspace)
     {
@@ -324,14 +279,13 @@ public:
         }
         if (choice < 43) {
             // The editor finds changed font files by itself.
-            Workspace& files = const_cast<Workspace&>(m_workspace);
             if (m_series.number(0, 2) == 0)
-                return files.damageFont(m_series.coin());
-            return files.changeFonts(m_series.number(0, 4));
+                return m_workspace.damageFont(m_series.coin() ? QStringLiteral("Font_12x7.pcf") : libraryFont);
+            return m_workspace.changeFonts(m_series.number(0, 4));
         }
         if (choice < 45) {
             // The editor finds a changed picture by itself; the history starts anew.
-            const QString change = const_cast<Workspace&>(m_workspace).changeImages(m_series.number(0, 3));
+            const QString change = m_workspace.changeImages(m_series.number(0, 3));
             manager.clearUndoRedoHistory();
             return change;
         }
@@ -391,7 +345,7 @@ private:
     }
 
     EditSeries m_series;
-    const Workspace& m_workspace;
+    Workspace& m_workspace;
 };
 
 }
@@ -408,6 +362,7 @@ private slots:
 
         QTest::newRow("missing image after setter") << Scenario::MissingImageAfterSetter << Status::NoImage;
         QTest::newRow("missing image after load") << Scenario::MissingImageAfterLoad << Status::NoImage;
+        QTest::newRow("image file grown beyond the limits") << Scenario::ImageGrownBeyondLimits << Status::TooBigImage;
         QTest::newRow("missing font") << Scenario::MissingFont << Status::NoFont;
         QTest::newRow("missing font after load") << Scenario::MissingFontAfterLoad << Status::NoFont;
         QTest::newRow("damaged font") << Scenario::DamagedFont << Status::DamagedFont;
@@ -431,7 +386,7 @@ private slots:
         QFETCH(Scenario, scenario);
         QFETCH(Status, status);
 
-        Library library;
+        Workspace library;
         ProjectManager live;
         library.apply(live);
         ObjectInterface* object = reach(scenario, live, library);
