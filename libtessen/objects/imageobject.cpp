@@ -203,9 +203,8 @@ void ImageObject::render(QImage& target)
     if (target.isNull())
         return;
 
-    // The editor shows a changed file at once; the printer keeps the picture made when the
-    // properties were set.
-    // Inline data is prepared again for the frame, as a load of the object prepares it.
+    // The editor shows a changed file at once, and prepares inline data again for the frame as a
+    // load of the object prepares it; the printer keeps the picture made when the properties were set.
     if (project()->mode() == 0) {
         if (m_content.isEmpty())
             readFileAgain();

@@ -257,7 +257,7 @@ void ShapeObject::settleFrame()
     if (m_drawnRotation != rotationAngle()) {
         const qint64 turn = std::abs(qint64(rotationAngle()) - m_drawnRotation);
         if (turn == 90 || turn == 270)
-            resizeKeepingStatus(height(), width());
+            resizeFrame(height(), width());
         m_drawnRotation = rotationAngle();
     }
 
@@ -265,7 +265,7 @@ void ShapeObject::settleFrame()
     // that the project now holds: the same in the editor and in the printer, before and after a
     // save and load.
     if (m_shapeType.type() == Shape::Line && (width() < m_lineWidth || height() < m_lineWidth))
-        resizeKeepingStatus(std::max(width(), m_lineWidth), std::max(height(), m_lineWidth));
+        resizeFrame(std::max(width(), m_lineWidth), std::max(height(), m_lineWidth));
 }
 
 void ShapeObject::createShapeImage()
@@ -302,12 +302,6 @@ void ShapeObject::createShapeImage()
 ShapePictureInputs ShapeObject::pictureInputs(const QRect& part)
 {
     return {m_shapeType.type(), m_lineWidth, m_filled, transparency(), rotationAngle(), QSize(width(), height()), part};
-}
-
-void ShapeObject::resizeKeepingStatus(int newWidth, int newHeight)
-{
-    // A plain geometry change, as loading makes one: the status stays.
-    resizeFrame(newWidth, newHeight);
 }
 
 void ShapeObject::paintPicture(QRect part, QImage& result)

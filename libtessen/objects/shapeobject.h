@@ -73,7 +73,6 @@ protected:
     QList<ObjectParameters> invalidProperties() override;
 
 private:
-    void resizeKeepingStatus(int newWidth, int newHeight);
     // The given part of the frame, in frame coordinates, into result (whose memory serves again
     // when its size fits); null when the part is empty.
     void paintPicture(QRect part, QImage& result);

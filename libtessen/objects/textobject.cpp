@@ -103,8 +103,8 @@ ObjectInterface::ObjectStatus TextObject::standingFault()
 {
     if (const ObjectStatus fault = VariableObject::standingFault(); fault != ObjectStatus::Ok)
         return fault;
-    // The text's own faults against its font file; a further check of the text against the font
-    // joins them here, and its status the list of Object::isSettledStatus.
+    // Any further check of the text against its font (its glyphs) belongs here, its status among
+    // those of Object::isSettledStatus.
     if (!m_fontFound)
         return ObjectStatus::NoFont;
     return m_fontId < 0 ? ObjectStatus::DamagedFont : ObjectStatus::Ok;

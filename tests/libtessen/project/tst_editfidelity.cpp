@@ -1,7 +1,7 @@
 // Whatever the library keeps between calls must never change a result: after every edit of a
-// seeded series the live project's JSON, its editor picture and its texts' fonts must equal what a
-// project freshly loaded from that JSON gives, and undo and redo must bring back exactly the JSON
-// that stood before.
+// seeded series the live project's JSON, its objects' statuses, its editor picture and its texts'
+// fonts must equal what a project freshly loaded from that JSON gives, and undo and redo must bring
+// back exactly the JSON that stood before.
 #include "objects/fontdatabase.h"
 #include "objects/textobject.h"
 #include "project/filelookup.h"
