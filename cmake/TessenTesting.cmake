@@ -21,16 +21,16 @@ if(TESSEN_VALGRIND)
     set(TESSEN_TEST_LAUNCHER_ENVIRONMENT "QT_ENABLE_REGEXP_JIT=0")
 endif()
 
-# tessen_add_test(<name> [SOURCES ...] [LIBRARIES ...] [ENVIRONMENT ...])
+# tessen_add_test(<name> [SOURCES ...] [LIBRARIES ...] [ENVIRONMENT ...] [ARGUMENTS ...])
 #
 # One Qt Test executable, registered with CTest and run headless. Without SOURCES the
 # source is tst_<name>.cpp beside the calling CMakeLists.txt. TESSEN_TEST_DATA_DIR points
 # at the calling folder's "data" folder, so tests never depend on the working directory;
 # shared stand-ins are included as "support/<name>.h". The labels in TESSEN_TEST_LABELS of the
 # calling folder are given to the test; tests labelled "library" are also built by the target
-# tessen_library_tests.
+# tessen_library_tests. ARGUMENTS (test functions, data tags) limit what the entry runs.
 function(tessen_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT;ARGUMENTS" ${ARGN})
     if(NOT ARG_SOURCES)
         set(ARG_SOURCES tst_${name}.cpp)
     endif()
@@ -42,7 +42,7 @@ function(tessen_add_test name)
     target_compile_definitions(tst_${name} PRIVATE
         TESSEN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
 
-    add_test(NAME ${name} COMMAND ${TESSEN_TEST_LAUNCHER} $<TARGET_FILE:tst_${name}>)
+    add_test(NAME ${name} COMMAND ${TESSEN_TEST_LAUNCHER} $<TARGET_FILE:tst_${name}> ${ARG_ARGUMENTS})
     set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT} ${TESSEN_TEST_LAUNCHER_ENVIRONMENT}
         ${ARG_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
@@ -51,6 +51,22 @@ function(tessen_add_test name)
     endif()
     if("library" IN_LIST TESSEN_TEST_LABELS)
         add_dependencies(tessen_library_tests tst_${name})
+    endif()
+endfunction()
+
+# tessen_add_test_run(<name> TEST <test> [ARGUMENTS ...] [LABELS ...])
+#
+# One more CTest entry for the executable that tessen_add_test(<test>) made, run headless with the
+# ARGUMENTS (test functions, data tags) and labelled with LABELS alone: a long run gets a label of
+# its own, which "ctest -L library" leaves out.
+function(tessen_add_test_run name)
+    cmake_parse_arguments(ARG "" "TEST" "ARGUMENTS;LABELS" ${ARGN})
+    add_test(NAME ${name} COMMAND ${TESSEN_TEST_LAUNCHER} $<TARGET_FILE:tst_${ARG_TEST}> ${ARG_ARGUMENTS})
+    set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT}
+        ${TESSEN_TEST_LAUNCHER_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
 endfunction()
 

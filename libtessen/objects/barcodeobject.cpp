@@ -187,7 +187,7 @@ BarcodeObject::BarcodeObject(ObjectToProjectInterface* project)
     : VariableObject(project, PrintoutsObject::Barcode)
     , m_barcodeHeight(project->height())
 {
-    Object::setTransparency(false);
+    restoreTransparency(false);
     updateProperties();
 }
 
@@ -203,7 +203,7 @@ bool BarcodeObject::setProperties(QJsonObject json)
 {
     bool accepted = Object::setProperties(json);
     // A barcode read from a file is always opaque.
-    Object::setTransparency(false);
+    restoreTransparency(false);
 
     const QJsonObject barcode = json.value(keyBarcode).toObject();
     for (const QString& key : {keyScale, keyBorderSize, keyHeight, keyIsLinked})
@@ -355,6 +355,18 @@ void BarcodeObject::render(QImage& target)
 {
     if (target.isNull())
         return;
+    // What zint answered is asked again: the same settings and content give the same answer, and
+    // a setting put back as it was gives the symbol again, as a load of it does.
+    switch (status()) {
+    case Status::BarcodeInvalidOption:
+    case Status::BarcodeDataInvalidCheck:
+    case Status::BarcodeDataInvalid:
+    case Status::BarcodeDataTooLong:
+        setStatus(Status::Ok);
+        break;
+    default:
+        break;
+    }
     const bool editor = project()->mode() == 0;
     const QString content = drawsRefreshedContent() ? refreshedContent() : m_text;
     if (content.isEmpty()) {
@@ -408,10 +420,8 @@ void BarcodeObject::render(QImage& target)
     }
 
     const Framing frame = framing(part.size());
-    if (autosizeOption() == AutosizeOption::FitFrameToContent) {
-        Object::setWidth(clampToInt(frame.width));
-        Object::setHeight(clampToInt(frame.height));
-    }
+    if (autosizeOption() == AutosizeOption::FitFrameToContent)
+        resizeFrame(clampToInt(frame.width), clampToInt(frame.height));
 
     const qint64 left = x();
     const qint64 top = y();
@@ -516,9 +526,9 @@ void BarcodeObject::takeDefaultSizeWhenFitting()
         setDefaultSize();
 }
 
-QList<ObjectInterface::ObjectParameters> BarcodeObject::validate()
+QList<ObjectInterface::ObjectParameters> BarcodeObject::invalidProperties()
 {
-    QList<ObjectParameters> invalid = Object::validate();
+    QList<ObjectParameters> invalid = Object::invalidProperties();
     if (VariableContent* engine = VariableObject::variableEngine())
         invalid.append(engine->validate());
     else if (!isAcceptable(*contentValidator(), m_text))
@@ -531,8 +541,6 @@ QList<ObjectInterface::ObjectParameters> BarcodeObject::validate()
         invalid.append(ObjectParameters::Script);
     if (!isAcceptable(*scaleValidator(), m_scale))
         invalid.append(ObjectParameters::Scale);
-
-    setValidationDependingStatus(invalid.isEmpty());
     return invalid;
 }
 
@@ -564,6 +572,7 @@ void BarcodeObject::setScale(int scale)
 {
     m_scale = scale;
     updateProperties();
+    settle();
 }
 
 std::unique_ptr<QIntValidator> BarcodeObject::scaleValidator()
@@ -582,6 +591,7 @@ void BarcodeObject::setBarcodeID(BarcodeType type)
         return;
     m_type = type;
     updateProperties();
+    settle();
 }
 
 int BarcodeObject::barcodeHeight()
@@ -593,6 +603,7 @@ void BarcodeObject::setBarcodeHeight(int height)
 {
     m_barcodeHeight = height;
     updateProperties();
+    settle();
 }
 
 std::unique_ptr<QIntValidator> BarcodeObject::barcodeHeightValidator()
@@ -609,6 +620,7 @@ void BarcodeObject::setContent(QString content)
 {
     clearContentDependentStatus();
     assign(m_text, std::move(content));
+    settle();
 }
 
 std::unique_ptr<QRegularExpressionValidator> BarcodeObject::contentValidator()
@@ -627,6 +639,7 @@ void BarcodeObject::setInverted(bool inverted)
 {
     m_inverted = inverted;
     updateProperties();
+    settle();
 }
 
 BarcodeObjectInterface::BorderType BarcodeObject::borderType()
@@ -640,6 +653,7 @@ void BarcodeObject::setBorderType(BorderType type)
         m_border = type;
         propertiesChanged();
     }
+    settle();
 }
 
 int BarcodeObject::borderSize()
@@ -650,6 +664,7 @@ int BarcodeObject::borderSize()
 void BarcodeObject::setBorderSize(int size)
 {
     assign(m_borderSize, size);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> BarcodeObject::borderSizeValidator()
@@ -665,6 +680,7 @@ QString BarcodeObject::script()
 void BarcodeObject::setScript(QString script)
 {
     VariableObject::setScript(std::move(script));
+    settle();
 }
 
 ObjectInterface::PrintoutsObjectVariableType BarcodeObject::variableType()

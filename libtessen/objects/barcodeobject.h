@@ -59,7 +59,6 @@ public:
     bool setProperties(QJsonObject json) override;
     QJsonObject writeJson() override;
     void render(QImage& target) override;
-    QList<ObjectParameters> validate() override;
     void clearContentDependentStatus() override;
     // A code stays opaque, as a load leaves it: asking for transparency changes nothing.
     void setTransparency(bool transparent) override;
@@ -94,6 +93,9 @@ public:
     // Frames a symbol picture with black bars of the border type and size. A border size below 0
     // counts as 0; a framed picture above maximumPrintAreaPixels is not made and the picture stays.
     void drawBorder(QImage& symbol);
+
+protected:
+    QList<ObjectParameters> invalidProperties() override;
 
 private:
     struct SymbolDeleter

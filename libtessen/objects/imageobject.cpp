@@ -7,6 +7,7 @@
 #include "interfaces/objecttoprojectinterface.h"
 #include "interfaces/objecttype.h"
 #include "interfaces/supportedimageformats.h"
+#include "project/filelookup.h"
 #include "project/projectmanager.h"
 
 #include <QBuffer>
@@ -164,10 +165,16 @@ bool ImageObject::setProperties(QJsonObject json)
             clearPicture();
         } else if (text.size() > SupportedImageFormats::instance().minLengthOfFormatExtension()) {
             if (endsWithFormatName(text)) {
-                setImageFile(text);
+                useImageFile(text);
             } else {
+                // The data replaces a file the object had: the JSON holds one or the other.
+                m_imageFile.clear();
+                m_resolvedPath.clear();
                 m_content = text;
                 QImage picture = readPng(QByteArray::fromBase64(text.toUtf8()));
+                // Data that is no picture keeps the picture there was.
+                if (!picture.isNull())
+                    m_inlinePicture = picture;
                 loadImage(picture);
             }
         }
@@ -196,13 +203,15 @@ void ImageObject::render(QImage& target)
     if (target.isNull())
         return;
 
-    // The editor shows a changed file at once; the printer keeps the picture made when the
-    // properties were set.
+    // The editor shows a changed file at once, and prepares inline data again for the frame as a
+    // load of the object prepares it; the printer keeps the picture made when the properties were set.
     if (project()->mode() == 0) {
         if (m_content.isEmpty())
             readFileAgain();
+        else if (!m_inlinePicture.isNull())
+            loadImage(m_inlinePicture);
         else
-            m_outside = false; // inline data has no file to read again
+            m_outside = false;
     }
 
     if (status() == ObjectStatus::Ok && m_outside)
@@ -228,7 +237,10 @@ void ImageObject::readFileAgain()
         m_image = QImage();
         m_imageOffset = QPoint();
         setImageFile(m_imageFile);
-        validate();
+    } else if (const QByteArray stamp = FileLookup::fileStamp(path); stamp != m_fileStamp) {
+        // The file rewritten may now lie beyond the image limits, or within them again.
+        m_fileStamp = stamp;
+        settle();
     }
     QImage picture = readFile(m_resolvedPath);
     if (!picture.isNull()) {
@@ -241,14 +253,25 @@ void ImageObject::readFileAgain()
     m_outside = false;
 }
 
-QList<ObjectInterface::ObjectParameters> ImageObject::validate()
+QList<ObjectInterface::ObjectParameters> ImageObject::invalidProperties()
 {
-    QList<ObjectParameters> invalid = Object::validate();
+    QList<ObjectParameters> invalid = Object::invalidProperties();
     if (m_content.isEmpty()
         && !imageFileValidation(ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile)))
         invalid.append(ObjectParameters::ImageFile);
-    setValidationDependingStatus(invalid.isEmpty());
     return invalid;
+}
+
+ObjectInterface::ObjectStatus ImageObject::standingFault()
+{
+    // Inline data has no file to miss.
+    if (!m_content.isEmpty())
+        return ObjectStatus::Ok;
+    const QString path = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
+    if (path.isEmpty())
+        return ObjectStatus::NoImage;
+    const QSize size = QImageReader(path).size();
+    return size.isValid() && !withinImageLimits(size) ? ObjectStatus::TooBigImage : ObjectStatus::Ok;
 }
 
 QString ImageObject::imageFile()
@@ -258,23 +281,26 @@ QString ImageObject::imageFile()
 
 void ImageObject::setImageFile(QString fileName)
 {
+    useImageFile(std::move(fileName));
+    settle();
+}
+
+void ImageObject::useImageFile(QString fileName)
+{
     propertiesChanged();
+    // The file replaces inline data the object had: the JSON holds one or the other.
+    m_content.clear();
+    m_inlinePicture = QImage();
     m_imageFile = std::move(fileName);
     m_resolvedPath = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
-
-    if (status() == ObjectStatus::NoImage || status() == ObjectStatus::TooBigImage)
-        setStatus(ObjectStatus::Ok);
-    if (m_resolvedPath.isEmpty()) {
-        setStatus(ObjectStatus::NoImage);
+    m_fileStamp = FileLookup::fileStamp(m_resolvedPath);
+    // A missing file or one beyond the limits keeps the picture there was.
+    if (m_resolvedPath.isEmpty())
         return;
-    }
-
     QImageReader reader(m_resolvedPath);
     const QSize size = reader.size();
-    if (size.isValid() && !withinImageLimits(size)) {
-        setStatus(ObjectStatus::TooBigImage);
+    if (size.isValid() && !withinImageLimits(size))
         return;
-    }
     QImage picture = readBounded(reader);
     loadImage(picture);
 }
@@ -284,7 +310,9 @@ void ImageObject::clearPicture()
     propertiesChanged();
     m_imageFile.clear();
     m_resolvedPath.clear();
+    m_fileStamp.clear();
     m_content.clear();
+    m_inlinePicture = QImage();
     m_image = QImage();
     m_imageOffset = QPoint();
     m_outside = false;
@@ -293,6 +321,7 @@ void ImageObject::clearPicture()
 void ImageObject::setContent(QString base64Png)
 {
     assign(m_content, std::move(base64Png));
+    settle();
 }
 
 void ImageObject::loadImage(QImage& source)
@@ -339,8 +368,8 @@ void ImageObject::loadImage(QImage& source)
     QRect part;
     switch (autosizeOption()) {
     case AutosizeOption::FitFrameToContent:
-        setWidth(inked.width());
-        setHeight(inked.height());
+        resizeFrame(inked.width(), inked.height());
+        reachIntoArea();
         m_image = inked;
         break;
     case AutosizeOption::FitContentToFrame:

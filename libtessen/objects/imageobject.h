@@ -22,7 +22,6 @@ public:
     // The editor reads the picture's file at every drawing.
     bool drawsOutsideState() const override;
     void render(QImage& target) override;
-    QList<ObjectParameters> validate() override;
 
     QString imageFile() override;
     // Finds the file below the images folder and loads it, unless it is missing or too big.
@@ -37,7 +36,14 @@ public:
     // False for an empty path and for a picture beyond the image limits; an unreadable file passes.
     static bool imageFileValidation(const QString& path);
 
+protected:
+    QList<ObjectParameters> invalidProperties() override;
+    // A picture file not found (NoImage) or beyond the image limits (TooBigImage).
+    ObjectStatus standingFault() override;
+
 private:
+    // Finds the file below the images folder and loads it; the status is left to settle.
+    void useImageFile(QString fileName);
     // Back to no picture at all, as a new object has.
     void clearPicture();
     // The file looked up and read anew, with what a load of it gives when it changed.
@@ -45,10 +51,14 @@ private:
 
     QString m_imageFile;
     QString m_resolvedPath;
+    // The resolved file's stamp when it was last judged.
+    QByteArray m_fileStamp;
     // The prepared picture, or only its part inside the print area when the whole would be too big.
     QImage m_image;
     // Where m_image starts inside the frame.
     QPoint m_imageOffset;
     QString m_content;
+    // The picture the inline data holds, prepared anew for the frame by every editor drawing.
+    QImage m_inlinePicture;
     bool m_outside = false;
 };

@@ -207,6 +207,7 @@ bool Object::setName(QString name)
     if (!m_project->checkIfObjectNameIsUnique(name))
         return false;
     assign(m_name, std::move(name));
+    settle();
     return true;
 }
 
@@ -248,6 +249,7 @@ int Object::x()
 void Object::setX(int x)
 {
     assign(m_x, x);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> Object::xValidator()
@@ -266,6 +268,7 @@ int Object::y()
 void Object::setY(int y)
 {
     assign(m_y, y);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> Object::yValidator()
@@ -287,17 +290,29 @@ void Object::setLayer(int layer)
 
 void Object::setPosition(int x, int y)
 {
-    setX(x);
-    setY(y);
+    moveFrame(x, y);
     clearOutsidePrintingAreaStatus();
+    settle();
 }
 
 void Object::setPosition(int x, int y, int layer)
 {
-    setX(x);
-    setY(y);
+    moveFrame(x, y);
     setLayer(layer);
     clearOutsidePrintingAreaStatus();
+    settle();
+}
+
+void Object::moveFrame(int x, int y)
+{
+    assign(m_x, x);
+    assign(m_y, y);
+}
+
+void Object::resizeFrame(int width, int height)
+{
+    assign(m_width, width);
+    assign(m_height, height);
 }
 
 int Object::width()
@@ -309,6 +324,7 @@ void Object::setWidth(int width)
 {
     assign(m_width, width);
     clearOutsidePrintingAreaStatus();
+    settle();
 }
 
 std::unique_ptr<QIntValidator> Object::widthValidator()
@@ -325,6 +341,7 @@ void Object::setHeight(int height)
 {
     assign(m_height, height);
     clearOutsidePrintingAreaStatus();
+    settle();
 }
 
 std::unique_ptr<QIntValidator> Object::heightValidator()
@@ -343,6 +360,7 @@ void Object::setAutosizeOption(AutosizeOption option)
         m_autosize = Autosize(option);
         propertiesChanged();
     }
+    settle();
 }
 
 bool Object::transparency()
@@ -353,6 +371,7 @@ bool Object::transparency()
 void Object::setTransparency(bool transparent)
 {
     assign(m_transparency, transparent);
+    settle();
 }
 
 int Object::rotationAngle()
@@ -363,6 +382,7 @@ int Object::rotationAngle()
 void Object::setRotationAngle(int degrees)
 {
     assign(m_rotationAngle, degrees);
+    settle();
 }
 
 bool Object::isEditableByAll()
@@ -373,6 +393,7 @@ bool Object::isEditableByAll()
 void Object::setEditableByAll(bool editable)
 {
     assign(m_editableByAll, editable);
+    settle();
 }
 
 bool Object::editBeforeStartPrinting()
@@ -383,6 +404,7 @@ bool Object::editBeforeStartPrinting()
 void Object::setEditBeforeStartPrinting(bool edit)
 {
     assign(m_editBeforeStartPrinting, edit);
+    settle();
 }
 
 QJsonObject Object::editableProperties()
@@ -433,6 +455,48 @@ QImage Object::preview()
 
 QList<ObjectInterface::ObjectParameters> Object::validate()
 {
+    return settle();
+}
+
+QList<ObjectInterface::ObjectParameters> Object::settle()
+{
+    m_settlePending = false;
+    const QList<ObjectParameters> invalid = invalidProperties();
+    ObjectStatus decided = standingFault();
+    if (decided == ObjectStatus::Ok && !invalid.isEmpty())
+        decided = ObjectStatus::ValidationError;
+    // Properties without fault leave what drawing found (its next drawing finds it anew) and what
+    // reading the JSON refused (until the object is read again).
+    if (decided == ObjectStatus::Ok && !isSettledStatus(m_status))
+        decided = m_status;
+    setStatus(decided);
+    return invalid;
+}
+
+bool Object::isSettledStatus(ObjectStatus status)
+{
+    switch (status) {
+    case ObjectStatus::ValidationError:
+    case ObjectStatus::NoFont:
+    case ObjectStatus::DamagedFont:
+    case ObjectStatus::NoImage:
+    case ObjectStatus::TooBigImage:
+    case ObjectStatus::NoTextFile:
+    case ObjectStatus::TooBigTextFile:
+    case ObjectStatus::CannotOpenFile:
+    case ObjectStatus::NoScript:
+    case ObjectStatus::InvalidScript:
+    case ObjectStatus::NoExternalCounter:
+    case ObjectStatus::NoExternalCalendar:
+    case ObjectStatus::NoExternalShiftCode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QList<ObjectInterface::ObjectParameters> Object::invalidProperties()
+{
     QList<ObjectParameters> invalid;
     if (!isAcceptable(*nameValidator(), m_name))
         invalid.append(ObjectParameters::Name);
@@ -452,8 +516,7 @@ void Object::setDefaultSize()
     else if (areaHeight <= 16)
         side = areaHeight / 2;
     m_defaultSize = side;
-    setHeight(side);
-    setWidth(side);
+    resizeFrame(side, side);
 }
 
 void Object::clearOutsidePrintingAreaStatus()
@@ -465,13 +528,31 @@ void Object::clearOutsidePrintingAreaStatus()
 void Object::renderPreview(QImage& target)
 {
     if (type() != PrintoutsObject::None)
-        render(target);
+        draw(target);
+}
+
+void Object::draw(QImage& target)
+{
+    render(target);
+    reachIntoArea();
+}
+
+void Object::reachIntoArea()
+{
+    // The printer prints the frames it loaded.
+    if (m_project->mode() != 0 || !commonArea(QRect(0, 0, m_project->width(), m_project->height())).isEmpty())
+        return;
+    if (m_x < 0)
+        assign(m_width, clampToInt(-qint64(m_x) + m_defaultSize));
+    if (m_y < 0)
+        assign(m_height, clampToInt(-qint64(m_y) + m_defaultSize));
 }
 
 QImage Object::preview(bool plain)
 {
     // Drawn once into the print area only to settle the size and status it depends on. The project's
     // picture leaves a hidden object out: its warnings are found anew here.
+    settleIfPending();
     if (!m_visible && int(m_status) > 0)
         resetStatus();
     if (isDrawablePrintArea(m_project->width(), m_project->height())) {
@@ -486,6 +567,7 @@ QImage Object::preview(bool plain)
     // picture again, which would take back an outside-the-area status, and a picture cut to the
     // pixel cap is no print area, so what the object finds outside it says nothing.
     const ObjectStatus settled = m_status;
+    const QSize frame(m_width, m_height);
 
     // Past the pixel cap the picture shows the object's top left part only.
     const auto [shownWidth, shownHeight] = cappedPictureSize(m_width, m_height);
@@ -509,9 +591,11 @@ QImage Object::preview(bool plain)
     result.fill(background);
     renderPreview(result);
 
+    // The object as the print area's drawing left it: where it stands, its frame and its status.
     m_x = position.x();
     m_y = position.y();
-    restoreTransparency(transparent);
+    setTransparencyForDrawing(transparent);
+    resizeFrame(frame.width(), frame.height());
     setStatus(settled);
     return result;
 }

@@ -30,7 +30,13 @@ public:
     ObjectToProjectInterface* owningProject() const { return m_project; }
     QString name() override;
     void reportStatus(ObjectStatus status) override;
-    void engineSettingsChanged() override { propertiesChanged(); }
+    // A change of the variable's settings is settled at the project's next picture or status list:
+    // the engine reports it before it has changed.
+    void engineSettingsChanged() override
+    {
+        propertiesChanged();
+        m_settlePending = true;
+    }
     // Takes over the status reported since the last call, if any; called by the thread that renders.
     void applyReportedStatus();
 
@@ -103,18 +109,47 @@ public:
 
     // Draws the object at its position into a picture whose (0, 0) is the print area's corner.
     virtual void render(QImage& target) = 0;
+    // render, then reachIntoArea: the frame every drawing leaves is the one the next drawing
+    // leaves, so writing the file after a picture saves that frame.
+    void draw(QImage& target);
+    // In the editor, stretches a frame lying wholly outside the area, before its left or top
+    // edge, back into it by the default size; nothing else changes. Whatever fits a frame to its
+    // content ends with it.
+    void reachIntoArea();
     virtual bool needsToBeRendered();
     virtual void resetStatus();
     virtual QRect commonArea(QRect area);
     virtual QRect area();
     QImage preview() override;
+    // The unacceptable properties, with the status settled.
     QList<ObjectParameters> validate() override;
+
+    // The one place that decides the status from the object's properties, the files it uses and
+    // its project: a fault of a file, the variable or the script first, then any unacceptable
+    // property (ValidationError); without either, a status of that kind becomes Ok, while what
+    // drawing found (outside the area, no content, a code zint refuses), which the next drawing
+    // finds anew, and what reading the JSON refused stay. The load, every setter, a paste, a
+    // restore, undo and redo and the files changing all end here, so one state has one status.
+    // Returns the unacceptable properties.
+    QList<ObjectParameters> settle();
+    // Whether settle decides the status: a fault or ValidationError.
+    static bool isSettledStatus(ObjectStatus status);
+    // Settles a change of the variable's settings that is still waiting.
+    void settleIfPending()
+    {
+        if (m_settlePending)
+            settle();
+    }
 
     // A number no other object of the process has had or will have: unlike an address, a later
     // object never takes it over, so kept lists can tell whether they still show these objects.
     quint64 identity() const { return m_identity; }
+    // Gives the frame the default size, as drawing an object without content does; the status stays.
     void setDefaultSize();
     int defaultSize() const { return m_defaultSize; }
+    // Frame changes that drawing and showing make: plain geometry, the status untouched.
+    void resizeFrame(int width, int height);
+    void moveFrame(int x, int y);
     void setUID(int uid) { assign(m_uid, uid); }
     // Stores the layer; the project calls it when it reorders its objects.
     void changeLayer(int layer) { assign(m_layer, layer); }
@@ -139,6 +174,10 @@ protected:
 
     // Whether the JSON may be kept: an object whose JSON holds more than its own values says no.
     virtual bool keepsJson() const { return true; }
+    // The properties whose values the object's limits refuse.
+    virtual QList<ObjectParameters> invalidProperties();
+    // The error that the files the object uses, its variable or its script give now; Ok for none.
+    virtual ObjectStatus standingFault() { return ObjectStatus::Ok; }
     // Stores a value the JSON holds; true when it differed.
     template<typename T>
     bool assign(T& member, T value)
@@ -173,6 +212,8 @@ private:
     // Ok while nothing waits to be taken over.
     std::atomic<ObjectStatus> m_reportedStatus{ObjectStatus::Ok};
     bool m_needsToBeRendered = true;
+    // The variable's settings changed since the status was last settled.
+    bool m_settlePending = false;
     ObjectToProjectInterface* m_project;
     std::optional<QJsonObject> m_keptJson;
     bool m_drawingChanged = true;

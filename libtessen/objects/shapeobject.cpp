@@ -28,6 +28,9 @@ constexpr EnumTextTable<Shape, 4> texts{{
     {Shape::Polygon, QLatin1String("Polygon")},
 }};
 
+// The largest frame painted whole when only a part of it shows.
+constexpr qint64 wholeFramePixels = qint64(1) << 22;
+
 const QString keyType = QStringLiteral("Type");
 const QString keyLineWidth = QStringLiteral("LineWidth");
 const QString keyIsFilled = QStringLiteral("IsFilled");
@@ -85,9 +88,7 @@ ShapeObject::ShapeObject(ObjectToProjectInterface* project)
 {
     m_drawnRotation = rotationAngle();
     setAutosizeOption(AutosizeOption::FitContentToFrame);
-    // A fresh object is Ok, so these leave the status as it is.
-    setWidth(project->height());
-    setHeight(project->height());
+    resizeFrame(project->height(), project->height());
 }
 
 ShapeObject::~ShapeObject() = default;
@@ -133,10 +134,10 @@ QJsonObject ShapeObject::writeJson()
 
 void ShapeObject::setTransparency(bool transparent)
 {
-    Object::setTransparency(transparent);
     // An opaque frame would invert as a whole block.
     if (!transparent)
         assign(m_inverted, false);
+    Object::setTransparency(transparent);
 }
 
 void ShapeObject::render(QImage& target)
@@ -185,12 +186,11 @@ QPoint ShapeObject::preparedPictureCorner()
     return QPoint(x(), y()) + m_shapeImageOffset;
 }
 
-QList<ObjectInterface::ObjectParameters> ShapeObject::validate()
+QList<ObjectInterface::ObjectParameters> ShapeObject::invalidProperties()
 {
-    QList<ObjectParameters> invalid = Object::validate();
+    QList<ObjectParameters> invalid = Object::invalidProperties();
     if (!isAcceptable(*lineWidthValidator(), m_lineWidth))
         invalid.append(ObjectParameters::LineWidth);
-    setValidationDependingStatus(invalid.isEmpty());
     return invalid;
 }
 
@@ -206,6 +206,7 @@ void ShapeObject::setShapeType(ShapeType type)
         propertiesChanged();
     }
     createShapeImage();
+    settle();
 }
 
 int ShapeObject::lineWidth()
@@ -216,6 +217,7 @@ int ShapeObject::lineWidth()
 void ShapeObject::setLineWidth(int width)
 {
     assign(m_lineWidth, width);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> ShapeObject::lineWidthValidator()
@@ -231,6 +233,7 @@ bool ShapeObject::isFilled()
 void ShapeObject::setFilled(bool filled)
 {
     assign(m_filled, filled);
+    settle();
 }
 
 bool ShapeObject::isInverted()
@@ -241,6 +244,7 @@ bool ShapeObject::isInverted()
 void ShapeObject::setInverted(bool inverted)
 {
     assign(m_inverted, inverted);
+    settle();
 }
 
 void ShapeObject::setInversion(bool inverted)
@@ -253,7 +257,7 @@ void ShapeObject::settleFrame()
     if (m_drawnRotation != rotationAngle()) {
         const qint64 turn = std::abs(qint64(rotationAngle()) - m_drawnRotation);
         if (turn == 90 || turn == 270)
-            resizeKeepingStatus(height(), width());
+            resizeFrame(height(), width());
         m_drawnRotation = rotationAngle();
     }
 
@@ -261,7 +265,7 @@ void ShapeObject::settleFrame()
     // that the project now holds: the same in the editor and in the printer, before and after a
     // save and load.
     if (m_shapeType.type() == Shape::Line && (width() < m_lineWidth || height() < m_lineWidth))
-        resizeKeepingStatus(std::max(width(), m_lineWidth), std::max(height(), m_lineWidth));
+        resizeFrame(std::max(width(), m_lineWidth), std::max(height(), m_lineWidth));
 }
 
 void ShapeObject::createShapeImage()
@@ -298,15 +302,6 @@ void ShapeObject::createShapeImage()
 ShapePictureInputs ShapeObject::pictureInputs(const QRect& part)
 {
     return {m_shapeType.type(), m_lineWidth, m_filled, transparency(), rotationAngle(), QSize(width(), height()), part};
-}
-
-void ShapeObject::resizeKeepingStatus(int newWidth, int newHeight)
-{
-    // A plain geometry change, as loading makes one: the status stays.
-    const ObjectStatus kept = status();
-    setWidth(newWidth);
-    setHeight(newHeight);
-    setStatus(kept);
 }
 
 void ShapeObject::paintPicture(QRect part, QImage& result)
@@ -378,6 +373,24 @@ bool ShapeObject::fillBlocks(QImage& board, QRect part)
 void ShapeObject::paintWithPainter(ShapeBoard& kept, QImage& board, QRect part)
 {
     const QRect picture(QPoint(0, 0), part.size());
+    // Qt rasterises a stroke that the clip or the device's edge cuts from where the cut falls, so a
+    // frame reaching out of the print area would show other pixels than the same frame inside it:
+    // such a frame is painted whole, clipped to itself, and its part copied.
+    const QRect frame(0, 0, width(), height());
+    if (part != frame && qint64(frame.width()) * frame.height() <= wholeFramePixels) {
+        QImage whole(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        if (!whole.isNull()) {
+            whole.fill(transparency() ? 0x00000000 : 0xffffffff);
+            QPainter painter(&whole);
+            painter.setClipRect(frame);
+            paintShape(painter, frame.width(), frame.height());
+            painter.end();
+            for (int row = 0; row < picture.height(); ++row)
+                std::copy_n(reinterpret_cast<const QRgb*>(whole.constScanLine(part.y() + row)) + part.x(),
+                            picture.width(), reinterpret_cast<QRgb*>(board.scanLine(row)));
+            return;
+        }
+    }
     std::optional<QPainter> ownPainter;
     QPainter* painter = &kept.painter(board, ownPainter);
     // Qt cuts lines to the clip before drawing them, so the clip must be the picture's own edge

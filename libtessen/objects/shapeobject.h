@@ -45,7 +45,6 @@ public:
     // Switching transparency off also switches the inversion off.
     void setTransparency(bool transparent) override;
     void render(QImage& target) override;
-    QList<ObjectParameters> validate() override;
 
     ShapeType shapeType() override;
     void setShapeType(ShapeType type) override;
@@ -70,8 +69,10 @@ public:
     // Gives the frame the turn and the line width ask for, as drawing does; drawing nothing.
     void settleFrame();
 
+protected:
+    QList<ObjectParameters> invalidProperties() override;
+
 private:
-    void resizeKeepingStatus(int newWidth, int newHeight);
     // The given part of the frame, in frame coordinates, into result (whose memory serves again
     // when its size fits); null when the part is empty.
     void paintPicture(QRect part, QImage& result);

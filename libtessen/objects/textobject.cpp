@@ -37,7 +37,7 @@ TextObject::TextObject(ObjectToProjectInterface* project)
     : VariableObject(project, PrintoutsObject::Text)
     , m_holdsFonts(project->registersFonts())
 {
-    setFontFile(FontDataBase::defaultFontFile(project->height()));
+    useFontFile(FontDataBase::defaultFontFile(project->height()));
 }
 
 TextObject::~TextObject()
@@ -65,10 +65,10 @@ bool TextObject::setProperties(QJsonObject json)
     m_letterSpacing = m_storedBeyond.read(text, keyLetterSpacing, m_letterSpacing);
     m_rowMultiply = m_storedBeyond.read(text, keyRowMultiply, m_rowMultiply);
     m_linkedTo = text.value(keyIsLinked).toInt(m_linkedTo);
-    setFontFile(text.value(keyFontName).toString());
+    useFontFile(text.value(keyFontName).toString());
     accepted = setVariableProperties(text, true) && accepted;
     const int stretch = m_storedBeyond.read(text, keyFontStretch, 100);
-    setFontStretch(stretch);
+    assign(m_stretch, float(stretch) / 100.0f);
     // The stretch is kept as a factor: what it reads back as is what saving compares.
     if (stretch != fontStretch())
         m_storedBeyond.setReadAs(keyFontStretch, fontStretch());
@@ -99,9 +99,20 @@ QJsonObject TextObject::writeJson()
     return json;
 }
 
-QList<ObjectInterface::ObjectParameters> TextObject::validate()
+ObjectInterface::ObjectStatus TextObject::standingFault()
 {
-    QList<ObjectParameters> invalid = Object::validate();
+    if (const ObjectStatus fault = VariableObject::standingFault(); fault != ObjectStatus::Ok)
+        return fault;
+    // Any further check of the text against its font (its glyphs) belongs here, its status among
+    // those of Object::isSettledStatus.
+    if (!m_fontFound)
+        return ObjectStatus::NoFont;
+    return m_fontId < 0 ? ObjectStatus::DamagedFont : ObjectStatus::Ok;
+}
+
+QList<ObjectInterface::ObjectParameters> TextObject::invalidProperties()
+{
+    QList<ObjectParameters> invalid = Object::invalidProperties();
     if (VariableContent* engine = VariableObject::variableEngine())
         invalid.append(engine->validate());
     else if (!isAcceptable(*contentValidator(), m_text))
@@ -121,8 +132,6 @@ QList<ObjectInterface::ObjectParameters> TextObject::validate()
         invalid.append(ObjectParameters::FontStretch);
     if (!scriptValidation(VariableObject::script()))
         invalid.append(ObjectParameters::Script);
-
-    setValidationDependingStatus(invalid.isEmpty());
     return invalid;
 }
 
@@ -142,6 +151,7 @@ void TextObject::setContent(QString content)
 {
     clearContentDependentStatus();
     assign(m_text, std::move(content));
+    settle();
 }
 
 std::unique_ptr<QRegularExpressionValidator> TextObject::contentValidator()
@@ -157,28 +167,32 @@ QString TextObject::fontFile()
 
 void TextObject::setFontFile(QString fontFile)
 {
+    useFontFile(std::move(fontFile));
+    settle();
+}
+
+void TextObject::useFontFile(QString fontFile)
+{
     // The font found may set the size too.
     propertiesChanged();
     m_fontFile = std::move(fontFile);
-    if (status() == ObjectStatus::DamagedFont || status() == ObjectStatus::NoFont
-        || status() == ObjectStatus::MissingGlyphs)
+    // Found by drawing in the font that goes; the next drawing looks again in the new one.
+    if (status() == ObjectStatus::MissingGlyphs)
         setStatus(ObjectStatus::Ok);
 
     const FontChoice choice = chooseFont();
     m_fontSource = choice.source;
+    m_fontFound = choice.found;
     FontDataBase* fonts = FontDataBase::instance();
     m_fontId = m_holdsFonts ? fonts->useFont(choice.path, m_fontId) : fonts->registeredFont(choice.path);
-    if (!choice.found) {
-        // What a load gives: the default font of the project's height, at the size the text has.
-        setStatus(ObjectStatus::NoFont);
+    // Not found, the text draws as a load draws it: in the default font of the project's height,
+    // at the size it has.
+    if (!choice.found)
         return;
-    }
     if (fonts->isMatrix(m_fontId))
         m_fontSize = QFontMetrics(fonts->getFont(m_fontId)).height();
     else if (m_fontSize == -1)
         m_fontSize = project()->height();
-    if (m_fontId < 0)
-        setStatus(ObjectStatus::DamagedFont);
 }
 
 TextObject::FontChoice TextObject::chooseFont() const
@@ -207,7 +221,6 @@ void TextObject::followFiles()
     if (chooseFont().source == m_fontSource)
         return;
     setFontFile(m_fontFile);
-    validate();
 }
 
 bool TextObject::fontFileValidation(QString fontFile) const
@@ -227,6 +240,7 @@ bool TextObject::setFontSize(int size)
     if (FontDataBase::instance()->isMatrix(m_fontId))
         return false;
     assign(m_fontSize, size);
+    settle();
     return true;
 }
 
@@ -250,6 +264,7 @@ int TextObject::fontStretch()
 void TextObject::setFontStretch(int percent)
 {
     assign(m_stretch, float(percent) / 100.0f);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> TextObject::fontStretchValidator()
@@ -265,6 +280,7 @@ bool TextObject::isFontBold()
 void TextObject::setFontBold(bool bold)
 {
     assign(m_bold, bold);
+    settle();
 }
 
 int TextObject::lineSpacing()
@@ -275,6 +291,7 @@ int TextObject::lineSpacing()
 void TextObject::setLineSpacing(int spacing)
 {
     assign(m_lineSpacing, spacing);
+    settle();
 }
 
 int TextObject::lineSpacingLimit()
@@ -306,6 +323,7 @@ int TextObject::letterSpacing()
 void TextObject::setLetterSpacing(int spacing)
 {
     assign(m_letterSpacing, spacing);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> TextObject::letterSpacingValidator()
@@ -321,6 +339,7 @@ int TextObject::rowMultiply()
 void TextObject::setRowMultiply(int multiply)
 {
     assign(m_rowMultiply, multiply);
+    settle();
 }
 
 std::unique_ptr<QIntValidator> TextObject::rowMultiplyValidator()
@@ -336,6 +355,7 @@ QString TextObject::script()
 void TextObject::setScript(QString script)
 {
     VariableObject::setScript(std::move(script));
+    settle();
 }
 
 int TextObject::linkedTo()
@@ -346,6 +366,7 @@ int TextObject::linkedTo()
 void TextObject::setLinkedTo(int uid)
 {
     assign(m_linkedTo, uid);
+    settle();
 }
 
 ObjectInterface::PrintoutsObjectVariableType TextObject::variableType()

@@ -21,7 +21,6 @@ public:
     bool setProperties(QJsonObject json) override;
     QJsonObject writeJson() override;
     void render(QImage& target) override;
-    QList<ObjectParameters> validate() override;
     void clearContentDependentStatus() override;
 
     QString content() override;
@@ -86,7 +85,14 @@ public:
         return object->type() == PrintoutsObject::Text ? dynamic_cast<TextObject*>(object) : nullptr;
     }
 
+protected:
+    QList<ObjectParameters> invalidProperties() override;
+    // The variable's or the script's fault, else a font not found or not loadable.
+    ObjectStatus standingFault() override;
+
 private:
+    // Looks the font up and takes it; the status is left to settle.
+    void useFontFile(QString fontFile);
     std::unique_ptr<TextObject> sampleCopy();
     // Shows the text's name or sample content, unturned, for a font preview; done on a copy.
     QImage drawSample();
@@ -136,6 +142,8 @@ private:
     // Whether the text registers and holds its fonts, as texts of the open project do.
     const bool m_holdsFonts;
     int m_fontId = -1;
+    // Whether the font's own file was found; when not, the project's default font draws.
+    bool m_fontFound = false;
     // The file the font was found in, and its stamp, when it was set.
     QByteArray m_fontSource;
     // The moment (file look-up batch) in which the files were last followed; 0 for none.

@@ -478,8 +478,7 @@ void TextObject::place(const QImage& picture, QImage& target)
         break;
     }
     case Fit::FitFrameToContent:
-        setWidth(picture.width());
-        setHeight(picture.height());
+        resizeFrame(picture.width(), picture.height());
         break;
     case Fit::FitContentToFrame:
         break;

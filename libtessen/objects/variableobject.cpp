@@ -81,6 +81,15 @@ bool VariableObject::removeTag(QString tag)
     return true;
 }
 
+ObjectInterface::ObjectStatus VariableObject::standingFault()
+{
+    if (m_engine) {
+        if (const ObjectStatus fault = m_engine->fault(); fault != ObjectStatus::Ok)
+            return fault;
+    }
+    return m_script.fault();
+}
+
 bool VariableObject::keepsJson() const
 {
     // The engine's settings change through its own interface, which the object never sees

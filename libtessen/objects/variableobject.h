@@ -68,6 +68,8 @@ protected:
     bool setVariableProperties(const QJsonObject& typeObject, bool scriptRequired);
     void writeVariableProperties(QJsonObject& typeObject);
     bool keepsJson() const override;
+    // The variable's fault (a text file or global variable missing), else the script's.
+    ObjectStatus standingFault() override;
 
 private:
     variableValues* currentRecord();

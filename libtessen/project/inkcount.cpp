@@ -15,13 +15,20 @@ constexpr QRgb ink = 0xff000000;
 constexpr int stripWidth = 64;
 
 // Where the object drew: drawing may fit its frame to the content, after drawing in the old frame.
-// The flag of things changed since is cleared first.
+// The flag of things changed since is cleared first. Counting is a reading: the object keeps the
+// frame and status it had.
 QRect draw(Object* object, QImage& picture)
 {
     object->clearDrawingChanged();
     const QRect before = object->area();
+    const int width = object->width();
+    const int height = object->height();
+    const ObjectInterface::ObjectStatus status = object->status();
     object->render(picture);
-    return before | object->area();
+    const QRect drawn = before | object->area();
+    object->resizeFrame(width, height);
+    object->setStatus(status);
+    return drawn;
 }
 
 bool hasChanged(Object* object)

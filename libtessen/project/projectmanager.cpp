@@ -159,6 +159,11 @@ int ProjectManager::height()
 void ProjectManager::setHeight(int height)
 {
     m_open->height = height;
+    // The editor judges the objects against the project they stand in.
+    if (m_mode == 0) {
+        for (const auto& object : m_open->objects)
+            object->settle();
+    }
 }
 
 QMap<int, QList<ObjectInterface::ObjectParameters>> ProjectManager::objectsErrors()

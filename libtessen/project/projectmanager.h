@@ -258,8 +258,6 @@ private:
     QImage blankBufferImage() const;
     // The kept drawing surface at buffer 0's size, transparent.
     QImage& editorScratch();
-    // Stretches a frame lying wholly before the left or top edge of the area back into it.
-    static void stretchIntoArea(Object* object, const QRect& area);
     // The kept picture render() returns, at buffer 0's size; a fresh one while a caller holds the last.
     QImage& editorPicture();
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.

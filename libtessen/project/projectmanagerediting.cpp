@@ -59,8 +59,11 @@ void ProjectManager::setWidth(int width)
     if (m_mode == 1)
         return;
     m_open->width = width;
-    for (const auto& object : m_open->objects)
+    // The objects are judged against the project they stand in.
+    for (const auto& object : m_open->objects) {
         object->adjustPosition();
+        object->settle();
+    }
     markBuffersUndrawn();
 
     if (!isDrawablePrintArea(m_open->width, m_open->height)) {
@@ -148,7 +151,10 @@ ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
     }
     if (!m_open->objects.empty())
         object->changeLayer(m_open->objects.back()->layer() + 1);
-    return addObjectToProject(std::move(object));
+    Object* added = object.get();
+    ObjectInterface* result = addObjectToProject(std::move(object));
+    added->settle();
+    return result;
 }
 
 int ProjectManager::addVariableType(Object* object, VarType variableType)
@@ -281,6 +287,8 @@ ObjectInterface* ProjectManager::createObjectCopyForEditing(int uid)
 {
     Object* original = dynamic_cast<Object*>(object(uid));
     m_open->editCopy = original ? ObjectFactory::copyObject(original, this, false) : nullptr;
+    if (m_open->editCopy)
+        m_open->editCopy->settle();
     return m_open->editCopy.get();
 }
 
@@ -290,6 +298,7 @@ void ProjectManager::applyObjectCopy()
         return;
     if (Object* original = dynamic_cast<Object*>(object(m_open->editCopy->uid()))) {
         original->setProperties(m_open->editCopy->toJson());
+        original->settle();
         // The copy may carry a layer the project has left since.
         checkObjectsLayer();
     }
@@ -329,9 +338,11 @@ ObjectInterface* ProjectManager::pasteStashObject(int index)
     if (!object)
         return nullptr;
     // Takes the entry's place, size, layer and settings; its uid -1 is not taken. Of the objects on
-    // that layer it goes on top, just over the one it was copied from.
+    // that layer it goes on top, just over the one it was copied from. It is judged, as a load judges
+    // it, in the project it enters.
     object->setProperties(entry->toJson());
     object->setName(name);
+    object->settle();
     checkObjectsLayer();
     return pasted;
 }
@@ -371,7 +382,10 @@ ObjectInterface* ProjectManager::restoreFromTrash(int uid)
     if (!checkIfObjectNameIsUnique(object->name()))
         object->setName(generateUniqueName(object->name()));
     object->changeLayer(m_open->objects.empty() ? 1 : m_open->objects.back()->layer() + 1);
-    return addObjectToProject(std::move(object));
+    Object* restored = object.get();
+    ObjectInterface* result = addObjectToProject(std::move(object));
+    restored->settle();
+    return result;
 }
 
 void ProjectManager::deleteFromTrash(int uid)

@@ -247,6 +247,7 @@ QImage ProjectManager::render()
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves.
     for (const auto& object : m_open->objects) {
+        object->settleIfPending();
         if (auto* text = TextObject::of(object.get()))
             text->followFiles();
         if (object->isVisible() && int(object->status()) > 0)
@@ -287,7 +288,7 @@ QImage ProjectManager::render()
             ShapeObject* shape = asShape(object.get());
             if (shape)
                 shape->settleFrame();
-            stretchIntoArea(object.get(), scratch.rect());
+            object->reachIntoArea();
             PartialRedraw::clearRegion(scratch, drawn);
             drawn = QRect();
             // Most shapes need no scratch picture: their kept picture composes straight.
@@ -309,14 +310,13 @@ QImage ProjectManager::render()
             // A frame that the drawing itself moved wholly out of the area is stretched back, and
             // drawn again in the frame the project now holds, as a load of it draws it.
             const QRect drawnFrame = object->area();
-            stretchIntoArea(object.get(), scratch.rect());
+            object->reachIntoArea();
             if (object->area() != drawnFrame) {
                 PartialRedraw::clearRegion(scratch, drawn);
                 drawn |= object->area();
                 if (inverted)
                     drawn |= drawLowerLayersUnder(shape, scratch);
-                object->render(scratch);
-                stretchIntoArea(object.get(), scratch.rect());
+                object->draw(scratch);
             }
             object->setTransparencyForDrawing(transparent);
             const QRect region = composeIntoBuffer(object.get(), scratch, buffer, composer);
@@ -361,17 +361,6 @@ QImage ProjectManager::render()
     return picture;
 }
 
-void ProjectManager::stretchIntoArea(Object* object, const QRect& area)
-{
-    if (!object->commonArea(area).isEmpty())
-        return;
-    // A frame lying wholly before the left or top edge reaches back into the area by the default size.
-    if (object->x() < 0)
-        object->setWidth(-object->x() + object->defaultSize());
-    if (object->y() < 0)
-        object->setHeight(-object->y() + object->defaultSize());
-}
-
 QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
 {
     QRect drawn;
@@ -380,7 +369,7 @@ QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)
             break;
         if (other->isVisible() && !shape->commonArea(other->area()).isEmpty()) {
             drawn |= other->area();
-            other->render(scratch);
+            other->draw(scratch);
             drawn |= other->area();
         }
     }
@@ -429,6 +418,7 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::objects
 {
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> statuses;
     for (const auto& object : m_open->objects) {
+        object->settleIfPending();
         if (object->status() != ObjectInterface::ObjectStatus::Ok)
             statuses.emplace_back(object->uid(), object->status());
     }
@@ -454,20 +444,23 @@ QImage ProjectManager::preview(std::list<int> uids)
     QImage scratch = blankBufferImage();
     QRect bounds;
     for (Object* object : chosen) {
-        object->render(scratch);
+        object->settleIfPending();
+        object->draw(scratch);
         bounds = bounds.isNull() ? object->area() : bounds.united(object->area());
     }
 
     QImage result(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     for (Object* object : chosen) {
+        // Drawn moved, and left as the print area's drawing left it.
         const QPoint position(object->x(), object->y());
+        const QSize frame(object->width(), object->height());
+        const ObjectInterface::ObjectStatus status = object->status();
         const bool transparent = object->transparency();
         ShapeObject* shape = asShape(object);
         const bool inverted = shape && shape->isInverted();
 
-        object->setX(position.x() - bounds.left());
-        object->setY(position.y() - bounds.top());
+        object->moveFrame(position.x() - bounds.left(), position.y() - bounds.top());
         object->setTransparencyForDrawing(true);
         if (shape)
             shape->setInversion(false);
@@ -477,11 +470,12 @@ QImage ProjectManager::preview(std::list<int> uids)
         }
         object->render(result);
 
-        object->setX(position.x());
-        object->setY(position.y());
-        object->restoreTransparency(transparent);
+        object->moveFrame(position.x(), position.y());
+        object->resizeFrame(frame.width(), frame.height());
+        object->setTransparencyForDrawing(transparent);
         if (shape)
             shape->setInversion(inverted);
+        object->setStatus(status);
     }
     return result;
 }
@@ -490,8 +484,10 @@ unsigned int ProjectManager::countPrintingDrops()
 {
     std::vector<Object*> objects;
     objects.reserve(m_open->objects.size());
-    for (const auto& object : m_open->objects)
+    for (const auto& object : m_open->objects) {
+        object->settleIfPending();
         objects.push_back(object.get());
+    }
     const QSize size = m_open->imageBuffers.isEmpty() ? QSize() : m_open->imageBuffers.first().size();
     m_open->dropsCount = m_open->inkCount.count(objects, size);
     return m_open->dropsCount;

@@ -174,6 +174,12 @@ QString Calendar::globalObjectName()
     return VariableContent::globalObjectName();
 }
 
+ObjectInterface::ObjectStatus Calendar::fault()
+{
+    return globalObjectNameValidation(globalObjectName()) ? ObjectInterface::ObjectStatus::Ok
+                                                          : ObjectInterface::ObjectStatus::NoExternalCalendar;
+}
+
 bool Calendar::globalObjectNameValidation(QString name)
 {
     if (name.isEmpty())

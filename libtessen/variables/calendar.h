@@ -79,6 +79,8 @@ public:
     QString globalObjectName() override;
     // Only a calendar of the registry is a global this calendar can link to.
     bool globalObjectNameValidation(QString name) override;
+    // A global variable named that the registry does not hold.
+    ObjectInterface::ObjectStatus fault() override;
     QList<ObjectInterface::ObjectParameters> validate() override;
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;

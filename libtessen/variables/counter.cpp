@@ -484,6 +484,12 @@ QString Counter::globalObjectName()
     return VariableContent::globalObjectName();
 }
 
+ObjectInterface::ObjectStatus Counter::fault()
+{
+    return globalObjectNameValidation(globalObjectName()) ? ObjectInterface::ObjectStatus::Ok
+                                                          : ObjectInterface::ObjectStatus::NoExternalCounter;
+}
+
 bool Counter::globalObjectNameValidation(QString name)
 {
     return name.isEmpty() || globalCounter(name) != nullptr;

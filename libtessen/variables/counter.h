@@ -138,6 +138,8 @@ public:
     QString globalObjectName() override;
     // Only a global counter qualifies: a link to another type would leave the counter without sections.
     bool globalObjectNameValidation(QString name) override;
+    // A global variable named that the registry does not hold.
+    ObjectInterface::ObjectStatus fault() override;
     QList<ObjectInterface::ObjectParameters> validate() override;
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;

@@ -174,6 +174,15 @@ void Script::setName(QString name)
         m_owner->setStatus(Status::InvalidScript);
 }
 
+ObjectInterface::ObjectStatus Script::fault() const
+{
+    if (m_name.isEmpty())
+        return Status::Ok;
+    if (m_path.isEmpty())
+        return Status::NoScript;
+    return m_interpreter == 0 ? Status::InvalidScript : Status::Ok;
+}
+
 QString Script::run(QString input)
 {
     std::optional<QString> result = tryRun(input);
@@ -181,6 +190,9 @@ QString Script::run(QString input)
         m_owner->setStatus(Status::ScriptExecutionError);
         return input;
     }
+    // A run that succeeds again ends the failure an earlier run reported.
+    if (m_owner && m_interpreter != 0 && m_owner->status() == Status::ScriptExecutionError)
+        m_owner->setStatus(Status::Ok);
     return *std::move(result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Passes a text through a PHP script of the scripts folder.
 
+#include "interfaces/objectinterface.h"
 #include "interfaces/tessenexport.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ public:
     std::optional<QString> tryRun(const QString& input);
     // True for an empty name; otherwise the file found for the name must pass scriptValidation.
     bool validate(QString name) const;
+    // What setting the name found: no file of it (NoScript), a file that is no script
+    // (InvalidScript), or Ok, also for no name.
+    ObjectInterface::ObjectStatus fault() const;
 
     // A path whose complete suffix is exactly "php".
     static bool scriptValidation(const QString& path);

@@ -103,6 +103,12 @@ QString ShiftCode::globalObjectName()
     return VariableContent::globalObjectName();
 }
 
+ObjectInterface::ObjectStatus ShiftCode::fault()
+{
+    return globalObjectNameValidation(globalObjectName()) ? ObjectInterface::ObjectStatus::Ok
+                                                          : ObjectInterface::ObjectStatus::NoExternalShiftCode;
+}
+
 bool ShiftCode::globalObjectNameValidation(QString name)
 {
     return name.isEmpty() || globalShiftCode(name) != nullptr;

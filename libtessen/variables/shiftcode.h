@@ -54,6 +54,8 @@ public:
     QString globalObjectName() override;
     // Only an empty name or a global shift code of the registry passes.
     bool globalObjectNameValidation(QString name) override;
+    // A global variable named that the registry does not hold.
+    ObjectInterface::ObjectStatus fault() override;
     QList<ObjectInterface::ObjectParameters> validate() override;
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;

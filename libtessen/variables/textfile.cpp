@@ -286,6 +286,19 @@ QList<ObjectInterface::ObjectParameters> TextFile::validate()
     return invalid;
 }
 
+ObjectInterface::ObjectStatus TextFile::fault()
+{
+    // As setting the name ends: a file that does not open is missing to the reading that follows.
+    const QString path = lookUp(m_fileName);
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.completeSuffix() != QLatin1String("txt"))
+        return Status::NoTextFile;
+    QFile file(path);
+    if (!openRegularFile(file, QIODevice::ReadOnly | QIODevice::Text))
+        return Status::NoTextFile;
+    return info.size() > Limitations::maximumTextFileSize() ? Status::TooBigTextFile : Status::Ok;
+}
+
 bool TextFile::setProperties(QJsonObject json)
 {
     settingsChanged();

@@ -35,6 +35,8 @@ public:
     ~TextFile() override;
 
     QList<ObjectInterface::ObjectParameters> validate() override;
+    // No usable file of the name (NoTextFile), or one beyond the size limit (TooBigTextFile).
+    ObjectInterface::ObjectStatus fault() override;
     // Every key is applied; false when one was missing or of the wrong type.
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;

@@ -42,6 +42,8 @@ public:
     virtual void setState(QJsonObject state);
     virtual QJsonObject getState();
     virtual QString refreshContent() = 0;
+    // The error the engine's file or global variable gives now, for its owner's status; Ok for none.
+    virtual ObjectInterface::ObjectStatus fault() { return ObjectInterface::ObjectStatus::Ok; }
 
     // Every change of a setting that toJson writes passes here, so the owner drops its kept JSON.
     void settingsChanged();

@@ -246,9 +246,6 @@ private slots:
                                                            << dataBarOmnidirectional << QSize(96, 7) << 46 * 7;
         QTest::newRow("DataBar Omnidirectional, scale 3") << Symbology::GS1DataBar14 << omni << 3 << 7
                                                            << dataBarOmnidirectional << QSize(288, 7) << 46 * 3 * 7;
-        QTest::newRow("DataBar Omnidirectional, own check digit")
-            << Symbology::GS1DataBar14 << "12345678901231" << 1 << 7 << dataBarOmnidirectional << QSize(96, 7)
-            << 46 * 7;
         QTest::newRow("DataBar Limited, scale 2") << Symbology::GS1DataBarLimited << "0123456789012" << 2 << 7
                                                   << dataBarLimited << QSize(158, 7) << 33 * 2 * 7;
         QTest::newRow("DataBar Expanded, scale 2") << Symbology::GS1DataBarExpanded << "[01]98898765432106" << 2 << 7
@@ -325,7 +322,7 @@ private slots:
             << validContent("[01]98898765432106");
         QTest::newRow("DataBar wrong check digit -> invalid check")
             << symbol(Symbology::GS1DataBar14, "12345678901232") << Status::BarcodeDataInvalidCheck
-            << validContent("12345678901231");
+            << validContent("1234567890123");
         QTest::newRow("rotation 45 -> invalid option")
             << Setup([](BarcodeObject& object) {
                    object.setContent("Tarvello");
@@ -365,21 +362,16 @@ private slots:
         QCOMPARE(fixture.object.status(), Status::Ok);
     }
 
-    void optionErrorOutlivesItsCause()
+    void optionErrorEndsWithItsCause()
     {
         Fixture fixture(Symbology::QRCode, "Tarvello");
         fixture.object.setRotationAngle(45);
         fixture.render();
         QCOMPARE(fixture.object.status(), Status::BarcodeInvalidOption);
-
-        // The angle is no setting of the symbol, so its status stays until the symbol is made anew.
-        fixture.object.setRotationAngle(0);
         QCOMPARE(inkCount(fixture.render()), 0);
-        QCOMPARE(fixture.object.status(), Status::BarcodeInvalidOption);
-        fixture.object.setContent("Tarvello");
-        QCOMPARE(fixture.object.status(), Status::BarcodeInvalidOption);
 
-        fixture.object.updateProperties();
+        // The angle back as it was draws the symbol, as a load of the object would.
+        fixture.object.setRotationAngle(0);
         QCOMPARE(inkCount(fixture.render()), 242);
         QCOMPARE(fixture.object.status(), Status::Ok);
     }
@@ -511,7 +503,13 @@ private slots:
             symbol.invertPixels();
         QImage expected = blank(framed.width(), framed.height(), ink);
         QPainter(&expected).drawImage(symbolAt, symbol);
-        COMPARE_PICTURE(drawn, expected);
+        // A border size beyond the limits leaves the code undrawn, as a load of it does.
+        if (size < 0) {
+            QCOMPARE(fixture.object.status(), Status::ValidationError);
+            QCOMPARE(inkCount(fixture.render()), 0);
+        } else {
+            COMPARE_PICTURE(drawn, expected);
+        }
 
         QImage bordered = symbol;
         fixture.object.drawBorder(bordered);
@@ -554,8 +552,8 @@ private slots:
         QTest::newRow("DataBar, scale 1, height 5") << Symbology::GS1DataBar14 << "1234567890123" << 1 << 5;
         QTest::newRow("DataBar Limited, scale 5, height 33")
             << Symbology::GS1DataBarLimited << "1234567890123" << 5 << 33;
-        QTest::newRow("DataBar Expanded, scale 3, height 1")
-            << Symbology::GS1DataBarExpanded << "[01]98898765432106" << 3 << 1;
+        QTest::newRow("DataBar Expanded, scale 3, height 5")
+            << Symbology::GS1DataBarExpanded << "[01]98898765432106" << 3 << 5;
     }
 
     void scaleAndBarHeight()
@@ -565,9 +563,12 @@ private slots:
         QFETCH(int, scale);
         QFETCH(int, barHeight);
 
+        // One module wide: a linear symbol's rows are all alike, one row of them stands for it.
         Fixture one(type, content, 1);
-        one.object.setBarcodeHeight(1);
-        const QImage module = one.symbol();
+        one.object.setBarcodeHeight(5);
+        QImage module = one.symbol();
+        if (one.object.codeType() == 0)
+            module = module.copy(0, 0, module.width(), 1);
 
         Fixture fixture(type, content, scale, QSize(2000, 800));
         fixture.object.setBarcodeHeight(barHeight);
@@ -997,6 +998,11 @@ private slots:
         QTest::newRow("content for another symbology")
             << Setup([](BarcodeObject& object) { object.setBarcodeID(Symbology::GS1DataBar14); })
             << QList<Parameter>{Parameter::Content};
+        // zint would take the 14th digit as the check digit; the object asks for 13 digits.
+        QTest::newRow("DataBar with its own check digit") << Setup([](BarcodeObject& object) {
+            object.setBarcodeID(Symbology::GS1DataBar14);
+            object.setContent("12345678901231");
+        }) << QList<Parameter>{Parameter::Content};
         QTest::newRow("border 11") << Setup([](BarcodeObject& object) { object.setBorderSize(11); })
                                    << QList<Parameter>{Parameter::BorderSize};
         QTest::newRow("bar height 4") << Setup([](BarcodeObject& object) { object.setBarcodeHeight(4); })
@@ -1029,7 +1035,11 @@ private slots:
         object.setContent("Lot 7");
         setup(object);
         QCOMPARE(object.validate(), invalid);
-        QCOMPARE(object.status(), invalid.isEmpty() ? Status::Ok : Status::ValidationError);
+        // A script not found has its own status; other unacceptable values give ValidationError.
+        if (invalid.contains(Parameter::Script))
+            QCOMPARE(object.status(), Status::NoScript);
+        else
+            QCOMPARE(object.status(), invalid.isEmpty() ? Status::Ok : Status::ValidationError);
     }
 
     void variableEngineReplacesTheOwnContent()
@@ -1140,6 +1150,9 @@ private slots:
         object.setBarcodeID(Symbology::QRCode);
         object.setContent("Tarvello");
         setup(object);
+        // Most of these values lie beyond the limits, where nothing is drawn (ValidationError); the
+        // drawing is asked for all the same, to show that it copes with them.
+        object.setStatus(Status::Ok);
         QImage target = blank(10, 10);
         object.render(target);
         QCOMPARE(object.status(), status);
@@ -1152,9 +1165,10 @@ private slots:
         // what is drawn is the bottom 300 rows, all alike.
         const QSize area(3000, 3000);
         Fixture low(Symbology::GS1DataBarExpanded, "[01]98898765432106", 20, area);
-        low.object.setBarcodeHeight(1);
-        const QImage row = low.symbol();
-        QCOMPARE(row.size(), QSize(134 * 20, 1));
+        low.object.setBarcodeHeight(5);
+        const QImage low5 = low.symbol();
+        QCOMPARE(low5.size(), QSize(134 * 20, 5));
+        const QImage row = low5.copy(0, 0, low5.width(), 1);
 
         Fixture tall(Symbology::GS1DataBarExpanded, "[01]98898765432106", 20, area);
         tall.object.setBarcodeHeight(300);

@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(image.status(), Status::NoImage);
 
         QCOMPARE(image.validate(), QList<Parameter>{Parameter::ImageFile});
-        QCOMPARE(image.status(), Status::ValidationError);
+        QCOMPARE(image.status(), Status::NoImage);
     }
 
     void setImageFileStatus_data()
@@ -264,8 +264,7 @@ private slots:
         QTest::newRow("NoImage -> found -> Ok") << Status::NoImage << "logo.png" << Status::Ok;
         QTest::newRow("TooBigImage -> found -> Ok") << Status::TooBigImage << "logo.png" << Status::Ok;
         QTest::newRow("Ok -> missing -> NoImage") << Status::Ok << "gone.png" << Status::NoImage;
-        QTest::newRow("ValidationError -> found stays") << Status::ValidationError << "logo.png"
-                                                        << Status::ValidationError;
+        QTest::newRow("ValidationError -> found -> Ok") << Status::ValidationError << "logo.png" << Status::Ok;
         QTest::newRow("OutsidePrintingArea -> missing -> NoImage")
             << Status::OutsidePrintingArea << "gone.png" << Status::NoImage;
     }
@@ -337,6 +336,7 @@ private slots:
         QTest::addColumn<Status>("status");
 
         const QString earlier = base64Png(fromPicture(other));
+        // The status as the load of the JSON settles it.
         QTest::newRow("logo.png is a file") << "logo.png" << "logo.png" << "logo.png" << Status::Ok;
         QTest::newRow("a.b.jpeg is a file") << "a.b.jpeg" << "a.b.jpeg" << "a.b.jpeg" << Status::NoImage;
         QTest::newRow("pictures/logo.bmp is a file")
@@ -347,7 +347,7 @@ private slots:
         QTest::newRow("no dot is data") << "abcdef" << "" << "abcdef" << Status::Ok;
         QTest::newRow("3 characters change nothing") << "a.b" << "" << earlier << Status::Ok;
         // What an object without a picture writes, so undo can take a chosen picture away again.
-        QTest::newRow("empty takes the picture away") << "" << "" << "" << Status::Ok;
+        QTest::newRow("empty takes the picture away") << "" << "" << "" << Status::NoImage;
     }
 
     void fileNameOrData()
@@ -369,6 +369,7 @@ private slots:
         QVERIFY(image.setProperties(imageJson(content, QRect(2, 1, 4, 3))));
         QCOMPARE(image.imageFile(), imageFile);
         QCOMPARE(writtenContent(image), written);
+        image.validate();
         QCOMPARE(image.status(), status);
     }
 
@@ -497,6 +498,8 @@ private slots:
         huge.fill(0);
         image.loadImage(huge);
         QCOMPARE(image.area(), QRect(2, 1, 4, 3));
+        // The printer draws the prepared picture as it stands (the editor prepares it anew).
+        project.setMode(1);
         QImage target = fromPicture(background);
         image.render(target);
         COMPARE_PICTURE(target, fromPicture(logoOverBackground));
@@ -768,6 +771,9 @@ private slots:
         QTest::newRow("ValidationError stays") << QPoint(-1, 2) << Status::ValidationError << Status::ValidationError;
     }
 
+    // The status before drawing comes from the object's properties: a width of 0 gives
+    // ValidationError.
+
     void outsidePrintingArea()
     {
         QFETCH(QPoint, position);
@@ -778,7 +784,8 @@ private slots:
         project.setImagesDirectoryPath(m_images);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(QStringLiteral("logo.png"), QRect(position, QSize(4, 3)))));
-        image.setStatus(before);
+        image.setName(before == Status::ValidationError ? QString() : QStringLiteral("Logo"));
+        QCOMPARE(image.status(), before);
         QImage target = blank(20, 10);
         image.render(target);
         QCOMPARE(image.status(), after);
@@ -791,16 +798,23 @@ private slots:
 
     void clippedInlinePictureInTheEditor()
     {
-        // An inline picture has no file to reload, and the reload clears what the last preparation
-        // found clipped.
+        // An inline picture is prepared for its frame as a file's picture is: cut at the frame, and
+        // so outside the print area; a frame it fits clears that.
         FakeProject project(10, 6);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture({"#.#.", ".#.#", "#.#."})), QRect(1, 1, 3, 2),
                                               Autosize::WithoutScaling)));
         QImage target = blank(10, 6);
         image.render(target);
-        QCOMPARE(image.status(), Status::Ok);
+        QCOMPARE(image.status(), Status::OutsidePrintingArea);
         QCOMPARE(inkCount(target), 3);
+
+        image.setWidth(4);
+        image.setHeight(3);
+        target = blank(10, 6);
+        image.render(target);
+        QCOMPARE(image.status(), Status::Ok);
+        QCOMPARE(inkCount(target), 6);
     }
 
     void previewShowsThePicture()
@@ -981,7 +995,13 @@ private slots:
         image.setProperties(imageJson(content, QRect(2, 1, 4, 3)));
         image.setWidth(width);
         QCOMPARE(image.validate(), invalid);
-        QCOMPARE(image.status(), invalid.isEmpty() ? Status::Ok : Status::ValidationError);
+        // A missing file, or one beyond the limits, has its own status.
+        Status expected = invalid.isEmpty() ? Status::Ok : Status::ValidationError;
+        if (content == QLatin1String("gone.png"))
+            expected = Status::NoImage;
+        else if (content == QLatin1String("big.png"))
+            expected = Status::TooBigImage;
+        QCOMPARE(image.status(), expected);
         QCOMPARE(Limitations::imageFileValidation(folder.filePath(QStringLiteral("big.png"))), false);
 
         // A valid object clears an earlier validation error.

@@ -320,8 +320,9 @@ private slots:
         object.setHeight(size.height());
         object.setStatus(Status::NoContent);
 
+        // Unacceptable values give ValidationError; acceptable ones leave what drawing found.
         QCOMPARE(object.validate(), invalid);
-        QCOMPARE(object.status(), Status::NoContent);
+        QCOMPARE(object.status(), invalid.isEmpty() ? Status::NoContent : Status::ValidationError);
     }
 
     void extendedNameValidator_data()

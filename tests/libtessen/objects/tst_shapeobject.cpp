@@ -498,6 +498,9 @@ private slots:
         QTest::newRow("ValidationError stays") << QPoint(-1, 5) << Status::ValidationError << Status::ValidationError;
     }
 
+    // The status before drawing comes from the shape's properties: a line width beyond its limits
+    // gives ValidationError.
+
     void outsidePrintingArea()
     {
         QFETCH(QPoint, position);
@@ -507,7 +510,9 @@ private slots:
         FakeProject project(100, 32);
         ShapeObject shape(&project);
         QVERIFY(shape.setProperties(shapeJson(Look{"Rectangle", QRect(position, QSize(10, 10))})));
-        shape.setStatus(before);
+        if (before == Status::ValidationError)
+            shape.setLineWidth(31);
+        QCOMPARE(shape.status(), before);
         QImage target = blank(100, 32);
         shape.render(target);
         QCOMPARE(shape.status(), after);

@@ -46,14 +46,17 @@ private slots:
         QVERIFY(null.isNull());
     }
 
-    void validateNeverChangesTheStatus()
+    void validateDecidesTheStatus()
     {
         FakeProject project(1000, 32);
         SpecialObject object(&project);
         object.setWidth(0);
+        QCOMPARE(object.status(), Status::ValidationError);
         object.setStatus(Status::NoContent);
         QCOMPARE(object.validate(), QList<ObjectInterface::ObjectParameters>{ObjectInterface::ObjectParameters::Width});
-        QCOMPARE(object.status(), Status::NoContent);
+        QCOMPARE(object.status(), Status::ValidationError);
+        object.setWidth(10);
+        QCOMPARE(object.status(), Status::Ok);
     }
 
     void previewIsABlankTintedRectangle()

@@ -50,6 +50,7 @@ private slots:
     {
         FakeProject project(200, 10);
         TextObject object(&project);
+        object.setContent(QStringLiteral("AB"));
         const int defaultId = object.fontId();
         object.setFontFile(QStringLiteral("Font_16x10.pcf"));
         QCOMPARE(object.fontSize(), 16);
@@ -251,6 +252,7 @@ private slots:
         QTest::newRow("no font stays") << Status::NoFont << Status::NoFont;
     }
 
+    // What drawing found goes with a new content; what the font file gives stays.
     void contentStatuses()
     {
         QFETCH(Status, before);
@@ -258,7 +260,11 @@ private slots:
 
         FakeProject project(200, 10);
         TextObject object(&project);
-        object.setStatus(before);
+        if (before == Status::NoFont)
+            object.setFontFile(QStringLiteral("Nowhere.pcf"));
+        else
+            object.setStatus(before);
+        QCOMPARE(object.status(), before);
         object.setContent(QStringLiteral("new"));
         QCOMPARE(object.status(), after);
     }
@@ -296,8 +302,11 @@ private slots:
         object.setFontFile(font);
 
         QCOMPARE(object.validate(), invalid);
-        if (!invalid.isEmpty())
-            QCOMPARE(object.status(), Status::ValidationError);
+        // A missing font file has its own status; other unacceptable values give ValidationError.
+        if (invalid.contains(Parameter::FontFile))
+            QCOMPARE(object.status(), Status::NoFont);
+        else
+            QCOMPARE(object.status(), invalid.isEmpty() ? Status::Ok : Status::ValidationError);
     }
 
     void tags()

@@ -1184,6 +1184,8 @@ private slots:
         QImage picture(scene.area, QImage::Format_ARGB32_Premultiplied);
         picture.fill(canvasGrey);
 
+        // Values beyond the limits give ValidationError, which drawing keeps; drawing adds no error.
+        const Status settled = object.status();
         largestBlock = 0;
         tracking = true;
         object.render(picture);
@@ -1194,7 +1196,10 @@ private slots:
                      qPrintable(QStringLiteral("largest block %1 bytes").arg(largestBlock.load())));
         if (scene.autosize == Fit::FitFrameToContent)
             QVERIFY(qint64(object.width()) * object.height() <= maximumPrintAreaPixels);
-        QVERIFY(int(object.status()) >= 0);
+        if (int(settled) < 0)
+            QCOMPARE(object.status(), settled);
+        else
+            QVERIFY(int(object.status()) >= 0);
     }
 };
 

@@ -302,8 +302,9 @@ private slots:
         // The picture set shows only once the JSON is applied again, as a redo does.
         row("picture", "image", [](Fixture&, ObjectInterface* o) { as<ImageObjectInterface>(o)->setContent(pngBase64({20, 20})); },
             false);
+        // A status the validation keeps (as reading a refused JSON leaves it): a code in error draws nothing.
         row("status", "barcode", [](Fixture&, ObjectInterface* o) {
-            dynamic_cast<Object*>(o)->setStatus(ObjectInterface::ObjectStatus::BarcodeDataInvalid);
+            dynamic_cast<Object*>(o)->setStatus(ObjectInterface::ObjectStatus::DataCorruption);
         }, false);
         row("deleted", "shape", [](Fixture& f, ObjectInterface* o) { f.manager.deleteObject(o->uid()); });
         row("pasted", "text", [](Fixture& f, ObjectInterface* o) {

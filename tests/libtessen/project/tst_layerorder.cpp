@@ -269,6 +269,8 @@ private slots:
                 done = series.step();
             const QString at = QStringLiteral("step %1, after %2").arg(step).arg(done);
 
+            // As the editor shows every edit: the first picture fits frames to their content.
+            live.render();
             const Kept kept = Kept::of(live);
             // Compared element by element: Qt 6.4 compares an empty list that never held memory with one
             // that did by handing a null pointer to memcmp.

@@ -392,8 +392,10 @@ private slots:
         QFETCH(QSize, area);
         const QJsonObject project = variedProject(seed, area, QStringLiteral("Halvar"));
 
+        // Shown once, as the editor shows a project it opens: the first picture settles frames.
         ProjectManager open;
         open.loadProject(project, {});
+        open.render();
         Journal before(open, false);
         before.note(QStringLiteral("drawn"));
 
@@ -417,6 +419,7 @@ private slots:
 
         ProjectManager fresh;
         fresh.loadProject(project, {});
+        fresh.render();
         Journal alone(fresh, false);
         alone.note(QStringLiteral("drawn"));
         compareJournals(after.entries(), alone.entries());

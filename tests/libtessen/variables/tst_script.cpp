@@ -307,7 +307,8 @@ $child = 'sh -c ' . escapeshellarg($childCode) . ' child ' . escapeshellarg($mar
         QVERIFY(!QFile::exists(resultPath()));
     }
 
-    void runDoesNotClearAStatus()
+    // A run that succeeds ends the failure an earlier run reported, and no other status.
+    void aRunThatSucceedsEndsAnEarlierFailure()
     {
         FakeOwner owner(&m_project);
         Script script(&owner, resultFileName());
@@ -318,7 +319,11 @@ $child = 'sh -c ' . escapeshellarg($childCode) . ' child ' . escapeshellarg($mar
         script.setName(QStringLiteral("upper.php"));
         owner.setStatus(Status::ScriptExecutionError);
         QCOMPARE(script.run(QStringLiteral("abc")), QStringLiteral("ABC"));
-        QCOMPARE(owner.status(), Status::ScriptExecutionError);
+        QCOMPARE(owner.status(), Status::Ok);
+
+        owner.setStatus(Status::NoFont);
+        QCOMPARE(script.run(QStringLiteral("abc")), QStringLiteral("ABC"));
+        QCOMPARE(owner.status(), Status::NoFont);
     }
 
     void interpreterGetsNoSecretsAndRunsInTheTemporaryFolder()
