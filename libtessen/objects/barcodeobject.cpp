@@ -247,9 +247,8 @@ QJsonObject BarcodeObject::writeJson()
     return json;
 }
 
-void BarcodeObject::updateProperties()
+void BarcodeObject::clearZintRefusal()
 {
-    propertiesChanged();
     switch (status()) {
     case Status::BarcodeInvalidOption:
     case Status::BarcodeDataInvalidCheck:
@@ -260,6 +259,12 @@ void BarcodeObject::updateProperties()
     default:
         break;
     }
+}
+
+void BarcodeObject::updateProperties()
+{
+    propertiesChanged();
+    clearZintRefusal();
 
     // Encoded with the new settings when next drawn: loading and editing encode nothing.
     m_encoded.reset();
@@ -357,16 +362,7 @@ void BarcodeObject::render(QImage& target)
         return;
     // What zint answered is asked again: the same settings and content give the same answer, and
     // a setting put back as it was gives the symbol again, as a load of it does.
-    switch (status()) {
-    case Status::BarcodeInvalidOption:
-    case Status::BarcodeDataInvalidCheck:
-    case Status::BarcodeDataInvalid:
-    case Status::BarcodeDataTooLong:
-        setStatus(Status::Ok);
-        break;
-    default:
-        break;
-    }
+    clearZintRefusal();
     const bool editor = project()->mode() == 0;
     const QString content = drawsRefreshedContent() ? refreshedContent() : m_text;
     if (content.isEmpty()) {

@@ -90,6 +90,8 @@ public:
 
     // Replaces the zint symbol by a fresh one with the current settings and clears the statuses zint set.
     void updateProperties();
+    // What zint refused is asked again at the next drawing.
+    void clearZintRefusal();
     // Frames a symbol picture with black bars of the border type and size. A border size below 0
     // counts as 0; a framed picture above maximumPrintAreaPixels is not made and the picture stays.
     void drawBorder(QImage& symbol);
