@@ -70,22 +70,33 @@ function(tessen_add_test_run name)
     endif()
 endfunction()
 
-# tessen_add_quick_test(<name> QML_DIR <dir> [SOURCES ...] [LIBRARIES ...])
+# tessen_add_quick_test(<name> QML_DIR <dir> [SCREENS <json>] [SOURCES ...] [LIBRARIES ...]
+#                       [ENVIRONMENT ...])
 #
-# A Qt Quick Test executable tst_<name>.cpp that runs every tst_*.qml of QML_DIR, headless.
-# SOURCES adds further files, such as shared QObject helpers from tests/support for moc.
+# A Qt Quick Test executable tst_<name>.cpp that runs the tst_*.qml files of QML_DIR, headless.
+# SOURCES adds further files, such as shared QObject helpers from tests/support for moc. SCREENS
+# names the offscreen platform's screen configuration; ENVIRONMENT adds variables to every entry.
 function(tessen_add_quick_test name)
-    cmake_parse_arguments(ARG "" "QML_DIR" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "QML_DIR;SCREENS" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_SCREENS)
+        set(ARG_SCREENS ${PROJECT_SOURCE_DIR}/tests/support/desktop-screen.json)
+    endif()
     qt_add_executable(tst_${name} tst_${name}.cpp ${ARG_SOURCES})
     set_target_properties(tst_${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(tst_${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::QuickControls2 ${ARG_LIBRARIES})
     target_include_directories(tst_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(tst_${name} PRIVATE
         QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_QML_DIR}")
-    add_test(NAME ${name} COMMAND tst_${name})
     # On a desktop-sized screen: windows keep to their screen, and the offscreen default is smaller
     # than some dialogs.
-    set(environment QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/desktop-screen.json
-        LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    set(environment QT_QPA_PLATFORM=offscreen:configfile=${ARG_SCREENS}
+        LC_ALL=C.UTF-8 TZ=UTC ${TESSEN_TEST_TIMEOUT_ENVIRONMENT} ${ARG_ENVIRONMENT})
+    # One entry per file, named <name>.<file>, so that ctest runs the files side by side and
+    # "ctest -R <name>" still runs them all.
+    file(GLOB qml_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_QML_DIR}/tst_*.qml")
+    foreach(qml_file IN LISTS qml_files)
+        get_filename_component(file_name "${qml_file}" NAME_WE)
+        add_test(NAME ${name}.${file_name} COMMAND tst_${name} -input "${qml_file}")
+        set_tests_properties(${name}.${file_name} PROPERTIES ENVIRONMENT "${environment}" LABELS "qml;${name}")
+    endforeach()
 endfunction()
