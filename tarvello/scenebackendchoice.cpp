@@ -18,12 +18,9 @@ struct ProbeAnswer
     QString failure;
 };
 
-// Generous for a driver that starts slowly on a busy machine; a hung probe costs no more than this.
-constexpr int probeTimeLimitMs = 5000;
-
 // Asked in a process of its own: the OpenGL driver that a context loads stays loaded for the rest
 // of the process that made it.
-ProbeAnswer askRenderer(const QString& probeDirectory)
+ProbeAnswer askRenderer(const QString& probeDirectory, int timeLimitMs)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("tarvello-renderer-probe"), {probeDirectory});
     if (program.isEmpty())
@@ -31,12 +28,12 @@ ProbeAnswer askRenderer(const QString& probeDirectory)
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.start(program, {});
-    if (!probe.waitForFinished(probeTimeLimitMs)) {
+    if (!probe.waitForFinished(timeLimitMs)) {
         if (probe.state() == QProcess::NotRunning)
             return {{}, probe.errorString()};
         probe.kill();
         probe.waitForFinished();
-        return {{}, QStringLiteral("no answer within %1 ms").arg(probeTimeLimitMs)};
+        return {{}, QStringLiteral("no answer within %1 ms").arg(timeLimitMs)};
     }
     if (probe.exitStatus() != QProcess::NormalExit)
         return {{}, probe.errorString()};
@@ -63,16 +60,16 @@ SceneBackendChoice::Backend SceneBackendChoice::decide(const QString& openGlRend
 
 SceneBackendChoice::Backend SceneBackendChoice::apply()
 {
-    return apply(QCoreApplication::applicationDirPath());
+    return apply(QCoreApplication::applicationDirPath(), probeTimeLimitMs);
 }
 
-SceneBackendChoice::Backend SceneBackendChoice::apply(const QString& probeDirectory)
+SceneBackendChoice::Backend SceneBackendChoice::apply(const QString& probeDirectory, int timeLimitMs)
 {
     if (userNamedBackend()) {
         qCInfo(sceneBackendLog, "Scene graph: the backend named in the environment");
         return Backend::Default;
     }
-    const ProbeAnswer answer = askRenderer(probeDirectory);
+    const ProbeAnswer answer = askRenderer(probeDirectory, timeLimitMs);
     if (!answer.failure.isEmpty()) {
         qCInfo(sceneBackendLog, "Scene graph: default (OpenGL renderer unknown: %s)", qPrintable(answer.failure));
         return Backend::Default;

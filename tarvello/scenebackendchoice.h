@@ -17,8 +17,11 @@ public:
     // sets the backend of every window and logs the choice. Call once, after the application object
     // and before the first window.
     static Backend apply();
-    // The same with the probe in the given folder.
-    static Backend apply(const QString& probeDirectory);
+    // The same with the probe in the given folder, waited for at most timeLimitMs.
+    static Backend apply(const QString& probeDirectory, int timeLimitMs);
+
+    // Generous for a driver that starts slowly on a busy machine; a hung probe costs no more than this.
+    static constexpr int probeTimeLimitMs = 5000;
 
 private:
     static bool userNamedBackend();

@@ -68,7 +68,8 @@ int main(int argc, char** argv)
     }
     if (measuring) {
         startedBefore(home);
-        SceneBackendChoice::apply(QStringLiteral(TARVELLO_RENDERER_PROBE_DIR));
+        SceneBackendChoice::apply(QStringLiteral(TARVELLO_RENDERER_PROBE_DIR),
+                                  SceneBackendChoice::probeTimeLimitMs);
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
         return runMeasurement(QCoreApplication::arguments().mid(2));

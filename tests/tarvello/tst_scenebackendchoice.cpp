@@ -58,29 +58,34 @@ private slots:
     {
         QTest::addColumn<QByteArray>("probe");
         QTest::addColumn<Backend>("expected");
+        QTest::addColumn<int>("timeLimitMs");
+        const int programLimit = SceneBackendChoice::probeTimeLimitMs;
         QTest::newRow("llvmpipe answered -> software")
-            << QByteArray("echo 'llvmpipe (LLVM 15.0.6, 256 bits)'") << Backend::Software;
-        QTest::newRow("GPU answered -> default") << QByteArray("echo 'AMD Radeon RX 580'") << Backend::Default;
-        QTest::newRow("no OpenGL -> default") << QByteArray("exit 0") << Backend::Default;
+            << QByteArray("echo 'llvmpipe (LLVM 15.0.6, 256 bits)'") << Backend::Software << programLimit;
+        QTest::newRow("GPU answered -> default")
+            << QByteArray("echo 'AMD Radeon RX 580'") << Backend::Default << programLimit;
+        QTest::newRow("no OpenGL -> default") << QByteArray("exit 0") << Backend::Default << programLimit;
         QTest::newRow("probe fails after naming llvmpipe -> default")
-            << QByteArray("echo llvmpipe; exit 1") << Backend::Default;
+            << QByteArray("echo llvmpipe; exit 1") << Backend::Default << programLimit;
         QTest::newRow("probe crashes after naming llvmpipe -> default")
-            << QByteArray("echo llvmpipe; kill -SEGV $$") << Backend::Default;
+            << QByteArray("echo llvmpipe; kill -SEGV $$") << Backend::Default << programLimit;
+        // What the limit decides, not its length: a short one keeps the wait short.
         QTest::newRow("probe hangs after naming llvmpipe -> default")
-            << QByteArray("echo llvmpipe; exec sleep 60") << Backend::Default;
-        QTest::newRow("no probe -> default") << QByteArray() << Backend::Default;
+            << QByteArray("echo llvmpipe; exec sleep 60") << Backend::Default << 200;
+        QTest::newRow("no probe -> default") << QByteArray() << Backend::Default << programLimit;
     }
 
     void applyProbeAnswer()
     {
         QFETCH(QByteArray, probe);
         QFETCH(Backend, expected);
+        QFETCH(int, timeLimitMs);
         qunsetenv("QT_QUICK_BACKEND");
         qunsetenv("QSG_RHI_BACKEND");
         const QTemporaryDir folder;
         if (!probe.isEmpty())
             QVERIFY(writeStandInProbe(folder, probe));
-        QCOMPARE(SceneBackendChoice::apply(folder.path()), expected);
+        QCOMPARE(SceneBackendChoice::apply(folder.path(), timeLimitMs), expected);
     }
 
     // A backend the user named stands, and the probe is not even started.
@@ -102,7 +107,7 @@ private slots:
         const QTemporaryDir folder;
         const QString started = folder.filePath(QStringLiteral("started"));
         QVERIFY(writeStandInProbe(folder, "touch '" + QFile::encodeName(started) + "'; echo llvmpipe"));
-        const Backend backend = SceneBackendChoice::apply(folder.path());
+        const Backend backend = SceneBackendChoice::apply(folder.path(), SceneBackendChoice::probeTimeLimitMs);
         qunsetenv(variable.constData());
         QCOMPARE(backend, Backend::Default);
         QVERIFY(!QFile::exists(started));
