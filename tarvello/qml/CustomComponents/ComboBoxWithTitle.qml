@@ -56,9 +56,10 @@ Item {
         width: root.width
         height: 30
 
-        // The open list is closed only after it has told of the choice.
+        // The open list is closed only after it has told of the choice; the keys reach a closed box
+        // that has the focus.
         onActivated: {
-            if (root.holdsKeyboardChoices && !popup.visible) {
+            if (root.holdsKeyboardChoices && activeFocus && !popup.visible) {
                 internal.holding = true
                 return
             }

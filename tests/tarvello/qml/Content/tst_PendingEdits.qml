@@ -43,8 +43,8 @@ TestCase {
     }
 
     // A window with a saved project of two rectangles, "first" at (5, 2) and "second" at (40, 2),
-    // the first of them selected.
-    function createEditor() {
+    // the first of them selected; `prepare`, given the bridge, runs just before the save.
+    function createEditor(prepare) {
         const window = createTemporaryObject(contentComponent, testCase, {
             fileSystemManager: testFileSystemManager,
             versionInfo: testVersionInfo,
@@ -76,6 +76,8 @@ TestCase {
         renderer.selectedObjects[0].name.value = "second"
         renderer.objectsListModel.updateSelection(1, false)
         renderer.selectedObjects[0].name.value = "first"
+        if (prepare)
+            prepare(renderer)
         verify(testFileSystemManager.onSaveClicked(renderer))
         verify(!renderer.isProjectModified)
 
@@ -435,18 +437,17 @@ TestCase {
     }
 
     function test_everyCommandHandsTheTypedNameOn(data) {
-        const editor = createEditor()
+        // Something to paste and something to redo.
+        const editor = createEditor(renderer => {
+            renderer.onCopyClicked()
+            renderer.selectedObjects[0].y.value = 3
+            renderer.onUndoClicked()
+        })
         const renderer = editor.renderer
+        verify(renderer.isRedoEnabled)
+        compare(renderer.selectedObjects[0].name.value, "first")
         const commands = data.set === "actions" ? editor.actions : editorCommands(editor)
         const action = commands[data.name]
-        // Something to paste and something to redo, then "first" chosen again in the list.
-        renderer.onCopyClicked()
-        renderer.selectedObjects[0].y.value = 3
-        renderer.onUndoClicked()
-        verify(renderer.isRedoEnabled)
-        renderer.onOutsideSceneClicked()
-        mouseClick(listRow(editor, "first"))
-        compare(renderer.selectedObjects[0].name.value, "first")
         const field = nameField(editor)
         const handedOn = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "accepted" })
         typeInto(field, "renamed")
