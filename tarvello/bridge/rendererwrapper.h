@@ -127,8 +127,7 @@ signals:
     // A command is about to take an undo snapshot, change the selection (closing the project lets
     // the selection go), step through the history, copy or read the whole project, or any other
     // command of the menus, tool bar and keys runs: text typed and not yet handed on belongs to the
-    // project before it. Emitted once per command, not again while it is
-    // handled.
+    // project before it. Emitted once per command, not again while it is handled.
     void aboutToChange();
     // Undo or redo kept the selected wrappers, which re-read their objects.
     void selectionRestored();
