@@ -106,8 +106,12 @@ TestCase {
         field.forceActiveFocus()
         verify(field.activeFocus)
         field.selectAll()
-        for (const character of text)
+        for (const character of text) {
+            verify(field.activeFocus, "the focus went to " + field.Window.activeFocusItem + " in "
+                   + (field.Window.activeFocusItem ? field.Window.activeFocusItem.Window.window : null)
+                   + ", active: " + field.Window.window.active)
             keyClick(character)
+        }
         compare(field.text, text)
     }
 

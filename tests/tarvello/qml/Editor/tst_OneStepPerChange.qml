@@ -65,10 +65,18 @@ TestCase {
                                                                               ? field.labelText : field.text)
     }
 
-    // The objects as the project file holds them once saved.
+    // The objects as the project file holds them once saved. A frame fitted to its content follows
+    // the clock where the content is a date and time: its size is left out.
     function savedObjects() {
         verify(fileSystemManager.onSaveClicked(rendererWrapper))
-        return JSON.stringify(JSON.parse(testFiles.readFile("file://" + rendererWrapper.openedProject)).Objects)
+        const objects = JSON.parse(testFiles.readFile("file://" + rendererWrapper.openedProject)).Objects
+        for (const object of objects) {
+            if (object.AutoSize === "FitFrameToContent") {
+                delete object.Width
+                delete object.Height
+            }
+        }
+        return JSON.stringify(objects)
     }
 
     // One change of the field as a user makes it; false where the field offers none.
