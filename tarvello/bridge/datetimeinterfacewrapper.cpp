@@ -219,22 +219,15 @@ void DateTimeInterfaceWrapper::selectLanguage(int language)
     // A position outside the lists names no locale; the engine keeps its own.
     if (firstCode.isEmpty())
         return;
-
-    const int shownTerritory = m_territories.index();
-    // The first territory of the new language must be there to be chosen.
+    // Part of the language's edit, announced once: the territory shown follows, as no edit of its own.
     m_territories.setData(lists.territoriesOf(language));
-    m_chosenLanguage = language;
-    if (shownTerritory != 0)
-        m_territories.setIndex(0, true);
-    else
-        m_engine->setLocale(firstCode);
-    m_chosenLanguage = -1;
+    m_engine->setLocale(firstCode);
+    m_territories.reload();
 }
 
 void DateTimeInterfaceWrapper::selectTerritory(int territory)
 {
-    const int language = m_chosenLanguage >= 0 ? m_chosenLanguage : m_languages.index();
-    const QString code = localeLists().codeAt(language, territory);
+    const QString code = localeLists().codeAt(m_languages.index(), territory);
     if (!code.isEmpty())
         m_engine->setLocale(code);
 }

@@ -91,7 +91,5 @@ private:
     IntObjectProperty m_dateFormatting;
     IntObjectProperty m_timeFormatting;
     DateTimeInterface* m_engine;
-    // The language being chosen, whose territory is set before the language reads back; -1 otherwise.
-    int m_chosenLanguage = -1;
     QString m_localeCode;
 };

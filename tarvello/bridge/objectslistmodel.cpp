@@ -372,6 +372,9 @@ void ObjectsListModel::onItemMoved(int movedItemIndex, int newPositionIndex)
         return;
 
     emit aboutToChange();
+    if (!m_dragging || !m_dragMoved)
+        emit layerMoveAboutToStart();
+    m_dragMoved = m_dragging;
     // Row 0 is the top layer, so one row up is one layer up.
     ObjectInterface* object = objectAt(movedItemIndex);
     object->setLayer(object->layer() + movedItemIndex - newPositionIndex);
@@ -382,6 +385,18 @@ void ObjectsListModel::onItemMoved(int movedItemIndex, int newPositionIndex)
     sortByLayer(m_rows);
     endMoveRows();
     emit itemMoved();
+}
+
+void ObjectsListModel::onItemDragStarted()
+{
+    m_dragging = true;
+    m_dragMoved = false;
+}
+
+void ObjectsListModel::onItemDragFinished()
+{
+    m_dragging = false;
+    m_dragMoved = false;
 }
 
 void ObjectsListModel::changeSelectedItemLayer(LayerChangeDirection layerChangeDirection)

@@ -158,10 +158,15 @@ public slots:
     void updateSelection(int index, bool appendingMode);
     void onItemMoved(int movedItemIndex, int newPositionIndex);
     void changeSelectedItemLayer(ObjectsListModel::LayerChangeDirection layerChangeDirection);
+    // A row dragged over others: the moves it makes between its start and its end are one change.
+    void onItemDragStarted();
+    void onItemDragFinished();
 
 signals:
     // A row is about to be selected or moved to another layer.
     void aboutToChange();
+    // An object is about to move to another layer: before each move, and before the first of a drag's.
+    void layerMoveAboutToStart();
     void itemMoved();
     void selectedObjectsChanged(QList<int> selectedUids);
     void alertedCountChanged();
@@ -213,6 +218,8 @@ private:
 
     QList<int> m_selectedUids;
     std::vector<Row> m_rows;
+    bool m_dragging = false;
+    bool m_dragMoved = false;
     int m_alertedCount = 0;
     AlertedObjectsModel m_alertedObjects;
 };

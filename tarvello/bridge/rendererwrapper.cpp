@@ -50,6 +50,8 @@ RendererWrapper::RendererWrapper()
     connect(m_objectsListModel.get(), &ObjectsListModel::selectedObjectsChanged, this,
             &RendererWrapper::selectObjectsByUid);
     connect(m_objectsListModel.get(), &ObjectsListModel::aboutToChange, this, &RendererWrapper::handOnTypedText);
+    // A layer move is an edit as any other: undone on its own, and unsaved until saved.
+    connect(m_objectsListModel.get(), &ObjectsListModel::layerMoveAboutToStart, this, &RendererWrapper::createSnapshot);
     connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::markModified);
     connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::refresh);
 

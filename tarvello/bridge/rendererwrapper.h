@@ -99,6 +99,9 @@ public:
     // the canvas's copy of the picture and the memory of the objects' own pictures. Made at the first
     // selection instead, their pages are faulted in while the user waits.
     Q_INVOKABLE void prepareSelectionPictures();
+    // Text typed into the project's fields and not yet handed on goes to the project now, as every
+    // command does before it acts: through aboutToChange.
+    Q_INVOKABLE void handOnTypedText();
 
 public slots:
     void refresh();
@@ -122,9 +125,9 @@ signals:
     void refreshProjectPreview(bool wholePicture, QRect changedPart, QList<int> redrawnObjects);
     void selectedObjectsChanged(QList<ObjectInterfaceWrapper*> selectedObjects);
     // A command is about to take an undo snapshot, change the selection (closing the project lets
-    // the selection go), step through the history or read the whole project: text typed and not yet
-    // handed on belongs to the project before it. Emitted once per command, not again while it is
-    // handled.
+    // the selection go), step through the history, copy or read the whole project, or any other
+    // command of the menus, tool bar and keys runs: text typed and not yet handed on belongs to the
+    // project before it. Emitted once per command, not again while it is handled.
     void aboutToChange();
     // Undo or redo kept the selected wrappers, which re-read their objects.
     void selectionRestored();
@@ -154,7 +157,6 @@ private:
     // history from here unless a snapshot of it was taken.
     void markModified();
     void takeEditSnapshot();
-    void handOnTypedText();
     void stepThroughHistory(bool (EditorInterface::*step)());
     void setSelectionVisible(bool visible);
     bool isSelectionDrawnOnItsOwn() const;

@@ -135,6 +135,8 @@ void RendererWrapper::onCopyClicked()
 {
     if (m_selectedObjects.isEmpty())
         return;
+    // The copy is of the objects as their fields show them.
+    handOnTypedText();
     m_projectManager->emptyStash();
     for (int uid : selectedUids())
         m_projectManager->stashObject(uid);

@@ -10,8 +10,8 @@ import MessageEngineInterface
 // The application's commands, shared by the menus, the welcome page and the editor's tool bar.
 // Each owns the dialogs it needs, made once and kept, so a dialog keeps its last choices.
 // Every command that would leave or replace the open project passes the unsaved-changes guard.
-// Saving and the guard count what was typed into the project's fields and not yet handed on as a
-// change; the bridge hands it on before it writes or closes the project.
+// Every command first hands on what was typed into the project's fields and not yet handed on
+// (Command); saving and the guard count such an edit as a change.
 QtObject {
     id: root
 
@@ -19,19 +19,19 @@ QtObject {
     // acceptable edit typed into one of its fields, not yet handed on.
     readonly property bool projectHoldsChanges: rendererWrapper.isProjectModified || PendingEdits.holdsAcceptableEdit
 
-    property Action closeApplication: Action {
+    property Action closeApplication: Command {
         text: qsTrId(Translations.exit)
         onTriggered: root.saveProjectQuestion.trigger(root.closeApplication)
     }
 
-    property Action closeProject: Action {
+    property Action closeProject: Command {
         text: qsTrId(Translations.closeProject)
         shortcut: "Ctrl+W"
         enabled: rendererWrapper.isProjectOpened
         onTriggered: root.saveProjectQuestion.trigger(root.closeProject)
     }
 
-    property Action saveProject: Action {
+    property Action saveProject: Command {
         text: qsTrId(Translations.saveProject)
         shortcut: "Ctrl+S"
         icon.source: "qrc:///images/Icons/App/save_light_ico.svg"
@@ -62,7 +62,7 @@ QtObject {
         }, () => {})
     }
 
-    property Action openProject: Action {
+    property Action openProject: Command {
         property CustomDialog openProjectDialog: LibraryChooser {
             title: qsTrId(Translations.openProject)
             explorerState: "openProject"
@@ -75,13 +75,13 @@ QtObject {
         onTriggered: root.saveProjectQuestion.trigger(root.openProject)
     }
 
-    property Action openSpecificProject: Action {
+    property Action openSpecificProject: Command {
         property url projectToOpen
 
         onTriggered: root.saveProjectQuestion.trigger(root.openSpecificProject)
     }
 
-    property Action createProject: Action {
+    property Action createProject: Command {
         property NewProjectDialog newProjectDialog: NewProjectDialog {
             dialog.onAccepted: fileSystemManager.onCreateProjectClicked(rendererWrapper, selectedFolder,
                                                                         selectedProjectName, selectedPrinterType,
@@ -94,7 +94,7 @@ QtObject {
         onTriggered: root.saveProjectQuestion.trigger(root.createProject)
     }
 
-    property Action newGlobalVariable: Action {
+    property Action newGlobalVariable: Command {
         property NewGlobalVariableDialog newGlobalVariableDialog: NewGlobalVariableDialog {
             dialog.onAccepted: root.openGlobalVariable.open(
                                    fileSystemManager.globalsManager.onCreateGlobalVariableClicked(
@@ -105,7 +105,7 @@ QtObject {
         onTriggered: newGlobalVariableDialog.show()
     }
 
-    property Action importPackage: Action {
+    property Action importPackage: Command {
         id: importPackageAction
 
         property ImportDialog importDialog: ImportDialog {
@@ -147,7 +147,7 @@ QtObject {
         onTriggered: importDialog.show()
     }
 
-    property Action settings: Action {
+    property Action settings: Command {
         property ApplicationSettingsDialog applicationSettingsDialog: ApplicationSettingsDialog {
             dialog.onAccepted: fileSystemManager.applicationSettings.saveSettings()
             dialog.onRejected: fileSystemManager.applicationSettings.loadSettings()
@@ -161,7 +161,7 @@ QtObject {
         }
     }
 
-    property Action exportPackage: Action {
+    property Action exportPackage: Command {
         property ExportDialog exportDialog: ExportDialog {
             dialog.onAccepted: fileSystemManager.onExportClicked(selectedProjectFiles, selectedDestinationPath)
         }
@@ -172,7 +172,7 @@ QtObject {
 
     // The unsaved-changes guard: triggered with the asking action as its source, it runs that
     // action's continuation at once, or after SAVE (only when the file was written) or DISCARD.
-    property Action saveProjectQuestion: Action {
+    property Action saveProjectQuestion: Command {
         id: saveProjectQuestionAction
 
         property var functionToCall: function() {}
@@ -216,7 +216,7 @@ QtObject {
         }
     }
 
-    property Action exportOpenedProject: Action {
+    property Action exportOpenedProject: Command {
         property CustomDialog fileDialog: FileBrowserDialog {
             acceptText: qsTrId(Translations.exportLabel)
             // The core packs the editor's state as it is: after DISCARD the file stays unsaved.
@@ -229,7 +229,7 @@ QtObject {
         onTriggered: root.saveProjectQuestion.trigger(root.exportOpenedProject)
     }
 
-    property Action openGlobalVariable: Action {
+    property Action openGlobalVariable: Command {
         property CustomDialog globalVariableEditor: GlobalVariableEditor {
             // Opened as the dialog that chose or made the variable ends, when no window has the focus:
             // the main window's, so that the window manager keeps the two together.

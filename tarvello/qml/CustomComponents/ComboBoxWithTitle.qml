@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import CustomStyle
+import CustomControls
 import Common
 
 // A caption over a combo box of the program's style.
@@ -9,8 +10,35 @@ Item {
 
     property alias content: caption.text
     property alias comboBox: comboBox
+    // Where true, choices made from the keyboard in the closed box (arrows, letters) are held as an
+    // edit in progress, as typed text is, and handed on once: when the box loses the focus, or before
+    // a command. A choice from the open list is handed on at once, as is every choice elsewhere.
+    property bool holdsKeyboardChoices: false
+    // A choice to hand on: the box's current entry.
+    signal chosen()
+
+    readonly property bool acceptableInput: true
+
+    function commitPendingEdit() {
+        if (!internal.holding)
+            return
+        internal.holding = false
+        root.chosen()
+    }
 
     implicitHeight: caption.height + comboBox.height
+
+    QtObject {
+        id: internal
+
+        property bool holding: false
+    }
+
+    PendingEdit {
+        field: root
+        enabled: root.holdsKeyboardChoices
+        pending: internal.holding
+    }
 
     Text {
         id: caption
@@ -27,5 +55,20 @@ Item {
         anchors.top: caption.bottom
         width: root.width
         height: 30
+
+        // The open list is closed only after it has told of the choice; the keys reach a closed box
+        // that has the focus.
+        onActivated: {
+            if (root.holdsKeyboardChoices && activeFocus && !popup.visible) {
+                internal.holding = true
+                return
+            }
+            internal.holding = false
+            root.chosen()
+        }
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                root.commitPendingEdit()
+        }
     }
 }

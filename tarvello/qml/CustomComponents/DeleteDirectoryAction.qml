@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import CustomControls
 import Message
 import MessageEngineInterface
 
 // Removes a library folder with everything in it, only after the user has said yes.
-Action {
+Command {
     id: root
 
     property url folderToDelete

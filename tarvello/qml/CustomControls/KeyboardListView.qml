@@ -3,7 +3,8 @@ import CustomStyle
 
 // A list whose rows the keyboard walks as on any desktop: Tab reaches it, the arrows, Home, End,
 // Page Up and Page Down move the current row, which shows the focus frame while the list has the
-// focus, and Return, Space and Delete act on that row as the list's own mouse actions do.
+// focus, and Return, Space and Delete act on that row as the list's own mouse actions do; a list
+// that reorders its rows moves the current one with Ctrl and Up, Down, Home or End.
 ListView {
     id: view
 
@@ -13,9 +14,12 @@ ListView {
     signal rowOpened(int index)
     // What the list's own remove action does to the row: Delete, where the list has one.
     signal rowRemoved(int index)
+    // What dragging the row to index `to` does: Ctrl with Up, Down, Home or End, where the list has it.
+    signal rowMoved(int index, int to)
 
     property bool opensRows: false
     property bool removesRows: false
+    property bool movesRows: false
 
     // The focus is on the rows, not on a control of the header, the footer or a row.
     readonly property bool rowsHaveFocus: activeFocus && !controlHasFocus()
@@ -156,10 +160,16 @@ ListView {
         rowsPerPage: () => view.rowsPerPage()
         opens: view.opensRows
         removes: view.removesRows
+        moves: view.movesRows
         onWalked: index => view.moveTo(index)
         onClicked: (index, modifiers) => view.rowClicked(index, modifiers)
         onOpened: index => view.rowOpened(index)
         onRemoved: index => view.rowRemoved(index)
+        // The current row goes with its row and is brought into view where it lands.
+        onMoved: (index, to) => {
+            view.rowMoved(index, to)
+            view.moveTo(to)
+        }
     }
 
     // Taken before the window's shortcuts, such as Return for a dialog's default button or Delete for

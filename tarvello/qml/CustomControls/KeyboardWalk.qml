@@ -1,7 +1,8 @@
 import QtQuick
 
 // The keys that walk cells laid out in rows, as on any desktop: the arrows, Home, End, Page Up and
-// Page Down move the current cell, and Space, Return and Delete act on it as the mouse does. The
+// Page Down move the current cell, and Space, Return and Delete act on it as the mouse does; where
+// the owner reorders its cells, Ctrl with Up, Down, Home or End moves the current one. The
 // owner hands its key events on to takesKey and keyPressed, moves its current cell where `walked`
 // says and brings it into view.
 QtObject {
@@ -16,6 +17,9 @@ QtObject {
     // Return acts as a double click, where one opens a cell; else as a click.
     property bool opens: false
     property bool removes: false
+    // Ctrl+Up and Ctrl+Down move the current cell one row up or down, Ctrl+Home and Ctrl+End to the
+    // first or the last row, as dragging it does.
+    property bool moves: false
 
     signal walked(int index)
     // What a click on the cell does: Space, and Return where no cell opens.
@@ -24,6 +28,8 @@ QtObject {
     signal opened(int index)
     // What the owner's own remove action does to the cell: Delete, where the owner has one.
     signal removed(int index)
+    // The current cell is to go to index `to`.
+    signal moved(int index, int to)
 
     // The keys the cells take; the others, and those with no cell to act on, go on to the window.
     function takesKey(event) {
@@ -34,6 +40,8 @@ QtObject {
         // A cell that went with the owner's last change is no cell to act on.
         const onCell = currentIndex >= 0 && currentIndex < count
         const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+        if (isMoveKey(event))
+            return moves && onCell
         switch (event.key) {
         case Qt.Key_Left:
         case Qt.Key_Right:
@@ -64,12 +72,35 @@ QtObject {
         return Math.min(cells.count - 1, row * columns + from % columns)
     }
 
+    function isMoveKey(event) {
+        return (event.modifiers & ~Qt.KeypadModifier) === Qt.ControlModifier && moveTarget(event.key) !== undefined
+    }
+
+    // Where Ctrl with the key moves the current cell; undefined for a key that moves none.
+    function moveTarget(key) {
+        switch (key) {
+        case Qt.Key_Up:
+            return Math.max(0, cells.currentIndex - 1)
+        case Qt.Key_Down:
+            return Math.min(cells.count - 1, cells.currentIndex + 1)
+        case Qt.Key_Home:
+            return 0
+        case Qt.Key_End:
+            return cells.count - 1
+        }
+        return undefined
+    }
+
     function keyPressed(event) {
         if (!takesKey(event))
             return
         event.accepted = true
         const count = cells.count
         const currentIndex = cells.currentIndex
+        if (isMoveKey(event)) {
+            moved(currentIndex, moveTarget(event.key))
+            return
+        }
         switch (event.key) {
         case Qt.Key_Left:
             walked(Math.max(0, currentIndex - 1))

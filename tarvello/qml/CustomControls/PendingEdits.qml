@@ -25,6 +25,15 @@ QtObject {
     property QtObject globalsManager: typeof fileSystemManager !== "undefined" && fileSystemManager
                                       ? fileSystemManager.globalsManager : null
 
+    // A command is about to act: the bridge tells, as before any change of the project; without a
+    // bridge the fields are asked at once.
+    function handOnBeforeCommand() {
+        if (bridge)
+            bridge.handOnTypedText()
+        else
+            internal.handOn()
+    }
+
     property Connections bridgeConnections: Connections {
         target: root.bridge
 

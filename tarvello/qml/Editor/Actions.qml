@@ -5,7 +5,7 @@ import CustomControls
 
 // The editor's commands, shared by the Edit and View menus and the editor's tool bar.
 // Made in the main window's scope: `leftSideBar` here is the application side bar.
-// The bridge hands on what was typed into the property fields before each command, so the typing
+// Each command first hands on what was typed into the property fields (Command), so the typing
 // is its own undo step and the command's snapshot holds it.
 QtObject {
     id: root
@@ -15,7 +15,7 @@ QtObject {
         return leftSideBar.currentTabIndex === leftSideBar.editorIndex
     }
 
-    property Action undo: Action {
+    property Action undo: Command {
         text: qsTrId(Translations.undo)
         shortcut: "Ctrl+Z"
         icon.source: "qrc:///images/Icons/App/undo_light.png"
@@ -23,7 +23,7 @@ QtObject {
         onTriggered: rendererWrapper.onUndoClicked()
     }
 
-    property Action redo: Action {
+    property Action redo: Command {
         text: qsTrId(Translations.redo)
         shortcut: "Ctrl+Y"
         icon.source: "qrc:///images/Icons/App/redo_light.png"
@@ -31,7 +31,7 @@ QtObject {
         onTriggered: rendererWrapper.onRedoClicked()
     }
 
-    property Action copyObject: Action {
+    property Action copyObject: Command {
         text: qsTrId(Translations.copy)
         shortcut: "Ctrl+C"
         icon.source: "qrc:///images/Icons/App/ted_copy_light_ico.png"
@@ -40,7 +40,7 @@ QtObject {
         onTriggered: rendererWrapper.onCopyClicked()
     }
 
-    property Action pasteObject: Action {
+    property Action pasteObject: Command {
         text: qsTrId(Translations.paste)
         shortcut: "Ctrl+V"
         icon.source: "qrc:///images/Icons/App/ted_paste_light_ico.png"
@@ -48,7 +48,7 @@ QtObject {
         onTriggered: rendererWrapper.onPasteClicked()
     }
 
-    property Action deleteObject: Action {
+    property Action deleteObject: Command {
         text: qsTrId(Translations.deleteString)
         shortcut: "Del"
         icon.source: "qrc:///images/Icons/App/ted_delete_object_light_ico.png"
@@ -57,7 +57,7 @@ QtObject {
         onTriggered: rendererWrapper.onDeleteClicked()
     }
 
-    property Action zoomIn: Action {
+    property Action zoomIn: Command {
         text: qsTrId(Translations.zoomIn)
         shortcut: "Ctrl+="
         icon.source: "qrc:///images/Icons/App/ted_zoom_in_light_ico.svg"
@@ -66,7 +66,7 @@ QtObject {
         onTriggered: Zoom.zoomIn()
     }
 
-    property Action zoomOut: Action {
+    property Action zoomOut: Command {
         text: qsTrId(Translations.zoomOut)
         shortcut: "Ctrl+-"
         icon.source: "qrc:///images/Icons/App/ted_zoom_out_light_ico.svg"
@@ -74,7 +74,7 @@ QtObject {
         onTriggered: Zoom.zoomOut()
     }
 
-    property Action resetZoom: Action {
+    property Action resetZoom: Command {
         text: qsTrId(Translations.resetZoom)
         shortcut: "Ctrl+Backspace"
         enabled: rendererWrapper.isProjectOpened && root.isEditorTabActive()
@@ -82,7 +82,7 @@ QtObject {
     }
 
     // Reached only from the tool bar, which is on the editor page.
-    property Action openProjectParameters: Action {
+    property Action openProjectParameters: Command {
         property ProjectParameters projectParameters: ProjectParameters {}
 
         text: qsTrId(Translations.printingParameters)

@@ -6,7 +6,8 @@ import CustomControls
 import RendererWrapper
 
 // The list of the open project's objects, top layer first: click selects, Ctrl+click toggles,
-// dragging a row over another moves the object to that row's layer.
+// dragging a row over another moves the object to that row's layer, and so do Ctrl with Up, Down,
+// Home and End on the focused row. A drag, and each such key, is one change of the project.
 Rectangle {
     id: root
 
@@ -56,6 +57,25 @@ Rectangle {
             // nothing new while pressed. The drag ends with the press, so a row reused for another
             // object holds nothing of a drag: the press ends when the row leaves the view.
             readonly property bool held: drag.active
+            // The rows told of this row's drag, whose moves are one change; told of its end however it ends.
+            property bool dragTold: false
+
+            function tellDragFinished() {
+                if (!dragTold)
+                    return
+                dragTold = false
+                root.rows.onItemDragFinished()
+            }
+
+            onHeldChanged: {
+                if (!held) {
+                    tellDragFinished()
+                    return
+                }
+                dragTold = true
+                root.rows.onItemDragStarted()
+            }
+            Component.onDestruction: tellDragFinished()
 
             anchors.left: parent ? parent.left : undefined
             anchors.right: parent ? parent.right : undefined
@@ -64,7 +84,10 @@ Rectangle {
             // A row kept for the rows to come (scrolled away, or its project closed) is out of
             // sight and takes no input; shown again for another object, it starts over as a new
             // row, whatever it holds.
-            ListView.onPooled: dragArea.visible = false
+            ListView.onPooled: {
+                dragArea.tellDragFinished()
+                dragArea.visible = false
+            }
             ListView.onReused: {
                 dragArea.visible = true
                 StartOver.everythingIn(dragArea)
@@ -170,6 +193,8 @@ Rectangle {
         model: visualModel
         // Space and Return select the row as a click does, Ctrl toggles it; Delete is the editor's own.
         onRowClicked: (index, modifiers) => root.rows.updateSelection(index, (modifiers & Qt.ControlModifier) !== 0)
+        movesRows: true
+        onRowMoved: (index, to) => root.rows.onItemMoved(index, to)
         spacing: 5
         clip: true
         boundsBehavior: Flickable.StopAtBounds

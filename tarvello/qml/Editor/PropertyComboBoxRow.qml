@@ -3,7 +3,8 @@ import CustomComponents
 import RendererWrapper
 
 // A captioned combo box over fixed entries { text, value } for one property. The entry follows
-// the property's value, also when the row is given another property; only the user's choice writes.
+// the property's value, also when the row is given another property; only the user's choice writes,
+// once for a run of choices from the keyboard.
 ComboBoxWithTitle {
     id: row
 
@@ -15,6 +16,8 @@ ComboBoxWithTitle {
     property bool hideWhenDisabled: false
 
     width: parent ? parent.width : 0
+    // Keys stepping through the entries make one change, as typing does.
+    holdsKeyboardChoices: true
     comboBox.textRole: "text"
     comboBox.valueRole: "value"
 
@@ -52,15 +55,11 @@ ComboBoxWithTitle {
         function onValueChanged() { row.takeEntry() }
     }
 
-    Connections {
-        target: row.comboBox
-
-        function onActivated() {
-            if (!row.valueProperty)
-                return
-            row.valueProperty.value = row.comboBox.currentValue
-            // A refused choice is not announced: show the stored one again.
-            row.takeEntry()
-        }
+    onChosen: {
+        if (!row.valueProperty)
+            return
+        row.valueProperty.value = row.comboBox.currentValue
+        // A refused choice is not announced: show the stored one again.
+        row.takeEntry()
     }
 }

@@ -196,12 +196,12 @@ private slots:
         QTest::addColumn<int>("aboutToBeModified");
         QTest::addColumn<int>("changed");
 
-        // Territory and language both announce their edit and their change.
-        QTest::newRow("territory 3 shown -> Arabic") << "es_BO" << Arabic << "ar_EG" << 2 << 2;
+        // One choice, one edit: the territory follows the language as part of it, whichever it showed.
+        QTest::newRow("territory 3 shown -> Arabic") << "es_BO" << Arabic << "ar_EG" << 1 << 1;
         QTest::newRow("territory 0 shown -> Arabic") << "de_DE" << Arabic << "ar_EG" << 1 << 1;
         QTest::newRow("Austria shown -> German again") << "de_AT" << German << "de_AT" << 0 << 0;
         // Nothing shown: the territory moves from no entry to the first.
-        QTest::newRow("not listed -> Arabic") << "xx_YY" << Arabic << "ar_EG" << 2 << 2;
+        QTest::newRow("not listed -> Arabic") << "xx_YY" << Arabic << "ar_EG" << 1 << 1;
     }
 
     void choosingALanguage()
@@ -215,10 +215,8 @@ private slots:
         Fixture fixture(Halvar, engineLocale);
         DateTimeInterfaceWrapper wrapper(fixture.engine.get());
         Notices notices(wrapper);
-        // The territory announces itself while it still shows the old position.
-        QList<int> territoryAtItsNotice;
-        connect(wrapper.territories(), &ObjectProperty::valueAboutToBeModified, this,
-                [&] { territoryAtItsNotice.append(wrapper.territories()->index()); });
+        QSignalSpy territoryNotices(wrapper.territories(), &ObjectProperty::valueAboutToBeModified);
+        QSignalSpy territoryEdits(wrapper.territories(), &ObjectProperty::edited);
 
         wrapper.languages()->setIndex(language, true);
 
@@ -228,10 +226,8 @@ private slots:
         QCOMPARE(notices.aboutToBeModified.size(), aboutToBeModified);
         QCOMPARE(notices.changed.size(), changed);
         QCOMPARE(wrapper.localeCode(), locale);
-        const Position before = currentLists().positionOf(engineLocale);
-        const int territoryBefore = currentLists().codeAt(before.first, before.second) == engineLocale ? before.second : -1;
-        const QList<int> expectedTerritoryNotices = aboutToBeModified == 2 ? QList<int>{territoryBefore} : QList<int>{};
-        QCOMPARE(territoryAtItsNotice, expectedTerritoryNotices);
+        QCOMPARE(territoryNotices.size(), 0);
+        QCOMPARE(territoryEdits.size(), 0);
     }
 
     void choosingATerritory_data()

@@ -763,6 +763,69 @@ private slots:
         QVERIFY(renderer.isPasteEnabled());
     }
 
+    // What the fields hold and have not handed on yet is asked for before the copy is taken: a
+    // name handed on then is the copy's name.
+    void copyTakesWhatIsHandedOnFirst()
+    {
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        renderer.selectObjectsByUid({13});
+        ObjectInterfaceWrapper* apart = renderer.objectWrapper(13);
+        // The stand-in for a name field holding "Typed".
+        connect(&renderer, &RendererWrapper::aboutToChange, apart, [apart] { apart->name()->setValue("Typed", true); });
+
+        renderer.onCopyClicked();
+        QCOMPARE(apart->name()->value(), QStringLiteral("Typed"));
+        renderer.onPasteClicked();
+
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        QVERIFY(renderer.selectedObjects().first()->name()->value().startsWith(QStringLiteral("Typed")));
+    }
+
+    // A reorder in the list is an undo step of its own, however many rows one drag passes; moves
+    // outside a drag are a step each.
+    void layerMovesAreUndoSteps_data()
+    {
+        QTest::addColumn<bool>("dragged");
+        QTest::addColumn<int>("steps");
+
+        QTest::newRow("one drag over two rows") << true << 1;
+        QTest::newRow("two moves by keys") << false << 2;
+    }
+
+    void layerMovesAreUndoSteps()
+    {
+        QFETCH(bool, dragged);
+        QFETCH(int, steps);
+        RendererWrapper renderer;
+        renderer.loadProjectData(fourShapesJson(), {});
+        ObjectsListModel& model = *renderer.objectsListModel();
+        renderer.objectWrapper(21)->x()->setValue(7, true);
+        const QList<int> before = rowUids(model);
+        QVERIFY(renderer.isUndoEnabled());
+        renderer.markSaved();
+
+        if (dragged)
+            model.onItemDragStarted();
+        model.onItemMoved(3, 2);
+        model.onItemMoved(2, 1);
+        if (dragged)
+            model.onItemDragFinished();
+        QVERIFY(renderer.isProjectModified());
+        QVERIFY(rowUids(model) != before);
+
+        for (int step = 0; step < steps; ++step)
+            renderer.onUndoClicked();
+        QCOMPARE(rowUids(model), before);
+        QCOMPARE(rowUids(model), drawingOrder(renderer));
+        QVERIFY(!renderer.isProjectModified());
+        // The edit before the reorder is still there, a step of its own.
+        QCOMPARE(renderer.objectWrapper(21)->x()->value(), 7);
+        QVERIFY(renderer.isUndoEnabled());
+        renderer.onUndoClicked();
+        QVERIFY(renderer.objectWrapper(21)->x()->value() != 7);
+    }
+
     void pasteWithAnEmptyStashOnlySnapshots()
     {
         RendererWrapper renderer;

@@ -33,13 +33,10 @@ ObjectModel {
         Component.onCompleted: comboBox.currentIndex = root.objectInterface
                                ? root.dateFormats.indexOf(root.objectInterface.dateFormat.value) : -1
 
-        Connections {
-            target: dateFormatRow.comboBox
-
-            function onActivated(index) {
-                if (root.objectInterface)
-                    root.objectInterface.dateFormat.value = root.dateFormats[index]
-            }
+        holdsKeyboardChoices: true
+        onChosen: {
+            if (root.objectInterface)
+                root.objectInterface.dateFormat.value = root.dateFormats[dateFormatRow.comboBox.currentIndex]
         }
     }
 

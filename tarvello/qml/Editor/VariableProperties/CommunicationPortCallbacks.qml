@@ -148,15 +148,12 @@ Item {
                     Component.onCompleted: comboBox.currentIndex = block.callback
                                            ? comboBox.indexOfValue(block.callback.mode.value) : -1
 
-                    Connections {
-                        target: modeRow.comboBox
-
-                        // The data typed for the callback is handed on, before the mode's snapshot,
-                        // ahead of the mode hiding its row.
-                        function onActivated() {
-                            if (block.callback)
-                                block.callback.mode.value = modeRow.comboBox.currentValue
-                        }
+                    holdsKeyboardChoices: true
+                    // The data typed for the callback is handed on, before the mode's snapshot,
+                    // ahead of the mode hiding its row.
+                    onChosen: {
+                        if (block.callback)
+                            block.callback.mode.value = modeRow.comboBox.currentValue
                     }
                 }
 

@@ -55,6 +55,8 @@ Item {
         }
 
         width: column.width
+        // Keys stepping through the entries make one change, as typing does.
+        holdsKeyboardChoices: true
         comboBox.displayText: comboBox.currentIndex < 0 ? noEntryText : comboBox.currentText
         Component.onCompleted: {
             showEntries()
@@ -77,16 +79,12 @@ Item {
             function onValueChanged() { listRow.comboBox.currentIndex = listRow.listProperty.index }
         }
 
-        Connections {
-            target: listRow.comboBox
-
-            function onActivated(index) {
-                if (!listRow.listProperty)
-                    return
-                listRow.listProperty.index = index
-                // A refused choice is not announced: show the stored one again.
-                listRow.comboBox.currentIndex = listRow.listProperty.index
-            }
+        onChosen: {
+            if (!listRow.listProperty)
+                return
+            listRow.listProperty.index = listRow.comboBox.currentIndex
+            // A refused choice is not announced: show the stored one again.
+            listRow.comboBox.currentIndex = listRow.listProperty.index
         }
     }
 

@@ -73,13 +73,10 @@ Item {
             Component.onCompleted: comboBox.currentIndex = root.objectInterface
                                    ? comboBox.indexOfValue(root.objectInterface.startOption.value) : -1
 
-            Connections {
-                target: startModeRow.comboBox
-
-                function onActivated() {
-                    if (root.objectInterface)
-                        root.objectInterface.startOption.value = startModeRow.comboBox.currentValue
-                }
+            holdsKeyboardChoices: true
+            onChosen: {
+                if (root.objectInterface)
+                    root.objectInterface.startOption.value = startModeRow.comboBox.currentValue
             }
         }
 

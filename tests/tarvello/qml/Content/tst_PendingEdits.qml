@@ -43,8 +43,8 @@ TestCase {
     }
 
     // A window with a saved project of two rectangles, "first" at (5, 2) and "second" at (40, 2),
-    // the first of them selected.
-    function createEditor() {
+    // the first of them selected; `prepare`, given the bridge, runs just before the save.
+    function createEditor(prepare) {
         const window = createTemporaryObject(contentComponent, testCase, {
             fileSystemManager: testFileSystemManager,
             versionInfo: testVersionInfo,
@@ -76,6 +76,8 @@ TestCase {
         renderer.selectedObjects[0].name.value = "second"
         renderer.objectsListModel.updateSelection(1, false)
         renderer.selectedObjects[0].name.value = "first"
+        if (prepare)
+            prepare(renderer)
         verify(testFileSystemManager.onSaveClicked(renderer))
         verify(!renderer.isProjectModified)
 
@@ -104,8 +106,12 @@ TestCase {
         field.forceActiveFocus()
         verify(field.activeFocus)
         field.selectAll()
-        for (const character of text)
+        for (const character of text) {
+            verify(field.activeFocus, "the focus went to " + field.Window.activeFocusItem + " in "
+                   + (field.Window.activeFocusItem ? field.Window.activeFocusItem.Window.window : null)
+                   + ", active: " + field.Window.window.active)
             keyClick(character)
+        }
         compare(field.text, text)
     }
 
@@ -304,7 +310,8 @@ TestCase {
             { tag: "Delete", command: "deleteObject", after: ["second"], undone: ["renamed", "second"] },
             { tag: "Paste", command: "pasteObject", after: ["renamed", "second", "second(1)"],
               undone: ["renamed", "second"] },
-            { tag: "layer move in the list", command: "layers", after: ["renamed", "second"], order: ["renamed", "second"] }
+            { tag: "layer move in the list", command: "layers", after: ["renamed", "second"], order: ["renamed", "second"],
+              undone: ["renamed", "second"] }
         ]
     }
 
@@ -353,6 +360,150 @@ TestCase {
         renderer.onUndoClicked()
         compare(listNames(renderer), ["first", "second"])
         compare(handedOn.count, 1)
+    }
+
+    function editorCommands(editor) {
+        const commands = findObject(editor.window, object => object.undo !== undefined && object.pasteObject !== undefined)
+        verify(commands)
+        return commands
+    }
+
+    // The menu bar's items that lead to the command's item, that item last; null where no menu holds it.
+    function menuPath(window, action) {
+        const bar = window.menuBar
+        const pathIn = menu => {
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item.action === action)
+                    return [item]
+                if (item.subMenu) {
+                    const path = pathIn(item.subMenu)
+                    if (path)
+                        return [item].concat(path)
+                }
+            }
+            return null
+        }
+        for (let i = 0; i < bar.count; ++i) {
+            const path = pathIn(bar.menuAt(i))
+            if (path)
+                return [bar.itemAt(i)].concat(path)
+        }
+        return null
+    }
+
+    function toolButton(editor, action) {
+        return findObject(editor.window, object => object instanceof ToolButton && object.action === action && object.visible)
+    }
+
+    // How a user reaches the command: its keys, its tool bar button or its menu item.
+    function triggerAsAUser(editor, action, road) {
+        if (road === "keys") {
+            keySequence(String(action.shortcut))
+        } else if (road === "tool bar") {
+            const button = toolButton(editor, action)
+            verify(button, "no tool button for " + action.text)
+            mouseClick(button)
+        } else {
+            const path = menuPath(editor.window, action)
+            verify(path, "no menu item for " + action.text)
+            for (const item of path) {
+                tryVerify(() => item.visible && item.width > 0, 5000, item.text)
+                mouseClick(item)
+            }
+        }
+    }
+
+    // Every command of the menus, the tool bar and the keys, by each road a user takes to it while the
+    // name field holds typed text: each hands the text on once, before it acts.
+    function test_everyCommandHandsTheTypedNameOn_data() {
+        const rows = []
+        const guarded = ["createProject", "openProject", "exportOpenedProject", "exportPackage", "closeProject",
+                         "closeApplication"]
+        for (const name of guarded)
+            rows.push({ tag: name + " by the menu", set: "actions", name: name, road: "menu", asks: true })
+        for (const name of ["newGlobalVariable", "openGlobalVariable", "importPackage", "settings", "saveProject"])
+            rows.push({ tag: name + " by the menu", set: "actions", name: name, road: "menu" })
+        for (const name of ["undo", "redo", "copyObject", "pasteObject", "deleteObject", "zoomIn", "zoomOut", "resetZoom"])
+            rows.push({ tag: name + " by the menu", set: "editorActions", name: name, road: "menu" })
+        for (const name of ["createProject", "openProject", "saveProject", "undo", "redo", "copyObject", "pasteObject",
+                            "deleteObject", "zoomIn", "zoomOut", "openProjectParameters"]) {
+            const set = ["createProject", "openProject", "saveProject"].includes(name) ? "actions" : "editorActions"
+            rows.push({ tag: name + " by the tool bar", set: set, name: name, road: "tool bar",
+                        asks: guarded.includes(name) })
+        }
+        // The keys a text field leaves to the window.
+        for (const name of ["createProject", "openProject", "closeProject", "saveProject"])
+            rows.push({ tag: name + " by its keys", set: "actions", name: name, road: "keys", asks: name !== "saveProject" })
+        for (const name of ["zoomIn", "zoomOut"])
+            rows.push({ tag: name + " by its keys", set: "editorActions", name: name, road: "keys" })
+        return rows
+    }
+
+    function test_everyCommandHandsTheTypedNameOn(data) {
+        // Something to paste and something to redo.
+        const editor = createEditor(renderer => {
+            renderer.onCopyClicked()
+            renderer.selectedObjects[0].y.value = 3
+            renderer.onUndoClicked()
+        })
+        const renderer = editor.renderer
+        verify(renderer.isRedoEnabled)
+        compare(renderer.selectedObjects[0].name.value, "first")
+        const commands = data.set === "actions" ? editor.actions : editorCommands(editor)
+        const action = commands[data.name]
+        const field = nameField(editor)
+        const handedOn = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "accepted" })
+        typeInto(field, "renamed")
+        verify(action.enabled, data.name)
+
+        triggerAsAUser(editor, action, data.road)
+
+        compare(handedOn.count, 1)
+        const names = listNames(renderer)
+        if (data.name === "undo") {
+            // The name was the last step, and the undo took it back.
+            compare(names, ["first", "second"])
+            renderer.onRedoClicked()
+            compare(listNames(renderer), ["renamed", "second"])
+        } else if (data.name === "deleteObject") {
+            compare(names, ["second"])
+            renderer.onUndoClicked()
+            compare(listNames(renderer), ["renamed", "second"])
+        } else if (data.name === "copyObject") {
+            // The copy is of the renamed object.
+            renderer.onPasteClicked()
+            compare(listNames(renderer).filter(name => name.startsWith("renamed")).length, 2)
+        } else {
+            verify(names.includes("renamed"), String(names))
+        }
+        if (data.asks) {
+            const question = questionOf(editor)
+            tryCompare(question.dialog, "opened", true)
+            mouseClick(buttonOf(question, DialogButtonBox.RejectRole))
+            tryCompare(question, "visible", false)
+            verify(renderer.isProjectOpened)
+        }
+        if (data.name === "openProjectParameters")
+            action.projectParameters.close()
+    }
+
+    // The walk above takes every command that a menu, the tool bar or a key offers.
+    function test_everyOfferedCommandIsWalked() {
+        const editor = createEditor()
+        const walked = test_everyCommandHandsTheTypedNameOn_data().map(row => row.set + "." + row.name)
+        for (const set of ["actions", "editorActions"]) {
+            const commands = set === "actions" ? editor.actions : editorCommands(editor)
+            for (const name in commands) {
+                const action = commands[name]
+                if (!(action instanceof Action))
+                    continue
+                const offered = menuPath(editor.window, action) !== null || toolButton(editor, action) !== null
+                                || (action.shortcut !== undefined && String(action.shortcut) !== "")
+                if (offered)
+                    verify(walked.includes(set + "." + name), set + "." + name + " is not walked")
+            }
+        }
     }
 
     // A name another object holds is not handed on and stops nothing.

@@ -124,11 +124,13 @@ TestCase {
         keyClick(Qt.Key_Return)
     }
 
-    // Chooses the entry `steps` below (negative: above) the current one with the keyboard.
+    // Chooses the entry `steps` below (negative: above) the current one with the keyboard, then
+    // leaves the box with Tab, which hands the choice on.
     function chooseWithKeys(row, steps) {
         row.comboBox.forceActiveFocus()
         for (let i = 0; i < Math.abs(steps); ++i)
             keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
+        keyClick(Qt.Key_Tab)
     }
 
     function visibleRows(page) {

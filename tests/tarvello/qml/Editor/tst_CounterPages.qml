@@ -492,12 +492,17 @@ TestCase {
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         compare(qsTrId(startMode.comboBox.currentText), "Min")
+        // Held while the box keeps the focus, as typed text is; leaving it hands the choice on.
+        compare(section.counterStartOption.value, CounterSectionInterfaceWrapper.CounterStartOption.LastValue)
+        keyClick(Qt.Key_Tab)
         compare(section.counterStartOption.value, CounterSectionInterfaceWrapper.CounterStartOption.MinimumValue)
         fetchPicture()
         verify(!section.startValue.isEnabled)
         tryCompare(startValue, "visible", false)
         tryCompare(direction, "y", startMode.y + startMode.height + 10)
+        startMode.comboBox.forceActiveFocus()
         keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Tab)
         compare(section.counterStartOption.value, CounterSectionInterfaceWrapper.CounterStartOption.StartValue)
         fetchPicture()
         tryCompare(startValue, "visible", true)
@@ -533,9 +538,10 @@ TestCase {
         rendererWrapper.onUndoClicked()
         restored = selectedCounter().sections[0]
         compare(restored.suffix.value, "")
-        // The start mode went from "Last value" through "Start value" to "Min" and back to "Start value".
+        // The start mode went from "Last value" to "Min" (two keys, one choice) and then to "Start value".
         rendererWrapper.onUndoClicked()
-        rendererWrapper.onUndoClicked()
+        restored = selectedCounter().sections[0]
+        compare(restored.counterStartOption.value, CounterSectionInterfaceWrapper.CounterStartOption.MinimumValue)
         rendererWrapper.onUndoClicked()
         restored = selectedCounter().sections[0]
         compare(restored.counterStartOption.value, CounterSectionInterfaceWrapper.CounterStartOption.LastValue)

@@ -85,11 +85,13 @@ TestCase {
         return allRows.filter(name => row(page, name).visible)
     }
 
-    // A choice as the keyboard makes it: one step down or up in a closed box.
+    // A choice as the keyboard makes it: steps down or up in a closed box, then Tab to the next row.
     function choose(comboRow, steps) {
         comboRow.comboBox.forceActiveFocus()
         for (let i = 0; i < Math.abs(steps); ++i)
             keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
+        keyClick(Qt.Key_Tab)
+        verify(!comboRow.comboBox.activeFocus)
     }
 
     function test_titleAndCaptions() {
@@ -164,7 +166,7 @@ TestCase {
         tryVerify(() => shownRows(page).join() === rows.join(), 5000, "shown: " + shownRows(page).join())
     }
 
-    // A choice of content is one undoable write; the rows follow once the bridge re-reads.
+    // Two steps of the keys are one choice and one undoable write; the rows follow once the bridge re-reads.
     function test_choosingContentIsOneUndoStep() {
         const page = createPage()
         const content = row(page, "dataFormatting")
@@ -173,12 +175,10 @@ TestCase {
         choose(content, 2)
         compare(qsTrId(content.comboBox.currentText), "Time")
         compare(dateTime().dataFormatting.value, DateTimeInterfaceWrapper.DataFormatting.Time)
-        compare(spy.count, 2)
+        compare(spy.count, 1)
         fetchPicture()
         tryShownRows(page, ["dataFormatting", "languages", "territories", "timeOffset", "timeFormatting"])
 
-        rendererWrapper.onUndoClicked()
-        compare(dateTime().dataFormatting.value, DateTimeInterfaceWrapper.DataFormatting.TimeDate)
         rendererWrapper.onUndoClicked()
         compare(dateTime().dataFormatting.value, DateTimeInterfaceWrapper.DataFormatting.DateTime)
     }
@@ -229,8 +229,7 @@ TestCase {
         fetchPicture()
         compare(dateTime().localeCode, "om_ET")
 
-        // Undone, the page names the stored code again.
-        rendererWrapper.onUndoClicked()
+        // Undone in one step, the page names the stored code again.
         rendererWrapper.onUndoClicked()
         compare(dateTime().localeCode, "C")
         compare(dateTime().languages.index, -1)
@@ -238,7 +237,7 @@ TestCase {
         compare(row(reopened, "languages").comboBox.displayText, "C")
     }
 
-    // Choosing a language resets the country to its first territory; both are undone in one step each.
+    // Choosing a language resets the country to its first territory; each choice is undone in one step.
     function test_choosingLocale() {
         const variable = dateTime()
         variable.languages.index = 0
@@ -265,12 +264,88 @@ TestCase {
         rendererWrapper.onUndoClicked()
         compare(dateTime().languages.index, 2)
         compare(dateTime().territories.index, 0)
-        // Each step of the keys was a choice of its own.
-        rendererWrapper.onUndoClicked()
-        compare(dateTime().languages.index, 1)
+        // The two steps of the keys were one choice, its country's reset part of it.
         rendererWrapper.onUndoClicked()
         compare(dateTime().languages.index, 0)
         compare(dateTime().territories.index, 1)
+    }
+
+    // What the page shows of the variable: every value and list position, by row.
+    function shownValues() {
+        const variable = dateTime()
+        const values = {}
+        for (const name of allRows) {
+            const property = variable[name]
+            values[name] = property.index !== undefined ? property.index : property.value
+        }
+        return values
+    }
+
+    // One change of each field, made as a user makes it, is one snapshot and one step of undo.
+    function test_eachChangeIsOneUndoStep_data() {
+        const formatting = DateTimeInterfaceWrapper.DateTimeFormatting
+        const content = DateTimeInterfaceWrapper.DataFormatting
+        return [
+            { tag: "content, two keys", row: "dataFormatting", keys: [Qt.Key_Down, Qt.Key_Down] },
+            { tag: "calendar", row: "calendarType", keys: [Qt.Key_Down] },
+            // With a country other than the first shown: the country follows as part of the choice.
+            { tag: "language, second country shown", row: "languages", keys: [Qt.Key_Down], territory: 1 },
+            { tag: "language, four letters", row: "languages", keys: [Qt.Key_P, Qt.Key_P, Qt.Key_P, Qt.Key_P],
+              territory: 1 },
+            { tag: "country", row: "territories", keys: [Qt.Key_Down] },
+            { tag: "date offset", row: "dateOffset", spin: true },
+            { tag: "time offset", row: "timeOffset", spin: true },
+            { tag: "formatting string", row: "formattingString", content: content.User, text: "yyyy" },
+            { tag: "date formatting", row: "dateFormatting", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down] },
+            { tag: "date format", row: "dateFormattingString", date: formatting.User, keys: [Qt.Key_Down] },
+            { tag: "date separator", row: "dateSeparator", date: formatting.User, keys: [Qt.Key_Down] },
+            { tag: "time formatting", row: "timeFormatting", keys: [Qt.Key_Down] },
+            { tag: "time format", row: "timeFormattingString", time: formatting.User, keys: [Qt.Key_Down] },
+            { tag: "time separator", row: "timeSeparator", time: formatting.User, keys: [Qt.Key_Down] }
+        ]
+    }
+
+    function test_eachChangeIsOneUndoStep(data) {
+        const variable = dateTime()
+        // A listed locale, so that the language and country rows have entries to step through.
+        variable.languages.index = 0
+        if (data.territory !== undefined)
+            variable.territories.index = data.territory
+        if (data.content !== undefined)
+            variable.dataFormatting.value = data.content
+        if (data.date !== undefined)
+            variable.dateFormatting.value = data.date
+        if (data.time !== undefined)
+            variable.timeFormatting.value = data.time
+        fetchPicture()
+        const page = createPage()
+        const shown = row(page, data.row)
+        tryVerify(() => shown.visible, 5000, data.row + " shown")
+        const before = shownValues()
+        const snapshots = createTemporaryObject(spyComponent, testCase,
+                                                { target: rendererWrapper.selectedObjects[0],
+                                                  signalName: "propertyAboutToBeModified" })
+
+        if (data.spin) {
+            mouseClick(shown.spinBox.up.indicator)
+        } else if (data.text !== undefined) {
+            shown.textField.forceActiveFocus()
+            shown.textField.selectAll()
+            for (const character of data.text)
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+        } else {
+            shown.comboBox.forceActiveFocus()
+            for (const key of data.keys)
+                keyClick(key)
+            keyClick(Qt.Key_Tab)
+        }
+        const after = shownValues()
+        verify(JSON.stringify(after) !== JSON.stringify(before), data.row + " changed")
+        compare(snapshots.count, 1)
+
+        rendererWrapper.onUndoClicked()
+        compare(shownValues(), before)
     }
 
     function test_separators_data() {

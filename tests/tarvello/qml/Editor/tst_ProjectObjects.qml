@@ -499,6 +499,79 @@ TestCase {
         compare(after[e], before[e])
     }
 
+    // A drag over two rows is one undo step of its own: undo brings back the order before it and
+    // keeps the placement made before it; the state before the drag is the saved one.
+    function test_dragIsOneUndoStep() {
+        openProject()
+        const panel = createPanel()
+        placeTexts(3)
+        settle()
+        const [a, b, c] = modelNames()
+
+        dragRow(panel, shownRows(panel)[2], 15, 150)
+        compare(movedSpy.count, 2)
+        compare(modelNames(), [c, a, b])
+        verify(rendererWrapper.isProjectModified)
+
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        compare(modelNames(), [a, b, c])
+        tryVerify(() => String(rowNames(panel)) === String([a, b, c]))
+        verify(!rendererWrapper.isProjectModified)
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        compare(modelNames(), [c, a, b])
+        verify(rendererWrapper.isProjectModified)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        compare(model.rowCount(), 2)
+    }
+
+    // Ctrl with Up, Down, Home or End on the focused row moves its object as a drag does: one undo
+    // step each, the project modified, and the focused row going with its object.
+    function test_keysMoveTheFocusedRow_data() {
+        return [
+            { tag: "ctrl+up", from: 2, key: Qt.Key_Up, to: 1 },
+            { tag: "ctrl+down", from: 0, key: Qt.Key_Down, to: 1 },
+            { tag: "ctrl+home", from: 3, key: Qt.Key_Home, to: 0 },
+            { tag: "ctrl+end", from: 0, key: Qt.Key_End, to: 3 },
+            { tag: "ctrl+up on the top row", from: 0, key: Qt.Key_Up, to: 0 }
+        ]
+    }
+
+    function test_keysMoveTheFocusedRow(data) {
+        openProject()
+        const panel = createPanel()
+        placeTexts(4)
+        settle()
+        const names = modelNames()
+        shownRows(panel)
+        const list = listView(panel)
+        for (let tabs = 0; tabs < 10 && !list.activeFocus; ++tabs)
+            keyClick(Qt.Key_Tab)
+        verify(list.activeFocus, "reached with Tab")
+        keyClick(Qt.Key_Home)
+        for (let row = 0; row < data.from; ++row)
+            keyClick(Qt.Key_Down)
+        compare(list.currentIndex, data.from)
+
+        keyClick(data.key, Qt.ControlModifier)
+        const expected = names.slice()
+        expected.splice(data.to, 0, expected.splice(data.from, 1)[0])
+        compare(modelNames(), expected)
+        tryVerify(() => String(rowNames(panel)) === String(expected))
+        compare(list.currentIndex, data.to)
+        verify(list.activeFocus)
+        compare(rendererWrapper.selectedObjects.length, 0)
+        compare(rendererWrapper.isProjectModified, data.from !== data.to)
+        compare(movedSpy.count, data.from !== data.to ? 1 : 0)
+        if (data.from === data.to)
+            return
+
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        compare(modelNames(), names)
+        verify(!rendererWrapper.isProjectModified)
+        compare(model.rowCount(), 4)
+    }
+
     // The project holds its objects in the order the list shows, top first, on the layers n to 1 that
     // a save writes; saving changes neither, and a second save writes the same.
     function verifyOrder(panel, expected, step) {
@@ -520,7 +593,7 @@ TestCase {
     }
 
     // Copy and paste, delete, undo and redo by their keys and a reorder by a drag: each leaves the
-    // order it made, which undo and redo bring back as it was.
+    // order it made, and is a step that undo and redo bring back as it was.
     function test_layerOrderThroughKeysAndDrags() {
         openProject()
         const panel = createPanel()
@@ -548,9 +621,13 @@ TestCase {
         keyClick(Qt.Key_Z, Qt.ControlModifier)
         verifyOrder(panel, [d, a, c, pasted, b], "delete undone")
         keyClick(Qt.Key_Z, Qt.ControlModifier)
+        verifyOrder(panel, [d, c, pasted, b, a], "drag undone")
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
         verifyOrder(panel, [d, c, b, a], "paste undone")
         keyClick(Qt.Key_Y, Qt.ControlModifier)
-        verifyOrder(panel, [d, a, c, pasted, b], "paste redone")
+        verifyOrder(panel, [d, c, pasted, b, a], "paste redone")
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        verifyOrder(panel, [d, a, c, pasted, b], "drag redone")
         keyClick(Qt.Key_Y, Qt.ControlModifier)
         verifyOrder(panel, [d, a, pasted, b], "delete redone")
     }

@@ -199,6 +199,8 @@ TestCase {
         compare(qsTrId(mode.comboBox.currentText), "Last value")
         mode.comboBox.forceActiveFocus()
         keyClick(Qt.Key_Down)
+        // Held while the box keeps the focus; Tab hands the choice on.
+        keyClick(Qt.Key_Tab)
         compare(textFile().startOption.value, TextFileInterfaceWrapper.StartMode.StartLine)
         rendererWrapper.onUndoClicked()
         compare(textFile().startOption.value, TextFileInterfaceWrapper.StartMode.LastPrintedLine)
