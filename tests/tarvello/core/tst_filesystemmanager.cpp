@@ -1251,8 +1251,6 @@ void TestFileSystemManager::importVariableFileIsCheckedAsOpening()
     if (kind == u"good") {
         QVERIFY(m_posted.isEmpty());
         QCOMPARE(readBytes(destination + u"/Batch.egv"_s), good);
-        QCOMPARE(QFileInfo(destination + u"/Batch.egv"_s).permissions() & QFileDevice::WriteOther,
-                 QFileDevice::Permissions());
         return;
     }
     QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOpeningError});

@@ -371,11 +371,11 @@ TestCase {
         tryCompare(field.ToolTip, "visible", true)
 
         keyClick(Qt.Key_Escape)
+        verify(editor.visible)
+        compare(rejected.count, 0)
+        verify(!editor.saveChangesQuestion.visible)
         tryCompare(field.ToolTip, "visible", false)
         compare(field.text, shown)
-        verify(editor.visible)
-        verify(!editor.saveChangesQuestion.visible)
-        compare(rejected.count, 0)
 
         keyClick(Qt.Key_Escape)
         tryCompare(editor, "visible", false)
