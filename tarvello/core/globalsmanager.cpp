@@ -32,10 +32,6 @@ QString freshTemporaryName()
     return name;
 }
 
-} // namespace
-
-namespace {
-
 // Long enough to take in the notices of one copy, short enough to go unnoticed.
 constexpr int ReloadDelayMs = 100;
 
