@@ -95,14 +95,19 @@ bool isSafeEntryName(const QString& name)
 
 bool isInside(const QString& root, const QString& target)
 {
-    QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     const QFileInfo targetInfo(target);
-    const QString folder = QFileInfo(targetInfo.path()).canonicalFilePath();
-    if (canonicalRoot.isEmpty() || folder.isEmpty() || targetInfo.isSymLink())
+    return !targetInfo.isSymLink() && leadsWithin(root, targetInfo.path());
+}
+
+bool leadsWithin(const QString& root, const QString& folder)
+{
+    QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonicalRoot.isEmpty() || canonical.isEmpty())
         return false;
     if (!canonicalRoot.endsWith(u'/'))
         canonicalRoot += u'/';
-    return (folder + u'/').startsWith(canonicalRoot);
+    return (canonical + u'/').startsWith(canonicalRoot);
 }
 
 QString childPath(const QString& folder, const QString& name)

@@ -71,6 +71,8 @@ bool isSafeEntryName(const QString& name);
 // Whether the target's folder, links resolved, is the root or lies below it, and the target is no link, so
 // nothing is written or moved through a link to elsewhere. A folder that does not exist is not inside.
 bool isInside(const QString& root, const QString& target);
+// Whether the folder, links resolved, is the root or lies below it. A folder that does not exist is not within.
+bool leadsWithin(const QString& root, const QString& folder);
 
 // Whether a new file must not be made at the path: something is there already, or a link that points
 // nowhere, through which a write would land elsewhere.

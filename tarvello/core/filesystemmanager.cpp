@@ -298,8 +298,15 @@ void FileSystemManager::onImportZipClicked(const QUrl& selectedZipFile, const QU
 void FileSystemManager::onImportFileClicked(const QList<QUrl>& selectedFiles, const QUrl& destinationPath)
 {
     const QString destination = destinationPath.toLocalFile();
+    // A variable file enters a library only as opening would take it: the registry reads every file there.
+    const bool variables = !destination.isEmpty()
+                           && QDir(destination).dirName() == CoreConstants::globalVariablesFolder;
     for (const QUrl& url : selectedFiles) {
         const QString source = url.toLocalFile();
+        if (variables) {
+            m_globalsManager.importVariableFile(source, destination);
+            continue;
+        }
         // The platform's copy refuses an existing target, so nothing in the library is replaced.
         QFile::copy(source, joined(destination, QFileInfo(source).fileName()));
     }

@@ -13,6 +13,7 @@
 #include "project/globalvariablesmanager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QUuid>
@@ -31,11 +32,17 @@ QString freshTemporaryName()
     return name;
 }
 
+// Long enough to take in the notices of one copy, short enough to go unnoticed.
+constexpr int ReloadDelayMs = 100;
+
 } // namespace
 
 GlobalsManager::GlobalsManager()
 {
-    connect(this, &QFileSystemWatcher::directoryChanged, this, &GlobalsManager::reloadGlobalVariables);
+    m_reloadDelay.setSingleShot(true);
+    m_reloadDelay.setInterval(ReloadDelayMs);
+    connect(&m_reloadDelay, &QTimer::timeout, this, &GlobalsManager::reloadGlobalVariables);
+    connect(this, &QFileSystemWatcher::directoryChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
 }
 
 GlobalsManager::~GlobalsManager()
@@ -51,6 +58,8 @@ void GlobalsManager::setGlobalVariablesFolder(const QString& folder)
     if (directories().contains(m_watchedFolder))
         removePath(m_watchedFolder);
     m_watchedFolder = folder;
+    m_toldUnreadable.clear();
+    m_reloadDelay.stop();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         addPath(folder);
     reloadGlobalVariables();
@@ -66,7 +75,8 @@ void GlobalsManager::reloadGlobalVariables()
     m_reloadPending = false;
 
     GlobalVariablesManager::removeAll();
-    bool failed = false;
+    QSet<QString> unreadable;
+    QStringList untold;
     const QMap<QString, QStringList> files = GlobalVariableFiles::byRegistryName(m_watchedFolder);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         // One file per name; the others are named, never loaded over it.
@@ -75,13 +85,17 @@ void GlobalsManager::reloadGlobalVariables()
             MessageEngine::post(MessageId::GlobalVariableFilesShareName, {it.key(), used, listedNames(it->mid(1))});
         const QJsonObject json = readJsonFile(QStringLiteral("%1/%2").arg(m_watchedFolder, used), false, m_fileSizeLimit);
         if (json.isEmpty()) {
-            failed = true;
+            unreadable.insert(used);
+            if (!m_toldUnreadable.contains(used))
+                untold.append(used);
             continue;
         }
         GlobalVariablesManager::setVariable(it.key(), json);
     }
-    if (failed)
-        MessageEngine::post(MessageId::GlobalVariablesInitializationError);
+    // A file still unreadable was told of before; one that comes back after being read or removed is again.
+    m_toldUnreadable = unreadable;
+    if (!untold.isEmpty())
+        MessageEngine::post(MessageId::GlobalVariableFilesNotLoaded, {listedNames(untold)});
 
     QStringList calendars;
     QStringList counters;
@@ -130,7 +144,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
         m_isTemporary = false;
         // A file the registry could not take (a FIFO, a link to a device, one too large) says why now.
         if (!GlobalVariablesManager::variable(m_editedName)) {
-            const QJsonObject json = readJsonFile(path, true, m_fileSizeLimit);
+            const QJsonObject json = readVariableFile(path);
             if (json.isEmpty()) {
                 endEdit();
                 return nullptr;
@@ -138,7 +152,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
             GlobalVariablesManager::setVariable(m_editedName, json);
         }
     } else {
-        const QJsonObject json = readJsonFile(path, true, m_fileSizeLimit);
+        const QJsonObject json = readVariableFile(path);
         if (json.isEmpty()) {
             endEdit();
             return nullptr;
@@ -214,6 +228,32 @@ QObject* GlobalsManager::onCreateGlobalVariableClicked(const QUrl& folderPath, c
     }
 
     return getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(filePath), name);
+}
+
+QJsonObject GlobalsManager::readVariableFile(const QString& path, QByteArray* bytes) const
+{
+    const std::optional<QByteArray> data = readLibraryFile(path, true, m_fileSizeLimit);
+    if (!data)
+        return {};
+    if (bytes)
+        *bytes = *data;
+    return parseJsonObject(*data, true);
+}
+
+bool GlobalsManager::importVariableFile(const QString& source, const QString& folder) const
+{
+    QByteArray bytes;
+    if (folder.isEmpty() || readVariableFile(source, &bytes).isEmpty())
+        return false;
+    // The bytes checked are the bytes written: the source may change meanwhile.
+    QFile target(QStringLiteral("%1/%2").arg(folder, QFileInfo(source).fileName()));
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (target.write(bytes) != bytes.size() || !flushToDisk(target)) {
+        target.remove();
+        return false;
+    }
+    return true;
 }
 
 void GlobalsManager::handOnTypedText()

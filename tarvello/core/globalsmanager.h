@@ -9,8 +9,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -52,6 +54,10 @@ public:
     // Seam for tests: the largest variable file read or written.
     void setFileSizeLimit(qint64 bytes) { m_fileSizeLimit = bytes; }
 
+    // Copies a variable file into a library's variable folder once it passes the checks opening applies,
+    // whose message tells the user why not; an existing file there is never replaced.
+    bool importVariableFile(const QString& source, const QString& folder) const;
+
 public slots:
     QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath);
     QObject* getGlobalVariableInterfaceWrapper(const QUrl& filePath, const QString& loadedName);
@@ -72,6 +78,8 @@ signals:
     void globalVariableChanged(QString name);
 
 private:
+    // The file's JSON object and bytes as opening takes them; empty when refused, the user told why.
+    QJsonObject readVariableFile(const QString& path, QByteArray* bytes = nullptr) const;
     void reloadGlobalVariables();
     void handOnTypedText();
     void endEdit();
@@ -96,6 +104,10 @@ private:
     QStringList m_globalShiftCodes;
     // A folder change that arrived during an edit, applied when the edit ends.
     bool m_reloadPending = false;
+    // One change of the folder comes as several notices (a file made, then written); one reload takes them all.
+    QTimer m_reloadDelay;
+    // Files of the watched folder the user was told could not be read, by name, so each is told of once.
+    QSet<QString> m_toldUnreadable;
     // Wrappers whose deferred deletion has not run yet; deleted with the manager if still alive.
     QList<QPointer<VariableContentInterfaceWrapper>> m_retiredWrappers;
     qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;

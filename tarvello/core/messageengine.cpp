@@ -49,6 +49,9 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::ImportAddedScripts, {"IMPORT_SUCCESS_ADDED_SCRIPTS", Type::Information}},
     {MessageId::ImportKeptFilesAddedScripts, {"IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS", Type::Information}},
     {MessageId::ImportCannotBeMended, {"IMPORT_CANNOT_BE_MENDED", Type::Warning}},
+    {MessageId::ImportFilesConflictFolders, {"DESTINATION_FOLDER_CONFLICT", Type::Question}},
+    {MessageId::ImportFolderLinkOutside, {"IMPORT_FOLDER_LINK_OUTSIDE", Type::Error}},
+    {MessageId::GlobalVariableFilesNotLoaded, {"GLOBAL_VAR_FILES_NOT_LOADED", Type::Warning}},
 };
 
 } // namespace

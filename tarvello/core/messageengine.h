@@ -41,7 +41,10 @@ enum class MessageId {
     GlobalVariableFilesShareName,
     ImportAddedScripts,
     ImportKeptFilesAddedScripts,
-    ImportCannotBeMended
+    ImportCannotBeMended,
+    ImportFilesConflictFolders,
+    ImportFolderLinkOutside,
+    GlobalVariableFilesNotLoaded
 };
 Q_ENUM_NS(MessageId)
 

@@ -332,11 +332,22 @@ void PackageTransfer::reportImport(const ImportCheckResult& outcome, const QUrl&
         MessageEngine::post(MessageId::ImportPackageTooLarge,
                             {packageName, QLocale().formattedDataSize(containerLimit())});
         return;
+    case Result::FolderLinkOutside:
+        MessageEngine::post(MessageId::ImportFolderLinkOutside, {outcome.outsideLink});
+        return;
     default:
         reportZipResult(outcome.result);
         return;
     }
 
+    if (!outcome.folders.isEmpty() && option == ImportOptions::None) {
+        const QStringList all = outcome.conflicts + outcome.folders;
+        MessageEngine::post(MessageId::ImportFilesConflictFolders,
+                            {packageName, QFileInfo(destination.toLocalFile()).baseName(),
+                             QString::number(all.size()), listedFiles(all, outcome.registryNames),
+                             QString::number(outcome.folders.size()), listedFiles(outcome.folders)});
+        return;
+    }
     if (!outcome.conflicts.isEmpty() && option == ImportOptions::None) {
         MessageEngine::post(MessageId::ImportFilesConflict,
                             {packageName, QFileInfo(destination.toLocalFile()).baseName(),
@@ -394,9 +405,16 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
         return outcome;
     }
     outcome.registryNames = *registryNames;
+    // Nothing goes through a link to elsewhere, and the user learns which link stands in the way.
+    outcome.outsideLink = staged.linkLeadingOutside();
+    if (!outcome.outsideLink.isEmpty()) {
+        outcome.result = Result::FolderLinkOutside;
+        return outcome;
+    }
     // The open project's file is never written, so the question does not offer it.
     outcome.conflicts = staged.conflicts(keptFile);
-    if (!outcome.conflicts.isEmpty() && option == ImportOptions::None) {
+    outcome.folders = staged.folderConflicts();
+    if ((!outcome.conflicts.isEmpty() || !outcome.folders.isEmpty()) && option == ImportOptions::None) {
         if (progress)
             progress->finish();
         return outcome;
@@ -405,6 +423,7 @@ PackageTransfer::ImportCheckResult PackageTransfer::importPackage(const QUrl& pa
     outcome.kept = staged.conflicts();
     if (option == ImportOptions::Replace)
         outcome.kept.removeIf([&outcome](const QString& file) { return outcome.conflicts.contains(file); });
+    outcome.kept.append(outcome.folders);
 
     QStringList scripts;
     const QDir stagedScripts(joined(staged.path(), C::scriptsFolder));

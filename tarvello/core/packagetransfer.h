@@ -33,7 +33,9 @@ public:
         TooManyEntries = 9,
         PackageTooLarge = 10,
         // Stopped at the user's word; the library is as it was. Told to nobody.
-        Cancelled = 11
+        Cancelled = 11,
+        // A library folder the import would write into is a link leading out of the library; it is named.
+        FolderLinkOutside = 12
     };
 
     struct PackageEntry
@@ -55,6 +57,10 @@ public:
     {
         ImportExportResult result = ImportExportResult::ImportSuccess;
         QStringList conflicts;
+        // Folders of the library bearing names the package gives files (native paths): never replaced.
+        QStringList folders;
+        // The link of FolderLinkOutside (native path).
+        QString outsideLink;
         // Files of the package left as they were in the library (native paths), once committed.
         QStringList kept;
         qsizetype written = 0;

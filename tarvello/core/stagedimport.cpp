@@ -84,8 +84,14 @@ bool isLibraryFileName(const QString& name)
     return parts.size() == 1 || (parts.size() == 2 && CoreConstants::librarySubfolders.contains(parts.constFirst()));
 }
 
-// A place recovery may rename from or to: every folder on the way below the root is a real one, the place
-// is no link, and its folder, links resolved, lies in the root. A missing folder takes no rename.
+// A library folder an import writes into: a real folder, or a link that leads to a folder of the library.
+bool isFolderWithin(const QString& root, const QFileInfo& info)
+{
+    return isOwnFolder(info) || (isLink(info) && info.isDir() && leadsWithin(root, info.filePath()));
+}
+
+// A place recovery may rename from or to: every folder on the way below the root is a folder of the root,
+// the place is no link, and its folder, links resolved, lies in the root. A missing folder takes no rename.
 bool isOwnPlace(const QString& root, const QString& relative)
 {
     QString folder = root;
@@ -93,7 +99,7 @@ bool isOwnPlace(const QString& root, const QString& relative)
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         folder += u'/' + parts.at(i);
         const QFileInfo info(folder);
-        if (isTaken(info) && !isOwnFolder(info))
+        if (isTaken(info) && !isFolderWithin(root, info))
             return false;
     }
     const QString place = inFolder(root, relative);
@@ -394,10 +400,36 @@ QStringList StagedImport::conflicts(const QString& keptFile) const
     QStringList conflicts;
     for (const QString& file : stagedFiles()) {
         const QString target = inFolder(QDir(m_library).path(), file);
-        if (isTaken(QFileInfo(target)) && !isSameFile(target, keptFile))
+        const QFileInfo info(target);
+        if (isTaken(info) && !info.isDir() && !isSameFile(target, keptFile))
             conflicts.append(nativeLocalPathName(target));
     }
     return conflicts;
+}
+
+QStringList StagedImport::folderConflicts() const
+{
+    QStringList folders;
+    for (const QString& file : stagedFiles()) {
+        const QString target = inFolder(QDir(m_library).path(), file);
+        if (QFileInfo(target).isDir())
+            folders.append(nativeLocalPathName(target));
+    }
+    return folders;
+}
+
+QString StagedImport::linkLeadingOutside() const
+{
+    const QDir library(m_library);
+    for (const QString& file : stagedFiles()) {
+        const QString folder = QFileInfo(file).path();
+        if (folder == u'.')
+            continue;
+        const QFileInfo info(library.filePath(folder));
+        if (isLink(info) && !isFolderWithin(library.path(), info))
+            return nativeLocalPathName(info.filePath());
+    }
+    return {};
 }
 
 std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QString& keptFile,
@@ -419,7 +451,8 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
             continue;
         const QFileInfo info(target);
         const bool taken = isTaken(info);
-        if (taken && !replaceExisting)
+        // A folder of the file's name is never replaced, whatever the answer.
+        if ((taken && !replaceExisting) || info.isDir())
             continue;
         // A link would carry the file elsewhere, and a folder is not ours to replace.
         if (taken && (info.isSymLink() || !info.isFile()))
@@ -440,7 +473,7 @@ std::optional<qsizetype> StagedImport::commit(bool replaceExisting, const QStrin
     };
     for (const QString& folder : std::as_const(folders)) {
         const QFileInfo info(library.filePath(folder));
-        const bool usable = info.isDir() && !info.isSymLink() && !info.isJunction();
+        const bool usable = isFolderWithin(library.path(), info);
         const bool madeNow = !usable && !isTaken(info) && library.mkdir(folder);
         if (madeNow)
             made.append(folder);

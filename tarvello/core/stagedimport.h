@@ -23,6 +23,12 @@ public:
     // The library's files that staged files would take the place of, in native notation:
     // the library's top level first, then each subfolder. keptFile, which commit never writes, is no conflict.
     QStringList conflicts(const QString& keptFile = {}) const;
+    // The folders (or links to folders) of the library that stand where staged files would go, in native
+    // notation: no file ever replaces them, so commit leaves them as they are.
+    QStringList folderConflicts() const;
+    // The first library folder staged files go into that is a link leading out of the library, or to
+    // nothing, in native notation; empty when there is none. Imports go only through links within it.
+    QString linkLeadingOutside() const;
 
     // Moves every staged file to its place in the library. A file already there is replaced only with
     // replaceExisting, and keptFile never. All or nothing: without a value the library is as it was, and a

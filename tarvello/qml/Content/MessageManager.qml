@@ -21,7 +21,8 @@ Item {
         target: messageEngine
 
         function onDisplay(messageId, message) {
-            if (messageId === MessageEngineInterface.ImportFilesConflict) {
+            if (messageId === MessageEngineInterface.ImportFilesConflict
+                    || messageId === MessageEngineInterface.ImportFilesConflictFolders) {
                 const conflictBox = root.importConflictsMessage()
                 if (conflictBox) {
                     // Reused: a later conflict replaces the text; the box's own buttons decide.

@@ -95,6 +95,7 @@ SpinBox {
             }
         }
         refusal: internal.range
+        ownerTipShown: control.ToolTip.visible
         inputMethodHints: control.inputMethodHints
         readOnly: !control.editable
         // The implicit width first: reading it may still resize the editor.

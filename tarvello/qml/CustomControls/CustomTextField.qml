@@ -55,16 +55,28 @@ TextField {
         internal.refusedKeystroke = ""
     }
 
-    // Escape brings back the stored value; without an edit of the field's own, or in a dialog, the key
-    // goes on, so that the dialog closes by it.
+    // A tip the owner shows about the field (a spin box's range), which Escape ends first too.
+    property bool ownerTipShown: false
+    // A tip beside the field, or a value it would not take: the first Escape is the field's then.
+    readonly property bool needsEscape: shownRefusal !== "" || ownerTipShown || (holdsPendingEdit && !acceptableInput)
+
+    // Escape first ends a tip and takes back a value the field would not take; then it brings back the
+    // stored value. Without either, or in a dialog once the field has nothing to tell, the key goes on,
+    // so that the dialog closes by it.
     function keepsEscape() {
-        return holdsPendingEdit && !Common.escapeEndsWindow(control)
+        return needsEscape || (holdsPendingEdit && !Common.escapeEndsWindow(control))
     }
 
     Keys.onShortcutOverride: event => {
-        if (event.key === Qt.Key_Escape)
-            escapeTyped()
-        event.accepted = event.key === Qt.Key_Escape && keepsEscape()
+        if (event.key !== Qt.Key_Escape) {
+            event.accepted = false
+            return
+        }
+        // Decided before the owner hears of the key, which may take its tip away.
+        internal.escapeKept = keepsEscape()
+        internal.escapeDecided = true
+        escapeTyped()
+        event.accepted = internal.escapeKept
     }
     // Tab and Shift+Tab hand on an acceptable edit as Return does, also where the field keeps its
     // focus in a scope of its own, and move on as usual.
@@ -76,11 +88,17 @@ TextField {
         event.accepted = false
     }
     Keys.onEscapePressed: event => {
-        if (!keepsEscape()) {
+        const kept = internal.escapeDecided ? internal.escapeKept : keepsEscape()
+        internal.escapeDecided = false
+        if (!kept) {
             event.accepted = false
             return
         }
-        discardEdit()
+        // In a dialog an acceptable edit stays: the press was for the tip, and the next one is the dialog's.
+        if (acceptableInput && Common.escapeEndsWindow(control))
+            internal.refusedKeystroke = ""
+        else
+            discardEdit()
     }
     onAccepted: internal.edited = false
     onEditingFinished: focus = false
@@ -107,6 +125,9 @@ TextField {
         id: internal
 
         property bool edited: false
+        // What the shortcut override decided about the Escape being typed.
+        property bool escapeKept: false
+        property bool escapeDecided: false
         // The last typed character the field did not take, told until the next edit.
         property string refusedKeystroke: ""
         property string watched: ""

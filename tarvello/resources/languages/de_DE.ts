@@ -155,6 +155,32 @@ The package added these %3 scripts to the library; they run as programs whenever
         <source>The library &quot;%1&quot; holds an interrupted import that can be neither finished nor rolled back: its records are damaged or name files the import did not make. Nothing was changed. Check the library&apos;s files, then delete its hidden folders whose names begin with &quot;.import-&quot;.</source>
         <translation>Die Bibliothek „%1“ enthält einen unterbrochenen Import, der sich weder abschließen noch rückgängig machen lässt: Seine Aufzeichnungen sind beschädigt oder nennen Dateien, die der Import nicht angelegt hat. Es wurde nichts geändert. Prüfen Sie die Dateien der Bibliothek und löschen Sie dann ihre versteckten Ordner, deren Namen mit „.import-“ beginnen.</translation>
     </message>
+    <message id="DESTINATION_FOLDER_CONFLICT">
+        <source>Moving items from %1 to %2
+
+The destination already has %3 items with the same names:
+%4
+
+These %5 of them are folders, which a file cannot replace: they stay as they are whatever the answer.
+%6</source>
+        <translation type="unfinished">Moving items from %1 to %2
+
+The destination already has %3 items with the same names:
+%4
+
+These %5 of them are folders, which a file cannot replace: they stay as they are whatever the answer.
+%6</translation>
+    </message>
+    <message id="IMPORT_FOLDER_LINK_OUTSIDE">
+        <source>Nothing was imported: the library folder &quot;%1&quot; is a link that leads outside the library, and an import writes only inside the library. Replace the link with a folder, or with a link to a folder of the library.</source>
+        <translation type="unfinished">Nothing was imported: the library folder &quot;%1&quot; is a link that leads outside the library, and an import writes only inside the library. Replace the link with a folder, or with a link to a folder of the library.</translation>
+    </message>
+    <message id="GLOBAL_VAR_FILES_NOT_LOADED">
+        <source>An error occurred during the initialization of global variables. These files could not be read, so their variables are not available:
+%1</source>
+        <translation type="unfinished">An error occurred during the initialization of global variables. These files could not be read, so their variables are not available:
+%1</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>

@@ -250,6 +250,8 @@ private slots:
     void pathKind();
 
     void importFilesNeverOverwrites();
+    void importVariableFileIsCheckedAsOpening_data();
+    void importVariableFileIsCheckedAsOpening();
 
     void manual_data();
     void manual();
@@ -1220,6 +1222,43 @@ void TestFileSystemManager::importFilesNeverOverwrites()
     QCOMPARE(entries(destination), QStringList({u"a.txt"_s, u"b.txt"_s}));
     QCOMPARE(readBytes(destination + u"/a.txt"_s), QByteArray("old a"));
     QCOMPARE(readBytes(destination + u"/b.txt"_s), QByteArray("new b"));
+}
+
+
+void TestFileSystemManager::importVariableFileIsCheckedAsOpening_data()
+{
+    addSpecialFileRows();
+    QTest::newRow("good file") << u"good"_s;
+}
+
+// Every file the registry would read is refused as File > Open refuses it, and nothing is copied.
+void TestFileSystemManager::importVariableFileIsCheckedAsOpening()
+{
+    QFETCH(QString, kind);
+    const QString library = makeLibrary(u"Lib"_s);
+    const QString destination = library + u"/GlobalVariables"_s;
+    QVERIFY(m_work.mkdir(u"source"_s));
+    const QString source = path(u"source/Batch.egv"_s);
+    const QByteArray good = R"({"VariableType": "Counter", "Counter": {}})";
+    if (kind == u"good")
+        writeBytes(source, good);
+    else
+        QVERIFY(makeSpecialFile(kind, source));
+    const auto before = snapshotOf(library);
+
+    m_manager->onImportFileClicked({QUrl::fromLocalFile(source)}, QUrl::fromLocalFile(destination));
+
+    if (kind == u"good") {
+        QVERIFY(m_posted.isEmpty());
+        QCOMPARE(readBytes(destination + u"/Batch.egv"_s), good);
+        return;
+    }
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOpeningError});
+    QCOMPARE(snapshotOf(library), before);
+    // The message is the one opening the same file gives.
+    m_posted.clear();
+    QVERIFY(!m_manager->globalsManager()->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(source)));
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::FileOpeningError});
 }
 
 void TestFileSystemManager::manual_data()

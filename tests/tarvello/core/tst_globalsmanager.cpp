@@ -132,6 +132,7 @@ private slots:
     void changeOfFolder();
     void watch_data();
     void watch();
+    void unreadableFileToldOnceByName();
     void create_data();
     void create();
     void createFailures();
@@ -164,7 +165,7 @@ private:
     std::unique_ptr<GlobalsManager> m_manager;
     QList<MessageId> m_messages;
     QStringList m_texts;
-    ParameterTranslator m_translator{{{"GLOBAL_VAR_NAME_SHARED", 3}}};
+    ParameterTranslator m_translator{{{"GLOBAL_VAR_NAME_SHARED", 3}, {"GLOBAL_VAR_FILES_NOT_LOADED", 1}}};
 };
 
 void TestGlobalsManager::initTestCase()
@@ -283,7 +284,7 @@ void TestGlobalsManager::load()
     QCOMPARE(m_manager->globalShiftCodes(), shiftCodes);
     QCOMPARE(registryNames(), registered);
     QCOMPARE(countersSpy.count(), counters.isEmpty() ? 0 : 1);
-    QCOMPARE(m_messages.count(MessageId::GlobalVariablesInitializationError), failureMessages);
+    QCOMPARE(m_messages.count(MessageId::GlobalVariableFilesNotLoaded), failureMessages);
     QCOMPARE(m_messages.size(), failureMessages);
 }
 
@@ -388,6 +389,29 @@ void TestGlobalsManager::watch()
     }
     QTRY_COMPARE(m_manager->globalCounters(), (QStringList{u"Arrived"_s, u"Edited"_s}));
     QCOMPARE(registryNames(), (QStringList{u"Arrived"_s, u"Edited"_s}));
+}
+
+
+// One change of the folder gives one warning, naming the file; later changes do not repeat it.
+void TestGlobalsManager::unreadableFileToldOnceByName()
+{
+    writeVariable(folderA() + u"/Good.egv"_s, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+    QVERIFY(m_messages.isEmpty());
+
+    // Made as an outside copy makes it: first empty, then written.
+    writeText(folderA() + u"/Bad.egv"_s, "");
+    writeText(folderA() + u"/Bad.egv"_s, "{ not json");
+    QTRY_COMPARE(m_messages.count(MessageId::GlobalVariableFilesNotLoaded), 1);
+    QCOMPARE(m_texts.last(), u"- \"Bad.egv\""_s);
+
+    // Each later change shows itself by the variable it brings; the bad file is still there, then gone.
+    writeVariable(folderA() + u"/Later.egv"_s, EngineType::Counter);
+    QTRY_COMPARE(m_manager->globalCounters(), (QStringList{u"Good"_s, u"Later"_s}));
+    QVERIFY(QFile::remove(folderA() + u"/Bad.egv"_s));
+    writeVariable(folderA() + u"/Last.egv"_s, EngineType::Counter);
+    QTRY_COMPARE(m_manager->globalCounters(), (QStringList{u"Good"_s, u"Last"_s, u"Later"_s}));
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::GlobalVariableFilesNotLoaded});
 }
 
 void TestGlobalsManager::create_data()

@@ -364,6 +364,8 @@ private slots:
     void exportOfProjectWithoutResources();
     void exportStopsAtFailingNestedArchive();
     void importConflictsAskThenSkipOrReplace();
+    void foldersInTheWayOfImport_data();
+    void foldersInTheWayOfImport();
     void globalVariableUnderAnotherFileNameIsAConflict_data();
     void globalVariableUnderAnotherFileNameIsAConflict();
     void importNamesTheScriptsItAdded();
@@ -413,7 +415,9 @@ private:
                                       {"IMPORT_SUCCESS_ADDED_SCRIPTS", 2},
                                       {"IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS", 4},
                                       {"IMPORT_TOO_MANY_ENTRIES", 2},
-                                      {"IMPORT_PACKAGE_TOO_LARGE", 2}}};
+                                      {"IMPORT_PACKAGE_TOO_LARGE", 2},
+                                      {"DESTINATION_FOLDER_CONFLICT", 6},
+                                      {"IMPORT_FOLDER_LINK_OUTSIDE", 1}}};
     PackageTransfer m_transfer;
 };
 
@@ -629,6 +633,88 @@ void TestPackageTransfer::importConflictsAskThenSkipOrReplace()
     QCOMPARE(check.conflicts, QStringList({QDir::toNativeSeparators(library + "/c.pro"),
                                            QDir::toNativeSeparators(library + "/Fonts/a.ttf"),
                                            QDir::toNativeSeparators(library + "/Images/b.png")}));
+}
+
+
+void TestPackageTransfer::foldersInTheWayOfImport_data()
+{
+    QTest::addColumn<QString>("setup");
+    // The message of the first try, and of the answer Replace when the first one asked.
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<QString>("replacedText");
+    // Where the package's image is once imported, relative to the library; empty when nowhere.
+    QTest::addColumn<QString>("image");
+
+    const QString asked = QStringLiteral("p.zip|lib|1|- \"b.png\"|1|- \"b.png\"");
+    const QString kept = QStringLiteral("1|- \"b.png\"");
+    const int question = int(MessageId::ImportFilesConflictFolders);
+    const int keptFiles = int(MessageId::ImportKeptFiles);
+    QTest::newRow("plain folder") << "folder" << question << asked << keptFiles << kept << QString();
+    QTest::newRow("link to folder inside") << "link inside" << question << asked << keptFiles << kept << QString();
+    QTest::newRow("link to folder outside") << "link outside" << question << asked << keptFiles << kept << QString();
+    QTest::newRow("Images as link inside") << "Images inside" << int(MessageId::ImportOperationSuccess) << QString()
+                                           << -1 << QString() << "pictures/b.png";
+    QTest::newRow("Images as link outside") << "Images outside" << int(MessageId::ImportFolderLinkOutside)
+                                            << "<Images>" << -1 << QString() << QString();
+}
+
+void TestPackageTransfer::foldersInTheWayOfImport()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, first);
+    QFETCH(QString, firstText);
+    QFETCH(int, replaced);
+    QFETCH(QString, replacedText);
+    QFETCH(QString, image);
+
+    const QString package = path(QStringLiteral("p.zip"));
+    QVERIFY(writeArchive(package, {{"Images/b.png", "image"}, {"c.pro", "project"}}));
+    const QString library = makeLibrary(QStringLiteral("lib"));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    writeFile(elsewhere + "/own.txt", "own");
+    writeFile(library + "/inner/own.txt", "own");
+    const QString imageName = library + "/Images/b.png";
+    if (setup == u"folder") {
+        writeFile(imageName + "/own.txt", "own");
+    } else if (setup == u"link inside") {
+        QVERIFY(QFile::link(library + "/inner", imageName));
+    } else if (setup == u"link outside") {
+        QVERIFY(QFile::link(elsewhere, imageName));
+    } else {
+        QVERIFY(QDir(library).rmdir(QStringLiteral("Images")));
+        QVERIFY(QDir(library).mkdir(QStringLiteral("pictures")));
+        const QString target = setup == u"Images inside" ? library + "/pictures" : elsewhere;
+        QVERIFY(QFile::link(target, library + "/Images"));
+    }
+    firstText.replace(QStringLiteral("<Images>"), nativeLocalPathName(library + "/Images"));
+    const auto libraryBefore = snapshotOf(library);
+    const auto elsewhereBefore = snapshotOf(elsewhere);
+
+    m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::None);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId(first)});
+    if (!firstText.isEmpty())
+        QCOMPARE(m_texts.last(), firstText);
+    if (replaced >= 0) {
+        // Asking changes nothing; the answer leaves the folder as it is and brings the rest.
+        QCOMPARE(snapshotOf(library), libraryBefore);
+        m_posted.clear();
+        m_transfer.importZip(QUrl::fromLocalFile(package), QUrl::fromLocalFile(library), Option::Replace);
+        QCOMPARE(m_posted, QList<MessageId>{MessageId(replaced)});
+        QCOMPARE(m_texts.last(), replacedText);
+        auto expected = libraryBefore;
+        expected.insert(QStringLiteral("c.pro"), "project");
+        QCOMPARE(snapshotOf(library), expected);
+    } else if (image.isEmpty()) {
+        QCOMPARE(snapshotOf(library), libraryBefore);
+    } else {
+        QCOMPARE(contentOf(library + u'/' + image), QByteArray("image"));
+        QCOMPARE(contentOf(library + "/c.pro"), QByteArray("project"));
+        QVERIFY(QFileInfo(library + "/Images").isSymLink());
+    }
+    QCOMPARE(snapshotOf(elsewhere), elsewhereBefore);
+    QVERIFY(!StagedImport::needsMending(library));
 }
 
 void TestPackageTransfer::globalVariableUnderAnotherFileNameIsAConflict_data()
@@ -1493,7 +1579,8 @@ void TestPackageTransfer::hostileArchives_data()
     rawRow("NUL only in the local header's name",
            zipWithNulNames(ok + QList<TestEntry>{{"evil.pro|.txt", "x"}}, false), readError);
     row("symlink entry zip", {{"x.pro", {}, TestEntry::Symlink, "../outside/new.pro"}}, readError);
-    row("through a linked folder", {{"Fonts/a.ttf", "font"}}, openError, false, {"link:Fonts=."});
+    row("through a folder linked outside", {{"Fonts/a.ttf", "font"}}, MessageId::ImportFolderLinkOutside, false,
+        {"link:Fonts=."});
     row("through a dangling file link", {{"x.pro", "x"}}, openError, false, {"link:x.pro=new.pro"});
     row("entry over the cap", {{"big.pro", QByteArray(1025, 'x')}}, readError);
     row("entries over the total", {{"a.pro", QByteArray(1000, 'a')}, {"b.pro", QByteArray(1000, 'b')},

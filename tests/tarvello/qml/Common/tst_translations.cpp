@@ -35,7 +35,8 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("IMPORT_TOO_MANY_ENTRIES"), QStringLiteral("IMPORT_PACKAGE_TOO_LARGE"),
     QStringLiteral("GLOBAL_VAR_NAME_SHARED"), QStringLiteral("IMPORT_SUCCESS_ADDED_SCRIPTS"),
     QStringLiteral("IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS"),
-    QStringLiteral("IMPORT_CANNOT_BE_MENDED")};
+    QStringLiteral("IMPORT_CANNOT_BE_MENDED"), QStringLiteral("DESTINATION_FOLDER_CONFLICT"),
+    QStringLiteral("IMPORT_FOLDER_LINK_OUTSIDE"), QStringLiteral("GLOBAL_VAR_FILES_NOT_LOADED")};
 
 QString cataloguePath(const QString& language)
 {

@@ -157,15 +157,27 @@ TestCase {
         verify(boxes[1].visible)
     }
 
-    function test_importConflictShownOnce() {
+    // Either question of an import is shown once, in the import's own box, whose answers go back to it.
+    function test_importConflictShownOnce_data() {
+        return [
+            { tag: "files", id: MessageEngineInterface.ImportFilesConflict,
+              parameters: ["package.zip", "Library", "1", "- \"<b>font</b>.ttf\""] },
+            { tag: "folders among them", id: MessageEngineInterface.ImportFilesConflictFolders,
+              parameters: ["package.zip", "Library", "2", "- \"a.ttf\"\n- \"b.png\"", "1", "- \"b.png\""] }
+        ]
+    }
+
+    function test_importConflictShownOnce(data) {
         const window = createWindow()
         tryCompare(testMessageEngine, "enabled", true)
-        const parameters = ["package.zip", "Library", "1", "- \"<b>font</b>.ttf\""]
-        const expected = testMessageEngine.getMessage(MessageEngineInterface.ImportFilesConflict, parameters).message
-        messageProbe.post(MessageEngineInterface.ImportFilesConflict, parameters)
+        const expected = testMessageEngine.getMessage(data.id, data.parameters).message
+        messageProbe.post(data.id, data.parameters)
         const shown = messageProbe.windows().filter(w => w instanceof CustomMessageDialog && w.visible
                                                     && w.content === expected)
         compare(shown.length, 1)
         compare(shown[0].messageType, Message.Question)
+        // REPLACE and SKIP, not a plain OK.
+        compare(shown[0].dialog.footer.count, 2)
+        shown[0].visible = false
     }
 }

@@ -592,11 +592,17 @@ TestCase {
         keyClick(data.key)
         tryVerify(() => !tip.visible, 5000, "the tip is gone")
         // Tab handed the typing on, the editor staying; Return handed it on and pressed the editor's
-        // default button; Escape ended the editor, as in every dialog, the typing changing no value.
-        if (data.key === Qt.Key_Tab)
+        // default button; Escape ended the tip only, and the next Escape the editor, as in every dialog,
+        // the typing changing no value.
+        if (data.key === Qt.Key_Tab) {
             verify(editor.visible)
-        else
+        } else if (data.key === Qt.Key_Escape) {
+            verify(editor.visible)
+            keyClick(Qt.Key_Escape)
             tryCompare(editor, "visible", false)
+        } else {
+            tryCompare(editor, "visible", false)
+        }
         if (editor.visible) {
             editor.dialog.reject()
             tryCompare(editor, "visible", false)

@@ -357,6 +357,32 @@ TestCase {
         compare(readStored(variableFile(library, "lot"), w => w.sections[0].step.value), before)
     }
 
+    // A number beyond the range, told by the range tip, takes the first Escape: it goes back and the tip
+    // goes, the editor stays; the next Escape ends the edit, unchanged, without a question.
+    function test_escapeEndsTheRangeTipFirst() {
+        const wrapper = createVariable(library, "lot", "counter")
+        const editor = openEditor(wrapper)
+        const spinBox = part(page(editor), "step").spinBox
+        const field = spinBox.contentItem
+        const shown = field.text
+        const rejected = createTemporaryObject(spyComponent, testCase,
+                                               { target: editor.dialog, signalName: "rejected" })
+        typeInto(editor, field, String(spinBox.to + 1))
+        tryCompare(field.ToolTip, "visible", true)
+
+        keyClick(Qt.Key_Escape)
+        verify(editor.visible)
+        compare(rejected.count, 0)
+        verify(!editor.saveChangesQuestion.visible)
+        tryCompare(field.ToolTip, "visible", false)
+        compare(field.text, shown)
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(editor, "visible", false)
+        compare(rejected.count, 1)
+        verify(!editor.saveChangesQuestion.visible)
+    }
+
     // Content typed for one entry, without Return, stays with that entry when another entry is
     // chosen or added, and SAVE writes it.
     function test_typedEntryContentStaysWithItsEntry_data() {

@@ -225,16 +225,58 @@ TestCase {
         dialog.dialog.reject()
     }
 
-    // One Escape cancels the dialog, as on any desktop, whatever the name field holds or tells; only an
-    // open list of a combo box takes the first Escape for itself.
+    // One Escape cancels the dialog, as on any desktop, whatever the name field holds while it tells
+    // nothing; only an open list of a combo box takes the first Escape for itself.
     function test_oneEscapeCancels_data() {
         return [
             { tag: "nothing typed", typed: "", tip: false, list: false },
             { tag: "name typed", typed: "Cheese", tip: false, list: false },
-            { tag: "refused character told", typed: "Cheese:", tip: true, list: false },
-            { tag: "taken name told", typed: "taken", tip: true, list: false },
             { tag: "printer type list open", typed: "Cheese", tip: false, list: true }
         ]
+    }
+
+    // A field telling something (a tip, a value it would not take) takes the first Escape: the tip goes,
+    // the field is put back where its rule refuses what it holds, and the dialog stays with what was typed
+    // elsewhere. The next Escape cancels.
+    function test_escapeEndsATipFirst_data() {
+        return [
+            { tag: "width beyond its range", width: true, typed: "Cheese", text: "200" },
+            { tag: "refused character told", width: false, typed: "Cheese:", text: "Cheese" },
+            { tag: "taken name told", width: false, typed: "taken", text: "" }
+        ]
+    }
+
+    function test_escapeEndsATipFirst(data) {
+        makeLibrary("Line", ["taken"])
+        const dialog = createDialog(1)
+        tryCompare(part(dialog, "fileListView"), "count", 1)
+        const name = part(dialog, "projectName")
+        typeInto(dialog, name, data.typed)
+        let field = name
+        if (data.width) {
+            const spinBox = part(dialog, "widthCustomSpinBox")
+            field = spinBox.contentItem
+            typeInto(dialog, field, "")
+            field.selectAll()
+            for (const key of String(spinBox.to + 1))
+                keyClick(key)
+        }
+        tryCompare(field.ToolTip, "visible", true)
+        const rejected = createTemporaryObject(spyComponent, testCase,
+                                               { target: dialog.dialog, signalName: "rejected" })
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(field.ToolTip, "visible", false)
+        compare(field.text, data.text)
+        verify(dialog.visible)
+        compare(rejected.count, 0)
+        compare(name.text, data.width ? "Cheese" : data.text)
+        if (data.width)
+            compare(dialog.selectedWidth, 200)
+
+        keyClick(Qt.Key_Escape)
+        compare(rejected.count, 1)
+        tryCompare(dialog, "visible", false)
     }
 
     function test_oneEscapeCancels(data) {

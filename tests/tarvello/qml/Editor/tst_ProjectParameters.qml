@@ -192,8 +192,8 @@ TestCase {
         verify(!rendererWrapper.isUndoEnabled)
     }
 
-    // It opens with its first field focused, so typing goes there; Escape closes it at once, taking back
-    // what was typed and not handed on, and it opens again the same way.
+    // It opens with its first field focused, so typing goes there; Escape first takes back a number the
+    // field would not take, and its tip, then closes it, and it opens again the same way.
     function test_keyboardOpensAndEscapeCloses() {
         const parameters = openProject({ DotSize: 3 })
         const window = createWindow()
@@ -203,6 +203,11 @@ TestCase {
             first.cursorPosition = first.length
             keyClick(Qt.Key_7)
             compare(first.text, "37")
+            verify(!first.acceptableInput)
+            keyClick(Qt.Key_Escape)
+            verify(window.visible)
+            compare(first.text, "3")
+            tryCompare(first.ToolTip, "visible", false)
             keyClick(Qt.Key_Escape)
             tryCompare(window, "visible", false)
             compare(parameters.dotSize.value, 3)
