@@ -36,6 +36,7 @@ QString freshTemporaryName()
 GlobalsManager::GlobalsManager()
 {
     connect(this, &QFileSystemWatcher::directoryChanged, this, &GlobalsManager::reloadGlobalVariables);
+    connect(&m_editedWatch, &FileChangeWatcher::changedChanged, this, &GlobalsManager::onEditedFileChanged);
 }
 
 GlobalsManager::~GlobalsManager()
@@ -151,6 +152,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     m_loadedProperties = GlobalVariablesManager::variableProperties(m_editedName);
     m_editedFilePath = path;
     m_editedOnDisk.rememberFromDisk(path);
+    m_editedWatch.follow();
 
     std::unique_ptr<VariableContentInterfaceWrapper> wrapper;
     if (VariableContentInterface* variable = GlobalVariablesManager::variable(m_editedName))
@@ -249,14 +251,45 @@ bool GlobalsManager::onSaveGlobalVariableClicked(bool replaceChangedFile)
     handOnTypedText();
     if (!replaceChangedFile && editedFileChangedOnDisk())
         return false;
-    const bool written = writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName),
-                                       true, m_fileSizeLimit);
+    // Unwritten, the values stay in the editor for another try, and leave the registry with a cancel:
+    // no project may take up settings that no file holds.
+    if (!writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName), true,
+                       m_fileSizeLimit))
+        return false;
     if (m_isTemporary)
         GlobalVariablesManager::removeVariable(m_editedName);
-    else if (written) // the open project must not take up settings the file does not hold
+    else
         emit globalVariableChanged(m_editedName);
     endEdit();
     return true;
+}
+
+bool GlobalsManager::onReloadGlobalVariableClicked()
+{
+    if (!isEditing())
+        return false;
+    const std::optional<QByteArray> bytes = readLibraryFile(m_editedFilePath, true, m_fileSizeLimit);
+    if (!bytes)
+        return false;
+    const QJsonObject json = parseJsonObject(*bytes, true);
+    if (json.isEmpty())
+        return false;
+    GlobalVariablesManager::setVariable(m_editedName, json);
+    m_loadedProperties = GlobalVariablesManager::variableProperties(m_editedName);
+    m_editedOnDisk.remember(m_editedFilePath, *bytes);
+    m_editedWatch.follow();
+    m_editedWrapper->reloadProperties();
+    // The open project takes up the variable as its file now holds it, as after a save.
+    if (!m_isTemporary)
+        emit globalVariableChanged(m_editedName);
+    return true;
+}
+
+void GlobalsManager::onEditedFileChanged(bool changed)
+{
+    emit editedFileChangedElsewhereChanged();
+    if (changed && isEditing())
+        MessageEngine::post(MessageId::GlobalVariableFileChangedOnDisk, {nativeLocalPathName(m_editedFilePath)});
 }
 
 void GlobalsManager::onRejectGlobalVariableClicked()
@@ -276,6 +309,7 @@ void GlobalsManager::endEdit()
     m_editedName.clear();
     m_editedFilePath.clear();
     m_editedOnDisk.forget();
+    m_editedWatch.follow();
     m_isTemporary = false;
     retireWrapper();
     // Queued, so that the editor has dropped its wrapper before the registry's engines are replaced.

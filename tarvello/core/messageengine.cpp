@@ -49,6 +49,10 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::ImportAddedScripts, {"IMPORT_SUCCESS_ADDED_SCRIPTS", Type::Information}},
     {MessageId::ImportKeptFilesAddedScripts, {"IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS", Type::Information}},
     {MessageId::ImportCannotBeMended, {"IMPORT_CANNOT_BE_MENDED", Type::Warning}},
+    {MessageId::ProjectFileChangedOnDisk, {"PROJECT_CHANGED_ON_DISK", Type::Question}},
+    {MessageId::GlobalVariableFileChangedOnDisk, {"GLOBAL_VAR_CHANGED_ON_DISK", Type::Question}},
+    {MessageId::ProjectObjectIdsMended, {"PROJECT_OBJECT_IDS_MENDED", Type::Warning}},
+    {MessageId::ProjectIdMended, {"PROJECT_ID_MENDED", Type::Warning}},
 };
 
 } // namespace

@@ -41,7 +41,11 @@ enum class MessageId {
     GlobalVariableFilesShareName,
     ImportAddedScripts,
     ImportKeptFilesAddedScripts,
-    ImportCannotBeMended
+    ImportCannotBeMended,
+    ProjectFileChangedOnDisk,
+    GlobalVariableFileChangedOnDisk,
+    ProjectObjectIdsMended,
+    ProjectIdMended
 };
 Q_ENUM_NS(MessageId)
 
