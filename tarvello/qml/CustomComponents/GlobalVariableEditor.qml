@@ -22,7 +22,7 @@ CustomDialog {
     property var save: () => true
 
     // Marked while another program has changed the variable's file.
-    title: "ZEMK" + (fileSystemManager.globalsManager.editedFileChangedElsewhere
+    title: "ZEMK" + (variableInterfaceWrapper && fileSystemManager.globalsManager.editedFileChangedElsewhere
                      ? " " + qsTrId(Translations.changedElsewhereMark) : "")
     defaultButton: saveButton
 
