@@ -526,6 +526,66 @@ TestCase {
         globals.onRejectGlobalVariableClicked()
     }
 
+    function test_globalVariableFileChangedOnDisk_data() {
+        return [
+            { tag: "save anyway", answer: "replaceButton" },
+            { tag: "reload from disk", answer: "reloadButton" },
+            { tag: "cancel", answer: "keepButton" }
+        ]
+    }
+
+    // The global variable's file written by another program while it is edited: SAVE asks the three-way
+    // question over the editor, which stays open unless the file was written.
+    function test_globalVariableFileChangedOnDisk(data) {
+        const library = openProject("variable changed on disk " + data.tag)
+        const globals = fileSystemManager.globalsManager
+        const file = library + "/GlobalVariables/lot.egv"
+        actions.openGlobalVariable.open(globals.onCreateGlobalVariableClicked(library, "lot",
+                                                                              GlobalsManager.GlobalVariableTypes.Counter))
+        const editor = actions.openGlobalVariable.globalVariableEditor
+        tryVerify(() => editor.dialog.opened)
+        const wrapper = editor.variableInterfaceWrapper
+        mouseClick(findChild(editor.dialog.contentItem, "reversedSectionSequence"))
+        verify(wrapper.reversedSectionSequence.value)
+        const elsewhere = JSON.parse(testFiles.readFile(file))
+        elsewhere.Counter.Sections[0].Step = 7
+        const written = JSON.stringify(elsewhere)
+        verify(testFiles.writeFile(file, written))
+
+        mouseClick(findChild(editor.dialog.footer, "saveButton"))
+        const question = actions.fileChangedQuestion
+        tryCompare(question.dialog, "opened", true)
+        verify(editor.visible)
+        compare(testFiles.readFile(file), written)
+        mouseClick(findChild(question.dialog.footer, data.answer))
+        tryCompare(question, "visible", false)
+
+        if (data.answer === "replaceButton") {
+            tryCompare(editor, "visible", false)
+            const saved = JSON.parse(testFiles.readFile(file))
+            verify(saved.Counter.ReversedSectionSequence)
+            verify(saved.Counter.Sections[0].Step !== 7)
+            return
+        }
+        verify(editor.visible)
+        compare(editor.variableInterfaceWrapper, wrapper)
+        if (data.answer === "keepButton") {
+            compare(testFiles.readFile(file), written)
+            verify(wrapper.reversedSectionSequence.value)
+            mouseClick(findChild(editor.dialog.footer, "cancelButton"))
+            tryCompare(editor, "visible", false)
+        } else {
+            // The editor shows the file as it is now, and saving it asks nothing more.
+            verify(!wrapper.reversedSectionSequence.value)
+            compare(wrapper.sections[0].step.value, 7)
+            verify(!globals.isEditedVariableModified())
+            mouseClick(findChild(editor.dialog.footer, "saveButton"))
+            tryCompare(editor, "visible", false)
+            verify(!question.visible)
+            compare(JSON.parse(testFiles.readFile(file)).Counter.Sections[0].Step, 7)
+        }
+    }
+
     // A save that cannot write the file stops the pending command: nothing is closed or quit.
     function test_failedSaveStopsTheCommand() {
         const library = openProject("unsavable")
