@@ -19,11 +19,17 @@ public:
     // The library's printer type numbers.
     enum class PrinterType { Unknown = 0, Halvar = 1, Merrin = 2 };
     Q_ENUM(PrinterType)
+    // What a load had to mend in the project it was given: the project then differs from its file,
+    // and counts as modified until it is saved.
+    enum class LoadMend { ObjectIds = 0x1, ProjectId = 0x2 };
+    Q_DECLARE_FLAGS(LoadMends, LoadMend)
 
     ~RendererInterface() override = default;
 
     virtual QJsonObject toJson() = 0;
     virtual void loadProjectData(const QJsonObject& project, const QJsonObject& state) = 0;
+    // Of the last load; none after a creation.
+    virtual LoadMends loadMends() const = 0;
     virtual bool createNewProject(PrinterType printerType, int width, int height) = 0;
     virtual void markSaved() = 0;
     virtual QPixmap projectPreview() = 0;
@@ -38,3 +44,5 @@ public:
     virtual void setTmpPath(const QString& path) = 0;
     virtual void setPhpInterpreterPath(const QString& path) = 0;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(RendererInterface::LoadMends)

@@ -101,12 +101,22 @@ void RendererWrapper::loadProjectData(const QJsonObject& project, const QJsonObj
 {
     clearProject();
     m_projectManager->loadProject(project, state);
+    m_loadMends = {};
+    const QList<ProjectParametersInterface::projectParameters> errors = m_projectManager->parametersErrors();
+    if (errors.contains(ProjectParametersInterface::projectParameters::RepeatedObjectUID))
+        m_loadMends |= LoadMend::ObjectIds;
+    if (errors.contains(ProjectParametersInterface::projectParameters::InvalidUID))
+        m_loadMends |= LoadMend::ProjectId;
     finishProjectSetup();
+    // The file does not hold what the editor shows: the next save writes the mended project.
+    if (m_loadMends)
+        markModified();
 }
 
 bool RendererWrapper::createNewProject(PrinterType printerType, int width, int height)
 {
     clearProject();
+    m_loadMends = {};
     const bool created = m_projectManager->createProject(PrinterTypes(int(printerType)), width, height);
     if (created)
         finishProjectSetup();

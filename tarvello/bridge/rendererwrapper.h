@@ -61,6 +61,7 @@ public:
     // What the application core uses.
     QJsonObject toJson() override;
     void loadProjectData(const QJsonObject& project, const QJsonObject& state) override;
+    LoadMends loadMends() const override { return m_loadMends; }
     bool createNewProject(PrinterType printerType, int width, int height) override;
     void markSaved() override;
     QPixmap projectPreview() override;
@@ -191,6 +192,7 @@ private:
     bool m_isPasteEnabled = false;
     bool m_refreshSuspended = false;
     bool m_isProjectModified = false;
+    LoadMends m_loadMends;
     // Snapshots taken minus steps undone, and its value when the project was last saved or loaded;
     // none once the saved state has left the history. Undo and redo compare the two.
     int m_historyPosition = 0;

@@ -66,6 +66,7 @@ FileSystemManager::FileSystemManager(QObject* parent)
     connect(&m_applicationSettings, &ApplicationSettings::settingsHaveBeenSaved, this,
             &FileSystemManager::onSettingsSaved);
     m_globalsManager.setImportMender(&m_importMender);
+    connect(&m_projectWatch, &FileChangeWatcher::changedChanged, this, &FileSystemManager::onProjectFileChanged);
     connect(&m_workspaceMend, &WorkspaceMend::runningChanged, this, &FileSystemManager::mendingChanged);
     connect(&m_workspaceMend, &WorkspaceMend::libraryChanged, this, &FileSystemManager::libraryBeingMendedChanged);
     connect(&m_workspaceMend, &WorkspaceMend::refused, this,
@@ -222,9 +223,37 @@ void FileSystemManager::openProject(RendererInterface* rendererInterface, const 
         return;
     }
     m_projectOnDisk.remember(projectPath, *bytes);
+    m_projectWatch.follow();
     prepareProjectFolders(rendererInterface, projectPath);
     rendererInterface->loadProjectData(project, QJsonObject());
     markProjectOpened(rendererInterface, projectPath);
+    reportLoadMends(rendererInterface, projectPath);
+}
+
+void FileSystemManager::reportLoadMends(RendererInterface* rendererInterface, const QString& projectPath)
+{
+    const RendererInterface::LoadMends mends = rendererInterface->loadMends();
+    const QString name = QFileInfo(projectPath).fileName();
+    if (mends.testFlag(RendererInterface::LoadMend::ObjectIds))
+        MessageEngine::post(MessageId::ProjectObjectIdsMended, {name});
+    if (mends.testFlag(RendererInterface::LoadMend::ProjectId))
+        MessageEngine::post(MessageId::ProjectIdMended, {name});
+}
+
+void FileSystemManager::onReloadProjectClicked(RendererInterface* rendererInterface)
+{
+    if (!rendererInterface || !rendererInterface->isProjectOpened() || rendererInterface->openedProject().isEmpty())
+        return;
+    openProject(rendererInterface, rendererInterface->openedProject());
+}
+
+void FileSystemManager::onProjectFileChanged(bool changed)
+{
+    emit openProjectChangedElsewhereChanged();
+    // Told once per change, and only while the file is the open project's.
+    if (changed && m_renderer && m_renderer->isProjectOpened()
+        && m_renderer->openedProject() == m_projectOnDisk.filePath())
+        MessageEngine::post(MessageId::ProjectFileChangedOnDisk, {::nativeLocalPathName(m_projectOnDisk.filePath())});
 }
 
 bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface, bool replaceChangedFile)
@@ -244,6 +273,7 @@ bool FileSystemManager::onSaveClicked(RendererInterface* rendererInterface, bool
     if (!content)
         return false;
     m_projectOnDisk.remember(path, *content);
+    m_projectWatch.follow();
     rendererInterface->markSaved();
     return true;
 }
@@ -284,6 +314,7 @@ void FileSystemManager::onCreateProjectClicked(RendererInterface* rendererInterf
         return;
     }
     m_projectOnDisk.remember(filePath, *content);
+    m_projectWatch.follow();
     markProjectOpened(rendererInterface, filePath);
 }
 

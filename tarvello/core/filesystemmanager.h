@@ -3,6 +3,7 @@
 
 #include "applicationsettings.h"
 #include "coreconstants.h"
+#include "filechangewatcher.h"
 #include "globalsmanager.h"
 #include "importmender.h"
 #include "knownfilecontent.h"
@@ -46,6 +47,10 @@ class FileSystemManager : public QObject
     // change of workspace; the folder name of the one being mended.
     Q_PROPERTY(bool mending READ isMending NOTIFY mendingChanged FINAL)
     Q_PROPERTY(QString libraryBeingMended READ libraryBeingMended NOTIFY libraryBeingMendedChanged FINAL)
+    // Whether another program changed the open project's file since this program read or wrote it,
+    // as the file system last told.
+    Q_PROPERTY(bool openProjectChangedElsewhere READ isOpenProjectChangedElsewhere NOTIFY
+                   openProjectChangedElsewhereChanged FINAL)
 
 public:
     enum class ImportOptions { None = 0, Skip = 1, Replace = 2 };
@@ -76,6 +81,7 @@ public:
     PackageImportJob* packageImport() { return &m_packageImport; }
     bool isMending() const { return m_workspaceMend.isRunning(); }
     QString libraryBeingMended() const { return m_workspaceMend.library(); }
+    bool isOpenProjectChangedElsewhere() const { return m_projectWatch.isChanged(); }
 
     // One "*.suffix" pattern per suffix, preceded by all of them joined when there are several.
     static QStringList nameFilters(const QStringList& suffixes);
@@ -102,6 +108,8 @@ public slots:
     bool onSaveClicked(RendererInterface* rendererInterface, bool replaceChangedFile = false);
     // Whether the open project's file changed on disk since this program read or wrote it.
     bool openProjectChangedOnDisk(RendererInterface* rendererInterface) const;
+    // Takes the open project's file as it is now, in place of what the editor holds.
+    void onReloadProjectClicked(RendererInterface* rendererInterface);
     void onCreateProjectClicked(RendererInterface* rendererInterface, const QUrl& folderPath,
                                 const QString& projectName, RendererInterface::PrinterType printerType,
                                 int projectWidth, int projectHeight);
@@ -120,6 +128,7 @@ signals:
     void rootPathChanged(QUrl Path);
     void mendingChanged();
     void libraryBeingMendedChanged();
+    void openProjectChangedElsewhereChanged();
 
 private:
     void setRootPath(const QString& path);
@@ -129,6 +138,8 @@ private:
     void markProjectOpened(RendererInterface* rendererInterface, const QString& projectPath);
     void openProject(RendererInterface* rendererInterface, const QString& projectPath);
     void onSettingsSaved();
+    void onProjectFileChanged(bool changed);
+    void reportLoadMends(RendererInterface* rendererInterface, const QString& projectPath);
     QString workspacePath() const;
     QString applicationFolder() const;
     // The interpreter handed to the library: the bundled one where it exists, else the system's; empty when unusable.
@@ -146,6 +157,7 @@ private:
     QPointer<RendererInterface> m_renderer;
     // The open project's file as read or written here last.
     KnownFileContent m_projectOnDisk;
+    FileChangeWatcher m_projectWatch{m_projectOnDisk};
     qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
     // Last, so their threads end before anything they reach goes.
     PackageImportJob m_packageImport;

@@ -43,6 +43,7 @@ GlobalsManager::GlobalsManager()
     m_reloadDelay.setInterval(ReloadDelayMs);
     connect(&m_reloadDelay, &QTimer::timeout, this, &GlobalsManager::reloadGlobalVariables);
     connect(this, &QFileSystemWatcher::directoryChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
+    connect(&m_editedWatch, &FileChangeWatcher::changedChanged, this, &GlobalsManager::onEditedFileChanged);
 }
 
 GlobalsManager::~GlobalsManager()
@@ -165,6 +166,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     m_loadedProperties = GlobalVariablesManager::variableProperties(m_editedName);
     m_editedFilePath = path;
     m_editedOnDisk.rememberFromDisk(path);
+    m_editedWatch.follow();
 
     std::unique_ptr<VariableContentInterfaceWrapper> wrapper;
     if (VariableContentInterface* variable = GlobalVariablesManager::variable(m_editedName))
@@ -289,14 +291,45 @@ bool GlobalsManager::onSaveGlobalVariableClicked(bool replaceChangedFile)
     handOnTypedText();
     if (!replaceChangedFile && editedFileChangedOnDisk())
         return false;
-    const bool written = writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName),
-                                       true, m_fileSizeLimit);
+    // Unwritten, the values stay in the editor for another try, and leave the registry with a cancel:
+    // no project may take up settings that no file holds.
+    if (!writeJsonFile(m_editedFilePath, GlobalVariablesManager::variableProperties(m_editedName), true,
+                       m_fileSizeLimit))
+        return false;
     if (m_isTemporary)
         GlobalVariablesManager::removeVariable(m_editedName);
-    else if (written) // the open project must not take up settings the file does not hold
+    else
         emit globalVariableChanged(m_editedName);
     endEdit();
     return true;
+}
+
+bool GlobalsManager::onReloadGlobalVariableClicked()
+{
+    if (!isEditing())
+        return false;
+    const std::optional<QByteArray> bytes = readLibraryFile(m_editedFilePath, true, m_fileSizeLimit);
+    if (!bytes)
+        return false;
+    const QJsonObject json = parseJsonObject(*bytes, true);
+    if (json.isEmpty())
+        return false;
+    GlobalVariablesManager::setVariable(m_editedName, json);
+    m_loadedProperties = GlobalVariablesManager::variableProperties(m_editedName);
+    m_editedOnDisk.remember(m_editedFilePath, *bytes);
+    m_editedWatch.follow();
+    m_editedWrapper->reloadProperties();
+    // The open project takes up the variable as its file now holds it, as after a save.
+    if (!m_isTemporary)
+        emit globalVariableChanged(m_editedName);
+    return true;
+}
+
+void GlobalsManager::onEditedFileChanged(bool changed)
+{
+    emit editedFileChangedElsewhereChanged();
+    if (changed && isEditing())
+        MessageEngine::post(MessageId::GlobalVariableFileChangedOnDisk, {nativeLocalPathName(m_editedFilePath)});
 }
 
 void GlobalsManager::onRejectGlobalVariableClicked()
@@ -316,6 +349,7 @@ void GlobalsManager::endEdit()
     m_editedName.clear();
     m_editedFilePath.clear();
     m_editedOnDisk.forget();
+    m_editedWatch.follow();
     m_isTemporary = false;
     retireWrapper();
     // Queued, so that the editor has dropped its wrapper before the registry's engines are replaced.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "coreconstants.h"
+#include "filechangewatcher.h"
 #include "knownfilecontent.h"
 
 #include <QFileSystemWatcher>
@@ -26,6 +27,10 @@ class GlobalsManager : public QFileSystemWatcher
     Q_PROPERTY(QStringList globalCalendars READ globalCalendars NOTIFY globalCalendarsChanged FINAL)
     Q_PROPERTY(QStringList globalCounters READ globalCounters NOTIFY globalCountersChanged FINAL)
     Q_PROPERTY(QStringList globalShiftCodes READ globalShiftCodes NOTIFY globalShiftCodesChanged FINAL)
+    // Whether another program changed the edited variable's file since the edit began or was
+    // reloaded, as the file system last told.
+    Q_PROPERTY(bool editedFileChangedElsewhere READ isEditedFileChangedElsewhere NOTIFY
+                   editedFileChangedElsewhereChanged FINAL)
 
 public:
     // The library's variable type numbers.
@@ -38,6 +43,7 @@ public:
     QStringList globalCalendars() const { return m_globalCalendars; }
     QStringList globalCounters() const { return m_globalCounters; }
     QStringList globalShiftCodes() const { return m_globalShiftCodes; }
+    bool isEditedFileChangedElsewhere() const { return m_editedWatch.isChanged(); }
 
     void setGlobalVariablesFolder(const QString& folder);
     // Mends a variable's library through the mender of the run, so each library is reported once.
@@ -64,8 +70,10 @@ public slots:
     QObject* onCreateGlobalVariableClicked(const QUrl& folderPath, const QString& variableName,
                                            GlobalsManager::GlobalVariableTypes variableType);
     // Writes the edited variable and ends the edit; a file changed on disk meanwhile is replaced
-    // only when asked to, else nothing is written, the edit goes on and false is returned.
+    // only when asked to. Unless the file was written, the edit goes on and false is returned.
     bool onSaveGlobalVariableClicked(bool replaceChangedFile = false);
+    // Takes the edited variable's file as it is now, in place of the edited values; the edit goes on.
+    bool onReloadGlobalVariableClicked();
     void onRejectGlobalVariableClicked();
 
 signals:
@@ -76,6 +84,7 @@ signals:
     void globalCountersChanged();
     void globalShiftCodesChanged();
     void globalVariableChanged(QString name);
+    void editedFileChangedElsewhereChanged();
 
 private:
     // The file's JSON object and bytes as opening takes them; empty when refused, the user told why.
@@ -83,6 +92,7 @@ private:
     void reloadGlobalVariables();
     void handOnTypedText();
     void endEdit();
+    void onEditedFileChanged(bool changed);
     // Hands the current wrapper to the event loop for deletion, after the QML caller has let go of it.
     void retireWrapper();
     bool isWatchedFolder(const QString& folder) const;
@@ -95,6 +105,7 @@ private:
     QJsonObject m_loadedProperties;
     QString m_editedFilePath;
     KnownFileContent m_editedOnDisk;
+    FileChangeWatcher m_editedWatch{m_editedOnDisk};
     QString m_editedName;
     bool m_isTemporary = false;
     bool m_handingOnTypedText = false;

@@ -52,6 +52,10 @@ const std::map<MessageId, MessageDefinition> messageTable{
     {MessageId::ImportFilesConflictFolders, {"DESTINATION_FOLDER_CONFLICT", Type::Question}},
     {MessageId::ImportFolderLinkOutside, {"IMPORT_FOLDER_LINK_OUTSIDE", Type::Error}},
     {MessageId::GlobalVariableFilesNotLoaded, {"GLOBAL_VAR_FILES_NOT_LOADED", Type::Warning}},
+    {MessageId::ProjectFileChangedOnDisk, {"PROJECT_CHANGED_ON_DISK", Type::Question}},
+    {MessageId::GlobalVariableFileChangedOnDisk, {"GLOBAL_VAR_CHANGED_ON_DISK", Type::Question}},
+    {MessageId::ProjectObjectIdsMended, {"PROJECT_OBJECT_IDS_MENDED", Type::Warning}},
+    {MessageId::ProjectIdMended, {"PROJECT_ID_MENDED", Type::Warning}},
 };
 
 } // namespace

@@ -44,7 +44,11 @@ enum class MessageId {
     ImportCannotBeMended,
     ImportFilesConflictFolders,
     ImportFolderLinkOutside,
-    GlobalVariableFilesNotLoaded
+    GlobalVariableFilesNotLoaded,
+    ProjectFileChangedOnDisk,
+    GlobalVariableFileChangedOnDisk,
+    ProjectObjectIdsMended,
+    ProjectIdMended
 };
 Q_ENUM_NS(MessageId)
 

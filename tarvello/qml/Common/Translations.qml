@@ -479,8 +479,23 @@ QtObject {
     //% "At least %1 characters."
     readonly property string minimumLengthMsg: QT_TRID_NOOP("MINIMUM_LENGTH_MSG")
 
-    //% "\"%1\" changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?"
+    //% "\"%1\" changed on disk after this program opened or last saved it, perhaps in another copy of the program. Save anyway, replacing those changes, or reload it from disk, dropping the changes made here?"
     readonly property string fileChangedOnDiskMsg: QT_TRID_NOOP("FILE_CHANGED_ON_DISK_MSG")
+
+    //% "Save anyway"
+    readonly property string saveAnyway: QT_TRID_NOOP("SAVE_ANYWAY")
+
+    //% "Reload from disk"
+    readonly property string reloadFromDisk: QT_TRID_NOOP("RELOAD_FROM_DISK")
+
+    //% "Reload"
+    readonly property string reload: QT_TRID_NOOP("RELOAD")
+
+    //% "Keep this version"
+    readonly property string keepThisVersion: QT_TRID_NOOP("KEEP_THIS_VERSION")
+
+    //% "(changed by another program)"
+    readonly property string changedElsewhereMark: QT_TRID_NOOP("CHANGED_ELSEWHERE_MARK")
 
     //% "Date/Time"
     readonly property string dateTime: QT_TRID_NOOP("DATE_TIME")

@@ -56,10 +56,16 @@ QtObject {
         }
         if (!fileSystemManager.openProjectChangedOnDisk(rendererWrapper))
             return
+        // Reloaded, the window shows the file; the pending command waits for the user again.
         fileChangedQuestion.ask(fileSystemManager.nativeLocalPathName(rendererWrapper.openedProject), () => {
             if (fileSystemManager.onSaveClicked(rendererWrapper, true))
                 then()
-        }, () => {})
+        }, () => {}, () => fileSystemManager.onReloadProjectClicked(rendererWrapper))
+    }
+
+    // Shown by the message display as soon as another program changed the open project's file.
+    property ChangedElsewhereQuestion projectChangedElsewhereQuestion: ChangedElsewhereQuestion {
+        dialog.onAccepted: fileSystemManager.onReloadProjectClicked(rendererWrapper)
     }
 
     property Action openProject: Command {
@@ -231,19 +237,30 @@ QtObject {
 
     property Action openGlobalVariable: Command {
         property CustomDialog globalVariableEditor: GlobalVariableEditor {
+            id: globalVariableEditor
+
             // Opened as the dialog that chose or made the variable ends, when no window has the focus:
             // the main window's, so that the window manager keeps the two together.
             openedBy: applicationWindow
-            dialog.onAccepted: {
+            // Unwritten, the editor stays open over the core's message or the question below.
+            save: () => {
                 const globals = fileSystemManager.globalsManager
-                if (globals.onSaveGlobalVariableClicked() || !globals.editedFileChangedOnDisk())
-                    return
-                // Kept, the edit goes on in the editor.
-                root.fileChangedQuestion.ask(fileSystemManager.nativeLocalPathName(globals.editedFilePath()),
-                                             () => globals.onSaveGlobalVariableClicked(true),
-                                             () => root.openGlobalVariable.open(globals.editedVariable()))
+                if (globals.onSaveGlobalVariableClicked())
+                    return true
+                if (globals.editedFileChangedOnDisk()) {
+                    root.fileChangedQuestion.ask(fileSystemManager.nativeLocalPathName(globals.editedFilePath()), () => {
+                        if (globals.onSaveGlobalVariableClicked(true))
+                            globalVariableEditor.dialog.accept()
+                    }, () => {}, () => globals.onReloadGlobalVariableClicked())
+                }
+                return false
             }
             dialog.onRejected: fileSystemManager.globalsManager.onRejectGlobalVariableClicked()
+        }
+
+        // Shown by the message display as soon as another program changed the edited variable's file.
+        property ChangedElsewhereQuestion variableChangedElsewhereQuestion: ChangedElsewhereQuestion {
+            dialog.onAccepted: fileSystemManager.globalsManager.onReloadGlobalVariableClicked()
         }
 
         property CustomDialog openGlobalVariableDialog: LibraryChooser {

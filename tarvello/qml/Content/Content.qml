@@ -46,9 +46,12 @@ ApplicationWindow {
     visibility: Window.Maximized
     palette: Constants.applicationPalette
     // Concatenated, not formatted, so a "%" in the path is shown as it is.
+    // Marked while another program has changed the project's file.
     title: "Tarvello %1".arg(rendererWrapper.isProjectOpened
                              ? "- " + fileSystemManager.nativeLocalPathName(rendererWrapper.openedProject)
                                + (actions.projectHoldsChanges ? "*" : "")
+                               + (fileSystemManager.openProjectChangedElsewhere
+                                  ? " " + qsTrId(Translations.changedElsewhereMark) : "")
                              : "")
 
     // Restored from maximised, the window manager puts the window where it was asked for before its

@@ -21,17 +21,14 @@ Item {
         target: messageEngine
 
         function onDisplay(messageId, message) {
-            if (messageId === MessageEngineInterface.ImportFilesConflict
-                    || messageId === MessageEngineInterface.ImportFilesConflictFolders) {
-                const conflictBox = root.importConflictsMessage()
-                if (conflictBox) {
-                    // Reused: a later conflict replaces the text; the box's own buttons decide.
-                    conflictBox.content = message.message
-                    conflictBox.show()
-                    return
-                }
-                // Without the import's question box the conflict is still shown, as a plain message.
+            const questionBox = root.questionBoxFor(messageId)
+            if (questionBox) {
+                // Reused: a later message replaces the text; the box's own buttons decide.
+                questionBox.content = message.message
+                questionBox.show()
+                return
             }
+            // Without the action's question box the question is still shown, as a plain message.
             root.showMessage(message)
         }
     }
@@ -59,11 +56,23 @@ Item {
         }
     }
 
-    // The import's question box, when the import action offers one.
-    function importConflictsMessage() {
-        if (typeof actions === "undefined" || !actions || !actions.importPackage)
+    // The question box of the action that answers a message, when the actions offer one.
+    function questionBoxFor(messageId) {
+        if (typeof actions === "undefined" || !actions)
             return null
-        const box = actions.importPackage.importConflictsMessage
+        let box = null
+        switch (messageId) {
+        case MessageEngineInterface.ImportFilesConflict:
+        case MessageEngineInterface.ImportFilesConflictFolders:
+            box = actions.importPackage ? actions.importPackage.importConflictsMessage : null
+            break
+        case MessageEngineInterface.ProjectFileChangedOnDisk:
+            box = actions.projectChangedElsewhereQuestion
+            break
+        case MessageEngineInterface.GlobalVariableFileChangedOnDisk:
+            box = actions.openGlobalVariable ? actions.openGlobalVariable.variableChangedElsewhereQuestion : null
+            break
+        }
         return box ? box : null
     }
 

@@ -17,6 +17,19 @@ CustomDialog {
     readonly property int columnWidth: 200
     // Set by the owner before show(); cleared here when the dialog ends.
     property var variableInterfaceWrapper: undefined
+    // Writes the variable on SAVE; the dialog ends as accepted only once it is written, and else
+    // stays open with the values, so that whatever the owner tells the user shows above it.
+    property var save: () => true
+
+    // Marked while another program has changed the variable's file.
+    title: "ZEMK" + (variableInterfaceWrapper && fileSystemManager.globalsManager.editedFileChangedElsewhere
+                     ? " " + qsTrId(Translations.changedElsewhereMark) : "")
+    defaultButton: saveButton
+
+    function saveAndEnd() {
+        if (root.save())
+            root.dialog.accept()
+    }
 
     readonly property int variableType: variableInterfaceWrapper ? variableInterfaceWrapper.variableType
                                                                  : ObjectInterfaceWrapper.VariableType.None
@@ -66,7 +79,7 @@ CustomDialog {
 
     property SaveChangesQuestion saveChangesQuestion: SaveChangesQuestion {
         question: () => qsTrId(Translations.saveVariableChangesConfirm)
-        dialog.onAccepted: root.dialog.accept()
+        dialog.onAccepted: root.saveAndEnd()
         dialog.onDiscarded: root.dialog.reject()
     }
 
@@ -116,9 +129,12 @@ CustomDialog {
     // What was typed is handed on as the core writes the variable on SAVE.
     dialog.footer: DialogButtonBox {
         Button {
+            id: saveButton
             objectName: "saveButton"
             text: qsTrId(Translations.save)
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            // Not the accept role, which would end the dialog whether or not the variable was written.
+            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            onClicked: root.saveAndEnd()
         }
 
         Button {

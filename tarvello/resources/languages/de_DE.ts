@@ -181,6 +181,22 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <translation type="unfinished">An error occurred during the initialization of global variables. These files could not be read, so their variables are not available:
 %1</translation>
     </message>
+    <message id="PROJECT_CHANGED_ON_DISK">
+        <source>Another program changed &quot;%1&quot; after this window opened or last saved it, perhaps another copy of Tarvello. Reload it to work on the file as it is now, or keep this window&apos;s version: saving it then asks before replacing the file.</source>
+        <translation type="unfinished">Another program changed &quot;%1&quot; after this window opened or last saved it, perhaps another copy of Tarvello. Reload it to work on the file as it is now, or keep this window&apos;s version: saving it then asks before replacing the file.</translation>
+    </message>
+    <message id="GLOBAL_VAR_CHANGED_ON_DISK">
+        <source>Another program changed the global variable file &quot;%1&quot; while it is edited here, perhaps another copy of Tarvello. Reload it to edit the file as it is now, or keep this editor&apos;s version: saving it then asks before replacing the file.</source>
+        <translation type="unfinished">Another program changed the global variable file &quot;%1&quot; while it is edited here, perhaps another copy of Tarvello. Reload it to edit the file as it is now, or keep this editor&apos;s version: saving it then asks before replacing the file.</translation>
+    </message>
+    <message id="PROJECT_OBJECT_IDS_MENDED">
+        <source>Objects of &quot;%1&quot; shared an id, or held one that no object may hold; they were given new ids as the project opened. Save the project to write the mended ids into its file.</source>
+        <translation type="unfinished">Objects of &quot;%1&quot; shared an id, or held one that no object may hold; they were given new ids as the project opened. Save the project to write the mended ids into its file.</translation>
+    </message>
+    <message id="PROJECT_ID_MENDED">
+        <source>&quot;%1&quot; held no usable project id; the project was given a new one as it opened. Save the project to write it into its file.</source>
+        <translation type="unfinished">&quot;%1&quot; held no usable project id; the project was given a new one as it opened. Save the project to write it into its file.</translation>
+    </message>
     <message id="WITHOUT_SCALING">
         <source>Without scalling</source>
         <translation>Ohne Skalierung</translation>
@@ -814,8 +830,28 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <translation>Mindestens %1 Zeichen.</translation>
     </message>
     <message id="FILE_CHANGED_ON_DISK_MSG">
-        <source>&quot;%1&quot; changed on disk after this program opened or last saved it, perhaps in another copy of the program. Saving now replaces those changes. Save anyway?</source>
-        <translation>„%1“ wurde auf dem Datenträger geändert, seit dieses Programm die Datei geöffnet oder zuletzt gespeichert hat, vielleicht in einer anderen Kopie des Programms. Speichern ersetzt jetzt diese Änderungen. Trotzdem speichern?</translation>
+        <source>&quot;%1&quot; changed on disk after this program opened or last saved it, perhaps in another copy of the program. Save anyway, replacing those changes, or reload it from disk, dropping the changes made here?</source>
+        <translation type="unfinished">„%1“ wurde auf dem Datenträger geändert, seit dieses Programm die Datei geöffnet oder zuletzt gespeichert hat, vielleicht in einer anderen Kopie des Programms. Speichern ersetzt jetzt diese Änderungen. Trotzdem speichern?</translation>
+    </message>
+    <message id="SAVE_ANYWAY">
+        <source>Save anyway</source>
+        <translation type="unfinished">Save anyway</translation>
+    </message>
+    <message id="RELOAD_FROM_DISK">
+        <source>Reload from disk</source>
+        <translation type="unfinished">Reload from disk</translation>
+    </message>
+    <message id="RELOAD">
+        <source>Reload</source>
+        <translation type="unfinished">Reload</translation>
+    </message>
+    <message id="KEEP_THIS_VERSION">
+        <source>Keep this version</source>
+        <translation type="unfinished">Keep this version</translation>
+    </message>
+    <message id="CHANGED_ELSEWHERE_MARK">
+        <source>(changed by another program)</source>
+        <translation type="unfinished">(changed by another program)</translation>
     </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>

@@ -238,6 +238,11 @@ private slots:
     void saveAsksBeforeReplacingAFileChangedOnDisk_data();
     void saveAsksBeforeReplacingAFileChangedOnDisk();
     void twoCopiesOfTheProgramProtectEachOthersSaves();
+    void changeByAnotherProgramIsToldAtOnce_data();
+    void changeByAnotherProgramIsToldAtOnce();
+    void ownSavesAreNotToldAsChanges();
+    void mendedLoadIsToldAndSaved_data();
+    void mendedLoadIsToldAndSaved();
 
     void createLibrary();
     void createLibraryRefused_data();
@@ -308,7 +313,8 @@ private:
     // The texts of the messages about imports that cannot be mended: the libraries they name.
     QStringList m_unmendable;
     ParameterTranslator m_translator{
-        {{"FILE_TOO_LARGE_TO_SAVE", 2}, {"PROJECT_TOO_MANY_OBJECTS", 2}, {"IMPORT_CANNOT_BE_MENDED", 1}}};
+        {{"FILE_TOO_LARGE_TO_SAVE", 2}, {"PROJECT_TOO_MANY_OBJECTS", 2}, {"IMPORT_CANNOT_BE_MENDED", 1},
+         {"PROJECT_CHANGED_ON_DISK", 1}, {"PROJECT_OBJECT_IDS_MENDED", 1}, {"PROJECT_ID_MENDED", 1}}};
     QList<QUrl> m_opened;
     std::unique_ptr<RecordingRenderer> m_renderer;
     std::unique_ptr<FileSystemManager> m_manager;
@@ -930,7 +936,8 @@ void TestFileSystemManager::openRefusesTooManyObjects()
 
     QVERIFY(m_renderer->isProjectOpened());
     if (opens) {
-        QVERIFY(m_posted.isEmpty());
+        // The shape's missing uid is mended, and the user told.
+        QCOMPARE(m_posted, QList<MessageId>{MessageId::ProjectObjectIdsMended});
         QCOMPARE(m_renderer->openedProject(), second);
         QCOMPARE(m_renderer->width()->value(), 300);
         return;
@@ -1044,6 +1051,143 @@ void TestFileSystemManager::twoCopiesOfTheProgramProtectEachOthersSaves()
     QVERIFY(m_manager->openProjectChangedOnDisk(m_renderer.get()));
     QVERIFY(!m_manager->onSaveClicked(m_renderer.get()));
     QCOMPARE(widthIn(m_firstProject), 270);
+}
+
+void TestFileSystemManager::changeByAnotherProgramIsToldAtOnce_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::newRow("another copy saves") << u"another copy"_s;
+    QTest::newRow("another copy saves anyway over this one's save") << u"another copy anyway"_s;
+    QTest::newRow("another program writes in place") << u"in place"_s;
+}
+
+// Two copies of the program over one project: the one whose file another changes says so at once, and
+// can take the file as it is now.
+void TestFileSystemManager::changeByAnotherProgramIsToldAtOnce()
+{
+    QFETCH(QString, writer);
+    openFirstProject();
+    RecordingRenderer otherRenderer;
+    FileSystemManager other;
+    // Another program that writes in place is no second copy, which would be told of its own.
+    if (writer != u"in place"_s)
+        other.onOpenProjectClicked(&otherRenderer, QUrl::fromLocalFile(m_firstProject));
+    QVERIFY(!m_manager->isOpenProjectChangedElsewhere());
+    QSignalSpy told(m_manager.get(), &FileSystemManager::openProjectChangedElsewhereChanged);
+
+    int expectedWidth = 270;
+    if (writer == u"in place"_s) {
+        QFile file(m_firstProject);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(m_project300).toJson());
+        file.close();
+        expectedWidth = 300;
+    } else {
+        if (writer == u"another copy anyway"_s) {
+            m_renderer->width()->setValue(250, true);
+            QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+            // The other copy is told of this one's save; this one is not.
+            QTRY_VERIFY_WITH_TIMEOUT(other.isOpenProjectChangedElsewhere(), 1000);
+            QVERIFY(!m_manager->isOpenProjectChangedElsewhere());
+            m_posted.clear();
+            m_texts.clear();
+            otherRenderer.width()->setValue(270, true);
+            QVERIFY(!other.onSaveClicked(&otherRenderer));
+        } else {
+            otherRenderer.width()->setValue(270, true);
+        }
+        QVERIFY(other.onSaveClicked(&otherRenderer, true));
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isOpenProjectChangedElsewhere(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_posted, QList<MessageId>{MessageId::ProjectFileChangedOnDisk}, 1000);
+    QCOMPARE(m_texts, QStringList{native(m_firstProject)});
+    QVERIFY(!told.isEmpty());
+    // This window keeps its own version until the user chooses.
+    QCOMPARE(m_renderer->width()->value(), writer == u"another copy anyway"_s ? 250 : 200);
+
+    m_manager->onReloadProjectClicked(m_renderer.get());
+    QCOMPARE(m_renderer->width()->value(), expectedWidth);
+    QVERIFY(!m_renderer->isProjectModified());
+    QVERIFY(m_renderer->isProjectOpened());
+    QCOMPARE(m_renderer->openedProject(), m_firstProject);
+    QVERIFY(!m_manager->isOpenProjectChangedElsewhere());
+    QVERIFY(!m_manager->openProjectChangedOnDisk(m_renderer.get()));
+    // The file as reloaded is this window's own: the next save asks nothing.
+    m_renderer->width()->setValue(280, true);
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+    QCOMPARE(widthIn(m_firstProject), 280);
+    QCOMPARE(m_posted, QList<MessageId>{MessageId::ProjectFileChangedOnDisk});
+}
+
+// The window's own saves replace the file too; they are never told as another program's change.
+void TestFileSystemManager::ownSavesAreNotToldAsChanges()
+{
+    openFirstProject();
+    for (int width : {210, 220, 230}) {
+        m_renderer->width()->setValue(width, true);
+        QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+    }
+    // A change by another program after them is told, and is the only thing told.
+    writeBytes(m_firstProject, QJsonDocument(m_project300).toJson());
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isOpenProjectChangedElsewhere(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_posted, QList<MessageId>{MessageId::ProjectFileChangedOnDisk}, 1000);
+}
+
+void TestFileSystemManager::mendedLoadIsToldAndSaved_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QList<MessageId>>("told");
+
+    QTest::newRow("one object id twice") << u"id twice"_s << QList{MessageId::ProjectObjectIdsMended};
+    QTest::newRow("no project id") << u"no project id"_s << QList{MessageId::ProjectIdMended};
+    QTest::newRow("nothing to mend") << u"none"_s << QList<MessageId>{};
+}
+
+// A load that mends the file's project says what it mended, and the project counts as modified, so
+// Save writes the mended file; opened again, nothing is left to mend.
+void TestFileSystemManager::mendedLoadIsToldAndSaved()
+{
+    QFETCH(QString, fault);
+    QFETCH(QList<MessageId>, told);
+
+    RendererWrapper maker;
+    maker.loadProjectData(m_project200, {});
+    maker.newObjectType()->setSelectedObjectType(ObjectInterfaceWrapper::ObjectType::Shape);
+    maker.onSceneClicked(5, 0, false);
+    QJsonObject project = maker.toJson();
+    QJsonArray objects = project.value(u"Objects"_s).toArray();
+    QCOMPARE(objects.size(), 1);
+    if (fault == u"id twice"_s)
+        objects.append(objects.first());
+    project.insert(u"Objects"_s, objects);
+    if (fault == u"no project id"_s)
+        project.remove(u"UID"_s);
+    makeLibrary(u"First"_s);
+    const QString file = library(u"First/mended.pro"_s);
+    writeBytes(file, QJsonDocument(project).toJson());
+
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(file));
+    QVERIFY(m_renderer->isProjectOpened());
+    QCOMPARE(m_posted, told);
+    if (!told.isEmpty())
+        QCOMPARE(m_texts, QStringList{u"mended.pro"_s});
+    QCOMPARE(m_renderer->isProjectModified(), !told.isEmpty());
+    // Undo cannot take the project back to what the file holds.
+    QVERIFY(!m_renderer->isUndoEnabled());
+
+    QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
+    const QJsonObject saved = QJsonDocument::fromJson(readBytes(file)).object();
+    QVERIFY(saved.contains(u"UID"_s));
+    const QJsonArray savedObjects = saved.value(u"Objects"_s).toArray();
+    QCOMPARE(savedObjects.size(), objects.size());
+    if (savedObjects.size() == 2)
+        QVERIFY(savedObjects.at(0).toObject().value(u"UID"_s) != savedObjects.at(1).toObject().value(u"UID"_s));
+
+    m_posted.clear();
+    m_manager->onOpenProjectClicked(m_renderer.get(), QUrl::fromLocalFile(file));
+    QVERIFY(m_posted.isEmpty());
+    QVERIFY(!m_renderer->isProjectModified());
 }
 
 void TestFileSystemManager::createLibrary()
@@ -1368,6 +1512,10 @@ void TestFileSystemManager::exportOpenedProjectPacksTheEditorStateWithoutSaving(
     QCOMPARE(QFileInfo(m_firstProject).isDir(), unwritableFile);
     QCOMPARE(m_renderer->isProjectModified(), edited);
     QCOMPARE(m_renderer->openedProject(), m_firstProject);
+
+    // The file changed behind the editor's back is told as soon as the events are handled.
+    if (!unwritableFile)
+        QTRY_VERIFY_WITH_TIMEOUT(m_manager->isOpenProjectChangedElsewhere(), 1000);
 
     // The package brings the editor's state into another library, under the project's file name.
     const QString target = makeLibrary(u"Target"_s);

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -142,7 +143,10 @@ private slots:
     void refusedNames();
     void edit_data();
     void edit();
+    void saveFailure_data();
     void saveFailure();
+    void changeByAnotherProgramIsToldAtOnce_data();
+    void changeByAnotherProgramIsToldAtOnce();
     void unreadableFile_data();
     void unreadableFile();
     void saveOnAFullDiskKeepsTheFile_data();
@@ -165,7 +169,8 @@ private:
     std::unique_ptr<GlobalsManager> m_manager;
     QList<MessageId> m_messages;
     QStringList m_texts;
-    ParameterTranslator m_translator{{{"GLOBAL_VAR_NAME_SHARED", 3}, {"GLOBAL_VAR_FILES_NOT_LOADED", 1}}};
+    ParameterTranslator m_translator{
+        {{"GLOBAL_VAR_NAME_SHARED", 3}, {"GLOBAL_VAR_FILES_NOT_LOADED", 1}, {"GLOBAL_VAR_CHANGED_ON_DISK", 1}}};
 };
 
 void TestGlobalsManager::initTestCase()
@@ -654,25 +659,124 @@ void TestGlobalsManager::edit()
     QVERIFY(m_messages.isEmpty());
 }
 
+void TestGlobalsManager::saveFailure_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("currentLibrary");
+
+    QTest::newRow("a folder in the file's place, current library") << u"folder"_s << true;
+    QTest::newRow("a folder in the file's place, another library") << u"folder"_s << false;
+    if (FullDisk::isSupported()) {
+        QTest::newRow("full disk, current library") << u"full disk"_s << true;
+        QTest::newRow("full disk, another library") << u"full disk"_s << false;
+    }
+}
+
+// A save that writes nothing says so and keeps the edit with the user's values; cancelled then, the
+// registry holds what the file holds, and no project took up the unsaved values.
 void TestGlobalsManager::saveFailure()
 {
-    const QString file = folderA() + u"/Batch.egv"_s;
+    QFETCH(QString, failure);
+    QFETCH(bool, currentLibrary);
+    const QString file = (currentLibrary ? folderA() : folderB()) + u"/Batch.egv"_s;
     writeVariable(file, EngineType::Counter);
+    const QJsonObject inFile = readJson(file);
     m_manager->setGlobalVariablesFolder(folderA());
+    const QStringList before = registryNames();
     QSignalSpy announced(m_manager.get(), &GlobalsManager::globalVariableChanged);
 
     auto* wrapper = qobject_cast<CounterInterfaceWrapper*>(
         m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
     QVERIFY(wrapper);
+    const QString editedName = currentLibrary ? u"Batch"_s : addedNames(before).value(0);
     wrapper->reversedSectionSequence()->setValue(true, true);
-    QVERIFY(QFile::remove(file));
-    QVERIFY(QDir().mkpath(file));
+    bool saved = true;
+    if (failure == u"folder"_s) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        saved = m_manager->onSaveGlobalVariableClicked();
+    } else {
+        const FullDisk fullDisk(1);
+        saved = m_manager->onSaveGlobalVariableClicked();
+    }
 
-    m_manager->onSaveGlobalVariableClicked();
+    QVERIFY(!saved);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages.first() == MessageId::FileOpeningError || m_messages.first() == MessageId::FileSavingError);
     QCOMPARE(announced.size(), 0);
+    QVERIFY(m_manager->isEditing());
+    QCOMPARE(m_manager->editedVariable(), wrapper);
+    QVERIFY(wrapper->reversedSectionSequence()->value());
+    if (failure == u"full disk"_s)
+        QCOMPARE(readJson(file), inFile);
+
+    m_manager->onRejectGlobalVariableClicked();
     QVERIFY(!m_manager->isEditing());
+    QCOMPARE(announced.size(), 0);
+    QCOMPARE(registryNames(), before);
+    if (currentLibrary)
+        QCOMPARE(registry().variableProperties(editedName), inFile);
+}
+
+void TestGlobalsManager::changeByAnotherProgramIsToldAtOnce_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("currentLibrary");
+
+    QTest::newRow("replaced by a new file, current library") << true << true;
+    QTest::newRow("written in place, current library") << false << true;
+    QTest::newRow("replaced by a new file, another library") << true << false;
+}
+
+// The file of the variable being edited, changed by another program, is told at once; reloaded, the
+// editor and the registry hold the file as it is now, and saving asks nothing.
+void TestGlobalsManager::changeByAnotherProgramIsToldAtOnce()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, currentLibrary);
+    const QString file = (currentLibrary ? folderA() : folderB()) + u"/Batch.egv"_s;
+    writeVariable(file, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+    QSignalSpy announced(m_manager.get(), &GlobalsManager::globalVariableChanged);
+    const QStringList before = registryNames();
+    auto* wrapper = qobject_cast<CounterInterfaceWrapper*>(
+        m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(file)));
+    QVERIFY(wrapper);
+    const QString editedName = currentLibrary ? u"Batch"_s : addedNames(before).value(0);
+    QVERIFY(!m_manager->isEditedFileChangedElsewhere());
+
+    QJsonObject elsewhere = readJson(file);
+    QJsonObject counter = elsewhere.value(u"Counter"_s).toObject();
+    counter.insert(u"ReversedSectionSequence"_s, true);
+    elsewhere.insert(u"Counter"_s, counter);
+    const QByteArray written = QJsonDocument(elsewhere).toJson();
+    if (replaced) {
+        QSaveFile save(file);
+        QVERIFY(save.open(QIODevice::WriteOnly));
+        save.write(written);
+        QVERIFY(save.commit());
+    } else {
+        writeText(file, written);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isEditedFileChangedElsewhere(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages, QList<MessageId>{MessageId::GlobalVariableFileChangedOnDisk}, 1000);
+    QCOMPARE(m_texts, QStringList{QDir::toNativeSeparators(file)});
+    // The editor keeps its own version until the user chooses.
+    QVERIFY(!wrapper->reversedSectionSequence()->value());
+
+    QVERIFY(m_manager->onReloadGlobalVariableClicked());
+    QVERIFY(m_manager->isEditing());
+    QCOMPARE(m_manager->editedVariable(), wrapper);
+    QVERIFY(wrapper->reversedSectionSequence()->value());
+    QVERIFY(!m_manager->isEditedFileChangedElsewhere());
+    QVERIFY(!m_manager->isEditedVariableModified());
+    QVERIFY(reversedIn(registry().variableProperties(editedName)));
+    QCOMPARE(announced.size(), currentLibrary ? 1 : 0);
+
+    QVERIFY(m_manager->onSaveGlobalVariableClicked());
+    QVERIFY(reversedIn(readJson(file)));
+    QCOMPARE(m_messages, QList<MessageId>{MessageId::GlobalVariableFileChangedOnDisk});
 }
 
 void TestGlobalsManager::unreadableFile_data()
@@ -768,9 +872,10 @@ void TestGlobalsManager::saveKeepsTheFileReadable()
     const qint64 indented = QJsonDocument(edited).toJson(QJsonDocument::Indented).size();
     m_manager->setFileSizeLimit(saved ? (compact + indented) / 2 : compact - 1);
 
-    m_manager->onSaveGlobalVariableClicked();
+    QCOMPARE(m_manager->onSaveGlobalVariableClicked(), saved);
 
-    QVERIFY(!m_manager->isEditing());
+    // Refused, the edit goes on with the user's values.
+    QCOMPARE(m_manager->isEditing(), !saved);
     if (!saved) {
         QCOMPARE(m_messages, QList<MessageId>{MessageId::FileTooLargeToSave});
         QCOMPARE(readBytes(file), before);

@@ -36,7 +36,9 @@ const QStringList coreIds = {QStringLiteral("DEFAULT_PROJECT_PATH"), QStringLite
     QStringLiteral("GLOBAL_VAR_NAME_SHARED"), QStringLiteral("IMPORT_SUCCESS_ADDED_SCRIPTS"),
     QStringLiteral("IMPORT_SUCCESS_KEPT_FILES_ADDED_SCRIPTS"),
     QStringLiteral("IMPORT_CANNOT_BE_MENDED"), QStringLiteral("DESTINATION_FOLDER_CONFLICT"),
-    QStringLiteral("IMPORT_FOLDER_LINK_OUTSIDE"), QStringLiteral("GLOBAL_VAR_FILES_NOT_LOADED")};
+    QStringLiteral("IMPORT_FOLDER_LINK_OUTSIDE"), QStringLiteral("GLOBAL_VAR_FILES_NOT_LOADED"),
+    QStringLiteral("PROJECT_CHANGED_ON_DISK"), QStringLiteral("GLOBAL_VAR_CHANGED_ON_DISK"),
+    QStringLiteral("PROJECT_OBJECT_IDS_MENDED"), QStringLiteral("PROJECT_ID_MENDED")};
 
 QString cataloguePath(const QString& language)
 {

@@ -4,6 +4,7 @@ import Qt.labs.folderlistmodel
 import QtTest
 import Content
 import FileSystemManager
+import GlobalsManager
 import Message
 import MessageEngineInterface
 import RendererWrapper
@@ -46,7 +47,8 @@ TestCase {
                               actions.openProject.openProjectDialog,
                               actions.createProject.newProjectDialog, actions.exportPackage.exportDialog,
                               actions.importPackage.importConflictsMessage, actions.exportOpenedProject.fileDialog,
-                              actions.importPackage.importDialog, actions.deleteDirectory.confirmationDialog])
+                              actions.importPackage.importDialog, actions.deleteDirectory.confirmationDialog,
+                              actions.projectChangedElsewhereQuestion, actions.openGlobalVariable.globalVariableEditor])
             dialog.close()
         importGate.release()
         tryCompare(fileSystemManager.packageImport, "busy", false)
@@ -392,8 +394,10 @@ TestCase {
         return [
             { tag: "save, cancelled", command: "saveProject", answer: "keepButton" },
             { tag: "save, replaced", command: "saveProject", answer: "replaceButton" },
+            { tag: "save, reloaded", command: "saveProject", answer: "reloadButton" },
             { tag: "closing, cancelled", command: "closeProject", answer: "keepButton" },
-            { tag: "closing, replaced", command: "closeProject", answer: "replaceButton" }
+            { tag: "closing, replaced", command: "closeProject", answer: "replaceButton" },
+            { tag: "closing, reloaded", command: "closeProject", answer: "reloadButton" }
         ]
     }
 
@@ -426,12 +430,160 @@ TestCase {
             compare(testFiles.readFile(projectUrl), written)
             verify(rendererWrapper.isProjectModified)
             verify(rendererWrapper.isProjectOpened)
+            compare(objectCount(), 1)
+            return
+        }
+        // The window takes the file as it is now, and the command waits for the user again.
+        if (data.answer === "reloadButton") {
+            compare(testFiles.readFile(projectUrl), written)
+            verify(rendererWrapper.isProjectOpened)
+            verify(!rendererWrapper.isProjectModified)
+            compare(objectCount(), 0)
+            verify(!actions.saveProject.enabled)
             return
         }
         compare(JSON.parse(testFiles.readFile(projectUrl)).Objects.length, 1)
         compare(rendererWrapper.isProjectOpened, data.command !== "closeProject")
         if (data.command === "saveProject")
             verify(!rendererWrapper.isProjectModified)
+    }
+
+    // A file whose objects share an id opens mended: the user is told, and Save writes the mended file.
+    function test_mendedLoadIsToldAndSavable() {
+        openProject("mended ids")
+        const projectUrl = "file://" + rendererWrapper.openedProject
+        addShape()
+        actions.saveProject.trigger()
+        verify(!rendererWrapper.isProjectModified)
+        const project = JSON.parse(testFiles.readFile(projectUrl))
+        project.Objects.push(project.Objects[0])
+        verify(testFiles.writeFile(projectUrl, JSON.stringify(project)))
+        const shown = createTemporaryObject(spyComponent, testCase, { target: messageEngine, signalName: "display" })
+        messageEngine.enabled = true
+        shown.clear()
+
+        rendererWrapper.isProjectOpened = false
+        fileSystemManager.onOpenProjectClicked(rendererWrapper, projectUrl)
+        messageEngine.enabled = false
+        verify(rendererWrapper.isProjectOpened)
+        compare(shown.count, 1)
+        compare(shown.signalArguments[0][0], MessageEngineInterface.ProjectObjectIdsMended)
+        compare(objectCount(), 2)
+        verify(rendererWrapper.isProjectModified)
+        verify(actions.saveProject.enabled)
+
+        actions.saveProject.trigger()
+        verify(!rendererWrapper.isProjectModified)
+        verify(!actions.saveProject.enabled)
+        const saved = JSON.parse(testFiles.readFile(projectUrl)).Objects
+        compare(saved.length, 2)
+        verify(saved[0].UID !== saved[1].UID)
+    }
+
+    // A global variable whose file cannot be written: the core's error is shown, the editor stays open
+    // with the user's values, and cancelled then, the registry holds what the file held.
+    function test_failedGlobalVariableSaveKeepsTheEditor() {
+        const library = openProject("unsavable variable")
+        const globals = fileSystemManager.globalsManager
+        const file = library + "/GlobalVariables/lot.egv"
+        actions.openGlobalVariable.open(globals.onCreateGlobalVariableClicked(library, "lot",
+                                                                              GlobalsManager.GlobalVariableTypes.Counter))
+        const editor = actions.openGlobalVariable.globalVariableEditor
+        tryVerify(() => editor.dialog.opened)
+        const wrapper = editor.variableInterfaceWrapper
+        verify(wrapper)
+        verify(!wrapper.reversedSectionSequence.value)
+        const reversed = findChild(editor.dialog.contentItem, "reversedSectionSequence")
+        verify(reversed)
+        mouseClick(reversed)
+        verify(wrapper.reversedSectionSequence.value)
+        // A folder where the file was: whoever runs the test, nothing can be written there.
+        verify(testFiles.removeFile(file))
+        verify(testFiles.makeFolder(file))
+        const shown = createTemporaryObject(spyComponent, testCase, { target: messageEngine, signalName: "display" })
+        const announced = createTemporaryObject(spyComponent, testCase, { target: globals,
+                                                                          signalName: "globalVariableChanged" })
+        messageEngine.enabled = true
+        shown.clear()
+
+        mouseClick(findChild(editor.dialog.footer, "saveButton"))
+        messageEngine.enabled = false
+        compare(shown.count, 1)
+        verify([MessageEngineInterface.FileOpeningError, MessageEngineInterface.FileSavingError]
+               .includes(shown.signalArguments[0][0]))
+        compare(announced.count, 0)
+        verify(editor.visible)
+        verify(editor.dialog.opened)
+        compare(editor.variableInterfaceWrapper, wrapper)
+        verify(wrapper.reversedSectionSequence.value)
+
+        mouseClick(findChild(editor.dialog.footer, "cancelButton"))
+        tryCompare(editor, "visible", false)
+        compare(announced.count, 0)
+        const reopened = globals.getGlobalVariableInterfaceWrapper(file)
+        verify(reopened)
+        verify(!reopened.reversedSectionSequence.value)
+        globals.onRejectGlobalVariableClicked()
+    }
+
+    function test_globalVariableFileChangedOnDisk_data() {
+        return [
+            { tag: "save anyway", answer: "replaceButton" },
+            { tag: "reload from disk", answer: "reloadButton" },
+            { tag: "cancel", answer: "keepButton" }
+        ]
+    }
+
+    // The global variable's file written by another program while it is edited: SAVE asks the three-way
+    // question over the editor, which stays open unless the file was written.
+    function test_globalVariableFileChangedOnDisk(data) {
+        const library = openProject("variable changed on disk " + data.tag)
+        const globals = fileSystemManager.globalsManager
+        const file = library + "/GlobalVariables/lot.egv"
+        actions.openGlobalVariable.open(globals.onCreateGlobalVariableClicked(library, "lot",
+                                                                              GlobalsManager.GlobalVariableTypes.Counter))
+        const editor = actions.openGlobalVariable.globalVariableEditor
+        tryVerify(() => editor.dialog.opened)
+        const wrapper = editor.variableInterfaceWrapper
+        mouseClick(findChild(editor.dialog.contentItem, "reversedSectionSequence"))
+        verify(wrapper.reversedSectionSequence.value)
+        const elsewhere = JSON.parse(testFiles.readFile(file))
+        elsewhere.Counter.Sections[0].Step = 7
+        const written = JSON.stringify(elsewhere)
+        verify(testFiles.writeFile(file, written))
+
+        mouseClick(findChild(editor.dialog.footer, "saveButton"))
+        const question = actions.fileChangedQuestion
+        tryCompare(question.dialog, "opened", true)
+        verify(editor.visible)
+        compare(testFiles.readFile(file), written)
+        mouseClick(findChild(question.dialog.footer, data.answer))
+        tryCompare(question, "visible", false)
+
+        if (data.answer === "replaceButton") {
+            tryCompare(editor, "visible", false)
+            const saved = JSON.parse(testFiles.readFile(file))
+            verify(saved.Counter.ReversedSectionSequence)
+            verify(saved.Counter.Sections[0].Step !== 7)
+            return
+        }
+        verify(editor.visible)
+        compare(editor.variableInterfaceWrapper, wrapper)
+        if (data.answer === "keepButton") {
+            compare(testFiles.readFile(file), written)
+            verify(wrapper.reversedSectionSequence.value)
+            mouseClick(findChild(editor.dialog.footer, "cancelButton"))
+            tryCompare(editor, "visible", false)
+        } else {
+            // The editor shows the file as it is now, and saving it asks nothing more.
+            verify(!wrapper.reversedSectionSequence.value)
+            compare(wrapper.sections[0].step.value, 7)
+            verify(!globals.isEditedVariableModified())
+            mouseClick(findChild(editor.dialog.footer, "saveButton"))
+            tryCompare(editor, "visible", false)
+            verify(!question.visible)
+            compare(JSON.parse(testFiles.readFile(file)).Counter.Sections[0].Step, 7)
+        }
     }
 
     // A save that cannot write the file stops the pending command: nothing is closed or quit.

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
+import Common
 import Content
+import MessageEngineInterface
 import Editor as Editor
 import RendererWrapper
 
@@ -138,6 +140,55 @@ TestCase {
             expected = expected.slice(0, -1)
         }
         compare(window.title, expected)
+    }
+
+    function test_changeByAnotherProgramIsToldAtOnce_data() {
+        return [
+            { tag: "reload", answer: "reloadButton" },
+            { tag: "keep this version", answer: "keepButton" }
+        ]
+    }
+
+    // Another program (a second copy of this one, say) saves the open project: the title marks it and
+    // the question names the file at once; RELOAD takes the file, KEEP leaves the window as it was.
+    function test_changeByAnotherProgramIsToldAtOnce(data) {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        const actions = findObject(window, object => object instanceof Actions)
+        verify(actions)
+        const file = createProject(renderer)
+        renderer.width.value = 250
+        const title = "Tarvello - " + file + "*"
+        compare(window.title, title)
+        const elsewhere = JSON.parse(testFiles.readFile("file://" + file))
+        elsewhere.Width = 300
+        verify(testFiles.writeFile("file://" + file, JSON.stringify(elsewhere)))
+
+        const mark = " " + qsTrId(Translations.changedElsewhereMark)
+        tryCompare(window, "title", title + mark, 1000)
+        const question = actions.projectChangedElsewhereQuestion
+        tryCompare(question.dialog, "opened", true)
+        compare(question.content, testMessageEngine.getMessage(MessageEngineInterface.ProjectFileChangedOnDisk,
+                                                                [file]).message)
+        compare(renderer.width.value, 250)
+
+        mouseClick(findChild(question.dialog.footer, data.answer))
+        tryCompare(question, "visible", false)
+        if (data.answer === "reloadButton") {
+            compare(renderer.width.value, 300)
+            verify(!renderer.isProjectModified)
+            compare(window.title, "Tarvello - " + file)
+            return
+        }
+        compare(renderer.width.value, 250)
+        verify(renderer.isProjectModified)
+        compare(window.title, title + mark)
+        // Its next save asks, as a save over a changed file does.
+        actions.saveProject.trigger()
+        tryCompare(actions.fileChangedQuestion.dialog, "opened", true)
+        mouseClick(findChild(actions.fileChangedQuestion.dialog.footer, "keepButton"))
+        tryCompare(actions.fileChangedQuestion, "visible", false)
+        compare(JSON.parse(testFiles.readFile("file://" + file)).Width, 300)
     }
 
     function test_closedProjectLeavesBareTitle() {

@@ -167,7 +167,9 @@ TestCase {
         const save = button(editor, "saveButton")
         const cancel = button(editor, "cancelButton")
         compare(save.text, "SAVE")
-        compare(save.DialogButtonBox.buttonRole, DialogButtonBox.AcceptRole)
+        // SAVE accepts only once the variable is written, so its role does not end the dialog by itself.
+        compare(save.DialogButtonBox.buttonRole, DialogButtonBox.ActionRole)
+        compare(editor.defaultButton, save)
         compare(cancel.text, "CANCEL")
         compare(cancel.DialogButtonBox.buttonRole, DialogButtonBox.RejectRole)
         verify(save.enabled)
