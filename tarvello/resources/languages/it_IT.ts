@@ -833,23 +833,23 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
     </message>
     <message id="SAVE_ANYWAY">
         <source>Save anyway</source>
-        <translation type="unfinished">Save anyway</translation>
+        <translation>Salva comunque</translation>
     </message>
     <message id="RELOAD_FROM_DISK">
         <source>Reload from disk</source>
-        <translation type="unfinished">Reload from disk</translation>
+        <translation>Ricarica dal disco</translation>
     </message>
     <message id="RELOAD">
         <source>Reload</source>
-        <translation type="unfinished">Reload</translation>
+        <translation>Ricarica</translation>
     </message>
     <message id="KEEP_THIS_VERSION">
         <source>Keep this version</source>
-        <translation type="unfinished">Keep this version</translation>
+        <translation>Mantieni questa versione</translation>
     </message>
     <message id="CHANGED_ELSEWHERE_MARK">
         <source>(changed by another program)</source>
-        <translation type="unfinished">(changed by another program)</translation>
+        <translation>(modificato da un altro programma)</translation>
     </message>
     <message id="DATE_TIME">
         <source>Date/Time</source>
