@@ -4,11 +4,11 @@
 #include "project/projectmanagerfactory.h"
 
 #include <QJsonArray>
-#include <QSemaphore>
 #include <QTest>
-#include <QThread>
 
+#include <latch>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using Kind = ObjectInterface::PrintoutsObject;
@@ -191,26 +191,22 @@ private slots:
         }
 
         // Both threads print their first printout, then the next ones side by side, each into the
-        // buffer the other is not drawing into.
-        QSemaphore ready;
-        QSemaphore go;
-        std::vector<std::unique_ptr<QThread>> threads;
+        // buffer the other is not drawing into. Threads of the standard library, which the
+        // ThreadSanitizer run sees start, unlike those Qt starts.
+        std::latch bothPrintedFirst(std::ptrdiff_t(runs.size()));
+        std::vector<std::thread> threads;
         for (const auto& run : runs) {
-            threads.emplace_back(QThread::create([&ready, &go, run = run.get()] {
+            threads.emplace_back([&bothPrintedFirst, run = run.get()] {
                 const bool first = run->printFirst();
-                ready.release();
-                go.acquire();
+                bothPrintedFirst.arrive_and_wait();
                 for (int printout = 0; first && printout < printouts; ++printout) {
                     if (!run->printNext())
                         return;
                 }
-            }));
-            threads.back()->start();
+            });
         }
-        ready.acquire(int(threads.size()));
-        go.release(int(threads.size()));
-        for (const auto& thread : threads)
-            QVERIFY(thread->wait());
+        for (std::thread& thread : threads)
+            thread.join();
 
         for (std::size_t index = 0; index < runs.size(); ++index) {
             const QString differing = differences(runs[index]->printed(), m_alone[index]);
