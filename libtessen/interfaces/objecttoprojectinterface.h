@@ -38,6 +38,10 @@ public:
     // The project's surfaces an object draws on, kept between drawings; none where an object draws on
     // surfaces of its own, made for the drawing.
     virtual DrawingSurfaces* drawingSurfaces() { return nullptr; }
+    // How many image buffers the project prints through, and the one its rendering works on now:
+    // a text or barcode object keeps a record per buffer of its own project.
+    virtual int numberOfBuffers() { return 1; }
+    virtual int currentBuffer() { return 0; }
 
 protected:
     // An object never deletes its project.

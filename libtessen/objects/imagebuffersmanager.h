@@ -1,22 +1,24 @@
 #pragma once
-// How many image buffers the print pipeline has, and which one rendering works on.
+// How many image buffers one printer manager prints through, and which one its rendering works on.
 
 #include "interfaces/tessenexport.h"
 
 class TESSEN_EXPORT ImageBuffersManager
 {
 public:
-    static ImageBuffersManager& instance();
+    // The count is stored as given: the printer factory fixes it before the manager holds any object.
+    explicit ImageBuffersManager(int numberOfBuffers = 1)
+        : m_numberOfBuffers(numberOfBuffers)
+    {
+    }
 
     int numberOfBuffers() const { return m_numberOfBuffers; }
-    // Stored as given: the printer factory sets it before any object exists.
-    void setNumberOfBuffers(int count) { m_numberOfBuffers = count; }
     int currentBuffer() const { return m_currentBuffer; }
     // An index outside the buffers leaves the current buffer unchanged.
     void setCurrentBuffer(int index);
     bool isCorrectNumber(int index) const { return index >= 0 && index < m_numberOfBuffers; }
 
 private:
-    int m_numberOfBuffers = 1;
+    int m_numberOfBuffers;
     int m_currentBuffer = 0;
 };

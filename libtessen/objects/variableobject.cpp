@@ -1,6 +1,5 @@
 #include "variableobject.h"
 
-#include "imagebuffersmanager.h"
 #include "interfaces/barcodeobjectinterface.h"
 #include "interfaces/objecttoprojectinterface.h"
 #include "interfaces/textobjectinterface.h"
@@ -18,7 +17,7 @@ const QString keyVariableType = QStringLiteral("VariableType");
 
 VariableObject::VariableObject(ObjectToProjectInterface* project, PrintoutsObject type)
     : Object(project, type)
-    , m_records(std::size_t(std::max(0, ImageBuffersManager::instance().numberOfBuffers())))
+    , m_records(std::size_t(std::max(0, project->numberOfBuffers())))
     , m_script(this, project->filenameForProcessingDataBeforePrinting())
 {
 }
@@ -138,7 +137,7 @@ void VariableObject::setContentChanged()
 
 VariableObject::variableValues* VariableObject::currentRecord()
 {
-    const int buffer = ImageBuffersManager::instance().currentBuffer();
+    const int buffer = project()->currentBuffer();
     // The records keep the buffer count the object was made with.
     if (buffer < 0 || std::size_t(buffer) >= m_records.size())
         return nullptr;

@@ -116,6 +116,17 @@ DrawingSurfaces* ProjectManager::drawingSurfaces()
     return nullptr;
 }
 
+int ProjectManager::numberOfBuffers()
+{
+    return m_imageBuffers.numberOfBuffers();
+}
+
+int ProjectManager::currentBuffer()
+{
+    // Set and read by the renders under the render lock, or by the editor's one thread.
+    return m_imageBuffers.currentBuffer();
+}
+
 bool ProjectManager::registersFonts()
 {
     return m_standing == Standing::Open;

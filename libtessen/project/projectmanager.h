@@ -8,6 +8,7 @@
 #include "interfaces/projectparameterstoprojectinterface.h"
 #include "interfaces/tessenexport.h"
 #include "objects/drawingsurfaces.h"
+#include "objects/imagebuffersmanager.h"
 #include "objects/object.h"
 #include "objects/objectfactory.h"
 #include "objects/shapepictures.h"
@@ -87,6 +88,8 @@ public:
     ShapePictures* shapePictures() override;
     bool registersFonts() override;
     DrawingSurfaces* drawingSurfaces() override;
+    int numberOfBuffers() override;
+    int currentBuffer() override;
 
     void setPrinterType(PrinterTypes type) override;
     PrinterTypes printerType() override;
@@ -244,6 +247,8 @@ private:
 
     const Standing m_standing;
     int m_mode = 0;
+    // This manager's own: the printer factory gives it its count, its renders choose the current one.
+    ImageBuffersManager m_imageBuffers;
     // Outlives projects: the machine's type, which a load takes from its file only while unset.
     PrinterType m_printerType;
     void rebuildImageBuffers();

@@ -1,6 +1,5 @@
 #include "projectmanagerfactory.h"
 
-#include "objects/imagebuffersmanager.h"
 #include "projectmanager.h"
 #include "projectmanagertimeengine.h"
 
@@ -14,9 +13,9 @@ EditorInterface* ProjectManagerFactory::createProjectManager<EditorInterface*>(i
 template <>
 PrinterInterface* ProjectManagerFactory::createProjectManager<PrinterInterface*>(int buffers)
 {
-    ImageBuffersManager::instance().setNumberOfBuffers(buffers);
     auto* manager = new ProjectManager();
     manager->m_mode = 1;
+    manager->m_imageBuffers = ImageBuffersManager(buffers);
     return manager;
 }
 

@@ -22,6 +22,6 @@ public:
 template <>
 TESSEN_EXPORT EditorInterface* ProjectManagerFactory::createProjectManager<EditorInterface*>(int value);
 
-// Sets the process-wide number of image buffers; the clock is not touched.
+// A manager with its own number of image buffers; the clock is not touched.
 template <>
 TESSEN_EXPORT PrinterInterface* ProjectManagerFactory::createProjectManager<PrinterInterface*>(int buffers);

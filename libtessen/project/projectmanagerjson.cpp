@@ -6,7 +6,6 @@
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttype.h"
-#include "objects/imagebuffersmanager.h"
 #include "objects/objectfactory.h"
 #include "objects/variableobject.h"
 #include "variables/variablecontent.h"
@@ -354,7 +353,7 @@ void ProjectManager::rebuildImageBuffers()
     // A buffer of the size that no caller holds is cleared, not made again: a fresh picture of the
     // print area costs more than clearing one.
     const QSize size(m_open->width, m_open->height);
-    m_open->imageBuffers.resize(std::max(ImageBuffersManager::instance().numberOfBuffers(), 0));
+    m_open->imageBuffers.resize(std::max(m_imageBuffers.numberOfBuffers(), 0));
     for (QImage& image : m_open->imageBuffers) {
         if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied || !image.isDetached())
             image = QImage(size, QImage::Format_ARGB32_Premultiplied);

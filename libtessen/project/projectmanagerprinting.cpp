@@ -3,7 +3,6 @@
 #include "projectmanager.h"
 
 #include "interfaces/libraryconstants.h"
-#include "objects/imagebuffersmanager.h"
 #include "objects/textobject.h"
 #include "objects/variableobject.h"
 #include "partialredraw.h"
@@ -291,7 +290,7 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
     const DrawingThread drawing(m_renderingThread);
     if (buffer < 0 || buffer >= m_open->imageBuffers.size())
         return {};
-    ImageBuffersManager::instance().setCurrentBuffer(buffer);
+    m_imageBuffers.setCurrentBuffer(buffer);
 
     if (m_open->objects.empty()) {
         for (QImage& image : m_open->imageBuffers)
@@ -322,7 +321,7 @@ std::list<std::pair<int, ObjectInterface::ObjectStatus>> ProjectManager::render(
     const DrawingThread drawing(m_renderingThread);
     if (buffer < 0 || buffer >= m_open->imageBuffers.size())
         return {};
-    ImageBuffersManager::instance().setCurrentBuffer(buffer);
+    m_imageBuffers.setCurrentBuffer(buffer);
 
     QImage& target = m_open->imageBuffers[buffer];
     if (m_open->objects.empty()) {

@@ -1,9 +1,10 @@
 #pragma once
-// A project stand-in for object tests: a print area, object names, drawing surfaces and a record of
-// layer requests.
+// A project stand-in for object tests: a print area, object names, drawing surfaces, image buffers and
+// a record of layer requests.
 
 #include "interfaces/objecttoprojectinterface.h"
 #include "objects/drawingsurfaces.h"
+#include "objects/imagebuffersmanager.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,8 @@ public:
     QString filenameForProcessingReceivedData() override { return QStringLiteral("received"); }
     QString filenameForProcessingDataBeforePrinting() override { return QStringLiteral("before-printing"); }
     DrawingSurfaces* drawingSurfaces() override { return m_keepsSurfaces ? &m_surfaces : nullptr; }
+    int numberOfBuffers() override { return m_buffers.numberOfBuffers(); }
+    int currentBuffer() override { return m_buffers.currentBuffer(); }
 
     void setNames(QList<QString> names) { m_names = std::move(names); }
     void setMode(int mode) { m_mode = mode; }
@@ -48,6 +51,9 @@ public:
     void setPhpInterpreterPath(QString path) { m_phpInterpreterPath = std::move(path); }
     // Without kept surfaces each drawing makes its own, as for an object without a project's.
     void setKeepsSurfaces(bool keeps) { m_keepsSurfaces = keeps; }
+    // Objects made afterwards keep a record per buffer.
+    void setNumberOfBuffers(int count) { m_buffers = ImageBuffersManager(count); }
+    void setCurrentBuffer(int index) { m_buffers.setCurrentBuffer(index); }
 
     QList<std::pair<int, int>> layerRequests;
 
@@ -64,4 +70,5 @@ private:
     QString m_phpInterpreterPath;
     bool m_keepsSurfaces = true;
     DrawingSurfaces m_surfaces;
+    ImageBuffersManager m_buffers;
 };

@@ -7,23 +7,12 @@ class TestImageBuffersManager : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs before any init(), so it sees the values a fresh process starts with.
-    void initTestCase()
+    void startsOnTheFirstBuffer()
     {
-        QCOMPARE(ImageBuffersManager::instance().numberOfBuffers(), 1);
-        QCOMPARE(ImageBuffersManager::instance().currentBuffer(), 0);
-    }
-
-    void init()
-    {
-        ImageBuffersManager::instance().setNumberOfBuffers(3);
-        ImageBuffersManager::instance().setCurrentBuffer(1);
-    }
-
-    void cleanupTestCase()
-    {
-        ImageBuffersManager::instance().setNumberOfBuffers(1);
-        ImageBuffersManager::instance().setCurrentBuffer(0);
+        QCOMPARE(ImageBuffersManager().numberOfBuffers(), 1);
+        QCOMPARE(ImageBuffersManager().currentBuffer(), 0);
+        QCOMPARE(ImageBuffersManager(3).numberOfBuffers(), 3);
+        QCOMPARE(ImageBuffersManager(3).currentBuffer(), 0);
     }
 
     void setCurrentBuffer_data()
@@ -42,16 +31,20 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, current);
 
-        ImageBuffersManager::instance().setCurrentBuffer(index);
-        QCOMPARE(ImageBuffersManager::instance().currentBuffer(), current);
-        QCOMPARE(ImageBuffersManager::instance().isCorrectNumber(index), index == current);
+        ImageBuffersManager buffers(3);
+        buffers.setCurrentBuffer(1);
+        buffers.setCurrentBuffer(index);
+        QCOMPARE(buffers.currentBuffer(), current);
+        QCOMPARE(buffers.isCorrectNumber(index), index == current);
     }
 
     void numberOfBuffersIsStoredAsGiven()
     {
-        ImageBuffersManager::instance().setNumberOfBuffers(0);
-        QCOMPARE(ImageBuffersManager::instance().numberOfBuffers(), 0);
-        QVERIFY(!ImageBuffersManager::instance().isCorrectNumber(0));
+        ImageBuffersManager buffers(0);
+        QCOMPARE(buffers.numberOfBuffers(), 0);
+        QVERIFY(!buffers.isCorrectNumber(0));
+        buffers.setCurrentBuffer(0);
+        QCOMPARE(buffers.currentBuffer(), 0);
     }
 };
 

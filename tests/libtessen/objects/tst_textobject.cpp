@@ -1,5 +1,4 @@
 #include "objects/fontdatabase.h"
-#include "objects/imagebuffersmanager.h"
 #include "objects/textobject.h"
 #include "project/projectmanager.h"
 #include "support/fakeproject.h"
@@ -323,30 +322,26 @@ private slots:
 
     void bufferRecords()
     {
-        ImageBuffersManager& buffers = ImageBuffersManager::instance();
-        buffers.setNumberOfBuffers(4);
         FakeProject project(200, 10);
+        project.setNumberOfBuffers(4);
         TextObject object(&project);
         for (int buffer = 0; buffer < 4; ++buffer) {
-            buffers.setCurrentBuffer(buffer);
+            project.setCurrentBuffer(buffer);
             QCOMPARE(object.objectSize(), (std::pair{1, 1}));
             QVERIFY(object.isContentChanged());
         }
-        buffers.setCurrentBuffer(2);
+        project.setCurrentBuffer(2);
         object.setObjectSize({30, 7});
         object.renderedContent();
         QCOMPARE(object.objectSize(), (std::pair{30, 7}));
         QVERIFY(!object.isContentChanged());
-        buffers.setCurrentBuffer(1);
+        project.setCurrentBuffer(1);
         QCOMPARE(object.objectSize(), (std::pair{1, 1}));
 
         object.initializeObjectSize({5, 6});
-        buffers.setCurrentBuffer(3);
+        project.setCurrentBuffer(3);
         QCOMPARE(object.objectSize(), (std::pair{5, 6}));
         QVERIFY(!object.isContentChanged());
-
-        buffers.setCurrentBuffer(0);
-        buffers.setNumberOfBuffers(1);
     }
 
     void refreshWithoutEngineOrScript()

@@ -1,4 +1,4 @@
-#include "objects/imagebuffersmanager.h"
+#include "project/projectmanager.h"
 #include "project/projectmanagerfactory.h"
 #include "project/projectmanagertimeengine.h"
 
@@ -9,7 +9,15 @@
 
 using namespace std::chrono_literals;
 
-// Test functions run in declaration order: the printer factory's buffer count outlives its manager.
+namespace {
+
+int numberOfBuffers(PrinterInterface* manager)
+{
+    return dynamic_cast<ProjectManager*>(manager)->numberOfBuffers();
+}
+
+} // namespace
+
 class TestProjectManagerFactory : public QObject
 {
     Q_OBJECT
@@ -35,8 +43,8 @@ private slots:
         QVERIFY(editor);
         const QDateTime now = ProjectManagerTimeEngine::instance().time();
         QVERIFY2(now >= before && now <= after, qPrintable(now.toString(Qt::ISODate)));
-        QCOMPARE(ImageBuffersManager::instance().numberOfBuffers(), 1);
         QVERIFY(dynamic_cast<PrinterInterface*>(editor.get()));
+        QCOMPARE(numberOfBuffers(dynamic_cast<PrinterInterface*>(editor.get())), 1);
         QCOMPARE(dynamic_cast<PrinterInterface*>(editor.get())->mode(), 0);
     }
 
@@ -49,14 +57,28 @@ private slots:
 
         QVERIFY(printer);
         QCOMPARE(printer->mode(), 1);
-        QCOMPARE(ImageBuffersManager::instance().numberOfBuffers(), 3);
+        QCOMPARE(numberOfBuffers(printer.get()), 3);
         QCOMPARE(ProjectManagerTimeEngine::instance().time(), QDateTime::fromSecsSinceEpoch(1000));
     }
 
-    void bufferCountOutlivesThePrinterManager()
+    // A manager made later, of either face, has its own buffers and leaves the earlier one its own.
+    void eachManagerHasItsOwnBufferCount()
     {
+        std::unique_ptr<PrinterInterface> printer(ProjectManagerFactory::createProjectManager<PrinterInterface*>(3));
+        std::unique_ptr<PrinterInterface> single(ProjectManagerFactory::createProjectManager<PrinterInterface*>(1));
         std::unique_ptr<EditorInterface> editor(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
-        QCOMPARE(ImageBuffersManager::instance().numberOfBuffers(), 3);
+        QCOMPARE(numberOfBuffers(printer.get()), 3);
+        QCOMPARE(numberOfBuffers(single.get()), 1);
+        QCOMPARE(numberOfBuffers(dynamic_cast<PrinterInterface*>(editor.get())), 1);
+
+        QVERIFY(editor->createProject(PrinterTypes::Halvar, 100, 16));
+        printer->loadProject(editor->toJson(), {});
+        single->loadProject(editor->toJson(), {});
+        QVERIFY(printer->getImage(2));
+        QVERIFY(!printer->getImage(3));
+        QVERIFY(single->getImage(0));
+        QVERIFY(!single->getImage(1));
+        QVERIFY(!dynamic_cast<PrinterInterface*>(editor.get())->getImage(1));
     }
 };
 
