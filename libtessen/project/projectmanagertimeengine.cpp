@@ -13,7 +13,7 @@ ProjectManagerTimeEngine& ProjectManagerTimeEngine::instance()
 
 void ProjectManagerTimeEngine::setTime(const TimePoint& time)
 {
-    m_time = time;
+    m_nanoseconds.store(time.time_since_epoch().count(), std::memory_order_relaxed);
 }
 
 void ProjectManagerTimeEngine::setTimeToNow()
@@ -23,7 +23,8 @@ void ProjectManagerTimeEngine::setTimeToNow()
 
 QDateTime ProjectManagerTimeEngine::time() const
 {
-    const qint64 seconds = std::chrono::floor<std::chrono::seconds>(m_time.time_since_epoch()).count();
+    const std::chrono::nanoseconds sinceEpoch{m_nanoseconds.load(std::memory_order_relaxed)};
+    const qint64 seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch).count();
     // Every date of a refresh asks for the same second, and each conversion to local time has the C
     // library look at the zone file again. Kept per thread, so no lock is needed; a zone set in the
     // environment is compared as well, a changed zone file is seen from the next second on.

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <atomic>
 #include <chrono>
 
 class TESSEN_EXPORT ProjectManagerTimeEngine
@@ -20,5 +21,6 @@ public:
     QDateTime time() const;
 
 private:
-    TimePoint m_time{};
+    // A printing client may set the time on one thread while another renders a date.
+    std::atomic<TimePoint::rep> m_nanoseconds{0};
 };

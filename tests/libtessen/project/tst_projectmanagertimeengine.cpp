@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <ctime>
+#include <latch>
+#include <thread>
 
 using namespace std::chrono_literals;
 using TimePoint = ProjectManagerTimeEngine::TimePoint;
@@ -64,6 +66,33 @@ private slots:
             qunsetenv("TZ");
         tzset();
         QCOMPARE(hours, QList<int>({22, 7, 22}));
+    }
+
+    // A printing client sets the time on its own thread while another renders: every read gives
+    // one of the times set, never a mix (under ThreadSanitizer, also no race).
+    void readsWhileAnotherThreadSets()
+    {
+        const TimePoint first(std::chrono::seconds(1'700'000'000));
+        const TimePoint second(std::chrono::seconds(2'000'000'000) + 500ms);
+        ProjectManagerTimeEngine& clock = ProjectManagerTimeEngine::instance();
+        clock.setTime(first);
+        const QDateTime firstLocal = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+        const QDateTime secondLocal = QDateTime::fromSecsSinceEpoch(2'000'000'000);
+        std::latch start(2);
+        std::thread setter([&] {
+            start.arrive_and_wait();
+            for (int i = 0; i < 20'000; ++i)
+                clock.setTime(i % 2 ? first : second);
+        });
+        start.arrive_and_wait();
+        int mixed = 0;
+        for (int i = 0; i < 20'000; ++i) {
+            const QDateTime read = clock.time();
+            if (read != firstLocal && read != secondLocal)
+                ++mixed;
+        }
+        setter.join();
+        QCOMPARE(mixed, 0);
     }
 };
 
