@@ -535,6 +535,9 @@ void TextFile::updateProperties()
     settingsChanged();
     QFile file(m_filePath);
     if (!openRegularFile(file)) {
+        // Nothing of a file read before stays: the variable is what a load without the file makes.
+        m_lineCount = 0;
+        m_content.clear();
         setOwnerStatus(Status::NoTextFile);
         return;
     }

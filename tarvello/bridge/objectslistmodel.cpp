@@ -9,6 +9,7 @@
 #include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "interfaces/variablecontentinterface.h"
 
 #include <QSet>
 

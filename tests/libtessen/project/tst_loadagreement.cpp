@@ -209,7 +209,7 @@ ObjectInterface* reach(Scenario scenario, ProjectManager& live, Workspace& libra
     case Scenario::TextFileRewrittenUnderText: {
         TextObjectInterface* text = addTextFileText(live);
         // Same size and time would hide nothing either: the file is another one now.
-        library.writeTextFile(QStringLiteral("lines.txt"), "a much longer first line\nsecond\n", false);
+        library.writeTextFile(QStringLiteral("lines.txt"), "a new line\nsecond\n", false);
         return text;
     }
     case Scenario::TextFileGrownUnderText: {
@@ -278,7 +278,7 @@ ObjectInterface* reach(Scenario scenario, ProjectManager& live, Workspace& libra
         freshload::editorPicture(live);
         if (loaded->status() != Status::DataCorruption)
             return nullptr;
-        library.writeTextFile(QStringLiteral("lines.txt"), "a much longer first line\nsecond\n");
+        library.writeTextFile(QStringLiteral("lines.txt"), "a new line\nsecond\n");
         return loaded;
     }
     }

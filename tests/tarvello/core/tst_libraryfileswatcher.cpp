@@ -9,6 +9,7 @@
 #include "interfaces/limitations.h"
 #include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "interfaces/variablecontentinterface.h"
 #include "project/projectmanager.h"
 
 #include <QBuffer>
