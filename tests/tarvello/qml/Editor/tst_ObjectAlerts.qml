@@ -844,10 +844,11 @@ TestCase {
         for (const folder of ["Fonts", "Images", "TextFiles"])
             verify(testFiles.makeFolder(library + "/" + folder))
         verify(testFiles.copyFile(":/fonts/pcf/fonts/Font_9x7.pcf", library + "/Fonts/Library_9x7.pcf"))
+        // 48 by 48 pixels: inside the print area.
         verify(testFiles.copyFile(":/images/Icons/App/undo_light.png", library + "/Images/logo.png"))
-        verify(testFiles.writeFile(library + "/TextFiles/lines.txt", "first\nsecond\n"))
+        verify(testFiles.writeFile(library + "/TextFiles/lines.txt", "first\n"))
         fileSystemManager.onCreateProjectClicked(rendererWrapper, library, "files", RendererWrapper.PrinterType.Halvar,
-                                                 200, 32)
+                                                 300, 64)
         verify(rendererWrapper.isProjectOpened)
         return library
     }
@@ -884,7 +885,8 @@ TestCase {
         }
         const name = object.name.value
         rendererWrapper.onOutsideSceneClicked()
-        tryCompare(objectAlerts, "amountOfDisplayedMessages", 0)
+        tryVerify(() => objectAlerts.amountOfDisplayedMessages === 0, 5000,
+                  "alerts before the change: " + JSON.stringify(shownRows().map(linesOf)))
 
         if (data.content === undefined)
             verify(testFiles.removeFile(library + "/" + data.path))
