@@ -581,8 +581,8 @@ private slots:
         QTest::addColumn<int>("seeds");
         QTest::addColumn<int>("steps");
 
-        for (unsigned part = 0; part < 4; ++part)
-            QTest::addRow("seeds %u to %u", part * 100 + 1, part * 100 + 100) << part * 100 + 1 << 100 << 100;
+        for (unsigned part = 0; part < 8; ++part)
+            QTest::addRow("seeds %u to %u", part * 50 + 1, part * 50 + 50) << part * 50 + 1 << 50 << 100;
     }
 
     void seededSeriesAgreeWithALoad()
