@@ -355,39 +355,39 @@ The package added these %3 scripts to the library; they run as programs whenever
     </message>
     <message id="MISSING_FONT_FILE">
         <source>Missing font file %1</source>
-        <translation type="unfinished">Missing font file %1</translation>
+        <translation>File del font %1 mancante</translation>
     </message>
     <message id="DAMAGED_FONT_FILE">
         <source>Damaged font file %1</source>
-        <translation type="unfinished">Damaged font file %1</translation>
+        <translation>File del font %1 danneggiato</translation>
     </message>
     <message id="MISSING_IMAGE_FILE">
         <source>Missing image file %1</source>
-        <translation type="unfinished">Missing image file %1</translation>
+        <translation>File immagine %1 mancante</translation>
     </message>
     <message id="IMAGE_FILE_TOO_BIG">
         <source>Image file %1 is too big</source>
-        <translation type="unfinished">Image file %1 is too big</translation>
+        <translation>Il file immagine %1 è troppo grande</translation>
     </message>
     <message id="MISSING_TEXT_FILE">
         <source>Missing text file %1</source>
-        <translation type="unfinished">Missing text file %1</translation>
+        <translation>File di testo %1 mancante</translation>
     </message>
     <message id="TEXT_FILE_TOO_BIG">
         <source>Text file %1 exceeds the maximum file size of 1MB</source>
-        <translation type="unfinished">Text file %1 exceeds the maximum file size of 1MB</translation>
+        <translation>Il file di testo %1 supera la dimensione massima di 1MB</translation>
     </message>
     <message id="CANNOT_OPEN_TEXT_FILE">
         <source>Cannot open text file %1</source>
-        <translation type="unfinished">Cannot open text file %1</translation>
+        <translation>Impossibile aprire il file di testo %1</translation>
     </message>
     <message id="MISSING_SCRIPT_FILE">
         <source>Missing script file %1</source>
-        <translation type="unfinished">Missing script file %1</translation>
+        <translation>File di script %1 mancante</translation>
     </message>
     <message id="INVALID_SCRIPT_FILE">
         <source>Script file %1 is not a PHP script</source>
-        <translation type="unfinished">Script file %1 is not a PHP script</translation>
+        <translation>Il file di script %1 non è uno script PHP</translation>
     </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>

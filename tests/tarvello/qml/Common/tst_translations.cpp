@@ -198,8 +198,8 @@ void TestTranslations::declarationsNameTheirIds()
         QCOMPARE(QString::fromLatin1(property.name()), propertyNameOf(id));
         QVERIFY2(!property.isWritable(), property.name());
     }
-    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 318);
-    QCOMPARE(m_qmlIds.size(), 318);
+    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 327);
+    QCOMPARE(m_qmlIds.size(), 327);
     for (const QString& id : coreIds)
         QVERIFY2(!m_qmlIds.contains(id), qPrintable(id));
 }
