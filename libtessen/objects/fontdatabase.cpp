@@ -122,7 +122,7 @@ void FontDataBase::release(int fontId)
 
 QByteArray FontDataBase::fileSource(const QString& path)
 {
-    return path.toUtf8() + '\0' + FileLookup::fileStamp(path);
+    return FileLookup::fileSource(path);
 }
 
 void FontDataBase::releaseUnheldLocked()

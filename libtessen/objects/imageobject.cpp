@@ -240,6 +240,7 @@ void ImageObject::readFileAgain()
     } else if (const QByteArray stamp = FileLookup::fileStamp(path); stamp != m_fileStamp) {
         // The file rewritten may now lie beyond the image limits, or within them again.
         m_fileStamp = stamp;
+        propertiesChanged();
         settle();
     }
     QImage picture = readFile(m_resolvedPath);

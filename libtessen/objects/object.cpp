@@ -93,6 +93,8 @@ void Object::setStatus(ObjectStatus status)
     // Drawing may depend on the status (a barcode in error draws nothing): hasDrawingChanged
     // compares it with the status the object was last drawn with.
     m_status = status;
+    if (status == ObjectStatus::DataCorruption)
+        m_changedSinceRefusal = false;
 }
 
 ObjectInterface::ObjectStatus Object::status()
@@ -175,6 +177,7 @@ void Object::propertiesChanged()
 {
     m_keptJson.reset();
     m_drawingChanged = true;
+    m_changedSinceRefusal = true;
 }
 
 QJsonObject Object::writeJson()
@@ -466,8 +469,10 @@ QList<ObjectInterface::ObjectParameters> Object::settle()
     if (decided == ObjectStatus::Ok && !invalid.isEmpty())
         decided = ObjectStatus::ValidationError;
     // Properties without fault leave what drawing found (its next drawing finds it anew) and what
-    // reading the JSON refused (until the object is read again).
-    if (decided == ObjectStatus::Ok && !isSettledStatus(m_status))
+    // reading the JSON refused, until the object changes: from then on it writes JSON of its own,
+    // which a load accepts.
+    const bool refusalStands = m_status != ObjectStatus::DataCorruption || !m_changedSinceRefusal;
+    if (decided == ObjectStatus::Ok && !isSettledStatus(m_status) && refusalStands)
         decided = m_status;
     setStatus(decided);
     return invalid;

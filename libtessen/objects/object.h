@@ -128,8 +128,9 @@ public:
     // its project: a fault of a file, the variable or the script first, then any unacceptable
     // property (ValidationError); without either, a status of that kind becomes Ok, while what
     // drawing found (outside the area, no content, a code zint refuses), which the next drawing
-    // finds anew, and what reading the JSON refused stay. The load, every setter, a paste, a
-    // restore, undo and redo and the files changing all end here, so one state has one status.
+    // finds anew, and what reading the JSON refused, until the object changes, stay. The load,
+    // every setter, a paste, a restore, undo and redo and the files changing all end here, so one
+    // state has one status.
     // Returns the unacceptable properties.
     QList<ObjectParameters> settle();
     // Whether settle decides the status: a fault or ValidationError.
@@ -214,6 +215,8 @@ private:
     bool m_needsToBeRendered = true;
     // The variable's settings changed since the status was last settled.
     bool m_settlePending = false;
+    // A value the JSON holds, or a file the object uses, changed since reading its JSON was refused.
+    bool m_changedSinceRefusal = false;
     ObjectToProjectInterface* m_project;
     std::optional<QJsonObject> m_keptJson;
     bool m_drawingChanged = true;

@@ -206,21 +206,12 @@ TextObject::FontChoice TextObject::chooseFont() const
     return choice;
 }
 
-void TextObject::followFiles()
+bool TextObject::followOwnFiles()
 {
-    // In the editor a file removed, replaced or rewritten draws what a load of the project draws now;
-    // the printer keeps the fonts it was loaded with.
-    if (project()->mode() != 0)
-        return;
-    // Within one moment the files stay as they were found: the content refresh and the render
-    // of one refresh both ask.
-    const quint64 batch = FileLookupBatch::current();
-    if (batch != 0 && batch == m_followedInBatch)
-        return;
-    m_followedInBatch = batch;
     if (chooseFont().source == m_fontSource)
-        return;
-    setFontFile(m_fontFile);
+        return false;
+    useFontFile(m_fontFile);
+    return true;
 }
 
 bool TextObject::fontFileValidation(QString fontFile) const

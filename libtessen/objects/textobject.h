@@ -75,9 +75,6 @@ public:
     // Replaces the picture by its rotation by the object's angle.
     void rotate(QImage& picture);
 
-    // Asked by the content refresh and the editor's render, for hidden texts too: in the editor, the
-    // font looked up again when its file changed since it was set, as a load of the text looks it up.
-    void followFiles();
     // The object as a text, or null; its kind is asked first, which costs far less than a cast
     // across the virtual bases for every other object.
     static TextObject* of(Object* object)
@@ -89,6 +86,8 @@ protected:
     QList<ObjectParameters> invalidProperties() override;
     // The variable's or the script's fault, else a font not found or not loadable.
     ObjectStatus standingFault() override;
+    // The font looked up again when its file changed since it was set, as a load of the text looks it up.
+    bool followOwnFiles() override;
 
 private:
     // Looks the font up and takes it; the status is left to settle.
@@ -146,8 +145,6 @@ private:
     bool m_fontFound = false;
     // The file the font was found in, and its stamp, when it was set.
     QByteArray m_fontSource;
-    // The moment (file look-up batch) in which the files were last followed; 0 for none.
-    quint64 m_followedInBatch = 0;
     StoredWholeNumbers m_storedBeyond;
     // Drawn instead of the refreshed content by the copy a font preview is drawn from.
     std::optional<QString> m_sampleContent;

@@ -4,6 +4,7 @@
 #include "interfaces/objecttoprojectinterface.h"
 #include "interfaces/textobjectinterface.h"
 #include "interfaces/variabletype.h"
+#include "project/filelookup.h"
 #include "variables/variablecontent.h"
 #include "variables/variableenginefactory.h"
 
@@ -87,6 +88,28 @@ ObjectInterface::ObjectStatus VariableObject::standingFault()
             return fault;
     }
     return m_script.fault();
+}
+
+void VariableObject::followFiles()
+{
+    if (project()->mode() != 0)
+        return;
+    // Within one moment the files stay as they were found: the content refresh and the render
+    // of one refresh both ask.
+    const quint64 batch = FileLookupBatch::current();
+    if (batch != 0 && batch == m_followedInBatch)
+        return;
+    m_followedInBatch = batch;
+    const bool engineFollowed = m_engine && m_engine->followFile();
+    const bool scriptFollowed = m_script.followFile();
+    const bool ownFollowed = followOwnFiles();
+    if (!engineFollowed && !scriptFollowed && !ownFollowed)
+        return;
+    // The content the files give now, as a load produces it at once.
+    if (engineFollowed || scriptFollowed)
+        refreshContent();
+    propertiesChanged();
+    settle();
 }
 
 bool VariableObject::keepsJson() const

@@ -53,6 +53,20 @@ public:
     const QString& refreshedContent() const { return m_refreshedContent; }
     bool drawsRefreshedContent();
 
+    // Asked by the content refresh and the editor's render, for hidden objects too: in the editor, a
+    // file the object uses (its font, its variable's text file, its script) removed, replaced or
+    // rewritten since it was read is read again, as a load of the object reads it now, and the
+    // status settled. The printer keeps the files its project was loaded with.
+    void followFiles();
+    // The object as a text or code, or null; its kind is asked first, which costs far less than a
+    // cast across the virtual bases for every other object.
+    static VariableObject* of(Object* object)
+    {
+        const PrintoutsObject kind = object->type();
+        return kind == PrintoutsObject::Text || kind == PrintoutsObject::Barcode ? static_cast<VariableObject*>(object)
+                                                                                 : nullptr;
+    }
+
     void initializeObjectSize(std::pair<int, int> size);
     void setObjectSize(std::pair<int, int> size);
     std::pair<int, int> objectSize();
@@ -70,6 +84,8 @@ protected:
     bool keepsJson() const override;
     // The variable's fault (a text file or global variable missing), else the script's.
     ObjectStatus standingFault() override;
+    // The object's own files followed as followFiles does; true when one was read again.
+    virtual bool followOwnFiles() { return false; }
 
 private:
     variableValues* currentRecord();
@@ -79,4 +95,6 @@ private:
     std::vector<variableValues> m_records;
     Script m_script;
     QList<QString> m_tags;
+    // The look-up batch in which the files were last followed.
+    quint64 m_followedInBatch = 0;
 };

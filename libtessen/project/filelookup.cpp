@@ -129,6 +129,11 @@ std::filesystem::path FileLookup::fileSystemPath(const QString& path)
 #endif
 }
 
+QByteArray FileLookup::fileSource(const QString& path)
+{
+    return path.toUtf8() + '\0' + fileStamp(path);
+}
+
 QByteArray FileLookup::fileStamp(const QString& path)
 {
     if (isResourcePath(path))

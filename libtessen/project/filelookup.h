@@ -28,6 +28,9 @@ public:
     // earlier one, even when its time of change was set back. Empty for built-in resources, which
     // never change, and for a file that cannot be read.
     static QByteArray fileStamp(const QString& path);
+    // The path with its file's stamp: what tells a file found elsewhere, gone, replaced or rewritten
+    // from the one a look-up found before.
+    static QByteArray fileSource(const QString& path);
 
     // A bare file name: no folder part, no "." or "..", no wildcard character.
     static bool isPlainFileName(const QString& fileName);

@@ -198,7 +198,10 @@ QList<QString> ProjectManager::objectNames() const
 
 QString ProjectManager::absolutePath(QString folder, QString fileName)
 {
-    return FileLookup::find(folder, fileName);
+    // Pictures, text files and scripts are looked up again at every editor render; the walks are
+    // remembered until a folder of the tree changes.
+    static CachedFileLookup files;
+    return files.find(folder, fileName);
 }
 
 void ProjectManager::addToListIfDoesntExists(std::list<std::string>& list, const std::string& text)

@@ -44,10 +44,7 @@ void drawFrom(Object* object, Status before, QImage& buffer)
 // Text and barcode objects are the variable objects; their type says so without a cross cast.
 VariableObject* asVariableObject(Object* object)
 {
-    const ObjectInterface::PrintoutsObject type = object->type();
-    return type == ObjectInterface::PrintoutsObject::Text || type == ObjectInterface::PrintoutsObject::Barcode
-        ? static_cast<VariableObject*>(object)
-        : nullptr;
+    return VariableObject::of(object);
 }
 
 // Marks the thread as the one drawing a printout, from when it holds the render lock until it lets go.
@@ -112,9 +109,9 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     collectPrintItems(m_open->objects, items, variables);
     for (const PrintItem& item : items) {
         item.object->clearNeedsToBeRenderedFlag();
-        // A text fits its frame to its content here, with the font its file gives now.
-        if (auto* text = TextObject::of(item.object))
-            text->followFiles();
+        // A text fits its frame to its content here, with the files it uses as they are now.
+        if (item.variableObject)
+            item.variableObject->followFiles();
     }
     refreshVariables(modes, items, variables);
 }

@@ -248,8 +248,8 @@ QImage ProjectManager::render()
     // are followed all the same, as they change what it saves.
     for (const auto& object : m_open->objects) {
         object->settleIfPending();
-        if (auto* text = TextObject::of(object.get()))
-            text->followFiles();
+        if (auto* variableObject = VariableObject::of(object.get()))
+            variableObject->followFiles();
         if (object->isVisible() && int(object->status()) > 0)
             object->resetStatus();
     }

@@ -174,6 +174,15 @@ void Script::setName(QString name)
         m_owner->setStatus(Status::InvalidScript);
 }
 
+bool Script::followFile()
+{
+    if (m_name.isEmpty()
+        || ProjectManager::absolutePath(ProjectManager::scriptsFilesDirectoryPathStatic(), m_name) == m_path)
+        return false;
+    setName(m_name);
+    return true;
+}
+
 ObjectInterface::ObjectStatus Script::fault() const
 {
     if (m_name.isEmpty())

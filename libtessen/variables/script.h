@@ -31,6 +31,9 @@ public:
     // What setting the name found: no file of it (NoScript), a file that is no script
     // (InvalidScript), or Ok, also for no name.
     ObjectInterface::ObjectStatus fault() const;
+    // Looks the name up again, as setting it does, when the file found for it is another now or gone;
+    // true when it did. A file rewritten in place needs nothing: every run reads it.
+    bool followFile();
 
     // A path whose complete suffix is exactly "php".
     static bool scriptValidation(const QString& path);

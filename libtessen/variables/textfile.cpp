@@ -6,6 +6,7 @@
 #include "interfaces/limitations.h"
 #include "interfaces/objecttoprojectinterface.h"
 #include "interfaces/variablecontenttoobjectinterface.h"
+#include "project/filelookup.h"
 #include "project/projectmanager.h"
 
 #include <QByteArray>
@@ -372,6 +373,16 @@ QString TextFile::refreshContent()
     return m_content;
 }
 
+bool TextFile::followFile()
+{
+    if (FileLookup::fileSource(lookUp(m_fileName)) == m_fileSource)
+        return false;
+    // What setting the name does, which a load of the engine does too: the lines, the window and the
+    // status the file gives now.
+    setFilename(m_fileName);
+    return true;
+}
+
 TextFileInterface::StartMode TextFile::startOption()
 {
     return m_startOption.startOption();
@@ -464,6 +475,7 @@ void TextFile::setFilename(QString fileName)
     settingsChanged();
     m_fileName = std::move(fileName);
     m_filePath = lookUp(m_fileName);
+    m_fileSource = FileLookup::fileSource(m_filePath);
 
     clearOwnerStatus(Status::CannotOpenFile);
     clearOwnerStatus(Status::NoTextFile);
@@ -523,6 +535,9 @@ void TextFile::updateProperties()
     settingsChanged();
     QFile file(m_filePath);
     if (!openRegularFile(file)) {
+        // Nothing of a file read before stays: the variable is what a load without the file makes.
+        m_lineCount = 0;
+        m_content.clear();
         setOwnerStatus(Status::NoTextFile);
         return;
     }

@@ -46,6 +46,7 @@ public:
     void setState(QJsonObject state) override;
     QJsonObject getState() override;
     QString refreshContent() override;
+    bool followFile() override;
 
     StartMode startOption() override;
     void setStartOption(StartMode mode) override;
@@ -84,6 +85,8 @@ private:
     qint64 positionOfLine(int index);
 
     QString m_filePath;
+    // The file as last read: its path and stamp.
+    QByteArray m_fileSource;
     QString m_fileName;
     bool m_printEntireFile = false;
     int m_numberOfLinesPerPrintout = 1;

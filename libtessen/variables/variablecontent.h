@@ -44,6 +44,9 @@ public:
     virtual QString refreshContent() = 0;
     // The error the engine's file or global variable gives now, for its owner's status; Ok for none.
     virtual ObjectInterface::ObjectStatus fault() { return ObjectInterface::ObjectStatus::Ok; }
+    // In the editor: reads the engine's file again when it was removed, replaced or rewritten since it
+    // was read, as a load of the engine reads it now; true when it did.
+    virtual bool followFile() { return false; }
 
     // Every change of a setting that toJson writes passes here, so the owner drops its kept JSON.
     void settingsChanged();

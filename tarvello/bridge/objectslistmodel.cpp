@@ -4,8 +4,12 @@
 #include "objectvariables.h"
 #include "shapeobjectinterfacewrapper.h"
 
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "interfaces/variablecontentinterface.h"
 
 #include <QSet>
 
@@ -36,6 +40,35 @@ ShapeObjectInterfaceWrapper::Type shapeType(ObjectInterface* object)
             return ShapeObjectInterfaceWrapper::Type(shape->shapeType());
     }
     return ShapeObjectInterfaceWrapper::Type::None;
+}
+
+// The name of the file whose fault the status is, as the object holds it; null for other statuses.
+QString faultyFile(ObjectInterface* object, Status status)
+{
+    auto* text = dynamic_cast<TextObjectInterface*>(object);
+    auto* barcode = text ? nullptr : dynamic_cast<BarcodeObjectInterface*>(object);
+    VariableContentInterface* engine = text ? text->variableEngine() : barcode ? barcode->variableEngine() : nullptr;
+    switch (status) {
+    case Status::NoFont:
+    case Status::DamagedFont:
+        return text ? text->fontFile() : QString();
+    case Status::NoImage:
+    case Status::TooBigImage:
+        if (auto* image = dynamic_cast<ImageObjectInterface*>(object))
+            return image->imageFile();
+        return {};
+    case Status::NoTextFile:
+    case Status::TooBigTextFile:
+    case Status::CannotOpenFile:
+        if (auto* textFile = dynamic_cast<TextFileInterface*>(engine))
+            return textFile->filename();
+        return {};
+    case Status::NoScript:
+    case Status::InvalidScript:
+        return text ? text->script() : barcode ? barcode->script() : QString();
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -93,9 +126,11 @@ bool ObjectsListModel::readAlert(Row& row)
     const Status status = row.object->status();
     // The messages follow from the status, but for validation errors, whose invalid values may change
     // under the same status with every picture drawn (an edit, or a script or image file changed behind
-    // the program's back), and for missing glyphs, whose characters change with the content: most
-    // rows, without an alert now as before, gather nothing.
-    if (status == row.status && status != Status::ValidationError && status != Status::MissingGlyphs)
+    // the program's back), for missing glyphs, whose characters change with the content, and for a
+    // file's fault, whose file another edit may name: most rows, without an alert now as before,
+    // gather nothing.
+    if (status == row.status && status != Status::ValidationError && status != Status::MissingGlyphs
+        && faultyFile(row.object, status).isNull())
         return false;
     row.status = status;
     const AllertType alert = alertType(status);
@@ -152,6 +187,8 @@ QVariantList ObjectsListModel::alertMessages(ObjectInterface* object, Status sta
 
 QVariantList ObjectsListModel::alertDetails(ObjectInterface* object, Status status)
 {
+    if (const QString file = faultyFile(object, status); !file.isNull())
+        return {QStringList{file}};
     if (status != Status::MissingGlyphs)
         return {};
     auto* text = dynamic_cast<TextObjectInterface*>(object);

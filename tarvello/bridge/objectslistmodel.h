@@ -123,7 +123,8 @@ public:
         objectTypeRole,
         variableTypeRole,
         shapeTypeRole,
-        // Beside each message, the texts it names: for missing glyphs the characters and the font file.
+        // Beside each message, the texts it names: for missing glyphs the characters and the font file,
+        // for a file's fault the file's name.
         alertDetailsRole
     };
 

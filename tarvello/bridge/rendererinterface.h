@@ -43,6 +43,9 @@ public:
     virtual void setScriptsFilesDirectoryPath(const QString& path) = 0;
     virtual void setTmpPath(const QString& path) = 0;
     virtual void setPhpInterpreterPath(const QString& path) = 0;
+    // The library's fonts, images, scripts or text files changed behind the program's back: the open
+    // project is drawn again with the files as they are now, its objects' statuses with it.
+    virtual void followLibraryFiles() = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RendererInterface::LoadMends)

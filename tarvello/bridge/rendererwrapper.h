@@ -75,6 +75,7 @@ public:
     void setScriptsFilesDirectoryPath(const QString& path) override;
     void setTmpPath(const QString& path) override;
     void setPhpInterpreterPath(const QString& path) override;
+    void followLibraryFiles() override;
 
     NewObjectType* newObjectType() { return &m_newObjectType; }
     ObjectsListModel* objectsListModel() const { return m_objectsListModel.get(); }

@@ -52,6 +52,13 @@ void RendererWrapper::refresh()
     redraw(ObjectsListModel::Reading::Everything);
 }
 
+void RendererWrapper::followLibraryFiles()
+{
+    // The render follows the files; what it changes of a row is its alert.
+    if (m_isProjectOpened)
+        redraw(ObjectsListModel::Reading::AlertsOnly);
+}
+
 void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
 {
     if (m_refreshSuspended)

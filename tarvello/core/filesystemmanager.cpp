@@ -71,6 +71,10 @@ FileSystemManager::FileSystemManager(QObject* parent)
     connect(&m_workspaceMend, &WorkspaceMend::libraryChanged, this, &FileSystemManager::libraryBeingMendedChanged);
     connect(&m_workspaceMend, &WorkspaceMend::refused, this,
             [this](const QStringList& libraries) { m_importMender.report(libraries); });
+    connect(&m_libraryFiles, &LibraryFilesWatcher::filesChanged, this, [this] {
+        if (m_renderer)
+            m_renderer->followLibraryFiles();
+    });
     // Imports that a killed run left half done are mended in the background; whatever reads a library
     // first mends it, or waits for its mend to end.
     m_workspaceMend.start(workspacePath());
@@ -461,6 +465,7 @@ void FileSystemManager::prepareProjectFolders(RendererInterface* rendererInterfa
     rendererInterface->setTextFilesDirectoryPath(joined(m_rootPath, CoreConstants::textFilesFolder));
     rendererInterface->setPhpInterpreterPath(phpInterpreterPath());
     m_globalsManager.setGlobalVariablesFolder(joined(m_rootPath, CoreConstants::globalVariablesFolder));
+    m_libraryFiles.watchLibrary(m_rootPath);
 }
 
 QString FileSystemManager::openProjectLibrary() const

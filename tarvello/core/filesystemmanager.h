@@ -7,6 +7,7 @@
 #include "globalsmanager.h"
 #include "importmender.h"
 #include "knownfilecontent.h"
+#include "libraryfileswatcher.h"
 #include "packageimportjob.h"
 #include "recentprojectslistmodel.h"
 #include "rendererinterface.h"
@@ -158,6 +159,9 @@ private:
     // The open project's file as read or written here last.
     KnownFileContent m_projectOnDisk;
     FileChangeWatcher m_projectWatch{m_projectOnDisk};
+    // The fonts, images, scripts and text files of the open project's library, which the editor
+    // follows as they change.
+    LibraryFilesWatcher m_libraryFiles;
     qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
     // Last, so their threads end before anything they reach goes.
     PackageImportJob m_packageImport;

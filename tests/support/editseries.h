@@ -15,6 +15,7 @@
 #include "interfaces/shiftcodeinterface.h"
 #include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "interfaces/limitations.h"
 #include "interfaces/variablecontentinterface.h"
 #include "objects/fontdatabase.h"
 #include "objects/textobject.h"
@@ -136,6 +137,97 @@ public:
     void removeFont(const QString& name)
     {
         QFile::remove(QDir(m_root.path()).filePath(QStringLiteral("fonts/") + name));
+    }
+
+    // Writes the bytes over the library's text file of that name, or a new one beside it that then
+    // takes its name, as an editor saving it would.
+    void writeTextFile(const QString& name, const QByteArray& bytes, bool inPlace = true)
+    {
+        const QDir texts(QDir(m_root.path()).filePath(QStringLiteral("texts")));
+        const QString path = texts.filePath(name);
+        if (inPlace) {
+            writeOver(path, bytes);
+            return;
+        }
+        const QString beside = texts.filePath(QStringLiteral("saving.part"));
+        writeOver(beside, bytes);
+        std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData());
+    }
+
+    void removeTextFile(const QString& name)
+    {
+        QFile::remove(QDir(m_root.path()).filePath(QStringLiteral("texts/") + name));
+    }
+
+    // Lines past the size the library reads.
+    static QByteArray oversizedLines()
+    {
+        QByteArray lines("a line past the limit\n");
+        while (lines.size() <= Limitations::maximumTextFileSize())
+            lines += lines;
+        return lines;
+    }
+
+    // Writes the script at the path below the scripts folder.
+    void writeScript(const QString& path, const QByteArray& code)
+    {
+        const QDir scripts(QDir(m_root.path()).filePath(QStringLiteral("scripts")));
+        scripts.mkpath(QFileInfo(path).path());
+        writeOver(scripts.filePath(path), code);
+    }
+
+    void removeScript(const QString& path)
+    {
+        QFile::remove(QDir(m_root.path()).filePath(QStringLiteral("scripts/") + path));
+    }
+
+    // Changes the library's text files behind the program's back: one goes away or comes back, one
+    // is rewritten with other lines (in place or saved beside and renamed), one grows past the size
+    // the library reads or shrinks again. Returns what was done.
+    QString changeTextFiles(int choice)
+    {
+        const QDir texts(QDir(m_root.path()).filePath(QStringLiteral("texts")));
+        switch (choice) {
+        case 0:
+            if (QFile::remove(texts.filePath(QStringLiteral("lines.txt"))))
+                return QStringLiteral("lines.txt removed");
+            writeTextFile(QStringLiteral("lines.txt"), "first\nsecond line\nthird\n4\nfifth and last\n");
+            return QStringLiteral("lines.txt back");
+        case 1:
+            m_linesRewritten = !m_linesRewritten;
+            writeTextFile(QStringLiteral("lines.txt"),
+                          m_linesRewritten ? QByteArray("a much longer first line\nand a second\n")
+                                           : QByteArray("first\nsecond line\nthird\n4\nfifth and last\n"),
+                          m_linesRewritten);
+            return QStringLiteral("lines.txt rewritten");
+        default:
+            m_codesOversized = !m_codesOversized;
+            writeTextFile(QStringLiteral("codes.txt"),
+                          m_codesOversized ? oversizedLines() : QByteArray("A1\nB22\nC333\n"), false);
+            return m_codesOversized ? QStringLiteral("codes.txt grown past the limit")
+                                    : QStringLiteral("codes.txt small again");
+        }
+    }
+
+    // Changes the library's scripts behind the program's back: one goes away or comes back, one
+    // is found in a folder further down once the nearer one goes. Returns what was done.
+    QString changeScripts(int choice)
+    {
+        if (choice == 0) {
+            const QString path = QDir(m_root.path()).filePath(QStringLiteral("scripts/upper.php"));
+            if (QFile::remove(path))
+                return QStringLiteral("upper.php removed");
+            writeScript(QStringLiteral("upper.php"), "<?php file_put_contents($argv[2], strtoupper($argv[1]));");
+            return QStringLiteral("upper.php back");
+        }
+        const QString nearer = QDir(m_root.path()).filePath(QStringLiteral("scripts/twice.php"));
+        if (QFile::remove(nearer)) {
+            writeScript(QStringLiteral("more/twice.php"), "<?php file_put_contents($argv[2], $argv[1] . '+' . $argv[1]);");
+            return QStringLiteral("twice.php found further down only");
+        }
+        removeScript(QStringLiteral("more/twice.php"));
+        writeScript(QStringLiteral("twice.php"), "<?php file_put_contents($argv[2], $argv[1] . ' ' . $argv[1]);");
+        return QStringLiteral("twice.php nearer again");
     }
 
     // Writes a picture of the size over the library's picture of that name.
@@ -316,6 +408,8 @@ private:
     bool m_replacedOnce = false;
     int m_quietChanges = 0;
     bool m_logoRewritten = false;
+    bool m_linesRewritten = false;
+    bool m_codesOversized = false;
 };
 
 inline const QStringList fontNames{

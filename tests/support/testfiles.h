@@ -36,6 +36,12 @@ public:
     }
     Q_INVOKABLE bool exists(const QUrl& path) const { return QFileInfo::exists(path.toLocalFile()); }
     Q_INVOKABLE bool removeFile(const QUrl& file) { return QFile::remove(file.toLocalFile()); }
+    // A copy of a file, a built-in resource (":/...") too, that may be written over later.
+    Q_INVOKABLE bool copyFile(const QString& from, const QUrl& to)
+    {
+        const QString target = to.toLocalFile();
+        return QFile::copy(from, target) && QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
     // Everything below the folder, hidden entries included, each with its content ("name=content",
     // folders as "name/"), sorted: two listings differ where the folders do.
     Q_INVOKABLE QStringList contentsBelow(const QUrl& folder) const

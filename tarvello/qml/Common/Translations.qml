@@ -155,6 +155,33 @@ QtObject {
     //% "Invalid script"
     readonly property string invalidScript: QT_TRID_NOOP("INVALID_SCRIPT")
 
+    //% "Missing font file %1"
+    readonly property string missingFontFile: QT_TRID_NOOP("MISSING_FONT_FILE")
+
+    //% "Damaged font file %1"
+    readonly property string damagedFontFile: QT_TRID_NOOP("DAMAGED_FONT_FILE")
+
+    //% "Missing image file %1"
+    readonly property string missingImageFile: QT_TRID_NOOP("MISSING_IMAGE_FILE")
+
+    //% "Image file %1 is too big"
+    readonly property string imageFileTooBig: QT_TRID_NOOP("IMAGE_FILE_TOO_BIG")
+
+    //% "Missing text file %1"
+    readonly property string missingTextFile: QT_TRID_NOOP("MISSING_TEXT_FILE")
+
+    //% "Text file %1 exceeds the maximum file size of 1MB"
+    readonly property string textFileTooBig: QT_TRID_NOOP("TEXT_FILE_TOO_BIG")
+
+    //% "Cannot open text file %1"
+    readonly property string cannotOpenTextFile: QT_TRID_NOOP("CANNOT_OPEN_TEXT_FILE")
+
+    //% "Missing script file %1"
+    readonly property string missingScriptFile: QT_TRID_NOOP("MISSING_SCRIPT_FILE")
+
+    //% "Script file %1 is not a PHP script"
+    readonly property string invalidScriptFile: QT_TRID_NOOP("INVALID_SCRIPT_FILE")
+
     //% "Script runtime error. The script file does not exist or has errors."
     readonly property string scriptRuntimeError: QT_TRID_NOOP("SCRIPT_RUNTIME_ERROR")
 

@@ -99,6 +99,19 @@ Rectangle {
         [ObjectsListModel.ObjectStatus.MissingGlyphs]: Translations.missingGlyphs
     })
 
+    // A file's fault to the text id that names the file.
+    property var fileStatusesToMessage: ({
+        [ObjectsListModel.ObjectStatus.NoFont]: Translations.missingFontFile,
+        [ObjectsListModel.ObjectStatus.DamagedFont]: Translations.damagedFontFile,
+        [ObjectsListModel.ObjectStatus.NoImage]: Translations.missingImageFile,
+        [ObjectsListModel.ObjectStatus.TooBigImage]: Translations.imageFileTooBig,
+        [ObjectsListModel.ObjectStatus.NoTextFile]: Translations.missingTextFile,
+        [ObjectsListModel.ObjectStatus.TooBigTextFile]: Translations.textFileTooBig,
+        [ObjectsListModel.ObjectStatus.CannotOpenFile]: Translations.cannotOpenTextFile,
+        [ObjectsListModel.ObjectStatus.NoScript]: Translations.missingScriptFile,
+        [ObjectsListModel.ObjectStatus.InvalidScript]: Translations.invalidScriptFile
+    })
+
     // Each character with its code point, which tells apart those that look alike (ʼ and ').
     function characterList(characters) {
         const named = []
@@ -110,7 +123,8 @@ Rectangle {
     }
 
     // One line of a row: a parameter of a failed validation, otherwise the status, with the texts
-    // the model gives beside it (for missing glyphs the characters, then the font file).
+    // the model gives beside it (for missing glyphs the characters, then the font file; for a file's
+    // fault the file).
     function messageText(alertType, message, details) {
         if (alertType === ObjectsListModel.AllertType.None)
             return ""
@@ -124,6 +138,9 @@ Rectangle {
         // The font's name goes in last: whatever it holds is not taken for a place of the text.
         if (message === ObjectsListModel.ObjectStatus.MissingGlyphs && details && details.length === 2)
             return qsTrId(statusId).arg(characterList(details[0])).arg(details[1])
+        const fileId = fileStatusesToMessage[message]
+        if (fileId !== undefined && details && details.length === 1)
+            return qsTrId(fileId).arg(details[0])
         return qsTrId(statusId)
     }
 

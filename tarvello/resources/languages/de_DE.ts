@@ -397,6 +397,42 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Invalid script</source>
         <translation>Ungültiges Skript</translation>
     </message>
+    <message id="MISSING_FONT_FILE">
+        <source>Missing font file %1</source>
+        <translation>Schriftdatei %1 fehlt</translation>
+    </message>
+    <message id="DAMAGED_FONT_FILE">
+        <source>Damaged font file %1</source>
+        <translation>Schriftdatei %1 ist beschädigt</translation>
+    </message>
+    <message id="MISSING_IMAGE_FILE">
+        <source>Missing image file %1</source>
+        <translation>Bilddatei %1 fehlt</translation>
+    </message>
+    <message id="IMAGE_FILE_TOO_BIG">
+        <source>Image file %1 is too big</source>
+        <translation>Bilddatei %1 ist zu groß</translation>
+    </message>
+    <message id="MISSING_TEXT_FILE">
+        <source>Missing text file %1</source>
+        <translation>Textdatei %1 fehlt</translation>
+    </message>
+    <message id="TEXT_FILE_TOO_BIG">
+        <source>Text file %1 exceeds the maximum file size of 1MB</source>
+        <translation>Textdatei %1 überschreitet die maximale Dateigröße von 1MB</translation>
+    </message>
+    <message id="CANNOT_OPEN_TEXT_FILE">
+        <source>Cannot open text file %1</source>
+        <translation>Textdatei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message id="MISSING_SCRIPT_FILE">
+        <source>Missing script file %1</source>
+        <translation>Skriptdatei %1 fehlt</translation>
+    </message>
+    <message id="INVALID_SCRIPT_FILE">
+        <source>Script file %1 is not a PHP script</source>
+        <translation>Skriptdatei %1 ist kein PHP-Skript</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Skript-Laufzeitfehler. Die Skriptdatei existiert nicht oder enthält Fehler.</translation>

@@ -395,6 +395,42 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Invalid script</source>
         <translation>Script non valide</translation>
     </message>
+    <message id="MISSING_FONT_FILE">
+        <source>Missing font file %1</source>
+        <translation>Fichier de police %1 manquant</translation>
+    </message>
+    <message id="DAMAGED_FONT_FILE">
+        <source>Damaged font file %1</source>
+        <translation>Fichier de police %1 endommagé</translation>
+    </message>
+    <message id="MISSING_IMAGE_FILE">
+        <source>Missing image file %1</source>
+        <translation>Fichier image %1 manquant</translation>
+    </message>
+    <message id="IMAGE_FILE_TOO_BIG">
+        <source>Image file %1 is too big</source>
+        <translation>Le fichier image %1 est trop grand</translation>
+    </message>
+    <message id="MISSING_TEXT_FILE">
+        <source>Missing text file %1</source>
+        <translation>Fichier texte %1 manquant</translation>
+    </message>
+    <message id="TEXT_FILE_TOO_BIG">
+        <source>Text file %1 exceeds the maximum file size of 1MB</source>
+        <translation>Le fichier texte %1 dépasse la taille maximale de 1MB</translation>
+    </message>
+    <message id="CANNOT_OPEN_TEXT_FILE">
+        <source>Cannot open text file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier texte %1</translation>
+    </message>
+    <message id="MISSING_SCRIPT_FILE">
+        <source>Missing script file %1</source>
+        <translation>Fichier de script %1 manquant</translation>
+    </message>
+    <message id="INVALID_SCRIPT_FILE">
+        <source>Script file %1 is not a PHP script</source>
+        <translation>Le fichier de script %1 n&apos;est pas un script PHP</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Erreur d&apos;exécution du script. Le fichier de script n&apos;existe pas ou contient des erreurs.</translation>

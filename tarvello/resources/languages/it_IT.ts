@@ -395,6 +395,42 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Invalid script</source>
         <translation>Script non valido</translation>
     </message>
+    <message id="MISSING_FONT_FILE">
+        <source>Missing font file %1</source>
+        <translation>File del font %1 mancante</translation>
+    </message>
+    <message id="DAMAGED_FONT_FILE">
+        <source>Damaged font file %1</source>
+        <translation>File del font %1 danneggiato</translation>
+    </message>
+    <message id="MISSING_IMAGE_FILE">
+        <source>Missing image file %1</source>
+        <translation>File immagine %1 mancante</translation>
+    </message>
+    <message id="IMAGE_FILE_TOO_BIG">
+        <source>Image file %1 is too big</source>
+        <translation>Il file immagine %1 è troppo grande</translation>
+    </message>
+    <message id="MISSING_TEXT_FILE">
+        <source>Missing text file %1</source>
+        <translation>File di testo %1 mancante</translation>
+    </message>
+    <message id="TEXT_FILE_TOO_BIG">
+        <source>Text file %1 exceeds the maximum file size of 1MB</source>
+        <translation>Il file di testo %1 supera la dimensione massima di 1MB</translation>
+    </message>
+    <message id="CANNOT_OPEN_TEXT_FILE">
+        <source>Cannot open text file %1</source>
+        <translation>Impossibile aprire il file di testo %1</translation>
+    </message>
+    <message id="MISSING_SCRIPT_FILE">
+        <source>Missing script file %1</source>
+        <translation>File di script %1 mancante</translation>
+    </message>
+    <message id="INVALID_SCRIPT_FILE">
+        <source>Script file %1 is not a PHP script</source>
+        <translation>Il file di script %1 non è uno script PHP</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Errore di esecuzione dello script. Il file di script non esiste o contiene errori.</translation>

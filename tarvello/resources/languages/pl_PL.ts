@@ -397,6 +397,42 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Invalid script</source>
         <translation>Nieprawidłowy skrypt</translation>
     </message>
+    <message id="MISSING_FONT_FILE">
+        <source>Missing font file %1</source>
+        <translation>Brak pliku czcionki %1</translation>
+    </message>
+    <message id="DAMAGED_FONT_FILE">
+        <source>Damaged font file %1</source>
+        <translation>Uszkodzony plik czcionki %1</translation>
+    </message>
+    <message id="MISSING_IMAGE_FILE">
+        <source>Missing image file %1</source>
+        <translation>Brak pliku obrazu %1</translation>
+    </message>
+    <message id="IMAGE_FILE_TOO_BIG">
+        <source>Image file %1 is too big</source>
+        <translation>Plik obrazu %1 jest za duży</translation>
+    </message>
+    <message id="MISSING_TEXT_FILE">
+        <source>Missing text file %1</source>
+        <translation>Brak pliku tekstowego %1</translation>
+    </message>
+    <message id="TEXT_FILE_TOO_BIG">
+        <source>Text file %1 exceeds the maximum file size of 1MB</source>
+        <translation>Plik tekstowy %1 przekracza maksymalny rozmiar 1MB</translation>
+    </message>
+    <message id="CANNOT_OPEN_TEXT_FILE">
+        <source>Cannot open text file %1</source>
+        <translation>Nie można otworzyć pliku tekstowego %1</translation>
+    </message>
+    <message id="MISSING_SCRIPT_FILE">
+        <source>Missing script file %1</source>
+        <translation>Brak pliku skryptu %1</translation>
+    </message>
+    <message id="INVALID_SCRIPT_FILE">
+        <source>Script file %1 is not a PHP script</source>
+        <translation>Plik skryptu %1 nie jest skryptem PHP</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Błąd wykonania skryptu. Plik skryptu nie istnieje lub zawiera błędy.</translation>

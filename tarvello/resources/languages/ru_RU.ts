@@ -395,6 +395,42 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Invalid script</source>
         <translation>Недопустимый скрипт</translation>
     </message>
+    <message id="MISSING_FONT_FILE">
+        <source>Missing font file %1</source>
+        <translation>Отсутствует файл шрифта %1</translation>
+    </message>
+    <message id="DAMAGED_FONT_FILE">
+        <source>Damaged font file %1</source>
+        <translation>Файл шрифта %1 повреждён</translation>
+    </message>
+    <message id="MISSING_IMAGE_FILE">
+        <source>Missing image file %1</source>
+        <translation>Отсутствует файл изображения %1</translation>
+    </message>
+    <message id="IMAGE_FILE_TOO_BIG">
+        <source>Image file %1 is too big</source>
+        <translation>Файл изображения %1 слишком велик</translation>
+    </message>
+    <message id="MISSING_TEXT_FILE">
+        <source>Missing text file %1</source>
+        <translation>Отсутствует текстовый файл %1</translation>
+    </message>
+    <message id="TEXT_FILE_TOO_BIG">
+        <source>Text file %1 exceeds the maximum file size of 1MB</source>
+        <translation>Текстовый файл %1 превышает максимальный размер 1MB</translation>
+    </message>
+    <message id="CANNOT_OPEN_TEXT_FILE">
+        <source>Cannot open text file %1</source>
+        <translation>Не удаётся открыть текстовый файл %1</translation>
+    </message>
+    <message id="MISSING_SCRIPT_FILE">
+        <source>Missing script file %1</source>
+        <translation>Отсутствует файл скрипта %1</translation>
+    </message>
+    <message id="INVALID_SCRIPT_FILE">
+        <source>Script file %1 is not a PHP script</source>
+        <translation>Файл скрипта %1 не является скриптом PHP</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Ошибка выполнения скрипта. Файл скрипта не существует или содержит ошибки.</translation>

@@ -388,26 +388,29 @@ private slots:
     {
         QTest::addColumn<Status>("before");
         QTest::addColumn<Status>("afterContent");
+        QTest::addColumn<Status>("afterNewContent");
         QTest::addColumn<Status>("afterSettings");
 
-        QTest::newRow("too long") << Status::BarcodeDataTooLong << Status::Ok << Status::Ok;
-        QTest::newRow("invalid data") << Status::BarcodeDataInvalid << Status::Ok << Status::Ok;
-        QTest::newRow("invalid check") << Status::BarcodeDataInvalidCheck << Status::Ok << Status::Ok;
-        QTest::newRow("no content") << Status::NoContent << Status::Ok << Status::NoContent;
+        QTest::newRow("too long") << Status::BarcodeDataTooLong << Status::Ok << Status::Ok << Status::Ok;
+        QTest::newRow("invalid data") << Status::BarcodeDataInvalid << Status::Ok << Status::Ok << Status::Ok;
+        QTest::newRow("invalid check") << Status::BarcodeDataInvalidCheck << Status::Ok << Status::Ok << Status::Ok;
+        QTest::newRow("no content") << Status::NoContent << Status::Ok << Status::Ok << Status::NoContent;
         QTest::newRow("invalid option") << Status::BarcodeInvalidOption << Status::BarcodeInvalidOption
-                                        << Status::Ok;
-        QTest::newRow("data corruption") << Status::DataCorruption << Status::DataCorruption
+                                        << Status::BarcodeInvalidOption << Status::Ok;
+        // A refused JSON lasts until the object changes: new content is JSON of its own, which a load accepts.
+        QTest::newRow("data corruption") << Status::DataCorruption << Status::DataCorruption << Status::Ok
                                          << Status::DataCorruption;
         QTest::newRow("outside") << Status::OutsidePrintingArea << Status::OutsidePrintingArea
-                                 << Status::OutsidePrintingArea;
+                                 << Status::OutsidePrintingArea << Status::OutsidePrintingArea;
         QTest::newRow("text too long") << Status::TextDataTooLong << Status::TextDataTooLong
-                                       << Status::TextDataTooLong;
+                                       << Status::TextDataTooLong << Status::TextDataTooLong;
     }
 
     void contentDependentStatus()
     {
         QFETCH(Status, before);
         QFETCH(Status, afterContent);
+        QFETCH(Status, afterNewContent);
         QFETCH(Status, afterSettings);
 
         FakeProject project(200, 100);
@@ -418,7 +421,7 @@ private slots:
 
         object.setStatus(before);
         object.setContent("new");
-        QCOMPARE(object.status(), afterContent);
+        QCOMPARE(object.status(), afterNewContent);
 
         object.setStatus(before);
         object.updateProperties();

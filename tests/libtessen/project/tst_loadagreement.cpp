@@ -9,10 +9,13 @@
 #include "project/projectmanager.h"
 #include "support/editseries.h"
 #include "support/freshload.h"
+#include "support/scripttimelimit.h"
 #include "support/variedprojects.h"
 
 #include <QImage>
 #include <QJsonArray>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 using Kind = ObjectInterface::PrintoutsObject;
@@ -44,6 +47,16 @@ enum class Scenario {
     ShapeWhollyOutsideAboveRight,
     GoodFontAfterRemovedFont,
     GoodFontAfterDamagedFont,
+    TextFileRemovedUnderText,
+    TextFileRewrittenUnderText,
+    TextFileGrownUnderText,
+    TextFileRemovedUnderCode,
+    TextFileBackUnderCode,
+    ScriptRemovedUnderText,
+    ScriptFoundFurtherDownUnderText,
+    RefusedTextEdited,
+    RefusedTextFontFileReplaced,
+    RefusedTextFileTextRewritten,
 };
 
 QJsonObject imageJson(const QString& content)
@@ -74,6 +87,27 @@ TextObjectInterface* addText(ProjectManager& manager, const QString& font)
 
 // The font the library holds of its own (no built-in font has its name).
 const QString libraryFont = QStringLiteral("Library_9x7.pcf");
+
+// A text of the lines of the library's text file, drawn once before the file changes.
+TextObjectInterface* addTextFileText(ProjectManager& live)
+{
+    auto* text = dynamic_cast<TextObjectInterface*>(live.addObject(Kind::Text, Variable::TextFile));
+    text->setPosition(4, 4);
+    text->setFontFile(QStringLiteral("Font_7x5.pcf"));
+    editseries::engineOf<TextFileInterface>(text)->setFilename(QStringLiteral("lines.txt"));
+    freshload::editorPicture(live);
+    return text;
+}
+
+// A text whose JSON misses a key: the load applies the rest and refuses it.
+QJsonObject refusedTextJson(const QString& font)
+{
+    QJsonObject json = textJson(font);
+    QJsonObject text = json.value(QStringLiteral("Text")).toObject();
+    text.remove(QStringLiteral("FontStretch"));
+    json[QStringLiteral("Text")] = text;
+    return json;
+}
 
 ObjectInterface* pasteCopyOf(ProjectManager& manager, ObjectInterface* object)
 {
@@ -167,6 +201,86 @@ ObjectInterface* reach(Scenario scenario, ProjectManager& live, Workspace& libra
         text->setFontFile(QStringLiteral("Font_7x5.pcf"));
         return text;
     }
+    case Scenario::TextFileRemovedUnderText: {
+        TextObjectInterface* text = addTextFileText(live);
+        library.removeTextFile(QStringLiteral("lines.txt"));
+        return text;
+    }
+    case Scenario::TextFileRewrittenUnderText: {
+        TextObjectInterface* text = addTextFileText(live);
+        // Same size and time would hide nothing either: the file is another one now.
+        library.writeTextFile(QStringLiteral("lines.txt"), "a new line\nsecond\n", false);
+        return text;
+    }
+    case Scenario::TextFileGrownUnderText: {
+        TextObjectInterface* text = addTextFileText(live);
+        library.writeTextFile(QStringLiteral("lines.txt"), Workspace::oversizedLines());
+        return text;
+    }
+    case Scenario::TextFileRemovedUnderCode:
+    case Scenario::TextFileBackUnderCode: {
+        ObjectInterface* code = live.addObject(Kind::Barcode, Variable::TextFile);
+        code->setPosition(4, 2);
+        editseries::engineOf<TextFileInterface>(code)->setFilename(QStringLiteral("codes.txt"));
+        freshload::editorPicture(live);
+        library.removeTextFile(QStringLiteral("codes.txt"));
+        if (scenario == Scenario::TextFileBackUnderCode) {
+            freshload::editorPicture(live);
+            library.writeTextFile(QStringLiteral("codes.txt"), "ZZ9\n");
+        }
+        return code;
+    }
+    case Scenario::ScriptRemovedUnderText:
+    case Scenario::ScriptFoundFurtherDownUnderText: {
+        TextObjectInterface* text = addText(live, QStringLiteral("Font_7x5.pcf"));
+        text->setContent(QStringLiteral("ab"));
+        text->setScript(QStringLiteral("upper.php"));
+        freshload::editorPicture(live);
+        library.removeScript(QStringLiteral("upper.php"));
+        if (scenario == Scenario::ScriptFoundFurtherDownUnderText)
+            library.writeScript(QStringLiteral("more/upper.php"),
+                                "<?php file_put_contents($argv[2], '[' . strtoupper($argv[1]) . ']');");
+        return text;
+    }
+    case Scenario::RefusedTextEdited: {
+        live.loadProject(variedprojects::project({refusedTextJson(QStringLiteral("Font_7x5.pcf"))}), {});
+        auto* text = dynamic_cast<TextObjectInterface*>(live.object(1));
+        freshload::editorPicture(live);
+        if (text->status() != Status::DataCorruption)
+            return nullptr;
+        text->setContent(QStringLiteral("CD 34"));
+        return text;
+    }
+    case Scenario::RefusedTextFontFileReplaced: {
+        live.loadProject(variedprojects::project({refusedTextJson(libraryFont)}), {});
+        ObjectInterface* text = live.object(1);
+        freshload::editorPicture(live);
+        if (text->status() != Status::DataCorruption)
+            return nullptr;
+        library.changeFonts(2);
+        return text;
+    }
+    case Scenario::RefusedTextFileTextRewritten: {
+        addTextFileText(live);
+        // The saved project with a key of the text file's settings left out.
+        QJsonObject project = live.toJson();
+        QJsonArray objects = project.value(QStringLiteral("Objects")).toArray();
+        QJsonObject object = objects.first().toObject();
+        QJsonObject text = object.value(QStringLiteral("Text")).toObject();
+        QJsonObject settings = text.value(QStringLiteral("TextFile")).toObject();
+        settings.remove(QStringLiteral("LineStep"));
+        text[QStringLiteral("TextFile")] = settings;
+        object[QStringLiteral("Text")] = text;
+        objects[0] = object;
+        project[QStringLiteral("Objects")] = objects;
+        live.loadProject(project, {});
+        ObjectInterface* loaded = live.objects().front();
+        freshload::editorPicture(live);
+        if (loaded->status() != Status::DataCorruption)
+            return nullptr;
+        library.writeTextFile(QStringLiteral("lines.txt"), "a new line\nsecond\n");
+        return loaded;
+    }
     }
     return nullptr;
 }
@@ -207,7 +321,15 @@ void furnish(EditSeries& series, ObjectInterface* added, Variable variable)
     if (auto* image = dynamic_cast<ImageObjectInterface*>(added))
         image->setImageFile(QStringLiteral("logo.png"));
     if (auto* textFile = editseries::engineOf<TextFileInterface>(added))
-        textFile->setFilename(QStringLiteral("lines.txt"));
+        textFile->setFilename(series.pickText({QStringLiteral("lines.txt"), QStringLiteral("codes.txt")}));
+    // Some texts and codes pass their content through a script of the library.
+    if (series.number(0, 3) == 0) {
+        const QString script = series.pickText({QStringLiteral("upper.php"), QStringLiteral("twice.php")});
+        if (auto* text = dynamic_cast<TextObjectInterface*>(added))
+            text->setScript(script);
+        else if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(added))
+            barcode->setScript(script);
+    }
 }
 
 // A seeded series of every editing operation of the program, compared after each step with a
@@ -288,6 +410,12 @@ public:
             const QString change = m_workspace.changeImages(m_series.number(0, 3));
             manager.clearUndoRedoHistory();
             return change;
+        }
+        if (choice < 48) {
+            // The editor finds changed text files and scripts by itself.
+            if (m_series.coin())
+                return m_workspace.changeScripts(m_series.number(0, 1));
+            return m_workspace.changeTextFiles(m_series.number(0, 2));
         }
         if (choice < 70)
             return m_series.editObject(object, [this](ObjectInterface* edited) {
@@ -379,6 +507,20 @@ private slots:
                                                           << Status::OutsidePrintingArea;
         QTest::newRow("good font after removed font") << Scenario::GoodFontAfterRemovedFont << Status::Ok;
         QTest::newRow("good font after damaged font") << Scenario::GoodFontAfterDamagedFont << Status::Ok;
+        QTest::newRow("text file removed under an open text") << Scenario::TextFileRemovedUnderText
+                                                              << Status::NoTextFile;
+        QTest::newRow("text file rewritten under an open text") << Scenario::TextFileRewrittenUnderText << Status::Ok;
+        QTest::newRow("text file grown past the limit under an open text") << Scenario::TextFileGrownUnderText
+                                                                           << Status::TooBigTextFile;
+        QTest::newRow("text file removed under an open code") << Scenario::TextFileRemovedUnderCode
+                                                              << Status::NoTextFile;
+        QTest::newRow("text file back under an open code") << Scenario::TextFileBackUnderCode << Status::Ok;
+        QTest::newRow("script removed under an open text") << Scenario::ScriptRemovedUnderText << Status::NoScript;
+        QTest::newRow("script found further down under an open text")
+            << Scenario::ScriptFoundFurtherDownUnderText << Status::Ok;
+        QTest::newRow("refused text edited") << Scenario::RefusedTextEdited << Status::Ok;
+        QTest::newRow("refused text, its font file replaced") << Scenario::RefusedTextFontFileReplaced << Status::Ok;
+        QTest::newRow("refused text, its text file rewritten") << Scenario::RefusedTextFileTextRewritten << Status::Ok;
     }
 
     void editorAgreesWithALoad()
@@ -389,6 +531,15 @@ private slots:
         Workspace library;
         ProjectManager live;
         library.apply(live);
+        // Scripts run only where the row needs their result.
+        const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+        if (scenario == Scenario::ScriptFoundFurtherDownUnderText) {
+            if (php.isEmpty())
+                QSKIP("No PHP interpreter to run the script");
+            live.setPhpInterpreterPath(php);
+        }
+        const auto noInterpreter = qScopeGuard([&live] { live.setPhpInterpreterPath(QString()); });
+        ScriptTimeLimit lenient;
         ObjectInterface* object = reach(scenario, live, library);
         QVERIFY(object);
         const int uid = object->uid();
@@ -422,16 +573,16 @@ private slots:
 
     // Seeded series of every operation of the program: objects of every kind and variable added,
     // copied and pasted within and between projects, deleted, restored, moved between layers,
-    // edited, undone and redone; font files removed, damaged and replaced, pictures changed, other
-    // projects opened. After each step the project agrees with a fresh load of its JSON.
+    // edited, undone and redone; font files removed, damaged and replaced, pictures changed, text
+    // files and scripts removed, rewritten and replaced, other projects opened. After each step the project agrees with a fresh load of its JSON.
     void seededSeriesAgreeWithALoad_data()
     {
         QTest::addColumn<unsigned>("firstSeed");
         QTest::addColumn<int>("seeds");
         QTest::addColumn<int>("steps");
 
-        for (unsigned part = 0; part < 4; ++part)
-            QTest::addRow("seeds %u to %u", part * 100 + 1, part * 100 + 100) << part * 100 + 1 << 100 << 100;
+        for (unsigned part = 0; part < 8; ++part)
+            QTest::addRow("seeds %u to %u", part * 50 + 1, part * 50 + 50) << part * 50 + 1 << 50 << 100;
     }
 
     void seededSeriesAgreeWithALoad()

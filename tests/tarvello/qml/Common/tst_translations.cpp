@@ -201,8 +201,8 @@ void TestTranslations::declarationsNameTheirIds()
         QCOMPARE(QString::fromLatin1(property.name()), propertyNameOf(id));
         QVERIFY2(!property.isWritable(), property.name());
     }
-    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 323);
-    QCOMPARE(m_qmlIds.size(), 323);
+    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 332);
+    QCOMPARE(m_qmlIds.size(), 332);
     for (const QString& id : coreIds)
         QVERIFY2(!m_qmlIds.contains(id), qPrintable(id));
 }

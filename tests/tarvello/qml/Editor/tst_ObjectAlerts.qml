@@ -790,6 +790,24 @@ TestCase {
             { tag: "font name holding a place marker", type: ObjectsListModel.AllertType.Warning,
               message: statuses.MissingGlyphs, details: ["%", "odd%1.ttf"],
               text: "Font odd%1.ttf has no glyphs for: % (U+0025)" },
+            { tag: "missing font file", type: ObjectsListModel.AllertType.Error, message: statuses.NoFont,
+              details: ["Library_9x7.pcf"], text: "Missing font file Library_9x7.pcf" },
+            { tag: "damaged font file", type: ObjectsListModel.AllertType.Error, message: statuses.DamagedFont,
+              details: ["Library_9x7.pcf"], text: "Damaged font file Library_9x7.pcf" },
+            { tag: "missing image file", type: ObjectsListModel.AllertType.Error, message: statuses.NoImage,
+              details: ["logo.png"], text: "Missing image file logo.png" },
+            { tag: "image file too big", type: ObjectsListModel.AllertType.Error, message: statuses.TooBigImage,
+              details: ["logo.png"], text: "Image file logo.png is too big" },
+            { tag: "missing text file", type: ObjectsListModel.AllertType.Error, message: statuses.NoTextFile,
+              details: ["lines.txt"], text: "Missing text file lines.txt" },
+            { tag: "text file too big", type: ObjectsListModel.AllertType.Error, message: statuses.TooBigTextFile,
+              details: ["lines.txt"], text: "Text file lines.txt exceeds the maximum file size of 1MB" },
+            { tag: "missing script file", type: ObjectsListModel.AllertType.Error, message: statuses.NoScript,
+              details: ["upper.php"], text: "Missing script file upper.php" },
+            { tag: "file name holding a place marker", type: ObjectsListModel.AllertType.Error,
+              message: statuses.NoImage, details: ["odd%1.png"], text: "Missing image file odd%1.png" },
+            { tag: "file fault without a file name", type: ObjectsListModel.AllertType.Error,
+              message: statuses.NoFont, text: "Missing font" },
         ]
     }
 
@@ -818,6 +836,68 @@ TestCase {
         let rows = []
         tryVerify(() => (rows = shownRows()).length === 1 && String(linesOf(rows[0])) === String(data.lines))
         compare(iconOf(rows[0]).source, "qrc:///images/Icons/allert_yello_ico.svg")
+    }
+
+    // A library with a font, a picture and a text file, and a project of it open.
+    function openLibraryProject() {
+        const library = testFiles.newFolder()
+        for (const folder of ["Fonts", "Images", "TextFiles"])
+            verify(testFiles.makeFolder(library + "/" + folder))
+        verify(testFiles.copyFile(":/fonts/pcf/fonts/Font_9x7.pcf", library + "/Fonts/Library_9x7.pcf"))
+        // 48 by 48 pixels: inside the print area.
+        verify(testFiles.copyFile(":/images/Icons/App/undo_light.png", library + "/Images/logo.png"))
+        verify(testFiles.writeFile(library + "/TextFiles/lines.txt", "first\n"))
+        fileSystemManager.onCreateProjectClicked(rendererWrapper, library, "files", RendererWrapper.PrinterType.Halvar,
+                                                 300, 64)
+        verify(rendererWrapper.isProjectOpened)
+        return library
+    }
+
+    function test_fileChangedBehindTheProgramIsNamed_data() {
+        return [
+            { tag: "font removed", kind: "font", path: "Fonts/Library_9x7.pcf",
+              line: "Missing font file Library_9x7.pcf" },
+            { tag: "font damaged", kind: "font", path: "Fonts/Library_9x7.pcf", content: "no font at all\n",
+              line: "Damaged font file Library_9x7.pcf" },
+            { tag: "image removed", kind: "image", path: "Images/logo.png", line: "Missing image file logo.png" },
+            { tag: "text file removed", kind: "textFile", path: "TextFiles/lines.txt",
+              line: "Missing text file lines.txt" },
+            { tag: "text file grown past the limit", kind: "textFile", path: "TextFiles/lines.txt",
+              content: "a line\n".repeat(160000), line: "Text file lines.txt exceeds the maximum file size of 1MB" },
+        ]
+    }
+
+    // A file an object uses is removed or rewritten behind the program's back: without any edit the
+    // panel names the object, the file and what is wrong with it.
+    function test_fileChangedBehindTheProgramIsNamed(data) {
+        const library = openLibraryProject()
+        const file = data.path.split("/")[1]
+        let object
+        if (data.kind === "font") {
+            object = place(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.None, 10, 2)
+            object.fontFile.value = file
+        } else if (data.kind === "image") {
+            object = place(ObjectInterfaceWrapper.ObjectType.Image, ObjectInterfaceWrapper.VariableType.None, 10, 2)
+            object.imageFile.value = file
+        } else {
+            object = place(ObjectInterfaceWrapper.ObjectType.Text, ObjectInterfaceWrapper.VariableType.TextFile, 10, 2)
+            object.variableContentInterfaceWrapper.filename.value = file
+        }
+        const name = object.name.value
+        rendererWrapper.onOutsideSceneClicked()
+        tryVerify(() => objectAlerts.amountOfDisplayedMessages === 0, 5000,
+                  "alerts before the change: " + JSON.stringify(shownRows().map(linesOf)))
+
+        if (data.content === undefined)
+            verify(testFiles.removeFile(library + "/" + data.path))
+        else
+            verify(testFiles.writeFile(library + "/" + data.path, data.content))
+        tryCompare(objectAlerts, "amountOfDisplayedMessages", 1)
+        let rows = []
+        tryVerify(() => (rows = shownRows()).length === 1 && String(linesOf(rows[0])) === data.line,
+                  5000, "the panel names the file")
+        compare(rows[0].nameRole, name)
+        compare(iconOf(rows[0]).source, "qrc:///images/Icons/allert_red_ico.svg")
     }
 
     // Every enumerator has its own entry: none is lost to a mistyped key.
