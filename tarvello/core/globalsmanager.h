@@ -3,12 +3,12 @@
 
 #include "coreconstants.h"
 #include "knownfilecontent.h"
+#include "retiredwrappers.h"
 
 #include <QFileSystemWatcher>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -96,7 +96,6 @@ private:
     QStringList m_globalShiftCodes;
     // A folder change that arrived during an edit, applied when the edit ends.
     bool m_reloadPending = false;
-    // Wrappers whose deferred deletion has not run yet; deleted with the manager if still alive.
-    QList<QPointer<VariableContentInterfaceWrapper>> m_retiredWrappers;
+    RetiredWrappers m_retiredWrappers;
     qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
 };
