@@ -75,8 +75,8 @@ void StringObjectProperty::detach()
 {
     m_value.unbind();
     m_validator = {};
-    // A field validator asks the library too; a field may still hold it until the event loop is back.
-    if (m_fieldValidator)
-        m_fieldValidator.release()->deleteLater();
+    // A field validator asks the library at every key: it goes at once, and the fields that held it
+    // (by guarded pointer) check nothing more.
+    m_fieldValidator.reset();
     ObjectProperty::detach();
 }

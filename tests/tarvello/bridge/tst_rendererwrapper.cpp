@@ -1107,6 +1107,8 @@ private slots:
         QCOMPARE(renderer.selectedObjects().size(), 1);
         QPointer<ObjectInterfaceWrapper> wrapper = renderer.selectedObjects().first();
         const int x = wrapper->x()->value();
+        // The name field's check asks the library at every key.
+        const QPointer<QValidator> nameCheck = wrapper->name()->validator();
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData("import QtQml\n"
@@ -1131,6 +1133,7 @@ private slots:
         QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
 
         QVERIFY(wrapper);
+        QVERIFY(!nameCheck);
         QVERIFY(QMetaObject::invokeMethod(page.get(), "move"));
         QCOMPARE(wrapper->x()->value(), x);
         QCOMPARE(preview.count(), 0);
