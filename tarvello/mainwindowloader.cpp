@@ -6,11 +6,9 @@
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "versioninfoprovider.h"
-#include "windowfonts.h"
 
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -45,8 +43,4 @@ void loadMainWindow(QQmlApplicationEngine& engine, FileSystemManager& fileSystem
     // every page and picture made later is also made faster.
     for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
         engine.removeUrlInterceptor(interceptor);
-    for (QObject* root : engine.rootObjects()) {
-        if (auto* window = qobject_cast<QQuickWindow*>(root))
-            keepTextsThroughFontRegistrations(*window);
-    }
 }

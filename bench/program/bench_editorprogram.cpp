@@ -170,6 +170,41 @@ void registerAction(const std::string& name, const QString& action, const QStrin
     })->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMillisecond);
 }
 
+// The frames of a first open, each in a new process: their time, their number, and their time in full
+// redraws of the minimal window measured beside them.
+void registerFirstOpenFrames(const std::string& name, const QString& project, const Backend& backend)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        RowRun run;
+        for (int process = 0; process < freshIterations; ++process) {
+            if (const std::optional<std::string> fault =
+                    measureBeside(QStringLiteral("firstOpenFrames"), project, 1, backend, run)) {
+                state.SkipWithError(fault->c_str());
+                return;
+            }
+        }
+        std::vector<RowIteration> iterations;
+        for (std::size_t index = 0; index < run.lines.size(); ++index) {
+            iterations.push_back({value(run.lines[index], QStringLiteral("program")), 0.0, run.redraws[index],
+                                  value(run.lines[index], QStringLiteral("handling"))});
+        }
+        const std::optional<RowFigures> figures = rowFigures(iterations);
+        if (!figures || iterations.size() != std::size_t(state.max_iterations)) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        std::size_t index = 0;
+        for (auto _ : state) {
+            const RowIteration& iteration = iterations[index++];
+            state.SetIterationTime(iteration.program - iteration.handling);
+        }
+        state.counters["frames_ms"] = figures->frames * 1000.0;
+        state.counters["frame_count"] = median(column(run.lines, QStringLiteral("frameCount")));
+        state.counters["redraw_ms"] = figures->redraw * 1000.0;
+        state.counters["frames_over_redraw"] = figures->frames / figures->redraw;
+    })->UseManualTime()->Iterations(freshIterations)->Unit(benchmark::kMillisecond);
+}
+
 // A large project's first open and first edit in a program just started against later ones
 // (each after closing, of the file changed since), as medians over new processes.
 void registerFirstUse(const char* name, const QString& action, const Backend& backend)
@@ -245,6 +280,8 @@ bool registerProgramBenchmarks()
                                        "firstSelectAfterOpen", "firstSelectAfterIdle"})
                 registerAction(std::string(action) + "/" + projectName + "/" + backend.name, QLatin1String(action), project, backend);
         }
+        for (const auto& [projectName, project] : {std::pair{"texts", projects().texts}, std::pair{"shapes", projects().shapes}})
+            registerFirstOpenFrames(std::string("firstOpenFrames/") + projectName + "/" + backend.name, project, backend);
         // What a window with no more than a list and a smaller property panel pays for the same change.
         for (const auto& [rowName, action] : {std::pair{"select", "panelFloorSelect"}, std::pair{"values", "panelFloorValues"}})
             registerAction(std::string("panelFloor/") + rowName + "/" + backend.name, QLatin1String(action), QString(), backend);

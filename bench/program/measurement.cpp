@@ -391,6 +391,24 @@ void firstOpen(const Setting& setting)
     }
 }
 
+// The frames of a first open in a program just started: from the open's call handing back until the
+// window is quiet, and how many it drew. The texts of the windows laid out again, as the fonts the open
+// registers tell every window, fall here.
+void firstOpenFrames(const Setting& setting)
+{
+    for (int iteration = 0; iteration < setting.iterations; ++iteration) {
+        EditorProgram program;
+        program.idle();
+        std::atomic<int> frames = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            program.window(), &QQuickWindow::frameSwapped, program.window(), [&] { ++frames; }, Qt::DirectConnection);
+        const ActionTimes times = timeAction(program, [&] { program.openProject(setting.project); });
+        QObject::disconnect(counting);
+        require(frames > 0, QStringLiteral("The open drew no frame."));
+        report({{"program", times.program}, {"handling", times.handling}, {"library", 0.0}, {"frameCount", double(frames)}});
+    }
+}
+
 // The library's first load and render in a program just started and left idle, as `firstOpen` finds
 // it: what the program's start-up paid first (fonts, the scene, the library's own first objects) is
 // not the open's, in either process.
@@ -722,6 +740,7 @@ int runMeasurement(const QStringList& arguments)
         {QStringLiteral("textEdit"), [&] { edit(setting, false); }},
         {QStringLiteral("firstOpen"), [&] { firstOpen(setting); }},
         {QStringLiteral("libraryFirstOpen"), [&] { libraryFirstOpen(setting); }},
+        {QStringLiteral("firstOpenFrames"), [&] { firstOpenFrames(setting); }},
         {QStringLiteral("firstSelectAfterOpen"), [&] { firstSelect(setting, false); }},
         {QStringLiteral("firstSelectAfterIdle"), [&] { firstSelect(setting, true); }},
         {QStringLiteral("minimalWindowRedraw"), [&] { minimalWindowRedraw(setting); }},

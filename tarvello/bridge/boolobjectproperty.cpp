@@ -10,3 +10,9 @@ void BoolObjectProperty::reload()
     reread(m_value);
     ObjectProperty::reload();
 }
+
+void BoolObjectProperty::detach()
+{
+    m_value.unbind();
+    ObjectProperty::detach();
+}

@@ -24,6 +24,7 @@ public:
     void setSetter(Setter setter) { m_value.setSetter(std::move(setter)); }
 
     void reload() override;
+    void detach() override;
 
 private:
     void setUserValue(bool value) { setValue(value, true); }

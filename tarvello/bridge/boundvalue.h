@@ -21,6 +21,12 @@ public:
             m_value = m_getter();
     }
     void setSetter(Setter setter) { m_setter = std::move(setter); }
+    // Keeps the value shown; reads and writes reach the library no more.
+    void unbind()
+    {
+        m_getter = {};
+        m_setter = {};
+    }
 
     // Shows what the library holds now, writing nothing; true when the shown value changed.
     bool reload()

@@ -18,3 +18,9 @@ void FileObjectProperty::reload()
     reread(m_value);
     ObjectProperty::reload();
 }
+
+void FileObjectProperty::detach()
+{
+    m_value.unbind();
+    ObjectProperty::detach();
+}

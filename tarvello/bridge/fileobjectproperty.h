@@ -29,6 +29,7 @@ public:
     void setSetter(Setter setter) { m_value.setSetter(std::move(setter)); }
 
     void reload() override;
+    void detach() override;
 
 signals:
     void isValidChanged();

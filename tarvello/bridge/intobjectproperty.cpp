@@ -41,3 +41,10 @@ void IntObjectProperty::reloadMax()
         emit maxChanged(m_max);
     }
 }
+
+void IntObjectProperty::detach()
+{
+    m_value.unbind();
+    m_validator = {};
+    ObjectProperty::detach();
+}

@@ -35,6 +35,7 @@ public:
     void setValidator(Validator validator);
 
     void reload() override;
+    void detach() override;
 
 signals:
     void minChanged(int min);

@@ -21,3 +21,9 @@ void ListObjectProperty::reload()
     reread(m_index);
     ObjectProperty::reload();
 }
+
+void ListObjectProperty::detach()
+{
+    m_index.unbind();
+    ObjectProperty::detach();
+}

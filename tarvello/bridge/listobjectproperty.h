@@ -29,6 +29,7 @@ public:
     void setSetter(Setter setter) { m_index.setSetter(std::move(setter)); }
 
     void reload() override;
+    void detach() override;
 
 signals:
     void dataChanged(QStringList data);

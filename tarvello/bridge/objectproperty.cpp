@@ -8,6 +8,11 @@ void ObjectProperty::setEnabledRule(EnabledRule rule)
         m_isEnabled = m_enabledRule();
 }
 
+void ObjectProperty::detach()
+{
+    m_enabledRule = {};
+}
+
 void ObjectProperty::reload()
 {
     if (!m_enabledRule)

@@ -24,6 +24,9 @@ public:
     void setEnabledRule(EnabledRule rule);
 
     virtual void reload();
+    // Lets go of the library, whose value may be gone before this object is: the value shown stays,
+    // and writes and re-reads reach nothing.
+    virtual void detach();
 
 signals:
     // The value shown changed, by a write or by a re-read of the library.

@@ -39,7 +39,7 @@ RendererWrapper::RendererWrapper()
     // The snapshot first: it is what lets undo come back to the saved state.
     connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::createSnapshot);
     connect(&m_width, &ObjectProperty::valueAboutToBeModified, this, &RendererWrapper::markModified);
-    connect(&m_width, &ObjectProperty::edited, this, &RendererWrapper::refresh);
+    connect(&m_width, &ObjectProperty::edited, this, [this] { refresh(); });
     // Choosing a kind in the palette means the next click adds rather than selects.
     connect(&m_newObjectType, &NewObjectType::selectedObjectTypeChanged, this,
             [this](ObjectInterfaceWrapper::ObjectType type) {
@@ -53,11 +53,11 @@ RendererWrapper::RendererWrapper()
     // A layer move is an edit as any other: undone on its own, and unsaved until saved.
     connect(m_objectsListModel.get(), &ObjectsListModel::layerMoveAboutToStart, this, &RendererWrapper::createSnapshot);
     connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::markModified);
-    connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, &RendererWrapper::refresh);
+    connect(m_objectsListModel.get(), &ObjectsListModel::itemMoved, this, [this] { refresh(); });
 
     // Without an engine (tests, tools) there is nobody to serve pictures to.
-    if (s_qmlEngine)
-        s_qmlEngine->addImageProvider(QStringLiteral("RendererWrapper"), new ImageProvider(this));
+    if (ImageProvider* provider = ImageProvider::of(s_qmlEngine))
+        provider->serve(this);
 }
 
 RendererWrapper::~RendererWrapper()
@@ -68,11 +68,6 @@ RendererWrapper::~RendererWrapper()
 void RendererWrapper::setSnapshotsSuppressed(int suppressed)
 {
     s_snapshotsSuppressed = suppressed;
-}
-
-void RendererWrapper::setQmlEngine(QQmlEngine* engine)
-{
-    s_qmlEngine = engine;
 }
 
 std::unique_ptr<VariableContentInterfaceWrapper> RendererWrapper::createGlobalVariableWrapper(
@@ -237,8 +232,8 @@ void RendererWrapper::rebuildParametersWrapper()
     ProjectParametersInterface* parameters = m_projectManager->parameters();
     const PrinterTypes type = m_projectManager->printerType();
     auto* electromagnetic = dynamic_cast<ElectromagneticPrinterProjectParametersInterface*>(parameters);
+    retire(std::move(m_parametersWrapper));
     if ((type != PrinterTypes::Halvar && type != PrinterTypes::Merrin) || !electromagnetic) {
-        m_parametersWrapper.reset();
         emit projectParametersInterfaceWrapperChanged();
         return;
     }

@@ -7,10 +7,12 @@
 #include "objectslistmodel.h"
 #include "projectparametersinterfacewrapper.h"
 #include "rendererinterface.h"
+#include "retiredwrappers.h"
 #include "shownobjectpictures.h"
 #include "shownpicture.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQuickImageProvider>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -106,11 +108,13 @@ public:
     Q_INVOKABLE void handOnTypedText();
 
 public slots:
-    void refresh();
+    // Renders and shows the project again. An edit through an object's wrapper names that wrapper:
+    // the object is validated, the project marked modified and its row read anew; a re-read names none.
+    void refresh(ObjectInterfaceWrapper* edited = nullptr);
     void onCopyClicked();
     void onPasteClicked();
     void onDeleteClicked();
-    void onObjectNameChanged();
+    void onObjectNameChanged(ObjectInterfaceWrapper* renamed);
     void onObjectsMoved(int x, int y);
     void onSceneClicked(int x, int y, bool appendingMode);
     void onOutsideSceneClicked();
@@ -169,10 +173,18 @@ private:
     QImage renderProject();
     void rereadKeptWrappers();
 
+    // Wrappers the scene or a page may still hold go once the event loop is back.
+    template <typename Wrapper>
+    void retire(std::unique_ptr<Wrapper> wrapper)
+    {
+        m_retiredWrappers.retire(std::move(wrapper), this);
+    }
+
     ObjectInterface* addObjectAt(int x, int y);
     void selectObjectAt(int x, int y, bool appendingMode);
 
     // Declared first so the wrappers, which never touch the library as they go, are deleted last.
+    RetiredWrappers m_retiredWrappers;
     std::map<int, std::unique_ptr<ObjectInterfaceWrapper>> m_objectWrappers;
     // Uids of kept wrappers that renders passed by while they were not selected: shown nowhere, they
     // re-read their objects when handed out again.
@@ -224,14 +236,21 @@ private:
     QTemporaryDir m_tmpDir;
 
     static inline int s_snapshotsSuppressed = 0;
-    static inline QQmlEngine* s_qmlEngine = nullptr;
+    // Tests outlive their engines.
+    static inline QPointer<QQmlEngine> s_qmlEngine;
 };
 
 // Serves the scene's pictures: the project without its selection, each selected object, previews.
+// Owned by the engine, which may outlive the bridge it serves: a request then gets a null picture.
 class RendererWrapper::ImageProvider : public QQuickImageProvider
 {
 public:
-    explicit ImageProvider(RendererWrapper* renderer);
+    explicit ImageProvider(RendererWrapper* renderer = nullptr);
+
+    // The provider installed in the engine, if any.
+    static ImageProvider* of(QQmlEngine* engine);
+    // The bridge whose pictures are served from now on.
+    void serve(RendererWrapper* renderer) { m_renderer = renderer; }
 
     QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
 
@@ -243,5 +262,5 @@ private:
     QPixmap fontPreview(const QString& id);
     QPixmap objectPicture(const QString& id);
 
-    RendererWrapper* m_renderer;
+    QPointer<RendererWrapper> m_renderer;
 };

@@ -41,9 +41,9 @@ void RendererWrapper::takeEditSnapshot()
         createSnapshot();
 }
 
-void RendererWrapper::refresh()
+void RendererWrapper::refresh(ObjectInterfaceWrapper* edited)
 {
-    if (auto* edited = qobject_cast<ObjectInterfaceWrapper*>(sender())) {
+    if (edited) {
         edited->applyValidation();
         markModified();
         redraw(ObjectsListModel::Reading::EditedObject, edited->uid());
@@ -163,9 +163,10 @@ ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* ob
         const std::list<ObjectInterface*> objects = m_projectManager->objects();
         return std::any_of(objects.begin(), objects.end(), [&name](ObjectInterface* each) { return each->name() == name; });
     }));
-    connect(wrapper.get(), &ObjectInterfaceWrapper::propertyChanged, this, &RendererWrapper::refresh);
-    connect(wrapper.get(), &ObjectInterfaceWrapper::propertyAboutToBeModified, this, &RendererWrapper::takeEditSnapshot);
-    connect(wrapper.get(), &ObjectInterfaceWrapper::nameChanged, this, &RendererWrapper::onObjectNameChanged);
+    ObjectInterfaceWrapper* edited = wrapper.get();
+    connect(edited, &ObjectInterfaceWrapper::propertyChanged, this, [this, edited] { refresh(edited); });
+    connect(edited, &ObjectInterfaceWrapper::propertyAboutToBeModified, this, &RendererWrapper::takeEditSnapshot);
+    connect(edited, &ObjectInterfaceWrapper::nameChanged, this, [this, edited] { onObjectNameChanged(edited); });
     wrapper->applyValidation();
     m_unreadWrappers.erase(object->uid());
     std::unique_ptr<ObjectInterfaceWrapper>& slot = m_objectWrappers[object->uid()];
@@ -175,6 +176,8 @@ ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* ob
 
 void RendererWrapper::dropObjectWrappers()
 {
+    for (auto& [uid, wrapper] : m_objectWrappers)
+        retire(std::move(wrapper));
     m_objectWrappers.clear();
     m_unreadWrappers.clear();
 }
@@ -265,7 +268,8 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
         });
         // No page keeps a wrapper that goes.
         setSelectedObjects(staying);
-        gone.clear();
+        for (std::unique_ptr<ObjectInterfaceWrapper>& wrapper : gone)
+            retire(std::move(wrapper));
     }
     if (stepped) {
         m_historyPosition += step == &EditorInterface::undo ? -1 : 1;

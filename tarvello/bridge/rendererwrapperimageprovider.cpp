@@ -6,7 +6,14 @@
 #include "interfaces/editorinterface.h"
 #include "interfaces/textobjectinterface.h"
 
+#include <QQmlEngine>
 #include <QRegularExpression>
+
+namespace {
+
+const QString providerId = QStringLiteral("RendererWrapper");
+
+} // namespace
 
 RendererWrapper::ImageProvider::ImageProvider(RendererWrapper* renderer)
     : QQuickImageProvider(QQuickImageProvider::Pixmap)
@@ -16,8 +23,18 @@ RendererWrapper::ImageProvider::ImageProvider(RendererWrapper* renderer)
     setProperty("cache", false);
 }
 
+RendererWrapper::ImageProvider* RendererWrapper::ImageProvider::of(QQmlEngine* engine)
+{
+    return engine ? dynamic_cast<ImageProvider*>(engine->imageProvider(providerId)) : nullptr;
+}
+
 QPixmap RendererWrapper::ImageProvider::requestPixmap(const QString& id, QSize* size, const QSize& /*requestedSize*/)
 {
+    if (!m_renderer) {
+        if (size)
+            *size = QSize(0, 0);
+        return {};
+    }
     QPixmap answer = scenePicture(id);
     if (!answer.isNull()) {
         if (size)
@@ -91,6 +108,14 @@ QPixmap RendererWrapper::ImageProvider::objectPicture(const QString& id)
         return {};
     ObjectInterfaceWrapper* wrapper = m_renderer->objectWrapper(uid);
     return wrapper ? QPixmap::fromImage(wrapper->preview()) : QPixmap();
+}
+
+void RendererWrapper::setQmlEngine(QQmlEngine* engine)
+{
+    s_qmlEngine = engine;
+    // Once per engine, which owns it; each bridge made later is served by it.
+    if (engine && !ImageProvider::of(engine))
+        engine->addImageProvider(providerId, new ImageProvider());
 }
 
 QPixmap RendererWrapper::projectPreview()

@@ -167,8 +167,12 @@ void RendererWrapper::onDeleteClicked()
     createSnapshot();
     const QList<int> uids = selectedUids();
     setSelectedObjects({});
-    for (int uid : uids)
-        m_objectWrappers.erase(uid);
+    for (int uid : uids) {
+        if (const auto cached = m_objectWrappers.find(uid); cached != m_objectWrappers.end()) {
+            retire(std::move(cached->second));
+            m_objectWrappers.erase(cached);
+        }
+    }
     for (int uid : uids)
         m_projectManager->deleteObject(uid);
     // Before anything else runs: the rows point at the deleted objects.
@@ -177,8 +181,8 @@ void RendererWrapper::onDeleteClicked()
     refresh();
 }
 
-void RendererWrapper::onObjectNameChanged()
+void RendererWrapper::onObjectNameChanged(ObjectInterfaceWrapper* renamed)
 {
-    if (auto* renamed = qobject_cast<ObjectInterfaceWrapper*>(sender()))
+    if (renamed)
         m_objectsListModel->refreshName(renamed->uid());
 }

@@ -1,5 +1,13 @@
 #include "stringobjectproperty.h"
 
+#include <QJSEngine>
+
+StringObjectProperty::StringObjectProperty()
+{
+    // The validators are the property's own members, handed to QML to use, never to take over.
+    QJSEngine::setObjectOwnership(&m_regexValidator, QJSEngine::CppOwnership);
+}
+
 void StringObjectProperty::setValue(const QString &value, bool fromUser)
 {
     write(m_value, value, fromUser);
@@ -31,7 +39,8 @@ void StringObjectProperty::setValidator(Validator validator)
 void StringObjectProperty::setFieldValidator(std::unique_ptr<QValidator> validator)
 {
     m_fieldValidator = std::move(validator);
-    m_fieldValidator->setParent(this);
+    if (m_fieldValidator)
+        QJSEngine::setObjectOwnership(m_fieldValidator.get(), QJSEngine::CppOwnership);
 }
 
 void StringObjectProperty::reload()
@@ -60,4 +69,14 @@ bool StringObjectProperty::takeRegex() const
         return false;
     m_regexValidator.setRegularExpression(regex);
     return true;
+}
+
+void StringObjectProperty::detach()
+{
+    m_value.unbind();
+    m_validator = {};
+    // A field validator asks the library at every key: it goes at once, and the fields that held it
+    // (by guarded pointer) check nothing more.
+    m_fieldValidator.reset();
+    ObjectProperty::detach();
 }

@@ -27,8 +27,7 @@ public:
     using Setter = BoundValue<QString>::Setter;
     using Validator = std::function<std::unique_ptr<QRegularExpressionValidator>()>;
 
-    // The validator is the property's own: QML never takes it over.
-    StringObjectProperty() { m_regexValidator.setParent(this); }
+    StringObjectProperty();
 
     QString value() const { return m_value.value(); }
     // Asked of the library when first read; from then on re-read with the value, telling of changes.
@@ -44,6 +43,7 @@ public:
     void setFieldValidator(std::unique_ptr<QValidator> validator);
 
     void reload() override;
+    void detach() override;
 
 signals:
     void regexChanged();

@@ -60,3 +60,10 @@ void TimeObjectProperty::reload()
         emit valueChanged();
     ObjectProperty::reload();
 }
+
+void TimeObjectProperty::detach()
+{
+    m_getter = {};
+    m_setter = {};
+    ObjectProperty::detach();
+}

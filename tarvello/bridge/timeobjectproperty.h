@@ -29,6 +29,7 @@ public:
     void setSetter(Setter setter);
 
     void reload() override;
+    void detach() override;
 
 signals:
     void minutesSinceStartOfDayChanged();

@@ -46,11 +46,7 @@ GlobalsManager::GlobalsManager()
     connect(&m_editedWatch, &FileChangeWatcher::changedChanged, this, &GlobalsManager::onEditedFileChanged);
 }
 
-GlobalsManager::~GlobalsManager()
-{
-    for (const QPointer<VariableContentInterfaceWrapper>& wrapper : std::as_const(m_retiredWrappers))
-        delete wrapper.data();
-}
+GlobalsManager::~GlobalsManager() = default;
 
 void GlobalsManager::setGlobalVariablesFolder(const QString& folder)
 {
@@ -366,14 +362,9 @@ void GlobalsManager::endEdit()
 
 void GlobalsManager::retireWrapper()
 {
-    if (!m_editedWrapper)
-        return;
-    // The QML caller still holds the wrapper until its handler returns; the deferred deletion runs after that,
-    // and QML's guarded references turn null should it keep one longer.
-    VariableContentInterfaceWrapper* wrapper = m_editedWrapper.release();
-    wrapper->deleteLater();
-    m_retiredWrappers.removeIf([](const QPointer<VariableContentInterfaceWrapper>& retired) { return retired.isNull(); });
-    m_retiredWrappers.append(wrapper);
+    // The QML caller still holds the wrapper until its handler returns, and the registry may already
+    // have let go of the variable behind it.
+    m_retiredWrappers.retire(std::move(m_editedWrapper), this);
 }
 
 bool GlobalsManager::isWatchedFolder(const QString& folder) const

@@ -4,12 +4,12 @@
 #include "coreconstants.h"
 #include "filechangewatcher.h"
 #include "knownfilecontent.h"
+#include "retiredwrappers.h"
 
 #include <QFileSystemWatcher>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -119,7 +119,6 @@ private:
     QTimer m_reloadDelay;
     // Files of the watched folder the user was told could not be read, by name, so each is told of once.
     QSet<QString> m_toldUnreadable;
-    // Wrappers whose deferred deletion has not run yet; deleted with the manager if still alive.
-    QList<QPointer<VariableContentInterfaceWrapper>> m_retiredWrappers;
+    RetiredWrappers m_retiredWrappers;
     qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
 };

@@ -7,14 +7,43 @@
 #include "versioninfoprovider.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileSelector>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QByteArray builtInFont()
+{
+    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.pcf")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!fonts.hasNext())
+        return {};
+    QFile file(fonts.next());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Draws a frame of the window, whatever changed in it.
+bool drawFrame(QQuickWindow* window)
+{
+    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return drawn.wait(5000);
+}
+
+} // namespace
 
 class TestMainWindowLoader : public QObject
 {
@@ -27,6 +56,7 @@ private slots:
         useScratchHome(m_scratch.path());
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
 
     // A folder of the user's library may hold a folder such as "+linux"; a file beside it is still
@@ -60,6 +90,42 @@ private slots:
         const QUrl named = QUrl::fromLocalFile(root.filePath(QStringLiteral("logo.png")));
         QCOMPARE(engine.interceptUrl(named, QQmlAbstractUrlInterceptor::UrlString), named);
         QCOMPARE(engine.interceptUrl(named, QQmlAbstractUrlInterceptor::QmlFile), named);
+    }
+
+    // A font registered or let go, as opening a project registers its fonts, reaches the main window
+    // as Qt tells every window: its texts are laid out again.
+    void textsFollowFontRegistrations()
+    {
+        const QByteArray font = builtInFont();
+        QVERIFY(!font.isEmpty());
+        VersionInfoProvider versionInfo;
+        LegalInfo legalInfo;
+        FileSystemManager fileSystemManager;
+        QQmlApplicationEngine engine;
+        loadMainWindow(engine, fileSystemManager, versionInfo, legalInfo);
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        QVERIFY(window);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nText { property int layouts: 0; text: \"Label\"; onLineLaidOut: ++layouts }", QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto* text = qobject_cast<QQuickItem*>(made.get());
+        QVERIFY2(text, qPrintable(component.errorString()));
+        text->setParentItem(window->contentItem());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(drawFrame(window));
+        const int layouts = text->property("layouts").toInt();
+        QVERIFY(layouts > 0);
+
+        const int registered = QFontDatabase::addApplicationFontFromData(font);
+        QVERIFY(registered >= 0);
+        QVERIFY(drawFrame(window));
+        const int afterRegistration = text->property("layouts").toInt();
+        QVERIFY(QFontDatabase::removeApplicationFont(registered));
+        QVERIFY(drawFrame(window));
+
+        QVERIFY(afterRegistration > layouts);
+        QVERIFY(text->property("layouts").toInt() > afterRegistration);
     }
 
 private:

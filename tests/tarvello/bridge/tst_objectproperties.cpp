@@ -5,10 +5,14 @@
 #include "stringobjectproperty.h"
 #include "timeobjectproperty.h"
 
+#include <QJSEngine>
+#include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -78,6 +82,8 @@ private slots:
     void reloadWithNothingChangedEmitsNothing();
     void stringPatternIsReadNotEnforced();
     void stringRegexComparesOptions();
+    void stringValidatorStaysTheProperty_data();
+    void stringValidatorStaysTheProperty();
     void boolWrite();
     void fileWriteAndValidity();
     void timeWrite_data();
@@ -513,6 +519,40 @@ void TestObjectProperties::enabledRule()
     property.reload();
     QCOMPARE(enabledSpy.count(), 1);
     QVERIFY(property.isEnabled());
+}
+
+void TestObjectProperties::stringValidatorStaysTheProperty_data()
+{
+    QTest::addColumn<bool>("fieldValidator");
+    QTest::newRow("pattern") << false;
+    QTest::newRow("field validator") << true;
+}
+
+// A field uses the property's validator and never takes it over: a garbage collection of the script
+// engine that held it leaves it, and it goes once, with its property.
+void TestObjectProperties::stringValidatorStaysTheProperty()
+{
+    QFETCH(bool, fieldValidator);
+    auto property = std::make_unique<StringObjectProperty>();
+    property->setValidator([] { return std::make_unique<QRegularExpressionValidator>(QRegularExpression(QStringLiteral("b+"))); });
+    if (fieldValidator)
+        property->setFieldValidator(std::make_unique<QRegularExpressionValidator>(QRegularExpression(QStringLiteral("a+"))));
+    QPointer<QValidator> validator = property->validator();
+    QVERIFY(validator);
+    int deleted = 0;
+    QObject::connect(validator, &QObject::destroyed, [&deleted] { ++deleted; });
+    {
+        QJSEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("held"), engine.newQObject(validator));
+        engine.globalObject().deleteProperty(QStringLiteral("held"));
+        engine.collectGarbage();
+    }
+    QVERIFY(validator);
+    QCOMPARE(deleted, 0);
+
+    property.reset();
+    QVERIFY(!validator);
+    QCOMPARE(deleted, 1);
 }
 
 QTEST_GUILESS_MAIN(TestObjectProperties)

@@ -16,6 +16,8 @@
 #include <QMap>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSequentialIterable>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -1123,6 +1125,115 @@ private slots:
         QCOMPARE(filled, answer.size());
     }
 
+    // The engine owns the provider and outlives the bridge it served: it then answers with no picture.
+    void providerOutlivesItsBridge()
+    {
+        QQmlEngine engine;
+        RendererWrapper::setQmlEngine(&engine);
+        auto renderer = std::make_unique<RendererWrapper>();
+        renderer->loadProjectData(projectJson(), {});
+        auto* provider = dynamic_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("RendererWrapper")));
+        QVERIFY(provider);
+        QSize filled;
+        QCOMPARE(provider->requestPixmap(QStringLiteral("project?true"), &filled, {}).size(), QSize(200, 32));
+
+        renderer.reset();
+        filled = QSize(-5, -5);
+        QVERIFY(provider->requestPixmap(QStringLiteral("project?false"), &filled, {}).isNull());
+        QCOMPARE(filled, QSize(0, 0));
+        QVERIFY(provider->requestPixmap(QStringLiteral("objects?id=13?false"), nullptr, {}).isNull());
+        RendererWrapper::setQmlEngine(nullptr);
+    }
+
+    // A page may still hold the wrapper of an object the bridge let go of, and hand a value to it as
+    // it closes: the wrapper shows what it showed and writes nowhere until the event loop deletes it.
+    void removedWrapperGoesOnceTheEventLoopIsBack_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("deleted") << "delete";
+        QTest::newRow("added, then undone") << "undo";
+        QTest::newRow("another project loaded") << "load";
+    }
+
+    void removedWrapperGoesOnceTheEventLoopIsBack()
+    {
+        QFETCH(QString, removal);
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        if (removal == u"undo") {
+            renderer.newObjectType()->setSelectedObjectType(ObjectType::Text);
+            renderer.newObjectType()->setSelectedVariableType(VariableType::None);
+            renderer.onSceneClicked(150, 5, false);
+        } else {
+            renderer.selectObjectsByUid({13});
+        }
+        QCOMPARE(renderer.selectedObjects().size(), 1);
+        QPointer<ObjectInterfaceWrapper> wrapper = renderer.selectedObjects().first();
+        const int x = wrapper->x()->value();
+        // The name field's check asks the library at every key.
+        const QPointer<QValidator> nameCheck = wrapper->name()->validator();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "    property QtObject held\n"
+                          "    function move() { held.x.value = held.x.value + 7 }\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setProperty("held", QVariant::fromValue<QObject*>(wrapper.data()));
+
+        if (removal == u"delete")
+            renderer.onDeleteClicked();
+        else if (removal == u"undo")
+            renderer.onUndoClicked();
+        else
+            renderer.loadProjectData(fourShapesJson(), {});
+        QVERIFY(renderer.selectedObjects().isEmpty());
+        const QJsonObject project = renderer.toJson();
+        const bool undoEnabled = renderer.isUndoEnabled();
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+
+        QVERIFY(wrapper);
+        QVERIFY(!nameCheck);
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "move"));
+        QCOMPARE(wrapper->x()->value(), x);
+        QCOMPARE(preview.count(), 0);
+        QCOMPARE(renderer.isUndoEnabled(), undoEnabled);
+        QCOMPARE(renderer.toJson(), project);
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!wrapper);
+        QCOMPARE(page->property("held").value<QObject*>(), nullptr);
+    }
+
+    // A refresh is an edit only when it names the edited wrapper, whoever asks for it and whenever.
+    void refreshTellsAnEditFromAReRead_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("re-read asked for as a wrapper speaks") << false;
+        QTest::newRow("edit naming its wrapper") << true;
+    }
+
+    void refreshTellsAnEditFromAReRead()
+    {
+        QFETCH(bool, edit);
+        RendererWrapper renderer;
+        renderer.loadProjectData(projectJson(), {});
+        ObjectInterfaceWrapper* wrapper = renderer.objectWrapper(12);
+        QSignalSpy preview(&renderer, &RendererWrapper::refreshProjectPreview);
+        connect(wrapper, &ObjectInterfaceWrapper::propertyAboutToBeModified, &renderer, [&] {
+            renderer.refresh(edit ? wrapper : nullptr);
+        });
+
+        // A name another object has: refused, after the wrapper announced the write.
+        wrapper->name()->setValue(QStringLiteral("Low"), true);
+
+        QCOMPARE(preview.count(), 1);
+        QCOMPARE(renderer.isProjectModified(), edit);
+    }
+
     void projectPictureLeavesTheSelectionOut()
     {
         RendererWrapper renderer;
@@ -1426,6 +1537,8 @@ private slots:
                 else
                     renderer.onRedoClicked();
             }
+            // The wrappers let go of are deleted once the event loop is back.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // Every kept wrapper, selected or not, shows what a new one shows after every step. A date
             // drawn at another second during the step may have drawn a frame of another size: the
             // kept wrapper then shows the moved frame, as a new one does.

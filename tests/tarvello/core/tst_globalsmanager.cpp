@@ -158,6 +158,8 @@ private slots:
     void typeWithoutWrapper_data();
     void typeWithoutWrapper();
     void wrapperLifetime();
+    void retiredWrapperWritesNothing_data();
+    void retiredWrapperWritesNothing();
 
 private:
     QString folderA() const { return m_dir->path() + u"/LibA/GlobalVariables"_s; }
@@ -979,6 +981,45 @@ void TestGlobalsManager::wrapperLifetime()
     m_manager.reset();
     QVERIFY(!current);
     QVERIFY(!held);
+}
+
+void TestGlobalsManager::retiredWrapperWritesNothing_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("rejected") << false;
+    QTest::newRow("saved") << true;
+}
+
+// A variable of another library is in the registry only while it is edited; a field of the closing
+// editor may still hand its text on to the wrapper after that.
+void TestGlobalsManager::retiredWrapperWritesNothing()
+{
+    QFETCH(bool, saved);
+    const QString path = folderB() + u"/Elsewhere.egv"_s;
+    writeVariable(path, EngineType::Counter);
+    m_manager->setGlobalVariablesFolder(folderA());
+    const QStringList before = registryNames();
+    QPointer<QObject> wrapper = m_manager->getGlobalVariableInterfaceWrapper(QUrl::fromLocalFile(path));
+    auto* counter = qobject_cast<CounterInterfaceWrapper*>(wrapper.data());
+    QVERIFY(counter);
+    const int sections = counter->numberOfSections()->value();
+    QSignalSpy changed(counter, &VariableContentInterfaceWrapper::propertyChanged);
+
+    if (saved)
+        QVERIFY(m_manager->onSaveGlobalVariableClicked());
+    else
+        m_manager->onRejectGlobalVariableClicked();
+    QCOMPARE(registryNames(), before);
+    const QByteArray file = readBytes(path);
+
+    QVERIFY(wrapper);
+    counter->numberOfSections()->setValue(sections + 1, true);
+    QCOMPARE(counter->numberOfSections()->value(), sections);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(registryNames(), before);
+    QCOMPARE(readBytes(path), file);
+    processDeferredDeletes();
+    QVERIFY(!wrapper);
 }
 
 QTEST_MAIN(TestGlobalsManager)

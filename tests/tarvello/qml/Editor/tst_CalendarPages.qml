@@ -564,7 +564,8 @@ TestCase {
         const before = dayCells(preview)[0].text
         rendererWrapper.onDeleteClicked()
         compare(rendererWrapper.selectedObjects.length, 0)
-        compare(page.objectInterface, null)
+        // The wrapper goes once the event loop is back.
+        tryCompare(page, "objectInterface", null)
         // It keeps what it shows, and browsing writes and reads nothing.
         compare(part(page, "dateFormatRow").comboBox.currentText, "dd.MM.yyyy")
         compare(dayCells(preview)[0].text, before)

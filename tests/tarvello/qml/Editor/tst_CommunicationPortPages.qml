@@ -182,7 +182,8 @@ TestCase {
 
         const restored = undoOnce()
         compare(restored.communicationType.value, CommunicationPortInterfaceWrapper.CommunicationTypes.TcpSocket)
-        verify(page.objectInterface === null)
+        // The wrapper goes once the event loop is back.
+        tryVerify(() => page.objectInterface === null)
     }
 
     function test_numberRowsWrite_data() {
