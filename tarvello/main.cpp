@@ -30,6 +30,8 @@ int main(int argc, char* argv[])
     // They name the per-user settings store, so they come before anything reads settings.
     QCoreApplication::setApplicationName(CoreConstants::applicationName);
     QCoreApplication::setOrganizationName(CoreConstants::organisationName);
+    // Names the installed desktop entry, whose icon and name the desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvello"));
     useDurableSettingsFormat();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral("://images/Icons/App/program_icon.png")));
     QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
