@@ -134,8 +134,6 @@ Item {
         }
 
         Repeater {
-            id: tabRepeater
-
             model: root.tabs
 
             // A tab: its button, which holds the place of its page in the stack.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import RendererWrapper
 import Editor as Editor
+import Common
 
 // The editor page as the user has it: two objects placed from the palettes, the first selected, then
 // the second, through the canvas or through the objects list; every tab of the second clicked in turn.
@@ -39,16 +40,20 @@ TestCase {
     Component {
         id: pageComponent
 
+        // With the palette that the main window gives every item.
         Editor.Editor {
             width: testCase.width
             height: testCase.height
+            palette: Constants.applicationPalette
         }
     }
 
     Component {
         id: panelComponent
 
-        Editor.RightSideBar {}
+        Editor.RightSideBar {
+            palette: Constants.applicationPalette
+        }
     }
 
     // One page for every row, as one program serves every selection.
@@ -57,6 +62,11 @@ TestCase {
     function initTestCase() {
         page = pageComponent.createObject(testCase)
         verify(page)
+        // As in a program started afresh: before the first project, while the program waits on its
+        // first page, the panel has shown an object of every kind out of sight.
+        const rehearsal = Array.from(page.data).find(part => part.objectName === "selectionRehearsal")
+        verify(rehearsal)
+        tryVerify(() => rehearsal.done, 10000)
     }
 
     function cleanupTestCase() {
@@ -200,17 +210,38 @@ TestCase {
         return differences
     }
 
-    // Both bars drawn alike: every button where a new bar draws it, none missing.
-    function barsDrawnAlike(fresh) {
+    // Where the panel's bar is not drawn as it should be: a button not drawn on its state's colour, or
+    // rows across the bar that differ from a new panel's (a grab crops by an item's place in its
+    // parent, so the window is grabbed and each bar read at its place in it).
+    function barsDrawnDifferently(fresh) {
         const kept = tabSetOf(panel()).tabBar
         const made = tabSetOf(fresh).tabBar
-        let same = false
-        for (let attempt = 0; attempt < 50 && !same; ++attempt) {
-            if (attempt > 0)
-                testCase.wait(20)
-            same = grabImage(kept).equals(grabImage(made))
+        const differing = () => {
+            const window = grabImage(testCase)
+            const keptAt = kept.mapToItem(null, 0, 0)
+            const madeAt = made.mapToItem(null, 0, 0)
+            // Each button drawn at its place, on its state's colour.
+            for (let i = 0; i < kept.count; ++i) {
+                const button = kept.itemAt(i)
+                const colour = button.checked ? button.palette.base : button.palette.button
+                const corner = button.mapToItem(null, 3, 3)
+                if (!Qt.colorEqual(window.pixel(corner.x, corner.y), colour))
+                    return "button " + i + " not drawn"
+            }
+            for (const y of [4, Math.floor(kept.height / 2), kept.height - 4]) {
+                for (let x = 0; x < kept.width; ++x) {
+                    if (!Qt.colorEqual(window.pixel(keptAt.x + x, keptAt.y + y), window.pixel(madeAt.x + x, madeAt.y + y)))
+                        return "first at " + x + ", " + y
+                }
+            }
+            return ""
         }
-        return same
+        let found = differing()
+        for (let attempt = 0; attempt < 50 && found !== ""; ++attempt) {
+            testCase.wait(20)
+            found = differing()
+        }
+        return found
     }
 
     // A new panel for the present selection, beside the page's, as wide.
@@ -242,7 +273,7 @@ TestCase {
             compare(differencesFrom(fresh).join("\n"), "", step + ", tab " + tab)
         }
         // A button gone stays gone: once every tab was clicked, the bars are drawn alike.
-        verify(barsDrawnAlike(fresh), step + ": the bar draws every button a new one draws")
+        compare(barsDrawnDifferently(fresh), "", step + ": the bar draws every button a new one draws")
     }
 
     function test_everyTabAfterAnyObject(data) {
