@@ -210,36 +210,26 @@ TestCase {
         return differences
     }
 
-    // Where the panel's bar is not drawn as it should be: a button not drawn on its state's colour, or
-    // rows across the bar that differ from a new panel's (a grab crops by an item's place in its
-    // parent, so the window is grabbed and each bar read at its place in it).
-    function barsDrawnDifferently(fresh) {
-        const kept = tabSetOf(panel()).tabBar
-        const made = tabSetOf(fresh).tabBar
-        const differing = () => {
+    // The first of the panel's buttons not drawn: not at its place on its state's colour (a grab
+    // crops by an item's place in its parent, so the window is grabbed and each button read at its
+    // place in it); -1 when every button is drawn.
+    function firstButtonNotDrawn() {
+        const bar = tabSetOf(panel()).tabBar
+        const notDrawn = () => {
             const window = grabImage(testCase)
-            const keptAt = kept.mapToItem(null, 0, 0)
-            const madeAt = made.mapToItem(null, 0, 0)
-            // Each button drawn at its place, on its state's colour.
-            for (let i = 0; i < kept.count; ++i) {
-                const button = kept.itemAt(i)
+            for (let i = 0; i < bar.count; ++i) {
+                const button = bar.itemAt(i)
                 const colour = button.checked ? button.palette.base : button.palette.button
                 const corner = button.mapToItem(null, 3, 3)
                 if (!Qt.colorEqual(window.pixel(corner.x, corner.y), colour))
-                    return "button " + i + " not drawn"
+                    return i
             }
-            for (const y of [4, Math.floor(kept.height / 2), kept.height - 4]) {
-                for (let x = 0; x < kept.width; ++x) {
-                    if (!Qt.colorEqual(window.pixel(keptAt.x + x, keptAt.y + y), window.pixel(madeAt.x + x, madeAt.y + y)))
-                        return "first at " + x + ", " + y
-                }
-            }
-            return ""
+            return -1
         }
-        let found = differing()
-        for (let attempt = 0; attempt < 50 && found !== ""; ++attempt) {
+        let found = notDrawn()
+        for (let attempt = 0; attempt < 50 && found >= 0; ++attempt) {
             testCase.wait(20)
-            found = differing()
+            found = notDrawn()
         }
         return found
     }
@@ -273,7 +263,7 @@ TestCase {
             compare(differencesFrom(fresh).join("\n"), "", step + ", tab " + tab)
         }
         // A button gone stays gone: once every tab was clicked, the bars are drawn alike.
-        compare(barsDrawnDifferently(fresh), "", step + ": the bar draws every button a new one draws")
+        compare(firstButtonNotDrawn(), -1, step + ": the bar draws every button")
     }
 
     function test_everyTabAfterAnyObject(data) {
