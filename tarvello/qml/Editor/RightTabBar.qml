@@ -10,6 +10,10 @@ Item {
     id: root
 
     property var objectWrapper: null
+    // The tabs after "COMMON", in order, each {textId, component, objectInterface, calendar,
+    // storedValidity, madeWhenShown}. Each makes its button and the place of its page together, and
+    // the two go together: no button is without its page, nor a page without its button.
+    property var tabs: []
     property alias tabBar: tabBar
     property alias stackLayout: stackLayout
     property alias scrollView: scrollView
@@ -31,6 +35,14 @@ Item {
         objectWrapper = wrapper
         internal.setBuiltInObject(wrapper)
         internal.switching = false
+    }
+
+    // The pages after "COMMON" and their buttons go, off the shown tab first: a tab taken away while
+    // shown would show, and make, its neighbour. The focus leaves before the pages do.
+    function dropTabs() {
+        tabBar.currentIndex = 0
+        dropFocus()
+        tabs = []
     }
 
     function holdsFocus() {
@@ -78,6 +90,9 @@ Item {
         property Item geometry: null
         property bool switching: false
         property bool asNewOutOfSight: false
+        // The mark of "COMMON", which stays while the built-in pages take another object: what they
+        // tell on the way is not that object's.
+        property bool commonMarked: false
 
         function setBuiltInObject(wrapper) {
             if (general)
@@ -112,6 +127,108 @@ Item {
         y: 1
         width: root.width - 2
         clip: true
+
+        Tab {
+            text: qsTrId("COMMON")
+            marked: internal.commonMarked
+        }
+
+        Repeater {
+            model: root.tabs
+
+            // A tab: its button, which holds the place of its page in the stack.
+            delegate: Tab {
+                id: tab
+
+                required property var modelData
+
+                // Leaves the stack at once, as the button leaves the bar.
+                function leave() {
+                    place.leaving = true
+                    place.unmake()
+                }
+
+                readonly property Item place: PagePlace {
+                    stack: stackLayout
+                    pageComponent: tab.modelData.component
+                    pageProperties: tab.modelData.calendar ? { rightTabBar: root } : {}
+                    storedValidity: tab.modelData.storedValidity
+                    objectInterface: tab.modelData.objectInterface
+                    madeWhenShown: tab.modelData.madeWhenShown
+                }
+
+                text: qsTrId(modelData.textId)
+                marked: !place.isValid
+            }
+
+            onItemRemoved: (index, item) => item.leave()
+        }
+    }
+
+    Binding {
+        target: internal
+        property: "commonMarked"
+        value: !((!internal.general || internal.general.isValid) && (!internal.geometry || internal.geometry.isValid))
+        when: !internal.switching
+        restoreMode: Binding.RestoreNone
+    }
+
+    // A tab's button: its mark shows while its page holds a value that is not acceptable.
+    component Tab: TabButton {
+        property bool marked: false
+
+        height: implicitHeight
+        width: implicitWidth
+        icon.source: "qrc:///images/Icons/allert_red_ico.svg"
+        icon.color: "transparent"
+        display: marked ? AbstractButton.TextBesideIcon : AbstractButton.TextOnly
+    }
+
+    // The place of a page in the stack. A page made when its tab is first shown has no height until
+    // then, and is valid as the page would find the object's stored values.
+    component PagePlace: Item {
+        id: placeholder
+
+        property var pageComponent: null
+        property var pageProperties: ({})
+        // The page's test of an object's stored values, or null where the page is always valid.
+        property var storedValidity: null
+        property var objectInterface: null
+        property bool madeWhenShown: true
+        property Item stack: null
+        property bool leaving: false
+        property Item page: null
+        readonly property bool isValid: page ? page.isValid
+                                             : !storedValidity || !objectInterface || storedValidity(objectInterface)
+
+        function unmake() {
+            if (!page)
+                return
+            const made = page
+            page = null
+            made.parent = null
+            made.destroy()
+        }
+
+        function make() {
+            if (page || leaving)
+                return page
+            const properties = Object.assign({}, pageProperties)
+            properties.objectInterface = objectInterface
+            properties.width = Qt.binding(() => placeholder.width)
+            properties.height = Qt.binding(() => placeholder.height)
+            page = pageComponent.createObject(placeholder, properties)
+            return page
+        }
+
+        parent: leaving ? null : stack
+        width: stack ? stack.width : 0
+        implicitHeight: page ? page.implicitHeight : 0
+
+        Component.onCompleted: {
+            if (!madeWhenShown)
+                make()
+        }
     }
 
     Shortcut {
@@ -167,6 +284,13 @@ Item {
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
                 currentIndex: tabBar.currentIndex
+
+                // A page made when its tab is first shown is made now.
+                onCurrentIndexChanged: {
+                    const shown = children[currentIndex]
+                    if (shown && shown.make !== undefined)
+                        shown.make()
+                }
 
                 Column {
                     id: column

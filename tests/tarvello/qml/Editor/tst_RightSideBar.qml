@@ -1072,7 +1072,7 @@ TestCase {
             rendererWrapper.objectsListModel.updateSelection(row, false)
             compare(differencesFromANewTabSet(other).slice(0, 3).join("\n"), "", "row " + row)
         }
-        // Closing lets go of the scratch objects; the kept pages let go of them long before.
+        // Closing lets go of the scratch objects; the pages let go of them long before.
         rendererWrapper.isProjectOpened = false
         wait(20)
         compare(rehearsal.turns, null)
@@ -1201,7 +1201,7 @@ TestCase {
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
-    function test_keptPageForgetsTheLastObject_data() {
+    function test_nextObjectOfTheKindForgetsTheLastOne_data() {
         const V = ObjectInterfaceWrapper.VariableType
         return [
             { tag: "counter, sections typed", variable: V.Counter, row: "numberOfSections" },
@@ -1212,9 +1212,9 @@ TestCase {
         ]
     }
 
-    // A page kept for the next object of its kind shows it as a new page would: nothing typed or
-    // opened for the last object stays, also where both show the same values.
-    function test_keptPageForgetsTheLastObject(data) {
+    // The next object of the same kind shows as in a new panel: nothing typed or opened for the last
+    // object stays, also where both show the same values.
+    function test_nextObjectOfTheKindForgetsTheLastOne(data) {
         const type = data.type === undefined ? ObjectInterfaceWrapper.ObjectType.Text : data.type
         addObject(type, data.variable, 5)
         addObject(type, data.variable, 60)
@@ -1254,9 +1254,9 @@ TestCase {
         return made.split("/").pop().replace(/\.qml$/, "")
     }
 
-    // The pages kept for the next object of their kind stay with their kind while the script engine
-    // collects its garbage between selections, as it does at random moments of a long session.
-    function test_keptPagesStayWithTheirKind() {
+    // Each selection's pages are those of its kind while the script engine collects its garbage
+    // between selections, as it does at random moments of a long session.
+    function test_pagesStayWithTheirKind() {
         failOnWarning(/Cannot assign/)
         addEveryKind()
         const list = rendererWrapper.objectsListModel
@@ -1278,7 +1278,7 @@ TestCase {
         }
     }
 
-    function test_keptTabShowsWhatANewOneWould_data() {
+    function test_nextObjectsTabShowsWhatANewOneWould_data() {
         const O = ObjectInterfaceWrapper.ObjectType
         const V = ObjectInterfaceWrapper.VariableType
         return [
@@ -1295,9 +1295,9 @@ TestCase {
     }
 
     // A tab clicked, its page shown and the pointer left over its button, then another object of the
-    // same kind, which shows other values there, selected: the tab, kept for it, and its page show what
+    // same kind, which shows other values there, selected: that object's own tab and page show what
     // new ones would.
-    function test_keptTabShowsWhatANewOneWould(data) {
+    function test_nextObjectsTabShowsWhatANewOneWould(data) {
         addObject(data.type, data.variable, 5)
         const wrapper = addObject(data.type, data.variable, 60)
         if (data.change)
@@ -1313,7 +1313,7 @@ TestCase {
         // The first object, the list's second row.
         rendererWrapper.objectsListModel.updateSelection(1, false)
         compare(panelStack().currentIndex, 0)
-        verify(bar.itemAt(index) === button, "the tab is kept")
+        verify(bar.itemAt(index) !== button, "the tab went with the page it showed")
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
