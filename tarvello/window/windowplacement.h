@@ -31,8 +31,16 @@ public:
     static QRect placedRect(const QSize& size, const QRect& over, const QRect& available, const QMargins& frame);
 
     // The window that opens a dialog now: the top modal window, else the one with the focus, else
-    // the one it was last shown over; never the dialog itself.
+    // the one it was last shown over, else the shown window it belongs to; never the dialog itself.
     Q_INVOKABLE QWindow* opener(QWindow* dialog) const;
+
+    // The nearest shown window among the dialog's owners (objects and the windows of items), as the
+    // main window is of the dialogs its actions hold; none where every owner is hidden.
+    static QWindow* owner(QWindow* dialog);
+
+    // Whether the window manager was asked for the frame of the window's current show and has not
+    // answered yet; until it does, the window is placed with a guessed frame.
+    Q_INVOKABLE bool awaitsFrame(QWindow* window) const;
 
     // Makes the dialog a transient of its opener and centres it over it (over its screen without one).
     // A window that opens its dialogs itself, rather than on a user's action, names itself as openedBy.
