@@ -155,7 +155,9 @@ QWindow* WindowPlacement::opener(QWindow* dialog) const
 
 QWindow* WindowPlacement::owner(QWindow* dialog)
 {
-    for (QObject* object = dialog ? dialog->parent() : nullptr; object; object = object->parent()) {
+    // The objects' parents, not QWindow::parent(), which names only a window that embeds it.
+    for (QObject* object = dialog ? static_cast<QObject*>(dialog)->parent() : nullptr; object;
+         object = object->parent()) {
         QWindow* window = qobject_cast<QWindow*>(object);
         if (auto* item = qobject_cast<QQuickItem*>(object))
             window = item->window();

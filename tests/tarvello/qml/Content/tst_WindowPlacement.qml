@@ -59,9 +59,9 @@ TestCase {
         })
         verify(window)
         verify(waitForRendering(window.contentItem))
-        // What the core had to say at start-up is shown once the window is ready, and dismissed.
+        // What the core had to say at start-up is shown once the window is ready (the engine shows what
+        // it held as it is enabled), and dismissed.
         tryCompare(testMessageEngine, "enabled", true)
-        wait(100)
         closeMessageBoxes()
         return window
     }
@@ -147,7 +147,6 @@ TestCase {
         // As when the user opens it from the main window.
         window.requestActivate()
         tryCompare(window, "active", true)
-        wait(20)
         dialog.show()
         tryCompare(dialog, "visible", true)
         verify(waitForRendering(dialog.contentItem))
@@ -441,7 +440,8 @@ TestCase {
         const what = "the global-variable editor, " + data.tag
         // Centred as first placed: its size then was already its final one.
         const placed = windowRect(editor)
-        wait(50)
+        // Nothing moves it as the next frame is drawn.
+        verify(waitForRendering(editor.contentItem))
         compare(windowRect(editor), placed, "placed once")
         verify(Math.abs(editor.y + editor.height / 2 - (window.y + window.height / 2)) <= 1,
                "%1 %2 is centred down %3".arg(what).arg(describe(windowRect(editor))).arg(describe(windowRect(window))))
