@@ -425,6 +425,17 @@ TestCase {
         return editor
     }
 
+    // No item below the given one waits to be laid out.
+    function laidOut(item) {
+        if (isPolishScheduled(item))
+            return false
+        for (let i = 0; i < item.children.length; ++i) {
+            if (!laidOut(item.children[i]))
+                return false
+        }
+        return true
+    }
+
     function test_globalVariableEditor_data() {
         return globalVariableKinds_data()
     }
@@ -440,7 +451,8 @@ TestCase {
         const what = "the global-variable editor, " + data.tag
         // Centred as first placed: its size then was already its final one.
         const placed = windowRect(editor)
-        wait(50)
+        // Nothing moves it once every item of it is laid out.
+        tryVerify(() => laidOut(editor.contentItem), 5000, what + " is laid out")
         compare(windowRect(editor), placed, "placed once")
         verify(Math.abs(editor.y + editor.height / 2 - (window.y + window.height / 2)) <= 1,
                "%1 %2 is centred down %3".arg(what).arg(describe(windowRect(editor))).arg(describe(windowRect(window))))
