@@ -56,6 +56,11 @@ bool WindowFrameRequest::awaitsAnswer() const
     return m_armed;
 }
 
+std::optional<QMargins> WindowFrameRequest::lastAnswer()
+{
+    return s_lastAnswer;
+}
+
 void WindowFrameRequest::arm()
 {
     m_armed = true;
@@ -92,6 +97,8 @@ bool WindowFrameRequest::nativeEventFilter(const QByteArray& eventType, void* me
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (notify->window == m_id && notify->atom == m_extentsAtom && notify->state == XCB_PROPERTY_NEW_VALUE) {
             disarm();
+            if (const std::optional<QMargins> frame = WindowManagerFrame::named(m_window))
+                s_lastAnswer = frame;
             emit answered();
         }
         return false;

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QObject>
 #include <QTimer>
+
+#include <optional>
 
 class QWindow;
 
@@ -24,6 +27,10 @@ public:
     // Whether this show's question is still open.
     bool awaitsAnswer() const;
 
+    // The frame the window manager last named in answer to any window's question: the likeliest
+    // frame of a dialog it has not framed yet.
+    static std::optional<QMargins> lastAnswer();
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 signals:
@@ -34,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static inline std::optional<QMargins> s_lastAnswer;
+
     explicit WindowFrameRequest(QWindow* window);
 
     // Listens to the X server's events only while a question is open.

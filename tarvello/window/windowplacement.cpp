@@ -121,6 +121,9 @@ QMargins WindowPlacement::expectedFrame(const QWindow* window)
     const QMargins frame = window ? window->frameMargins() : QMargins();
     if (!frame.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return frame;
+    // The frame the window manager gave a dialog before: another dialog's is the same but for rare hints.
+    if (const std::optional<QMargins> answered = WindowFrameRequest::lastAnswer())
+        return *answered;
     // The window manager's frame of a window it already shows, as it reports it, before a guess.
     for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
         if (shown != window && shown->isVisible() && shown->type() != Qt::Popup && shown->type() != Qt::ToolTip

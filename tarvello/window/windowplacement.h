@@ -61,6 +61,7 @@ public:
     Q_INVOKABLE QRect fittedMainWindowRect(QWindow* window, const QSize& preferred) const;
 
     // The window's frame as the window manager names it, which it does before it draws it when asked;
-    // else as the platform reports it, else that of a window the window manager shows, else a typical one.
+    // else as the platform reports it, else the one it last named for a dialog, else that of a window
+    // it shows, else a typical one.
     static QMargins expectedFrame(const QWindow* window);
 };

@@ -99,6 +99,17 @@ TestCase {
         return { left: Number(extents[0]), right: Number(extents[1]), top: Number(extents[2]), bottom: Number(extents[3]) }
     }
 
+    // No item below the given one waits to be laid out.
+    function laidOut(item) {
+        if (isPolishScheduled(item))
+            return false
+        for (let i = 0; i < item.children.length; ++i) {
+            if (!laidOut(item.children[i]))
+                return false
+        }
+        return true
+    }
+
     function geometryOf(window) {
         return Qt.rect(window.x, window.y, window.width, window.height)
     }
@@ -312,9 +323,8 @@ TestCase {
         ]
     }
 
-    // A dialog is sized and placed with the frame the window manager gives it before it first appears:
-    // the geometry it is mapped with keeps it and that frame inside the screen, and it stays there
-    // rather than moving or shrinking once the frame is drawn.
+    // A dialog is sized and placed with the frame the window manager gives it: that frame and the
+    // dialog lie inside the screen, and it stays there once laid out.
     function test_dialogAppearsInsideTheScreen(data) {
         const window = createWindow(true)
         let dialog = null
@@ -327,13 +337,16 @@ TestCase {
         } else {
             dialog = openVariableEditor(window, data.kind, data.entries)
         }
-        // The window system maps the window with the geometry it has as its showing returns.
-        const mapped = geometryOf(dialog)
+        // Placed with a guessed frame as its showing returns, and again where that one was wrong once the
+        // window manager has named the frame, before it draws it.
         compare(dialog.visible, true)
+        tryVerify(() => !WindowPlacement.awaitsFrame(dialog), 5000, data.tag + ": the window manager names the frame")
+        let outside = ""
+        tryVerify(() => (outside = outsideScreen(dialog, data.tag + " once framed")) === "", 5000, outside)
+        const placed = geometryOf(dialog)
         tryCompare(dialog, "active", true)
-        verify(waitForRendering(dialog.contentItem))
-        verifyFramedInsideScreen(dialog, "%1 as it appeared".arg(data.tag), mapped)
-        compare(geometryOf(dialog), mapped, "%1 stays where it appeared".arg(data.tag))
+        tryVerify(() => laidOut(dialog.contentItem), 5000, data.tag + " is laid out")
+        compare(geometryOf(dialog), placed, "%1 stays where it was placed".arg(data.tag))
         if (data.dialog)
             dialog.close()
         else
@@ -454,6 +467,12 @@ TestCase {
         const question = askImportQuestion(window)
         compare(windowManagerProbe.property(question, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
                 "the import question is transient for the main window")
+        // A user minimises a window the window manager has taken on and activated, as the windows that
+        // the import showed and hid on the way hand the activation back.
+        allowedActions(question, "the import question")
+        const questionId = windowManagerProbe.windowId(question)
+        tryVerify(() => windowManagerProbe.rootProperty("_NET_ACTIVE_WINDOW")[0] === questionId, 5000,
+                  "the window manager activates the import question")
         tryCompare(question, "active", true)
         const windows = { "window": window, "question": question }
         minimiseAsAUser(windows[data.minimised], window, question, "the import question")
