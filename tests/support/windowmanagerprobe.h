@@ -38,6 +38,10 @@ public:
         return values({ QStringLiteral("-root"), name });
     }
 
+    // Whether the program has learnt that the window is on screen: it has handled the window system's
+    // events up to the window's mapping, and what it does on mapping (an activation held back) is done.
+    Q_INVOKABLE static bool exposed(QWindow* window) { return window && window->isExposed(); }
+
     // Minimises the window as its frame's minimise button does: a request to the window manager that
     // the program only learns of from the state the manager then gives the window.
     Q_INVOKABLE static bool minimise(QWindow* window)

@@ -394,8 +394,8 @@ TestCase {
         dialog.show()
         verify(WindowPlacement.awaitsFrame(dialog), "the showing returned before the window manager answered")
         tryVerify(() => !WindowPlacement.awaitsFrame(dialog), 5000, "the window manager answers")
-        verify(waitForRendering(dialog.contentItem))
-        verifyFramedInsideScreen(dialog, "the settings")
+        let outside = ""
+        tryVerify(() => (outside = outsideScreen(dialog, "the settings")) === "", 5000, outside)
         dialog.close()
         tryCompare(dialog, "visible", false)
         verify(!WindowPlacement.awaitsFrame(dialog))
@@ -470,6 +470,7 @@ TestCase {
         // A user minimises a window the window manager has taken on and activated, as the windows that
         // the import showed and hid on the way hand the activation back.
         allowedActions(question, "the import question")
+        tryVerify(() => windowManagerProbe.exposed(question), 5000, "the program sees the import question on screen")
         const questionId = windowManagerProbe.windowId(question)
         tryVerify(() => windowManagerProbe.rootProperty("_NET_ACTIVE_WINDOW")[0] === questionId, 5000,
                   "the window manager activates the import question")
