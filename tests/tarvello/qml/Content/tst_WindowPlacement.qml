@@ -147,6 +147,8 @@ TestCase {
         // As when the user opens it from the main window.
         window.requestActivate()
         tryCompare(window, "active", true)
+        // Active counts a window whose dialog has the focus; the focus itself is in the window.
+        tryVerify(() => window.activeFocusItem !== null, 5000, what + ": the main window has the focus")
         dialog.show()
         tryCompare(dialog, "visible", true)
         verify(waitForRendering(dialog.contentItem))
