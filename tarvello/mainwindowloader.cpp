@@ -6,6 +6,7 @@
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "versioninfoprovider.h"
+#include "windowqmltypes.h"
 
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
@@ -37,6 +38,7 @@ void loadMainWindow(QQmlApplicationEngine& engine, FileSystemManager& fileSystem
         { QStringLiteral("messageEngine"), QVariant::fromValue(&MessageEngine::instance()) },
     });
     registerCoreQmlTypes();
+    registerWindowQmlTypes();
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zemk/Main.qml")));
     // The engine adds a file selector as it loads. The program has no variants of its files, and a
     // user's file is shown as named, not a "+linux" file beside it; without the selector's lookups

@@ -8,8 +8,6 @@
 #include "messageengine.h"
 #include "packageimportjob.h"
 #include "versioninfoprovider.h"
-#include "windowplacement.h"
-#include "windowroom.h"
 
 #include <QtQml/qqml.h>
 
@@ -31,8 +29,4 @@ void registerCoreQmlTypes()
                                      QStringLiteral("Message is a value type made by the core"));
     qmlRegisterUncreatableMetaObject(MessageEngineInterface::staticMetaObject, "MessageEngineInterface", 1, 0,
                                      "MessageEngineInterface", QStringLiteral("Error"));
-    // Stateless: one instance serves every engine.
-    qmlRegisterSingletonType<WindowPlacement>("WindowPlacement", 1, 0, "WindowPlacement",
-                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new WindowPlacement; });
-    qmlRegisterAnonymousType<WindowRoom>("WindowPlacement", 1);
 }

@@ -1,9 +1,15 @@
 #!/bin/sh
 # Runs a command on a private X server of the given size with a window manager, as on a desktop:
-#   run-with-window-manager.sh 1024x600 command [arguments...]
+#   run-with-window-manager.sh [--without-window-manager] 1024x600 command [arguments...]
+# Without the manager the server is bare, for what the command then sets on the root window itself.
 # The server and the manager end with the command; its exit status is the script's.
 set -eu
 
+with_manager=yes
+if [ "$1" = --without-window-manager ]; then
+    with_manager=no
+    shift
+fi
 size=$1
 shift
 
@@ -40,13 +46,15 @@ wait_until "X server" "$server" "$work/server.log" test -s "$work/display"
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
-HOME=$work openbox --sm-disable >"$work/manager.log" 2>&1 &
-manager=$!
-# The manager runs once it names itself on the root window.
-manager_named() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-}
-wait_until "window manager" "$manager" "$work/manager.log" manager_named
+if [ "$with_manager" = yes ]; then
+    HOME=$work openbox --sm-disable >"$work/manager.log" 2>&1 &
+    manager=$!
+    # The manager runs once it names itself on the root window.
+    manager_named() {
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+    }
+    wait_until "window manager" "$manager" "$work/manager.log" manager_named
+fi
 
 export QT_QPA_PLATFORM=xcb
 status=0

@@ -2,10 +2,16 @@
 // windows as a user does through the window manager (its minimise button, a taskbar), with xdotool.
 #pragma once
 
+#include <QGuiApplication>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <vector>
 
 class WindowManagerProbe : public QObject
 {
@@ -32,6 +38,10 @@ public:
         return values({ QStringLiteral("-root"), name });
     }
 
+    // Whether the program has learnt that the window is on screen: it has handled the window system's
+    // events up to the window's mapping, and what it does on mapping (an activation held back) is done.
+    Q_INVOKABLE static bool exposed(QWindow* window) { return window && window->isExposed(); }
+
     // Minimises the window as its frame's minimise button does: a request to the window manager that
     // the program only learns of from the state the manager then gives the window.
     Q_INVOKABLE static bool minimise(QWindow* window)
@@ -46,7 +56,44 @@ public:
         return window && run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), windowId(window) });
     }
 
+    // Sets a property of 32-bit values on the window, or on the root window without one, as a window
+    // manager does (or one that ended left behind): atom names for "ATOM", window ids for "WINDOW";
+    // without values the property goes.
+    Q_INVOKABLE static bool setProperty(QWindow* window, const QString& name, const QString& type,
+                                        const QStringList& values)
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return false;
+        const xcb_window_t target =
+            window ? xcb_window_t(window->winId()) : xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_atom_t property = atom(connection, name);
+        if (values.isEmpty()) {
+            xcb_delete_property(connection, target, property);
+        } else {
+            std::vector<uint32_t> numbers;
+            for (const QString& value : values)
+                numbers.push_back(type == QLatin1String("ATOM") ? atom(connection, value) : value.toUInt(nullptr, 0));
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, target, property, atom(connection, type), 32,
+                                uint32_t(numbers.size()), numbers.data());
+        }
+        // Seen by the next request of any client once the server has it.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        return true;
+    }
+
 private:
+    static xcb_atom_t atom(xcb_connection_t* connection, const QString& name)
+    {
+        const QByteArray text = name.toLatin1();
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(text.size()), text.constData()), nullptr);
+        const xcb_atom_t known = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return known;
+    }
+
     static bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
     {
         QProcess process;

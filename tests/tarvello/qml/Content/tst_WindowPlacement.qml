@@ -59,9 +59,9 @@ TestCase {
         })
         verify(window)
         verify(waitForRendering(window.contentItem))
-        // What the core had to say at start-up is shown once the window is ready, and dismissed.
+        // What the core had to say at start-up is shown once the window is ready (the engine shows what
+        // it held as it is enabled), and dismissed.
         tryCompare(testMessageEngine, "enabled", true)
-        wait(100)
         closeMessageBoxes()
         return window
     }
@@ -147,7 +147,8 @@ TestCase {
         // As when the user opens it from the main window.
         window.requestActivate()
         tryCompare(window, "active", true)
-        wait(20)
+        // Active counts a window whose dialog has the focus; the focus itself is in the window.
+        tryVerify(() => window.activeFocusItem !== null, 5000, what + ": the main window has the focus")
         dialog.show()
         tryCompare(dialog, "visible", true)
         verify(waitForRendering(dialog.contentItem))
@@ -426,6 +427,17 @@ TestCase {
         return editor
     }
 
+    // No item below the given one waits to be laid out.
+    function laidOut(item) {
+        if (isPolishScheduled(item))
+            return false
+        for (let i = 0; i < item.children.length; ++i) {
+            if (!laidOut(item.children[i]))
+                return false
+        }
+        return true
+    }
+
     function test_globalVariableEditor_data() {
         return globalVariableKinds_data()
     }
@@ -441,7 +453,8 @@ TestCase {
         const what = "the global-variable editor, " + data.tag
         // Centred as first placed: its size then was already its final one.
         const placed = windowRect(editor)
-        wait(50)
+        // Nothing moves it once every item of it is laid out.
+        tryVerify(() => laidOut(editor.contentItem), 5000, what + " is laid out")
         compare(windowRect(editor), placed, "placed once")
         verify(Math.abs(editor.y + editor.height / 2 - (window.y + window.height / 2)) <= 1,
                "%1 %2 is centred down %3".arg(what).arg(describe(windowRect(editor))).arg(describe(windowRect(window))))

@@ -12,6 +12,7 @@
 #include "support/testfiles.h"
 #include "support/windowmanagerprobe.h"
 #include "versioninfoprovider.h"
+#include "windowqmltypes.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -141,6 +142,7 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("CustomStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Fusion"));
         registerCoreQmlTypes();
+        registerWindowQmlTypes();
 
         m_versionInfo = std::make_unique<VersionInfoProvider>();
         m_legalInfo = std::make_unique<LegalInfo>();

@@ -3,6 +3,7 @@
 #include "support/quicktestenvironment.h"
 #include "support/scratchhome.h"
 #include "support/sharedcoreandbridge.h"
+#include "windowqmltypes.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -44,6 +45,7 @@ public slots:
         m_environment.prepareApplication(QStringLiteral("customcomponents"), QuickTestEnvironment::Style::Program,
                                          QuickTestEnvironment::Language::Ids);
         registerCoreQmlTypes();
+        registerWindowQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)

@@ -57,7 +57,8 @@ TestCase {
         verify(window)
         window.show()
         tryCompare(window, "visible", true)
-        tryCompare(window, "active", true)
+        // Active counts a window over the active test window too; typing needs the focus in it.
+        tryVerify(() => window.activeFocusItem !== null, 5000, "the window has the focus")
         return window
     }
 

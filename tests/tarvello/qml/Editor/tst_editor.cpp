@@ -4,6 +4,7 @@
 #include "support/quicktestenvironment.h"
 #include "support/scratchhome.h"
 #include "support/sharedcoreandbridge.h"
+#include "windowqmltypes.h"
 
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ public slots:
         m_environment.prepareApplication(QStringLiteral("editor"), QuickTestEnvironment::Style::Program,
                                          QuickTestEnvironment::Language::English);
         registerCoreQmlTypes();
+        registerWindowQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)

@@ -6,6 +6,7 @@ import CustomComponents
 import GlobalsManager
 import RendererWrapper
 import Editor as Editor
+import WindowPlacement
 
 // The main window and its dialogs under a real X server with a window manager, read back as the
 // window manager sees them: every dialog is a dialog window, transient for the main window, with
@@ -76,8 +77,8 @@ TestCase {
         }
         verify(window)
         verify(waitForRendering(window.contentItem))
+        // Enabled, the engine shows what it held at once.
         tryCompare(testMessageEngine, "enabled", true)
-        wait(100)
         closeMessageBoxes()
         tryCompare(window, "visibility", Window.Maximized)
         if (alone)
@@ -98,21 +99,39 @@ TestCase {
         return { left: Number(extents[0]), right: Number(extents[1]), top: Number(extents[2]), bottom: Number(extents[3]) }
     }
 
+    // No item below the given one waits to be laid out.
+    function laidOut(item) {
+        if (isPolishScheduled(item))
+            return false
+        for (let i = 0; i < item.children.length; ++i) {
+            if (!laidOut(item.children[i]))
+                return false
+        }
+        return true
+    }
+
     function geometryOf(window) {
         return Qt.rect(window.x, window.y, window.width, window.height)
     }
 
-    // The window with its frame lies inside the screen, where it is now or at the geometry it had then.
-    function verifyFramedInsideScreen(window, what, geometry) {
+    // Where the window with its frame lies outside the screen, where it is now or at the geometry it had
+    // then; empty where it lies inside.
+    function outsideScreen(window, what, geometry) {
         const frame = frameOf(window)
         const area = Qt.rect(screen.virtualX, screen.virtualY, screen.desktopAvailableWidth, screen.desktopAvailableHeight)
         const inner = geometry || geometryOf(window)
         const outer = Qt.rect(inner.x - frame.left, inner.y - frame.top, inner.width + frame.left + frame.right,
                               inner.height + frame.top + frame.bottom)
-        verify(outer.x >= area.x && outer.y >= area.y && outer.x + outer.width <= area.x + area.width
-               && outer.y + outer.height <= area.y + area.height,
-               "%1 framed at (%2, %3 %4 x %5) lies outside the screen %6 x %7".arg(what).arg(outer.x).arg(outer.y)
-               .arg(outer.width).arg(outer.height).arg(area.width).arg(area.height))
+        if (outer.x >= area.x && outer.y >= area.y && outer.x + outer.width <= area.x + area.width
+                && outer.y + outer.height <= area.y + area.height)
+            return ""
+        return "%1 framed at (%2, %3 %4 x %5) lies outside the screen %6 x %7".arg(what).arg(outer.x).arg(outer.y)
+               .arg(outer.width).arg(outer.height).arg(area.width).arg(area.height)
+    }
+
+    function verifyFramedInsideScreen(window, what, geometry) {
+        const outside = outsideScreen(window, what, geometry)
+        verify(outside === "", outside)
     }
 
     // What the window asks of the window manager's frame (_MOTIF_WM_HINTS: flags, functions,
@@ -304,9 +323,8 @@ TestCase {
         ]
     }
 
-    // A dialog is sized and placed with the frame the window manager gives it before it first appears:
-    // the geometry it is mapped with keeps it and that frame inside the screen, and it stays there
-    // rather than moving or shrinking once the frame is drawn.
+    // A dialog is sized and placed with the frame the window manager gives it: that frame and the
+    // dialog lie inside the screen, and it stays there once laid out.
     function test_dialogAppearsInsideTheScreen(data) {
         const window = createWindow(true)
         let dialog = null
@@ -319,13 +337,16 @@ TestCase {
         } else {
             dialog = openVariableEditor(window, data.kind, data.entries)
         }
-        // The window system maps the window with the geometry it has as its showing returns.
-        const mapped = geometryOf(dialog)
+        // Placed with a guessed frame as its showing returns, and again where that one was wrong once the
+        // window manager has named the frame, before it draws it.
         compare(dialog.visible, true)
+        tryVerify(() => !WindowPlacement.awaitsFrame(dialog), 5000, data.tag + ": the window manager names the frame")
+        let outside = ""
+        tryVerify(() => (outside = outsideScreen(dialog, data.tag + " once framed")) === "", 5000, outside)
+        const placed = geometryOf(dialog)
         tryCompare(dialog, "active", true)
-        verify(waitForRendering(dialog.contentItem))
-        verifyFramedInsideScreen(dialog, "%1 as it appeared".arg(data.tag), mapped)
-        compare(geometryOf(dialog), mapped, "%1 stays where it appeared".arg(data.tag))
+        tryVerify(() => laidOut(dialog.contentItem), 5000, data.tag + " is laid out")
+        compare(geometryOf(dialog), placed, "%1 stays where it was placed".arg(data.tag))
         if (data.dialog)
             dialog.close()
         else
@@ -357,7 +378,107 @@ TestCase {
         window.showNormal()
         tryCompare(window, "visibility", Window.Windowed)
         tryVerify(() => window.width <= screen.width && window.height <= screen.height)
-        wait(100)
-        verifyFramedInsideScreen(window, "the restored main window")
+        // The window manager frames the restored window and may move it once more.
+        let outside = ""
+        tryVerify(() => (outside = outsideScreen(window, "the restored main window")) === "", 5000, outside)
+    }
+
+    // The window manager names the frame as an event after the dialog's showing has returned; the
+    // dialog then lies inside the screen with that frame.
+    function test_frameArrivesAfterTheShow() {
+        const window = createWindow(true)
+        const dialog = dialogsOf(window)["settings"]
+        closeMessageBoxes()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        dialog.show()
+        verify(WindowPlacement.awaitsFrame(dialog), "the showing returned before the window manager answered")
+        tryVerify(() => !WindowPlacement.awaitsFrame(dialog), 5000, "the window manager answers")
+        let outside = ""
+        tryVerify(() => (outside = outsideScreen(dialog, "the settings")) === "", 5000, outside)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        verify(!WindowPlacement.awaitsFrame(dialog))
+    }
+
+    function libraryRow(explorer, libraryName) {
+        const libraries = findChild(explorer, "folderListView")
+        for (let i = 0; i < libraries.count; ++i) {
+            if (libraries.model.get(i, "fileName") === libraryName) {
+                libraries.positionViewAtIndex(i, ListView.Contain)
+                return libraries.itemAtIndex(i)
+            }
+        }
+        return null
+    }
+
+    // The folder model sorts in the background, so the row is looked up and clicked until the library
+    // is the chosen one.
+    function chooseLibrary(explorer, libraryName) {
+        tryVerify(() => {
+            const item = libraryRow(explorer, libraryName)
+            if (item)
+                mouseClick(item)
+            return String(explorer.selectedFolder).endsWith("/" + libraryName)
+        })
+    }
+
+    // Imports a package of the open project back into its library through the import dialog, as a
+    // user does: its file collides with the library's, and the core asks whether to replace it once
+    // the import dialog has ended.
+    function askImportQuestion(window) {
+        const actions = findObject(window, object => object instanceof Actions)
+        const renderer = findObject(window, object => object instanceof RendererWrapper)
+        const workspace = testFileSystemManager.applicationSettings.libraryPath
+        const name = "import library " + Date.now()
+        testFileSystemManager.onCreateFolderClicked(name)
+        testFileSystemManager.onCreateProjectClicked(renderer, workspace + "/" + name, "imported",
+                                                     RendererWrapper.PrinterType.Halvar, 200, 16)
+        verify(renderer.isProjectOpened)
+        const packageUrl = testFiles.newFolder() + "/package.zip"
+        testFileSystemManager.onExportClicked(["file://" + renderer.openedProject], packageUrl)
+        verify(testFiles.exists(packageUrl))
+        // The open project's own file is never replaced, so none is open.
+        renderer.isProjectOpened = false
+
+        closeMessageBoxes()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        const importDialog = actions.importPackage.importDialog
+        actions.importPackage.trigger()
+        tryCompare(importDialog.dialog, "opened", true)
+        chooseLibrary(findChild(importDialog, "libraryExplorer"), name)
+        findChild(importDialog, "fileDialog").selected = packageUrl
+        importDialog.dialog.accept()
+        tryCompare(importDialog, "visible", false)
+        const question = actions.importPackage.importConflictsMessage
+        tryCompare(question, "visible", true, 10000)
+        return question
+    }
+
+    function test_importQuestionBelongsToTheMainWindow_data() {
+        return test_minimisingTakesTheQuestionAndItsOpenerTogether_data()
+    }
+
+    // The question the import asks once its dialog has ended is the main window's: minimising either
+    // hides both, and restored, both are back with the question on top.
+    function test_importQuestionBelongsToTheMainWindow(data) {
+        const window = createWindow()
+        const question = askImportQuestion(window)
+        compare(windowManagerProbe.property(question, "WM_TRANSIENT_FOR")[0], windowManagerProbe.windowId(window),
+                "the import question is transient for the main window")
+        // A user minimises a window the window manager has taken on and activated, as the windows that
+        // the import showed and hid on the way hand the activation back.
+        allowedActions(question, "the import question")
+        tryVerify(() => windowManagerProbe.exposed(question), 5000, "the program sees the import question on screen")
+        const questionId = windowManagerProbe.windowId(question)
+        tryVerify(() => windowManagerProbe.rootProperty("_NET_ACTIVE_WINDOW")[0] === questionId, 5000,
+                  "the window manager activates the import question")
+        tryCompare(question, "active", true)
+        const windows = { "window": window, "question": question }
+        minimiseAsAUser(windows[data.minimised], window, question, "the import question")
+        restoreAsAUser(windows[data.restored], window, question, "the import question")
+        question.close()
+        tryCompare(question, "visible", false)
     }
 }

@@ -1,5 +1,6 @@
 #include "windowplacement.h"
 
+#include "windowframerequest.h"
 #include "windowmanagerframe.h"
 #include "windowroom.h"
 
@@ -41,7 +42,8 @@ void settleLayout(QWindow* window)
 }
 
 // Places its dialog at each show, while the dialog is not yet on screen: the window system learns
-// whose transient it is only as the window is shown.
+// whose transient it is only as the window is shown. Where the window manager is asked for the frame
+// it will draw, the dialog is placed with a guessed one and placed again if the answer differs.
 class PlacementOnShow : public QObject
 {
 public:
@@ -49,25 +51,43 @@ public:
 
     explicit PlacementOnShow(QWindow* dialog)
         : QObject(dialog)
+        , m_dialog(dialog)
     {
         setObjectName(name);
         dialog->installEventFilter(this);
+        connect(WindowFrameRequest::of(dialog), &WindowFrameRequest::answered, this, &PlacementOnShow::frameAnswered);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto* dialog = static_cast<QWindow*>(watched);
-            // Sized and placed with the frame it will get, it appears once, where it stays.
-            WindowManagerFrame::request(dialog);
-            // The size the content asks for is bounded by the room on the screen it now opens on.
-            if (auto* room = dialog->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly))
-                room->refresh();
-            settleLayout(dialog);
-            WindowPlacement().placeOverOpener(dialog, dialog->property("openedBy").value<QWindow*>());
+        if (watched == m_dialog && event->type() == QEvent::Show) {
+            m_guessedFrame = WindowPlacement::expectedFrame(m_dialog);
+            WindowFrameRequest::of(m_dialog)->ask();
+            place(m_dialog->property("openedBy").value<QWindow*>());
         }
         return false;
     }
+
+private:
+    void place(QWindow* openedBy)
+    {
+        // The size the content asks for is bounded by the room on the screen it now opens on.
+        if (auto* room = m_dialog->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly))
+            room->refresh();
+        settleLayout(m_dialog);
+        WindowPlacement().placeOverOpener(m_dialog, openedBy);
+    }
+
+    void frameAnswered()
+    {
+        if (!m_dialog->isVisible() || WindowPlacement::expectedFrame(m_dialog) == m_guessedFrame)
+            return;
+        // Over the window it was placed over at the show.
+        place(m_dialog->transientParent());
+    }
+
+    QWindow* m_dialog;
+    QMargins m_guessedFrame;
 };
 
 } // namespace
@@ -101,6 +121,9 @@ QMargins WindowPlacement::expectedFrame(const QWindow* window)
     const QMargins frame = window ? window->frameMargins() : QMargins();
     if (!frame.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return frame;
+    // The frame the window manager gave a dialog before: another dialog's is the same but for rare hints.
+    if (const std::optional<QMargins> answered = WindowFrameRequest::lastAnswer())
+        return *answered;
     // The window manager's frame of a window it already shows, as it reports it, before a guess.
     for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
         if (shown != window && shown->isVisible() && shown->type() != Qt::Popup && shown->type() != Qt::ToolTip
@@ -127,7 +150,31 @@ QWindow* WindowPlacement::opener(QWindow* dialog) const
         return focus;
     // With no window active, the one it was last shown over.
     QWindow* parent = dialog ? dialog->transientParent() : nullptr;
-    return parent && parent->isVisible() ? parent : nullptr;
+    if (parent && parent->isVisible())
+        return parent;
+    // Its opener has ended, as a question asked once a dialog closed: the window it belongs to.
+    return owner(dialog);
+}
+
+QWindow* WindowPlacement::owner(QWindow* dialog)
+{
+    // The objects' parents, not QWindow::parent(), which names only a window that embeds it.
+    for (QObject* object = dialog ? static_cast<QObject*>(dialog)->parent() : nullptr; object;
+         object = object->parent()) {
+        QWindow* window = qobject_cast<QWindow*>(object);
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            window = item->window();
+        if (window && window != dialog && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+bool WindowPlacement::awaitsFrame(QWindow* window) const
+{
+    const auto* request =
+        window ? window->findChild<WindowFrameRequest*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return request && request->awaitsAnswer();
 }
 
 void WindowPlacement::placeOverOpener(QWindow* dialog, QWindow* openedBy) const

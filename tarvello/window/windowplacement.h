@@ -31,8 +31,16 @@ public:
     static QRect placedRect(const QSize& size, const QRect& over, const QRect& available, const QMargins& frame);
 
     // The window that opens a dialog now: the top modal window, else the one with the focus, else
-    // the one it was last shown over; never the dialog itself.
+    // the one it was last shown over, else the shown window it belongs to; never the dialog itself.
     Q_INVOKABLE QWindow* opener(QWindow* dialog) const;
+
+    // The nearest shown window among the dialog's owners (objects and the windows of items), as the
+    // main window is of the dialogs its actions hold; none where every owner is hidden.
+    static QWindow* owner(QWindow* dialog);
+
+    // Whether the window manager was asked for the frame of the window's current show and has not
+    // answered yet; until it does, the window is placed with a guessed frame.
+    Q_INVOKABLE bool awaitsFrame(QWindow* window) const;
 
     // Makes the dialog a transient of its opener and centres it over it (over its screen without one).
     // A window that opens its dialogs itself, rather than on a user's action, names itself as openedBy.
@@ -53,6 +61,7 @@ public:
     Q_INVOKABLE QRect fittedMainWindowRect(QWindow* window, const QSize& preferred) const;
 
     // The window's frame as the window manager names it, which it does before it draws it when asked;
-    // else as the platform reports it, else that of a window the window manager shows, else a typical one.
+    // else as the platform reports it, else the one it last named for a dialog, else that of a window
+    // it shows, else a typical one.
     static QMargins expectedFrame(const QWindow* window);
 };
