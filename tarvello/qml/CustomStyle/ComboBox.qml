@@ -20,6 +20,47 @@ T.ComboBox {
 
     opacity: enabled ? 1.0 : Constants.disabledItemOpacity
 
+    // Type-ahead: letters typed within a second make one prefix of the shown texts; after a pause
+    // the next letter starts a new one. The closed box takes the entry as a keyboard choice, the
+    // open list highlights it.
+    Keys.onPressed: event => {
+        if (control.editable || event.text.length === 0 || event.text.trim().length === 0
+                || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+            return
+        const continued = typeAheadPause.running
+        typeAheadPause.prefix = (continued ? typeAheadPause.prefix : "") + event.text.toLocaleLowerCase()
+        typeAheadPause.restart()
+        event.accepted = true
+
+        const from = control.popup.visible ? control.highlightedIndex : control.currentIndex
+        // A continued prefix may still fit the entry it found; a new one moves on from it.
+        const start = continued ? Math.max(from, 0) : from + 1
+        for (let step = 0; step < control.count; ++step) {
+            const index = (start + step) % control.count
+            if (!qsTrId(control.textAt(index)).toLocaleLowerCase().startsWith(typeAheadPause.prefix))
+                continue
+            if (control.popup.visible) {
+                while (control.highlightedIndex < index)
+                    control.incrementCurrentIndex()
+                while (control.highlightedIndex > index)
+                    control.decrementCurrentIndex()
+            } else if (index !== control.currentIndex) {
+                control.currentIndex = index
+                control.activated(index)
+            }
+            return
+        }
+    }
+
+    Timer {
+        id: typeAheadPause
+        objectName: "typeAheadPause"
+
+        property string prefix: ""
+
+        interval: 1000
+    }
+
     // Models may hold translation ids; any other text comes back from the lookup unchanged.
     delegate: ItemDelegate {
         required property var model

@@ -1,5 +1,7 @@
 #include "printerlocaletable.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -7,24 +9,71 @@ using Position = QPair<int, int>;
 
 namespace {
 
-// Language indexes in the built-in list.
-constexpr int Oromo = 0;
-constexpr int Afar = 1;
-constexpr int Azerbaijani = 8;
-constexpr int Chinese = 19;
-constexpr int Hausa = 39;
-constexpr int Inuktitut = 45;
-constexpr int Malay = 65;
-constexpr int Serbian = 86;
-constexpr int Spanish = 97;
-constexpr int Uzbek = 116;
-constexpr int Bosnian = 124;
-constexpr int LastLanguage = 147;
-
 const LocaleLists& builtInLists()
 {
     PrinterLocaleTable::instance().buildLocaleTable(1);
     return PrinterLocaleTable::instance().currentLists();
+}
+
+// Language indexes in the built-in list, found by their shown texts: the list is in reading order.
+int languageNamed(const QString& text)
+{
+    return builtInLists().languages.indexOf(text);
+}
+
+int oromo()
+{
+    return languageNamed(QStringLiteral("Oromo [Oromoo]"));
+}
+
+int afar()
+{
+    return languageNamed(QStringLiteral("Afar"));
+}
+
+int azerbaijani()
+{
+    return languageNamed(QStringLiteral("Azerbaijani [azərbaycan]"));
+}
+
+int chinese()
+{
+    return languageNamed(QStringLiteral("Chinese [简体中文]"));
+}
+
+int hausa()
+{
+    return languageNamed(QStringLiteral("Hausa [Hausa]"));
+}
+
+int inuktitut()
+{
+    return languageNamed(QStringLiteral("Inuktitut"));
+}
+
+int malay()
+{
+    return languageNamed(QStringLiteral("Malay [Melayu]"));
+}
+
+int serbian()
+{
+    return languageNamed(QStringLiteral("Serbian [српски]"));
+}
+
+int spanish()
+{
+    return languageNamed(QStringLiteral("Spanish [español de España]"));
+}
+
+int uzbek()
+{
+    return languageNamed(QStringLiteral("Uzbek [o‘zbek]"));
+}
+
+int bosnian()
+{
+    return languageNamed(QStringLiteral("Bosnian [bosanski]"));
 }
 
 QStringList record(const QString& line)
@@ -62,6 +111,11 @@ private slots:
     void duplicatedCodes_data();
     void duplicatedCodes();
     void codesCoverEveryTerritoryAndNothingElse();
+
+    void listsAreInReadingOrder();
+    void territoriesAreNamedAsQtWritesThem_data();
+    void territoriesAreNamedAsQtWritesThem();
+    void everyRecordKeepsItsCode();
 
     void recognisesBlocksByConsecutiveRecords();
     void skipsLinesWithFewerThanFiveFields();
@@ -166,11 +220,11 @@ void TestPrinterLocaleTable::languageTexts_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0 -> Oromo [Oromoo]") << Oromo << "Oromo [Oromoo]";
-    QTest::newRow("1 -> Afar without brackets") << Afar << "Afar";
-    QTest::newRow("Azerbaijani from its first record") << Azerbaijani << "Azerbaijani [azərbaycan]";
-    QTest::newRow("Inuktitut without native names") << Inuktitut << "Inuktitut";
-    QTest::newRow("Spanish from its first record") << Spanish << "Spanish [español de España]";
+    QTest::newRow("0 -> Oromo [Oromoo]") << oromo() << "Oromo [Oromoo]";
+    QTest::newRow("1 -> Afar without brackets") << afar() << "Afar";
+    QTest::newRow("Azerbaijani from its first record") << azerbaijani() << "Azerbaijani [azərbaycan]";
+    QTest::newRow("Inuktitut without native names") << inuktitut() << "Inuktitut";
+    QTest::newRow("Spanish from its first record") << spanish() << "Spanish [español de España]";
     QTest::newRow("last language") << LastLanguage << "South Ndebele";
 }
 
@@ -190,12 +244,12 @@ void TestPrinterLocaleTable::territoryTexts_data()
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("Oromo -> Ethiopia, Kenya")
-        << Oromo << QStringList{"Ethiopia [Itoophiyaa]", "Kenya [Keeniyaa]"};
-    QTest::newRow("Afar -> Ethiopia without brackets") << Afar << QStringList{"Ethiopia"};
+        << oromo() << QStringList{"Ethiopia [Itoophiyaa]", "Kenya [Keeniyaa]"};
+    QTest::newRow("Afar -> Ethiopia without brackets") << afar() << QStringList{"Ethiopia"};
     QTest::newRow("Azerbaijani -> two writing systems around Iran")
-        << Azerbaijani << QStringList{"Azerbaijan [Azərbaycan]", "Iran", "Azerbaijan [Азәрбајҹан]"};
+        << azerbaijani() << QStringList{"Azerbaijan [Azərbaycan]", "Iran", "Azerbaijan [Азәрбајҹан]"};
     QTest::newRow("Bosnian -> Latin and Cyrillic")
-        << Bosnian
+        << bosnian()
         << QStringList{"BosniaAndHerzegovina [Bosna i Hercegovina]", "BosniaAndHerzegovina [Босна и Херцеговина]"};
     QTest::newRow("index past the end -> empty") << 148 << QStringList();
     QTest::newRow("negative index -> empty") << -1 << QStringList();
@@ -212,11 +266,11 @@ void TestPrinterLocaleTable::territoryTexts()
 void TestPrinterLocaleTable::spanishIsTheLargestBlock()
 {
     const LocaleLists& lists = builtInLists();
-    const QStringList spanish = lists.territoriesOf(Spanish);
-    QCOMPARE(spanish.size(), 21);
-    QCOMPARE(spanish.first(), "Spain [España]");
+    const QStringList spanishTerritories = lists.territoriesOf(spanish());
+    QCOMPARE(spanishTerritories.size(), 21);
+    QCOMPARE(spanishTerritories.first(), "Argentina");
     for (auto it = lists.territories.cbegin(); it != lists.territories.cend(); ++it) {
-        if (it.key() != Spanish)
+        if (it.key() != spanish())
             QVERIFY2(it.value().size() < 21, qPrintable(lists.languages.at(it.key())));
     }
 }
@@ -227,12 +281,12 @@ void TestPrinterLocaleTable::codesAt_data()
     QTest::addColumn<int>("territory");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("(0, 0) -> om_ET") << Oromo << 0 << "om_ET";
-    QTest::newRow("(0, 1) -> om_KE") << Oromo << 1 << "om_KE";
-    QTest::newRow("(1, 0) -> aa_ET") << Afar << 0 << "aa_ET";
-    QTest::newRow("Azerbaijani second writing system -> az_AZ") << Azerbaijani << 2 << "az_AZ";
-    QTest::newRow("Spanish first -> es_ES") << Spanish << 0 << "es_ES";
-    QTest::newRow("territory past the end -> empty") << Oromo << 2 << QString();
+    QTest::newRow("(0, 0) -> om_ET") << oromo() << 0 << "om_ET";
+    QTest::newRow("(0, 1) -> om_KE") << oromo() << 1 << "om_KE";
+    QTest::newRow("(1, 0) -> aa_ET") << afar() << 0 << "aa_ET";
+    QTest::newRow("Azerbaijani second writing system -> az_AZ") << azerbaijani() << 2 << "az_AZ";
+    QTest::newRow("Spanish first -> es_ES") << spanish() << 0 << "es_ES";
+    QTest::newRow("territory past the end -> empty") << oromo() << 2 << QString();
     QTest::newRow("language past the end -> empty") << 148 << 0 << QString();
     QTest::newRow("negative positions -> empty") << -1 << -1 << QString();
 }
@@ -251,12 +305,12 @@ void TestPrinterLocaleTable::positionsOf_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<Position>("position");
 
-    QTest::newRow("om_ET -> (0, 0)") << "om_ET" << Position(Oromo, 0);
-    QTest::newRow("om_KE -> (0, 1)") << "om_KE" << Position(Oromo, 1);
-    QTest::newRow("aa_ET -> (1, 0)") << "aa_ET" << Position(Afar, 0);
-    QTest::newRow("az_AZ -> first of its two positions") << "az_AZ" << Position(Azerbaijani, 0);
-    QTest::newRow("sr_ME -> first of its two positions") << "sr_ME" << Position(Serbian, 3);
-    QTest::newRow("es_ES -> Spanish first") << "es_ES" << Position(Spanish, 0);
+    QTest::newRow("om_ET -> (0, 0)") << "om_ET" << Position(oromo(), 0);
+    QTest::newRow("om_KE -> (0, 1)") << "om_KE" << Position(oromo(), 1);
+    QTest::newRow("aa_ET -> (1, 0)") << "aa_ET" << Position(afar(), 0);
+    QTest::newRow("az_AZ -> first of its two positions") << "az_AZ" << Position(azerbaijani(), 0);
+    QTest::newRow("sr_ME -> first of its two positions") << "sr_ME" << Position(serbian(), 3);
+    QTest::newRow("es_ES -> Spanish first") << "es_ES" << Position(spanish(), 0);
     QTest::newRow("code not listed -> (0, 0)") << "xx_XX" << Position(0, 0);
     QTest::newRow("empty code -> (0, 0)") << "" << Position(0, 0);
     QTest::newRow("other letter case -> (0, 0)") << "AZ_az" << Position(0, 0);
@@ -280,15 +334,15 @@ void TestPrinterLocaleTable::duplicatedCodes_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
 
-    QTest::newRow("az_AZ") << "az_AZ" << Azerbaijani << 0 << 2;
-    QTest::newRow("zh_HK") << "zh_HK" << Chinese << 1 << 4;
-    QTest::newRow("ha_NG") << "ha_NG" << Hausa << 0 << 1;
-    QTest::newRow("iu_CA") << "iu_CA" << Inuktitut << 0 << 1;
-    QTest::newRow("ms_MY") << "ms_MY" << Malay << 0 << 1;
-    QTest::newRow("sr_RS") << "sr_RS" << Serbian << 0 << 5;
-    QTest::newRow("sr_ME") << "sr_ME" << Serbian << 3 << 4;
-    QTest::newRow("uz_UZ") << "uz_UZ" << Uzbek << 0 << 2;
-    QTest::newRow("bs_BA") << "bs_BA" << Bosnian << 0 << 1;
+    QTest::newRow("az_AZ") << "az_AZ" << azerbaijani() << 0 << 2;
+    QTest::newRow("zh_HK") << "zh_HK" << chinese() << 1 << 4;
+    QTest::newRow("ha_NG") << "ha_NG" << hausa() << 0 << 1;
+    QTest::newRow("iu_CA") << "iu_CA" << inuktitut() << 0 << 1;
+    QTest::newRow("ms_MY") << "ms_MY" << malay() << 0 << 1;
+    QTest::newRow("sr_RS") << "sr_RS" << serbian() << 0 << 5;
+    QTest::newRow("sr_ME") << "sr_ME" << serbian() << 3 << 4;
+    QTest::newRow("uz_UZ") << "uz_UZ" << uzbek() << 0 << 2;
+    QTest::newRow("bs_BA") << "bs_BA" << bosnian() << 0 << 1;
 }
 
 void TestPrinterLocaleTable::duplicatedCodes()
@@ -328,6 +382,67 @@ void TestPrinterLocaleTable::codesCoverEveryTerritoryAndNothingElse()
     for (const QString& code : lists.codes)
         distinct.insert(code);
     QCOMPARE(distinct.size(), 251 - 9);
+}
+
+// Languages, and each language's territories, as a reader of the interface's language looks them up.
+void TestPrinterLocaleTable::listsAreInReadingOrder()
+{
+    const LocaleLists& lists = builtInLists();
+    QCollator collator{QLocale()};
+    collator.setNumericMode(true);
+    const auto sorted = [&collator](QStringList texts) {
+        std::stable_sort(texts.begin(), texts.end(),
+                         [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+        return texts;
+    };
+    QCOMPARE(lists.languages, sorted(lists.languages));
+    QCOMPARE(lists.languages.first(), "Afar");
+    for (int language = 0; language < lists.languages.size(); ++language)
+        QCOMPARE(lists.territoriesOf(language), sorted(lists.territoriesOf(language)));
+}
+
+void TestPrinterLocaleTable::territoriesAreNamedAsQtWritesThem_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("af_ZA -> South Africa") << "af_ZA" << "South Africa [Suid-Afrika]";
+    QTest::newRow("pt_CV -> Cape Verde") << "pt_CV" << QLocale::territoryToString(QLocale::CapeVerde) + " [Cabo Verde]";
+    QTest::newRow("en_US -> United States") << "en_US" << "United States [United States]";
+    QTest::newRow("one word stays -> Ethiopia") << "aa_ET" << "Ethiopia";
+}
+
+void TestPrinterLocaleTable::territoriesAreNamedAsQtWritesThem()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+
+    const LocaleLists& lists = builtInLists();
+    const Position position = lists.positionOf(code);
+    QCOMPARE(lists.codeAt(position.first, position.second), code);
+    QCOMPARE(lists.territoriesOf(position.first).at(position.second), text);
+
+    // No territory is shown by an identifier of the file ("SouthAfrica"): each reads as Qt writes it.
+    for (auto it = lists.codes.cbegin(); it != lists.codes.cend(); ++it) {
+        const QString shown = lists.territoriesOf(it.key().first).at(it.key().second).section(QStringLiteral(" ["), 0, 0);
+        const QLocale::Territory territory = QLocale::codeToTerritory(it.value().section(QLatin1Char('_'), -1));
+        QCOMPARE(shown, QLocale::territoryToString(territory));
+    }
+}
+
+// Sorting only moves entries: each record's code still stands beside its own language and territory.
+void TestPrinterLocaleTable::everyRecordKeepsItsCode()
+{
+    const LocaleLists& lists = builtInLists();
+    for (const QStringList& fields : PrinterLocaleTable::readLocaleFile(1)) {
+        bool found = false;
+        for (auto it = lists.codes.cbegin(); it != lists.codes.cend() && !found; ++it) {
+            const QString territory = lists.territoriesOf(it.key().first).at(it.key().second);
+            found = it.value() == fields.at(0) && lists.languages.at(it.key().first).startsWith(fields.at(1))
+                    && (fields.at(4).isEmpty() || territory.endsWith(QStringLiteral(" [%1]").arg(fields.at(4))));
+        }
+        QVERIFY2(found, qPrintable(fields.join(QLatin1Char('|'))));
+    }
 }
 
 void TestPrinterLocaleTable::recognisesBlocksByConsecutiveRecords()
