@@ -24,20 +24,24 @@ T.ComboBox {
     // the next letter starts a new one. The closed box takes the entry as a keyboard choice, the
     // open list highlights it.
     Keys.onPressed: event => {
-        if (control.editable || event.text.length === 0 || event.text.trim().length === 0
+        // Blanks and control keys (Escape, Return, Tab) keep their own meaning.
+        if (control.editable || event.text.length === 0 || /[\x00-\x20\x7f]/.test(event.text)
                 || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
             return
-        const continued = typeAheadPause.running
-        typeAheadPause.prefix = (continued ? typeAheadPause.prefix : "") + event.text.toLocaleLowerCase()
+        typeAheadPause.prefix = (typeAheadPause.running ? typeAheadPause.prefix : "") + event.text.toLocaleLowerCase()
         typeAheadPause.restart()
         event.accepted = true
 
+        // One letter pressed again and again steps through the entries starting with it.
+        const typed = typeAheadPause.prefix
+        const repeated = typed.split("").every(letter => letter === typed[0])
+        const prefix = repeated ? typed[0] : typed
         const from = control.popup.visible ? control.highlightedIndex : control.currentIndex
-        // A continued prefix may still fit the entry it found; a new one moves on from it.
-        const start = continued ? Math.max(from, 0) : from + 1
+        // A longer prefix may still fit the entry it found; a new letter moves on from it.
+        const start = repeated ? from + 1 : Math.max(from, 0)
         for (let step = 0; step < control.count; ++step) {
             const index = (start + step) % control.count
-            if (!qsTrId(control.textAt(index)).toLocaleLowerCase().startsWith(typeAheadPause.prefix))
+            if (!qsTrId(control.textAt(index)).toLocaleLowerCase().startsWith(prefix))
                 continue
             if (control.popup.visible) {
                 while (control.highlightedIndex < index)
