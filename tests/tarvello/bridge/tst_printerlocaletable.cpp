@@ -137,10 +137,10 @@ void TestPrinterLocaleTable::switchesListsWithThePrinterType_data()
 
     // The rows run in order against the one process-wide table.
     QTest::newRow("Unknown 0 -> empty") << 0 << 0 << QString();
-    QTest::newRow("Halvar 1 -> built-in list") << 1 << 148 << "om_ET";
+    QTest::newRow("Halvar 1 -> built-in list") << 1 << 148 << "aa_ET";
     QTest::newRow("other type 3 -> empty") << 3 << 0 << QString();
     QTest::newRow("negative type -1 -> empty") << -1 << 0 << QString();
-    QTest::newRow("Merrin 2 -> built-in list") << 2 << 148 << "om_ET";
+    QTest::newRow("Merrin 2 -> built-in list") << 2 << 148 << "aa_ET";
     QTest::newRow("Unknown 0 again -> empty") << 0 << 0 << QString();
 }
 
@@ -220,12 +220,12 @@ void TestPrinterLocaleTable::languageTexts_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0 -> Oromo [Oromoo]") << oromo() << "Oromo [Oromoo]";
-    QTest::newRow("1 -> Afar without brackets") << afar() << "Afar";
+    QTest::newRow("first -> Afar without brackets") << 0 << "Afar";
+    QTest::newRow("second -> Afrikaans [Afrikaans]") << 1 << "Afrikaans [Afrikaans]";
     QTest::newRow("Azerbaijani from its first record") << azerbaijani() << "Azerbaijani [azərbaycan]";
     QTest::newRow("Inuktitut without native names") << inuktitut() << "Inuktitut";
     QTest::newRow("Spanish from its first record") << spanish() << "Spanish [español de España]";
-    QTest::newRow("last language") << LastLanguage << "South Ndebele";
+    QTest::newRow("last language") << 147 << "Zulu [isiZulu]";
 }
 
 void TestPrinterLocaleTable::languageTexts()
@@ -246,11 +246,12 @@ void TestPrinterLocaleTable::territoryTexts_data()
     QTest::newRow("Oromo -> Ethiopia, Kenya")
         << oromo() << QStringList{"Ethiopia [Itoophiyaa]", "Kenya [Keeniyaa]"};
     QTest::newRow("Afar -> Ethiopia without brackets") << afar() << QStringList{"Ethiopia"};
-    QTest::newRow("Azerbaijani -> two writing systems around Iran")
-        << azerbaijani() << QStringList{"Azerbaijan [Azərbaycan]", "Iran", "Azerbaijan [Азәрбајҹан]"};
+    QTest::newRow("Azerbaijani -> two writing systems, then Iran")
+        << azerbaijani() << QStringList{"Azerbaijan [Azərbaycan]", "Azerbaijan [Азәрбајҹан]", "Iran"};
     QTest::newRow("Bosnian -> Latin and Cyrillic")
         << bosnian()
-        << QStringList{"BosniaAndHerzegovina [Bosna i Hercegovina]", "BosniaAndHerzegovina [Босна и Херцеговина]"};
+        << QStringList{QLocale::territoryToString(QLocale::BosniaAndHerzegovina) + " [Bosna i Hercegovina]",
+                       QLocale::territoryToString(QLocale::BosniaAndHerzegovina) + " [Босна и Херцеговина]"};
     QTest::newRow("index past the end -> empty") << 148 << QStringList();
     QTest::newRow("negative index -> empty") << -1 << QStringList();
 }
@@ -268,7 +269,7 @@ void TestPrinterLocaleTable::spanishIsTheLargestBlock()
     const LocaleLists& lists = builtInLists();
     const QStringList spanishTerritories = lists.territoriesOf(spanish());
     QCOMPARE(spanishTerritories.size(), 21);
-    QCOMPARE(spanishTerritories.first(), "Argentina");
+    QCOMPARE(spanishTerritories.first(), "Argentina [Argentina]");
     for (auto it = lists.territories.cbegin(); it != lists.territories.cend(); ++it) {
         if (it.key() != spanish())
             QVERIFY2(it.value().size() < 21, qPrintable(lists.languages.at(it.key())));
@@ -281,11 +282,12 @@ void TestPrinterLocaleTable::codesAt_data()
     QTest::addColumn<int>("territory");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("(0, 0) -> om_ET") << oromo() << 0 << "om_ET";
-    QTest::newRow("(0, 1) -> om_KE") << oromo() << 1 << "om_KE";
-    QTest::newRow("(1, 0) -> aa_ET") << afar() << 0 << "aa_ET";
-    QTest::newRow("Azerbaijani second writing system -> az_AZ") << azerbaijani() << 2 << "az_AZ";
-    QTest::newRow("Spanish first -> es_ES") << spanish() << 0 << "es_ES";
+    QTest::newRow("Oromo first -> om_ET") << oromo() << 0 << "om_ET";
+    QTest::newRow("Oromo second -> om_KE") << oromo() << 1 << "om_KE";
+    QTest::newRow("Afar first -> aa_ET") << afar() << 0 << "aa_ET";
+    QTest::newRow("Azerbaijani second writing system -> az_AZ") << azerbaijani() << 1 << "az_AZ";
+    QTest::newRow("Azerbaijani last -> az_IR") << azerbaijani() << 2 << "az_IR";
+    QTest::newRow("Spanish first -> es_AR") << spanish() << 0 << "es_AR";
     QTest::newRow("territory past the end -> empty") << oromo() << 2 << QString();
     QTest::newRow("language past the end -> empty") << 148 << 0 << QString();
     QTest::newRow("negative positions -> empty") << -1 << -1 << QString();
@@ -305,12 +307,12 @@ void TestPrinterLocaleTable::positionsOf_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<Position>("position");
 
-    QTest::newRow("om_ET -> (0, 0)") << "om_ET" << Position(oromo(), 0);
-    QTest::newRow("om_KE -> (0, 1)") << "om_KE" << Position(oromo(), 1);
-    QTest::newRow("aa_ET -> (1, 0)") << "aa_ET" << Position(afar(), 0);
+    QTest::newRow("om_ET -> Oromo first") << "om_ET" << Position(oromo(), 0);
+    QTest::newRow("om_KE -> Oromo second") << "om_KE" << Position(oromo(), 1);
+    QTest::newRow("aa_ET -> Afar first") << "aa_ET" << Position(afar(), 0);
     QTest::newRow("az_AZ -> first of its two positions") << "az_AZ" << Position(azerbaijani(), 0);
-    QTest::newRow("sr_ME -> first of its two positions") << "sr_ME" << Position(serbian(), 3);
-    QTest::newRow("es_ES -> Spanish first") << "es_ES" << Position(spanish(), 0);
+    QTest::newRow("sr_ME -> first of its two positions") << "sr_ME" << Position(serbian(), 2);
+    QTest::newRow("es_ES -> Spain, last of Spanish") << "es_ES" << Position(spanish(), 20);
     QTest::newRow("code not listed -> (0, 0)") << "xx_XX" << Position(0, 0);
     QTest::newRow("empty code -> (0, 0)") << "" << Position(0, 0);
     QTest::newRow("other letter case -> (0, 0)") << "AZ_az" << Position(0, 0);
@@ -331,26 +333,24 @@ void TestPrinterLocaleTable::duplicatedCodes_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("language");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");
 
-    QTest::newRow("az_AZ") << "az_AZ" << azerbaijani() << 0 << 2;
-    QTest::newRow("zh_HK") << "zh_HK" << chinese() << 1 << 4;
-    QTest::newRow("ha_NG") << "ha_NG" << hausa() << 0 << 1;
-    QTest::newRow("iu_CA") << "iu_CA" << inuktitut() << 0 << 1;
-    QTest::newRow("ms_MY") << "ms_MY" << malay() << 0 << 1;
-    QTest::newRow("sr_RS") << "sr_RS" << serbian() << 0 << 5;
-    QTest::newRow("sr_ME") << "sr_ME" << serbian() << 3 << 4;
-    QTest::newRow("uz_UZ") << "uz_UZ" << uzbek() << 0 << 2;
-    QTest::newRow("bs_BA") << "bs_BA" << bosnian() << 0 << 1;
+    QTest::newRow("az_AZ") << "az_AZ" << azerbaijani();
+    QTest::newRow("zh_HK") << "zh_HK" << chinese();
+    QTest::newRow("ha_NG") << "ha_NG" << hausa();
+    QTest::newRow("iu_CA") << "iu_CA" << inuktitut();
+    QTest::newRow("ms_MY") << "ms_MY" << malay();
+    QTest::newRow("sr_RS") << "sr_RS" << serbian();
+    QTest::newRow("sr_ME") << "sr_ME" << serbian();
+    QTest::newRow("uz_UZ") << "uz_UZ" << uzbek();
+    QTest::newRow("bs_BA") << "bs_BA" << bosnian();
 }
 
+// A code listed twice (two writing systems) stands at two places of its language, both naming the
+// same territory; the first of them is where a stored code is shown.
 void TestPrinterLocaleTable::duplicatedCodes()
 {
     QFETCH(QString, code);
     QFETCH(int, language);
-    QFETCH(int, first);
-    QFETCH(int, second);
 
     const LocaleLists& lists = builtInLists();
     QList<Position> positions;
@@ -358,8 +358,13 @@ void TestPrinterLocaleTable::duplicatedCodes()
         if (it.value() == code)
             positions.append(it.key());
     }
-    QCOMPARE(positions, (QList<Position>{{language, first}, {language, second}}));
-    QCOMPARE(lists.positionOf(code), Position(language, first));
+    QCOMPARE(positions.size(), 2);
+    QCOMPARE(positions.first().first, language);
+    QCOMPARE(positions.last().first, language);
+    const QStringList territories = lists.territoriesOf(language);
+    QCOMPARE(territories.at(positions.first().second).section(QStringLiteral(" ["), 0, 0),
+             territories.at(positions.last().second).section(QStringLiteral(" ["), 0, 0));
+    QCOMPARE(lists.positionOf(code), positions.first());
 }
 
 void TestPrinterLocaleTable::codesCoverEveryTerritoryAndNothingElse()
@@ -455,10 +460,12 @@ void TestPrinterLocaleTable::recognisesBlocksByConsecutiveRecords()
         record("xx|NoTerritory||Nowhere|"),
     });
 
+    // Two German blocks, apart in the file, stay two languages; the lists are then sorted.
     QCOMPARE(lists.languages,
-             (QStringList{"German [Deutsch]", "French [français]", "German [Schweizer Hochdeutsch]", "NoTerritory"}));
-    QCOMPARE(lists.territoriesOf(0), (QStringList{"Germany [Deutschland]", "Austria [Österreich]"}));
+             (QStringList{"French [français]", "German [Deutsch]", "German [Schweizer Hochdeutsch]", "NoTerritory"}));
+    QCOMPARE(lists.territoriesOf(1), (QStringList{"Austria [Österreich]", "Germany [Deutschland]"}));
     QCOMPARE(lists.territoriesOf(2), QStringList{"Switzerland [Schweiz]"});
+    QCOMPARE(lists.codeAt(1, 0), "de_AT");
     QCOMPARE(lists.codeAt(2, 0), "de_CH");
     QCOMPARE(lists.codeAt(3, 0), "xx");
     QCOMPARE(lists.positionOf("de_CH"), Position(2, 0));
