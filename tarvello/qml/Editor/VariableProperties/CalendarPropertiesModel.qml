@@ -37,11 +37,15 @@ ObjectModel {
 
         Component.onCompleted: takeFormat()
         // A user may create the rows before handing them their calendar, as the global-variable
-        // editor's page is made as soon as the kind of variable is known.
+        // editor's page is made as soon as the kind of variable is known. Once the calendar has
+        // gone the row keeps what it shows.
         Connections {
             target: root
 
-            function onObjectInterfaceChanged() { dateFormatRow.takeFormat() }
+            function onObjectInterfaceChanged() {
+                if (root.objectInterface)
+                    dateFormatRow.takeFormat()
+            }
         }
 
         holdsKeyboardChoices: true
