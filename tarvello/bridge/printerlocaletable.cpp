@@ -2,8 +2,12 @@
 
 #include "interfaces/printertype.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +30,26 @@ QString displayText(const QString& english, const QString& native)
         return english;
     return english + QStringLiteral(" [%1]").arg(native);
 }
+
+// The file names territories by Qt's enumerator identifiers ("SouthAfrica"); readers get Qt's own
+// name of the territory the code gives, and the file's text only where Qt knows no territory.
+QString territoryName(const QString& code, const QString& fileName)
+{
+    const QLocale::Territory territory = QLocale::codeToTerritory(code.section(QLatin1Char('_'), -1));
+    return territory == QLocale::AnyTerritory ? fileName : QLocale::territoryToString(territory);
+}
+
+struct TerritoryEntry
+{
+    QString text;
+    QString code;
+};
+
+struct LanguageBlock
+{
+    QString text;
+    QList<TerritoryEntry> territories;
+};
 
 } // namespace
 
@@ -87,7 +111,7 @@ QList<QStringList> PrinterLocaleTable::readLocaleFile(int sourceKey)
 
 LocaleLists PrinterLocaleTable::listsFromRecords(const QList<QStringList>& records)
 {
-    LocaleLists lists;
+    QList<LanguageBlock> blocks;
     QString previousPart;
     for (const QStringList& record : records) {
         // A short line (an empty one included) names no locale, so it adds no entry.
@@ -95,14 +119,32 @@ LocaleLists PrinterLocaleTable::listsFromRecords(const QList<QStringList>& recor
             continue;
         const QString& code = record.at(Code);
         const QString part = code.section(QLatin1Char('_'), 0, 0);
-        if (lists.languages.isEmpty() || part != previousPart) {
+        if (blocks.isEmpty() || part != previousPart) {
             previousPart = part;
-            lists.languages.append(displayText(record.at(Language), record.at(NativeLanguage)));
+            blocks.append({displayText(record.at(Language), record.at(NativeLanguage)), {}});
         }
-        const int language = lists.languages.size() - 1;
+        blocks.last().territories.append(
+            {displayText(territoryName(code, record.at(Territory)), record.at(NativeTerritory)), code});
+    }
+
+    // Shown in the reader's order; the codes stay with their entries, so stored locales are unchanged.
+    QCollator collator{QLocale()};
+    collator.setNumericMode(true);
+    const auto byText = [&collator](const auto& left, const auto& right) {
+        return collator.compare(left.text, right.text) < 0;
+    };
+    std::stable_sort(blocks.begin(), blocks.end(), byText);
+
+    LocaleLists lists;
+    for (LanguageBlock& block : blocks) {
+        std::stable_sort(block.territories.begin(), block.territories.end(), byText);
+        const int language = lists.languages.size();
+        lists.languages.append(block.text);
         QStringList& territories = lists.territories[language];
-        territories.append(displayText(record.at(Territory), record.at(NativeTerritory)));
-        lists.codes.insert({language, territories.size() - 1}, code);
+        for (const TerritoryEntry& entry : std::as_const(block.territories)) {
+            lists.codes.insert({language, territories.size()}, entry.code);
+            territories.append(entry.text);
+        }
     }
     return lists;
 }

@@ -25,6 +25,8 @@ CustomDialog {
     title: "ZEMK" + (variableInterfaceWrapper && fileSystemManager.globalsManager.editedFileChangedElsewhere
                      ? " " + qsTrId(Translations.changedElsewhereMark) : "")
     defaultButton: saveButton
+    // A page may name its first row, where that is no text field.
+    openingFocus: loader.item && loader.item.openingFocus ? loader.item.openingFocus : null
 
     function saveAndEnd() {
         if (root.save())
@@ -151,6 +153,9 @@ CustomDialog {
             objectName: "calendarPage"
             spacing: 50
 
+            // The date format, a combo box, comes before the offsets' fields.
+            readonly property Item openingFocus: calendarRows.count > 0 ? calendarRows.get(0).comboBox : null
+
             Column {
                 objectName: "calendarPropertiesColumn"
                 width: gridLayout.width
@@ -174,6 +179,8 @@ CustomDialog {
 
                     Repeater {
                         model: Editor.CalendarPropertiesModel {
+                            id: calendarRows
+
                             itemsWidth: root.columnWidth
                             objectInterface: root.calendarInterface
                         }

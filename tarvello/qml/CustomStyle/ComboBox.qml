@@ -20,6 +20,51 @@ T.ComboBox {
 
     opacity: enabled ? 1.0 : Constants.disabledItemOpacity
 
+    // Type-ahead: letters typed within a second make one prefix of the shown texts; after a pause
+    // the next letter starts a new one. The closed box takes the entry as a keyboard choice, the
+    // open list highlights it.
+    Keys.onPressed: event => {
+        // Blanks and control keys (Escape, Return, Tab) keep their own meaning.
+        if (control.editable || event.text.length === 0 || /[\x00-\x20\x7f]/.test(event.text)
+                || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+            return
+        typeAheadPause.prefix = (typeAheadPause.running ? typeAheadPause.prefix : "") + event.text.toLocaleLowerCase()
+        typeAheadPause.restart()
+        event.accepted = true
+
+        // One letter pressed again and again steps through the entries starting with it.
+        const typed = typeAheadPause.prefix
+        const repeated = typed.split("").every(letter => letter === typed[0])
+        const prefix = repeated ? typed[0] : typed
+        const from = control.popup.visible ? control.highlightedIndex : control.currentIndex
+        // A longer prefix may still fit the entry it found; a new letter moves on from it.
+        const start = repeated ? from + 1 : Math.max(from, 0)
+        for (let step = 0; step < control.count; ++step) {
+            const index = (start + step) % control.count
+            if (!qsTrId(control.textAt(index)).toLocaleLowerCase().startsWith(prefix))
+                continue
+            if (control.popup.visible) {
+                while (control.highlightedIndex < index)
+                    control.incrementCurrentIndex()
+                while (control.highlightedIndex > index)
+                    control.decrementCurrentIndex()
+            } else if (index !== control.currentIndex) {
+                control.currentIndex = index
+                control.activated(index)
+            }
+            return
+        }
+    }
+
+    Timer {
+        id: typeAheadPause
+        objectName: "typeAheadPause"
+
+        property string prefix: ""
+
+        interval: 1000
+    }
+
     // Models may hold translation ids; any other text comes back from the lookup unchanged.
     delegate: ItemDelegate {
         required property var model

@@ -24,6 +24,12 @@ T.TextArea {
     selectionColor: control.palette.highlight
     selectedTextColor: control.palette.highlightedText
 
+    // Entered from the keyboard, an area offers its whole text, as a field does.
+    onActiveFocusChanged: {
+        if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+            selectAll()
+    }
+
     PlaceholderText {
         id: placeholder
         x: control.leftPadding

@@ -32,11 +32,6 @@ constexpr int Merrin = 2;
 // No entry of the lists: a stored locale that they do not hold.
 const Position NotListed(-1, -1);
 
-// Positions in the built-in locale list.
-constexpr int Arabic = 5;
-constexpr int Azerbaijani = 8;
-constexpr int German = 34;
-constexpr int Spanish = 97;
 constexpr int LanguageCount = 148;
 
 const QByteArrayList propertyNames{
@@ -53,6 +48,33 @@ T* propertyObject(QObject& wrapper, const char* name)
 const LocaleLists& currentLists()
 {
     return PrinterLocaleTable::instance().currentLists();
+}
+
+// Languages of the built-in locale list, found by their shown texts: the list is in reading order.
+int languageNamed(const QString& text)
+{
+    PrinterLocaleTable::instance().buildLocaleTable(Halvar);
+    return currentLists().languages.indexOf(text);
+}
+
+int arabic()
+{
+    return languageNamed(QStringLiteral("Arabic [العربية]"));
+}
+
+int azerbaijani()
+{
+    return languageNamed(QStringLiteral("Azerbaijani [azərbaycan]"));
+}
+
+int german()
+{
+    return languageNamed(QStringLiteral("German [Deutsch]"));
+}
+
+int spanish()
+{
+    return languageNamed(QStringLiteral("Spanish [español de España]"));
 }
 
 // A date-and-time engine of an object in a project of the given printer type.
@@ -113,7 +135,7 @@ private slots:
         QTest::newRow("C -> system locale") << "C" << true << Position();
         QTest::newRow("empty -> system locale") << "" << true << Position();
         QTest::newRow("lower-case c kept, not listed") << "c" << false << NotListed;
-        QTest::newRow("de_AT kept") << "de_AT" << false << Position(German, 1);
+        QTest::newRow("de_AT kept") << "de_AT" << false << Position(german(), 0);
     }
 
     void unsetLocaleBecomesTheSystemLocale()
@@ -140,8 +162,8 @@ private slots:
         QTest::addColumn<Position>("position");
         QTest::addColumn<int>("territoryCount");
 
-        QTest::newRow("Halvar") << Halvar << LanguageCount << Position(German, 1) << 5;
-        QTest::newRow("Merrin") << Merrin << LanguageCount << Position(German, 1) << 5;
+        QTest::newRow("Halvar") << Halvar << LanguageCount << Position(german(), 0) << 5;
+        QTest::newRow("Merrin") << Merrin << LanguageCount << Position(german(), 0) << 5;
         QTest::newRow("Unknown -> no locales") << Unknown << 0 << NotListed << 0;
         QTest::newRow("other type 3 -> no locales") << 3 << 0 << NotListed << 0;
     }
@@ -167,8 +189,8 @@ private slots:
         QTest::addColumn<QString>("engineLocale");
         QTest::addColumn<Position>("position");
 
-        QTest::newRow("de_AT") << "de_AT" << Position(German, 1);
-        QTest::newRow("de_AT.utf8 -> de_AT") << "de_AT.utf8" << Position(German, 1);
+        QTest::newRow("de_AT") << "de_AT" << Position(german(), 0);
+        QTest::newRow("de_AT.utf8 -> de_AT") << "de_AT.utf8" << Position(german(), 0);
         QTest::newRow("de_AT.UTF8 not listed") << "de_AT.UTF8" << NotListed;
         QTest::newRow("de_AT.UTF-8 not listed") << "de_AT.UTF-8" << NotListed;
     }
@@ -197,11 +219,11 @@ private slots:
         QTest::addColumn<int>("changed");
 
         // One choice, one edit: the territory follows the language as part of it, whichever it showed.
-        QTest::newRow("territory 3 shown -> Arabic") << "es_BO" << Arabic << "ar_EG" << 1 << 1;
-        QTest::newRow("territory 0 shown -> Arabic") << "de_DE" << Arabic << "ar_EG" << 1 << 1;
-        QTest::newRow("Austria shown -> German again") << "de_AT" << German << "de_AT" << 0 << 0;
+        QTest::newRow("Bolivia shown -> Arabic, Algeria first") << "es_BO" << arabic() << "ar_DZ" << 1 << 1;
+        QTest::newRow("Germany shown -> Arabic") << "de_DE" << arabic() << "ar_DZ" << 1 << 1;
+        QTest::newRow("Austria shown -> German again") << "de_AT" << german() << "de_AT" << 0 << 0;
         // Nothing shown: the territory moves from no entry to the first.
-        QTest::newRow("not listed -> Arabic") << "xx_YY" << Arabic << "ar_EG" << 1 << 1;
+        QTest::newRow("not listed -> Arabic") << "xx_YY" << arabic() << "ar_DZ" << 1 << 1;
     }
 
     void choosingALanguage()
@@ -238,11 +260,11 @@ private slots:
         QTest::addColumn<Position>("position");
         QTest::addColumn<int>("changed");
 
-        QTest::newRow("Germany -> Austria") << "de_DE" << 1 << "de_AT" << Position(German, 1) << 1;
+        QTest::newRow("Germany -> Austria") << "de_DE" << 0 << "de_AT" << Position(german(), 0) << 1;
         QTest::newRow("az_AZ at its second position shows the first")
-            << "az_AZ" << 2 << "az_AZ" << Position(Azerbaijani, 0) << 0;
+            << "az_AZ" << 1 << "az_AZ" << Position(azerbaijani(), 0) << 0;
         QTest::newRow("Iran -> az_AZ at its second position")
-            << "az_IR" << 2 << "az_AZ" << Position(Azerbaijani, 0) << 1;
+            << "az_IR" << 1 << "az_AZ" << Position(azerbaijani(), 0) << 1;
     }
 
     void choosingATerritory()
@@ -317,10 +339,10 @@ private slots:
         QTest::addColumn<QString>("engineLocale");
         QTest::addColumn<Position>("position");
 
-        QTest::newRow("Bolivia shown, Austria set") << "es_BO" << "de_AT" << Position(German, 1);
-        QTest::newRow("Germany shown, Bolivia set") << "de_DE" << "es_BO" << Position(Spanish, 3);
+        QTest::newRow("Bolivia shown, Austria set") << "es_BO" << "de_AT" << Position(german(), 0);
+        QTest::newRow("Germany shown, Bolivia set") << "de_DE" << "es_BO" << Position(spanish(), 2);
         QTest::newRow("Germany shown, unlisted set") << "de_DE" << "xx_YY" << NotListed;
-        QTest::newRow("unlisted shown, Bolivia set") << "xx_YY" << "es_BO" << Position(Spanish, 3);
+        QTest::newRow("unlisted shown, Bolivia set") << "xx_YY" << "es_BO" << Position(spanish(), 2);
     }
 
     void reloadShowsTheEngineLocale()

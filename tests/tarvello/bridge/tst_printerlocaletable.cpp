@@ -1,5 +1,7 @@
 #include "printerlocaletable.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -7,24 +9,71 @@ using Position = QPair<int, int>;
 
 namespace {
 
-// Language indexes in the built-in list.
-constexpr int Oromo = 0;
-constexpr int Afar = 1;
-constexpr int Azerbaijani = 8;
-constexpr int Chinese = 19;
-constexpr int Hausa = 39;
-constexpr int Inuktitut = 45;
-constexpr int Malay = 65;
-constexpr int Serbian = 86;
-constexpr int Spanish = 97;
-constexpr int Uzbek = 116;
-constexpr int Bosnian = 124;
-constexpr int LastLanguage = 147;
-
 const LocaleLists& builtInLists()
 {
     PrinterLocaleTable::instance().buildLocaleTable(1);
     return PrinterLocaleTable::instance().currentLists();
+}
+
+// Language indexes in the built-in list, found by their shown texts: the list is in reading order.
+int languageNamed(const QString& text)
+{
+    return builtInLists().languages.indexOf(text);
+}
+
+int oromo()
+{
+    return languageNamed(QStringLiteral("Oromo [Oromoo]"));
+}
+
+int afar()
+{
+    return languageNamed(QStringLiteral("Afar"));
+}
+
+int azerbaijani()
+{
+    return languageNamed(QStringLiteral("Azerbaijani [azərbaycan]"));
+}
+
+int chinese()
+{
+    return languageNamed(QStringLiteral("Chinese [简体中文]"));
+}
+
+int hausa()
+{
+    return languageNamed(QStringLiteral("Hausa [Hausa]"));
+}
+
+int inuktitut()
+{
+    return languageNamed(QStringLiteral("Inuktitut"));
+}
+
+int malay()
+{
+    return languageNamed(QStringLiteral("Malay [Melayu]"));
+}
+
+int serbian()
+{
+    return languageNamed(QStringLiteral("Serbian [српски]"));
+}
+
+int spanish()
+{
+    return languageNamed(QStringLiteral("Spanish [español de España]"));
+}
+
+int uzbek()
+{
+    return languageNamed(QStringLiteral("Uzbek [o‘zbek]"));
+}
+
+int bosnian()
+{
+    return languageNamed(QStringLiteral("Bosnian [bosanski]"));
 }
 
 QStringList record(const QString& line)
@@ -63,6 +112,11 @@ private slots:
     void duplicatedCodes();
     void codesCoverEveryTerritoryAndNothingElse();
 
+    void listsAreInReadingOrder();
+    void territoriesAreNamedAsQtWritesThem_data();
+    void territoriesAreNamedAsQtWritesThem();
+    void everyRecordKeepsItsCode();
+
     void recognisesBlocksByConsecutiveRecords();
     void skipsLinesWithFewerThanFiveFields();
 };
@@ -83,10 +137,10 @@ void TestPrinterLocaleTable::switchesListsWithThePrinterType_data()
 
     // The rows run in order against the one process-wide table.
     QTest::newRow("Unknown 0 -> empty") << 0 << 0 << QString();
-    QTest::newRow("Halvar 1 -> built-in list") << 1 << 148 << "om_ET";
+    QTest::newRow("Halvar 1 -> built-in list") << 1 << 148 << "aa_ET";
     QTest::newRow("other type 3 -> empty") << 3 << 0 << QString();
     QTest::newRow("negative type -1 -> empty") << -1 << 0 << QString();
-    QTest::newRow("Merrin 2 -> built-in list") << 2 << 148 << "om_ET";
+    QTest::newRow("Merrin 2 -> built-in list") << 2 << 148 << "aa_ET";
     QTest::newRow("Unknown 0 again -> empty") << 0 << 0 << QString();
 }
 
@@ -166,12 +220,12 @@ void TestPrinterLocaleTable::languageTexts_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0 -> Oromo [Oromoo]") << Oromo << "Oromo [Oromoo]";
-    QTest::newRow("1 -> Afar without brackets") << Afar << "Afar";
-    QTest::newRow("Azerbaijani from its first record") << Azerbaijani << "Azerbaijani [azərbaycan]";
-    QTest::newRow("Inuktitut without native names") << Inuktitut << "Inuktitut";
-    QTest::newRow("Spanish from its first record") << Spanish << "Spanish [español de España]";
-    QTest::newRow("last language") << LastLanguage << "South Ndebele";
+    QTest::newRow("first -> Afar without brackets") << 0 << "Afar";
+    QTest::newRow("second -> Afrikaans [Afrikaans]") << 1 << "Afrikaans [Afrikaans]";
+    QTest::newRow("Azerbaijani from its first record") << azerbaijani() << "Azerbaijani [azərbaycan]";
+    QTest::newRow("Inuktitut without native names") << inuktitut() << "Inuktitut";
+    QTest::newRow("Spanish from its first record") << spanish() << "Spanish [español de España]";
+    QTest::newRow("last language") << 147 << "Zulu [isiZulu]";
 }
 
 void TestPrinterLocaleTable::languageTexts()
@@ -190,13 +244,14 @@ void TestPrinterLocaleTable::territoryTexts_data()
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("Oromo -> Ethiopia, Kenya")
-        << Oromo << QStringList{"Ethiopia [Itoophiyaa]", "Kenya [Keeniyaa]"};
-    QTest::newRow("Afar -> Ethiopia without brackets") << Afar << QStringList{"Ethiopia"};
-    QTest::newRow("Azerbaijani -> two writing systems around Iran")
-        << Azerbaijani << QStringList{"Azerbaijan [Azərbaycan]", "Iran", "Azerbaijan [Азәрбајҹан]"};
+        << oromo() << QStringList{"Ethiopia [Itoophiyaa]", "Kenya [Keeniyaa]"};
+    QTest::newRow("Afar -> Ethiopia without brackets") << afar() << QStringList{"Ethiopia"};
+    QTest::newRow("Azerbaijani -> two writing systems, then Iran")
+        << azerbaijani() << QStringList{"Azerbaijan [Azərbaycan]", "Azerbaijan [Азәрбајҹан]", "Iran"};
     QTest::newRow("Bosnian -> Latin and Cyrillic")
-        << Bosnian
-        << QStringList{"BosniaAndHerzegovina [Bosna i Hercegovina]", "BosniaAndHerzegovina [Босна и Херцеговина]"};
+        << bosnian()
+        << QStringList{QLocale::territoryToString(QLocale::BosniaAndHerzegovina) + " [Bosna i Hercegovina]",
+                       QLocale::territoryToString(QLocale::BosniaAndHerzegovina) + " [Босна и Херцеговина]"};
     QTest::newRow("index past the end -> empty") << 148 << QStringList();
     QTest::newRow("negative index -> empty") << -1 << QStringList();
 }
@@ -212,11 +267,11 @@ void TestPrinterLocaleTable::territoryTexts()
 void TestPrinterLocaleTable::spanishIsTheLargestBlock()
 {
     const LocaleLists& lists = builtInLists();
-    const QStringList spanish = lists.territoriesOf(Spanish);
-    QCOMPARE(spanish.size(), 21);
-    QCOMPARE(spanish.first(), "Spain [España]");
+    const QStringList spanishTerritories = lists.territoriesOf(spanish());
+    QCOMPARE(spanishTerritories.size(), 21);
+    QCOMPARE(spanishTerritories.first(), "Argentina [Argentina]");
     for (auto it = lists.territories.cbegin(); it != lists.territories.cend(); ++it) {
-        if (it.key() != Spanish)
+        if (it.key() != spanish())
             QVERIFY2(it.value().size() < 21, qPrintable(lists.languages.at(it.key())));
     }
 }
@@ -227,12 +282,13 @@ void TestPrinterLocaleTable::codesAt_data()
     QTest::addColumn<int>("territory");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("(0, 0) -> om_ET") << Oromo << 0 << "om_ET";
-    QTest::newRow("(0, 1) -> om_KE") << Oromo << 1 << "om_KE";
-    QTest::newRow("(1, 0) -> aa_ET") << Afar << 0 << "aa_ET";
-    QTest::newRow("Azerbaijani second writing system -> az_AZ") << Azerbaijani << 2 << "az_AZ";
-    QTest::newRow("Spanish first -> es_ES") << Spanish << 0 << "es_ES";
-    QTest::newRow("territory past the end -> empty") << Oromo << 2 << QString();
+    QTest::newRow("Oromo first -> om_ET") << oromo() << 0 << "om_ET";
+    QTest::newRow("Oromo second -> om_KE") << oromo() << 1 << "om_KE";
+    QTest::newRow("Afar first -> aa_ET") << afar() << 0 << "aa_ET";
+    QTest::newRow("Azerbaijani second writing system -> az_AZ") << azerbaijani() << 1 << "az_AZ";
+    QTest::newRow("Azerbaijani last -> az_IR") << azerbaijani() << 2 << "az_IR";
+    QTest::newRow("Spanish first -> es_AR") << spanish() << 0 << "es_AR";
+    QTest::newRow("territory past the end -> empty") << oromo() << 2 << QString();
     QTest::newRow("language past the end -> empty") << 148 << 0 << QString();
     QTest::newRow("negative positions -> empty") << -1 << -1 << QString();
 }
@@ -251,12 +307,12 @@ void TestPrinterLocaleTable::positionsOf_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<Position>("position");
 
-    QTest::newRow("om_ET -> (0, 0)") << "om_ET" << Position(Oromo, 0);
-    QTest::newRow("om_KE -> (0, 1)") << "om_KE" << Position(Oromo, 1);
-    QTest::newRow("aa_ET -> (1, 0)") << "aa_ET" << Position(Afar, 0);
-    QTest::newRow("az_AZ -> first of its two positions") << "az_AZ" << Position(Azerbaijani, 0);
-    QTest::newRow("sr_ME -> first of its two positions") << "sr_ME" << Position(Serbian, 3);
-    QTest::newRow("es_ES -> Spanish first") << "es_ES" << Position(Spanish, 0);
+    QTest::newRow("om_ET -> Oromo first") << "om_ET" << Position(oromo(), 0);
+    QTest::newRow("om_KE -> Oromo second") << "om_KE" << Position(oromo(), 1);
+    QTest::newRow("aa_ET -> Afar first") << "aa_ET" << Position(afar(), 0);
+    QTest::newRow("az_AZ -> first of its two positions") << "az_AZ" << Position(azerbaijani(), 0);
+    QTest::newRow("sr_ME -> first of its two positions") << "sr_ME" << Position(serbian(), 2);
+    QTest::newRow("es_ES -> Spain, last of Spanish") << "es_ES" << Position(spanish(), 20);
     QTest::newRow("code not listed -> (0, 0)") << "xx_XX" << Position(0, 0);
     QTest::newRow("empty code -> (0, 0)") << "" << Position(0, 0);
     QTest::newRow("other letter case -> (0, 0)") << "AZ_az" << Position(0, 0);
@@ -277,26 +333,24 @@ void TestPrinterLocaleTable::duplicatedCodes_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("language");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");
 
-    QTest::newRow("az_AZ") << "az_AZ" << Azerbaijani << 0 << 2;
-    QTest::newRow("zh_HK") << "zh_HK" << Chinese << 1 << 4;
-    QTest::newRow("ha_NG") << "ha_NG" << Hausa << 0 << 1;
-    QTest::newRow("iu_CA") << "iu_CA" << Inuktitut << 0 << 1;
-    QTest::newRow("ms_MY") << "ms_MY" << Malay << 0 << 1;
-    QTest::newRow("sr_RS") << "sr_RS" << Serbian << 0 << 5;
-    QTest::newRow("sr_ME") << "sr_ME" << Serbian << 3 << 4;
-    QTest::newRow("uz_UZ") << "uz_UZ" << Uzbek << 0 << 2;
-    QTest::newRow("bs_BA") << "bs_BA" << Bosnian << 0 << 1;
+    QTest::newRow("az_AZ") << "az_AZ" << azerbaijani();
+    QTest::newRow("zh_HK") << "zh_HK" << chinese();
+    QTest::newRow("ha_NG") << "ha_NG" << hausa();
+    QTest::newRow("iu_CA") << "iu_CA" << inuktitut();
+    QTest::newRow("ms_MY") << "ms_MY" << malay();
+    QTest::newRow("sr_RS") << "sr_RS" << serbian();
+    QTest::newRow("sr_ME") << "sr_ME" << serbian();
+    QTest::newRow("uz_UZ") << "uz_UZ" << uzbek();
+    QTest::newRow("bs_BA") << "bs_BA" << bosnian();
 }
 
+// A code listed twice (two writing systems) stands at two places of its language, both naming the
+// same territory; the first of them is where a stored code is shown.
 void TestPrinterLocaleTable::duplicatedCodes()
 {
     QFETCH(QString, code);
     QFETCH(int, language);
-    QFETCH(int, first);
-    QFETCH(int, second);
 
     const LocaleLists& lists = builtInLists();
     QList<Position> positions;
@@ -304,8 +358,13 @@ void TestPrinterLocaleTable::duplicatedCodes()
         if (it.value() == code)
             positions.append(it.key());
     }
-    QCOMPARE(positions, (QList<Position>{{language, first}, {language, second}}));
-    QCOMPARE(lists.positionOf(code), Position(language, first));
+    QCOMPARE(positions.size(), 2);
+    QCOMPARE(positions.first().first, language);
+    QCOMPARE(positions.last().first, language);
+    const QStringList territories = lists.territoriesOf(language);
+    QCOMPARE(territories.at(positions.first().second).section(QStringLiteral(" ["), 0, 0),
+             territories.at(positions.last().second).section(QStringLiteral(" ["), 0, 0));
+    QCOMPARE(lists.positionOf(code), positions.first());
 }
 
 void TestPrinterLocaleTable::codesCoverEveryTerritoryAndNothingElse()
@@ -330,6 +389,67 @@ void TestPrinterLocaleTable::codesCoverEveryTerritoryAndNothingElse()
     QCOMPARE(distinct.size(), 251 - 9);
 }
 
+// Languages, and each language's territories, as a reader of the interface's language looks them up.
+void TestPrinterLocaleTable::listsAreInReadingOrder()
+{
+    const LocaleLists& lists = builtInLists();
+    QCollator collator{QLocale()};
+    collator.setNumericMode(true);
+    const auto sorted = [&collator](QStringList texts) {
+        std::stable_sort(texts.begin(), texts.end(),
+                         [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+        return texts;
+    };
+    QCOMPARE(lists.languages, sorted(lists.languages));
+    QCOMPARE(lists.languages.first(), "Afar");
+    for (int language = 0; language < lists.languages.size(); ++language)
+        QCOMPARE(lists.territoriesOf(language), sorted(lists.territoriesOf(language)));
+}
+
+void TestPrinterLocaleTable::territoriesAreNamedAsQtWritesThem_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("af_ZA -> South Africa") << "af_ZA" << "South Africa [Suid-Afrika]";
+    QTest::newRow("pt_CV -> Cape Verde") << "pt_CV" << QLocale::territoryToString(QLocale::CapeVerde) + " [Cabo Verde]";
+    QTest::newRow("en_US -> United States") << "en_US" << "United States [United States]";
+    QTest::newRow("one word stays -> Ethiopia") << "aa_ET" << "Ethiopia";
+}
+
+void TestPrinterLocaleTable::territoriesAreNamedAsQtWritesThem()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+
+    const LocaleLists& lists = builtInLists();
+    const Position position = lists.positionOf(code);
+    QCOMPARE(lists.codeAt(position.first, position.second), code);
+    QCOMPARE(lists.territoriesOf(position.first).at(position.second), text);
+
+    // No territory is shown by an identifier of the file ("SouthAfrica"): each reads as Qt writes it.
+    for (auto it = lists.codes.cbegin(); it != lists.codes.cend(); ++it) {
+        const QString shown = lists.territoriesOf(it.key().first).at(it.key().second).section(QStringLiteral(" ["), 0, 0);
+        const QLocale::Territory territory = QLocale::codeToTerritory(it.value().section(QLatin1Char('_'), -1));
+        QCOMPARE(shown, QLocale::territoryToString(territory));
+    }
+}
+
+// Sorting only moves entries: each record's code still stands beside its own language and territory.
+void TestPrinterLocaleTable::everyRecordKeepsItsCode()
+{
+    const LocaleLists& lists = builtInLists();
+    for (const QStringList& fields : PrinterLocaleTable::readLocaleFile(1)) {
+        bool found = false;
+        for (auto it = lists.codes.cbegin(); it != lists.codes.cend() && !found; ++it) {
+            const QString territory = lists.territoriesOf(it.key().first).at(it.key().second);
+            found = it.value() == fields.at(0) && lists.languages.at(it.key().first).startsWith(fields.at(1))
+                    && (fields.at(4).isEmpty() || territory.endsWith(QStringLiteral(" [%1]").arg(fields.at(4))));
+        }
+        QVERIFY2(found, qPrintable(fields.join(QLatin1Char('|'))));
+    }
+}
+
 void TestPrinterLocaleTable::recognisesBlocksByConsecutiveRecords()
 {
     const LocaleLists lists = PrinterLocaleTable::listsFromRecords({
@@ -340,10 +460,12 @@ void TestPrinterLocaleTable::recognisesBlocksByConsecutiveRecords()
         record("xx|NoTerritory||Nowhere|"),
     });
 
+    // Two German blocks, apart in the file, stay two languages; the lists are then sorted.
     QCOMPARE(lists.languages,
-             (QStringList{"German [Deutsch]", "French [français]", "German [Schweizer Hochdeutsch]", "NoTerritory"}));
-    QCOMPARE(lists.territoriesOf(0), (QStringList{"Germany [Deutschland]", "Austria [Österreich]"}));
+             (QStringList{"French [français]", "German [Deutsch]", "German [Schweizer Hochdeutsch]", "NoTerritory"}));
+    QCOMPARE(lists.territoriesOf(1), (QStringList{"Austria [Österreich]", "Germany [Deutschland]"}));
     QCOMPARE(lists.territoriesOf(2), QStringList{"Switzerland [Schweiz]"});
+    QCOMPARE(lists.codeAt(1, 0), "de_AT");
     QCOMPARE(lists.codeAt(2, 0), "de_CH");
     QCOMPARE(lists.codeAt(3, 0), "xx");
     QCOMPARE(lists.positionOf("de_CH"), Position(2, 0));

@@ -20,10 +20,6 @@ MouseArea {
 
         // The texts of the month on show, one per day.
         property var dataPreview: []
-        readonly property var monthNames: [Translations.january, Translations.february, Translations.march,
-            Translations.april, Translations.may, Translations.june, Translations.july, Translations.august,
-            Translations.september, Translations.october, Translations.november, Translations.december]
-
         // Without a wrapper the texts shown stay as they are.
         function reloadPreviewData() {
             if (!root.objectInterface)
@@ -74,8 +70,9 @@ MouseArea {
                 Layout.fillHeight: true
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTrId(calendarPreview.monthNames[calendarModel.monthAt(listview.currentIndex)])
-                      + calendarModel.yearAt(listview.currentIndex)
+                // Month and year as the locale writes them, as the grid below follows the locale.
+                text: new Date(calendarModel.yearAt(listview.currentIndex), calendarModel.monthAt(listview.currentIndex),
+                               1).toLocaleDateString(Qt.locale(), "MMMM yyyy")
             }
 
             ToolButton {

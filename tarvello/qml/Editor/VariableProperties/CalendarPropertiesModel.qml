@@ -30,8 +30,23 @@ ObjectModel {
         // Only the look: the stored pattern keeps its letter cases.
         comboBox.font.capitalization: Font.AllUppercase
         comboBox.popup.font.capitalization: Font.AllUppercase
-        Component.onCompleted: comboBox.currentIndex = root.objectInterface
-                               ? root.dateFormats.indexOf(root.objectInterface.dateFormat.value) : -1
+        function takeFormat() {
+            comboBox.currentIndex = root.objectInterface
+                    ? root.dateFormats.indexOf(root.objectInterface.dateFormat.value) : -1
+        }
+
+        Component.onCompleted: takeFormat()
+        // A user may create the rows before handing them their calendar, as the global-variable
+        // editor's page is made as soon as the kind of variable is known. Once the calendar has
+        // gone the row keeps what it shows.
+        Connections {
+            target: root
+
+            function onObjectInterfaceChanged() {
+                if (root.objectInterface)
+                    dateFormatRow.takeFormat()
+            }
+        }
 
         holdsKeyboardChoices: true
         onChosen: {

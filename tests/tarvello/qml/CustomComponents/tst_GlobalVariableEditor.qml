@@ -424,6 +424,19 @@ TestCase {
         compare(readStored(file, w => w.entries.map(entry => entry.content.value).join(",")), expected)
     }
 
+    // The calendar opens on its first row, the date format, which shows the stored pattern; the
+    // preview's header writes month and year apart, as the locale does.
+    function test_calendarOpensOnItsFirstField() {
+        const editor = openEditor(createVariable(library, "days", "calendar"))
+        const dateFormat = part(page(editor), "dateFormatRow")
+        tryVerify(() => editor.activeFocusItem === dateFormat.comboBox)
+        compare(dateFormat.comboBox.currentText, "dd.MM.yyyy")
+        compare(dateFormat.comboBox.contentItem.text, "dd.MM.yyyy")
+        const now = new Date()
+        compare(part(page(editor), "monthTitle").text, Qt.locale().standaloneMonthName(now.getMonth(), Locale.LongFormat)
+                                                       + " " + now.getFullYear())
+    }
+
     // Each kind's edit through its rows, kept by SAVE and undone by CANCEL, in the registry and the file.
     function test_saveAndCancel_data() {
         const counterStep = {

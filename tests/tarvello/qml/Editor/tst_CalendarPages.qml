@@ -118,8 +118,9 @@ TestCase {
         return found
     }
 
+    // Month and year apart, as the locale writes them: "December 2026".
     function monthTitleOf(date) {
-        return monthNames[date.getMonth()] + date.getFullYear()
+        return monthNames[date.getMonth()] + " " + date.getFullYear()
     }
 
     // The shown cells of the month on show, in day order.

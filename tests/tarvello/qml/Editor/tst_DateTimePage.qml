@@ -94,6 +94,66 @@ TestCase {
         verify(!comboRow.comboBox.activeFocus)
     }
 
+    function languageIndex(text) {
+        const index = dateTime().languages.data.indexOf(text)
+        verify(index >= 0, text)
+        return index
+    }
+
+    // The languages and, for each, its countries, in alphabetical order, the countries named with their spaces.
+    function test_localeListsInReadingOrder() {
+        const variable = dateTime()
+        const languages = variable.languages.data
+        compare(languages[0], "Afar")
+        verify(languages.indexOf("Portuguese [português]") < languages.indexOf("Punjabi [ਪੰਜਾਬੀ]"))
+        for (let i = 1; i < languages.length; ++i)
+            verify(languages[i - 1].localeCompare(languages[i]) <= 0, languages[i - 1] + " before " + languages[i])
+        variable.languages.index = languageIndex("Afrikaans [Afrikaans]")
+        compare(variable.territories.data, ["Namibia [Namibië]", "South Africa [Suid-Afrika]"])
+        variable.languages.index = languageIndex("Portuguese [português]")
+        verify(variable.territories.data.indexOf("Cape Verde [Cabo Verde]") >= 0)
+    }
+
+    // Letters typed within a second make one prefix, in the closed box and in the open list; after a
+    // pause the next letter starts a new prefix. The keys of the closed box make one choice.
+    function test_typeAheadFindsThePrefix_data() {
+        return [{ tag: "closed box", open: false }, { tag: "open list", open: true }]
+    }
+
+    function test_typeAheadFindsThePrefix(data) {
+        const variable = dateTime()
+        variable.languages.index = languageIndex("Afar")
+        const page = createPage()
+        const box = row(page, "languages").comboBox
+        box.forceActiveFocus()
+        if (data.open) {
+            keyClick(Qt.Key_Space)
+            tryVerify(() => box.popup.opened)
+        }
+        const chosen = () => box.textAt(data.open ? box.highlightedIndex : box.currentIndex)
+        for (const letter of "Portu")
+            keyClick(letter)
+        compare(chosen(), "Portuguese [português]")
+
+        // After the pause "afr" is a prefix of its own, not a continuation of "portu".
+        const pause = findChild(box, "typeAheadPause")
+        verify(pause)
+        tryCompare(pause, "running", false, 3000)
+        for (const letter of "afr")
+            keyClick(letter)
+        compare(chosen(), "Afrikaans [Afrikaans]")
+
+        if (data.open) {
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !box.popup.visible)
+        } else {
+            keyClick(Qt.Key_Tab)
+        }
+        compare(variable.languages.index, languageIndex("Afrikaans [Afrikaans]"))
+        rendererWrapper.onUndoClicked()
+        compare(dateTime().languages.index, languageIndex("Afar"))
+    }
+
     function test_titleAndCaptions() {
         const page = createPage()
         compare(row(page, "sectionTitle").textObject.text, "Date/Time")
@@ -109,7 +169,8 @@ TestCase {
 
     function test_rowsReadTheWrapper() {
         const variable = dateTime()
-        variable.languages.index = 2
+        const afrikaans = languageIndex("Afrikaans [Afrikaans]")
+        variable.languages.index = afrikaans
         variable.territories.index = 1
         variable.dataFormatting.value = DateTimeInterfaceWrapper.DataFormatting.Date
         variable.calendarType.value = DateTimeInterfaceWrapper.CalendarTypes.Julian
@@ -118,7 +179,7 @@ TestCase {
         const page = createPage()
         compare(row(page, "dataFormatting").comboBox.currentValue, DateTimeInterfaceWrapper.DataFormatting.Date)
         compare(qsTrId(row(page, "calendarType").comboBox.currentText), "Julian")
-        compare(row(page, "languages").comboBox.currentIndex, 2)
+        compare(row(page, "languages").comboBox.currentIndex, afrikaans)
         compare(row(page, "languages").comboBox.currentText, "Afrikaans [Afrikaans]")
         compare(row(page, "territories").comboBox.count, variable.territories.data.length)
         compare(row(page, "territories").comboBox.currentIndex, 1)
@@ -222,12 +283,12 @@ TestCase {
         choose(languages, 1)
         compare(variable.languages.index, 0)
         compare(variable.territories.index, 0)
-        compare(variable.localeCode, "om_ET")
+        compare(variable.localeCode, "aa_ET")
         compare(languages.comboBox.displayText, variable.languages.data[0])
         compare(territories.comboBox.currentIndex, 0)
         compare(territories.comboBox.displayText, variable.territories.data[0])
         fetchPicture()
-        compare(dateTime().localeCode, "om_ET")
+        compare(dateTime().localeCode, "aa_ET")
 
         // Undone in one step, the page names the stored code again.
         rendererWrapper.onUndoClicked()
@@ -240,7 +301,8 @@ TestCase {
     // Choosing a language resets the country to its first territory; each choice is undone in one step.
     function test_choosingLocale() {
         const variable = dateTime()
-        variable.languages.index = 0
+        const oromo = languageIndex("Oromo [Oromoo]")
+        variable.languages.index = oromo
         compare(variable.territories.data.length, 2)
         variable.territories.index = 1
         const page = createPage()
@@ -250,8 +312,8 @@ TestCase {
         compare(territories.comboBox.currentText, "Kenya [Keeniyaa]")
 
         choose(languages, 2)
-        compare(variable.languages.index, 2)
-        compare(languages.comboBox.currentText, "Afrikaans [Afrikaans]")
+        compare(variable.languages.index, oromo + 2)
+        compare(languages.comboBox.currentText, variable.languages.data[oromo + 2])
         compare(variable.territories.index, 0)
         compare(territories.comboBox.model, variable.territories.data)
         compare(territories.comboBox.currentIndex, 0)
@@ -262,11 +324,11 @@ TestCase {
         compare(territories.comboBox.currentText, variable.territories.data[1])
 
         rendererWrapper.onUndoClicked()
-        compare(dateTime().languages.index, 2)
+        compare(dateTime().languages.index, oromo + 2)
         compare(dateTime().territories.index, 0)
         // The two steps of the keys were one choice, its country's reset part of it.
         rendererWrapper.onUndoClicked()
-        compare(dateTime().languages.index, 0)
+        compare(dateTime().languages.index, oromo)
         compare(dateTime().territories.index, 1)
     }
 
@@ -308,7 +370,7 @@ TestCase {
     function test_eachChangeIsOneUndoStep(data) {
         const variable = dateTime()
         // A listed locale, so that the language and country rows have entries to step through.
-        variable.languages.index = 0
+        variable.languages.index = languageIndex("Oromo [Oromoo]")
         if (data.territory !== undefined)
             variable.territories.index = data.territory
         if (data.content !== undefined)

@@ -76,6 +76,19 @@ TestCase {
         }
     }
 
+    // The content page between two fields, to be entered by Tab from either side.
+    Component {
+        id: contentBetweenFields
+
+        Column {
+            property alias page: page
+
+            TextField { objectName: "before"; width: 300 }
+            Editor.Content { id: page; width: 300 }
+            TextField { objectName: "after"; width: 300 }
+        }
+    }
+
     Component {
         id: spyComponent
 
@@ -627,6 +640,28 @@ TestCase {
         // A click elsewhere afterwards changes nothing.
         part(page, "contentTitle").forceActiveFocus()
         compare(wrapper.content.value, data.kept ? "24680" : old)
+    }
+
+    // Entered by Tab or Shift+Tab, the content offers its whole text, as every other field does.
+    function test_contentEnteredByTabIsSelected_data() {
+        return [
+            { tag: "Tab", from: "before", key: Qt.Key_Tab, modifiers: Qt.NoModifier },
+            { tag: "Shift+Tab", from: "after", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier }
+        ]
+    }
+
+    function test_contentEnteredByTabIsSelected(data) {
+        select("text")
+        const wrapper = objects.text
+        wrapper.content.value = "first line"
+        const holder = createTemporaryObject(contentBetweenFields, testCase)
+        holder.page.objectInterface = wrapper
+        const textArea = part(holder.page, "contentProperty").customTextArea.contentChildren[0]
+        tryCompare(textArea, "text", "first line")
+        part(holder, data.from).forceActiveFocus()
+        keyClick(data.key, data.modifiers)
+        tryVerify(() => textArea.activeFocus)
+        compare(textArea.selectedText, "first line")
     }
 
     function test_textContentLimit() {
