@@ -43,6 +43,8 @@ GlobalsManager::GlobalsManager()
     m_reloadDelay.setInterval(ReloadDelayMs);
     connect(&m_reloadDelay, &QTimer::timeout, this, &GlobalsManager::reloadGlobalVariables);
     connect(this, &QFileSystemWatcher::directoryChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
+    // A file rewritten in place leaves its folder's entries as they were.
+    connect(this, &QFileSystemWatcher::fileChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
     connect(&m_editedWatch, &FileChangeWatcher::changedChanged, this, &GlobalsManager::onEditedFileChanged);
 }
 
@@ -79,6 +81,7 @@ void GlobalsManager::reloadGlobalVariables()
     QSet<QString> unreadable;
     QStringList untold;
     const QMap<QString, QStringList> files = GlobalVariableFiles::byRegistryName(m_watchedFolder);
+    watchVariableFiles(files);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         // One file per name; the others are named, never loaded over it.
         const QString& used = it->first();
@@ -119,6 +122,7 @@ void GlobalsManager::reloadGlobalVariables()
     setGlobalCalendars(calendars);
     setGlobalCounters(counters);
     setGlobalShiftCodes(shiftCodes);
+    emit globalVariablesReloaded();
 }
 
 QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath)
@@ -374,6 +378,21 @@ void GlobalsManager::retireWrapper()
     wrapper->deleteLater();
     m_retiredWrappers.removeIf([](const QPointer<VariableContentInterfaceWrapper>& retired) { return retired.isNull(); });
     m_retiredWrappers.append(wrapper);
+}
+
+void GlobalsManager::watchVariableFiles(const QMap<QString, QStringList>& filesByName)
+{
+    // Every path anew: a file replaced under its name is another file, which the old watch never sees.
+    const QStringList watched = files();
+    if (!watched.isEmpty())
+        removePaths(watched);
+    QStringList wanted;
+    for (const QStringList& names : filesByName) {
+        for (const QString& name : names)
+            wanted.append(QStringLiteral("%1/%2").arg(m_watchedFolder, name));
+    }
+    if (!wanted.isEmpty())
+        addPaths(wanted);
 }
 
 bool GlobalsManager::isWatchedFolder(const QString& folder) const
