@@ -34,6 +34,7 @@ int GlobalVariableManager::setVariable(QString name, QJsonObject json)
     if (!json.contains(typeKey))
         return 2;
 
+    ++m_generation;
     const QString typeText = json.value(typeKey).toString();
     const Type type = VariableType(typeText).type();
     const QJsonObject engineJson = json.value(typeText).toObject();
@@ -80,6 +81,7 @@ VariableContent* GlobalVariableManager::createVariable(QString name, ObjectInter
     if (!engine)
         return nullptr;
     engine->setIsGlobalObjectDefinition(true);
+    ++m_generation;
     VariableContent* created = engine.get();
     m_variables.emplace(std::move(name), std::move(engine));
     return created;
@@ -94,6 +96,7 @@ bool GlobalVariableManager::renameVariable(QString oldName, QString newName)
         return false;
     node.key() = std::move(newName);
     m_variables.insert(std::move(node));
+    ++m_generation;
     return true;
 }
 
@@ -105,10 +108,14 @@ VariableContent* GlobalVariableManager::variable(QString name)
 
 bool GlobalVariableManager::removeVariable(QString name)
 {
-    return m_variables.erase(name) > 0;
+    if (m_variables.erase(name) == 0)
+        return false;
+    ++m_generation;
+    return true;
 }
 
 void GlobalVariableManager::removeAll()
 {
     m_variables.clear();
+    ++m_generation;
 }

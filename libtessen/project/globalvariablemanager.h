@@ -37,10 +37,14 @@ public:
     VariableContent* variable(QString name);
     bool removeVariable(QString name);
     void removeAll();
+    // Counts the changes of what the registry holds through these operations (not the in-place edits
+    // of a variable being edited), so that a linked engine notices a reload cheaply.
+    quint64 generation() const { return m_generation; }
 
 private:
     GlobalVariableManager();
     ~GlobalVariableManager();
 
     std::map<QString, std::unique_ptr<VariableContent>> m_variables;
+    quint64 m_generation = 0;
 };

@@ -87,7 +87,27 @@ void VariableContent::setVariableType(ObjectInterface::PrintoutsObjectVariableTy
 void VariableContent::setGlobalName(QString name)
 {
     m_globalName = std::move(name);
+    // Each engine takes the global's settings right after naming it, so they are what it takes.
+    m_linkedGeneration = GlobalVariableManager::instance().generation();
+    m_linkedGlobal = m_globalName.isEmpty() ? std::nullopt : globalVariableJson(m_globalName);
     settingsChanged();
+}
+
+bool VariableContent::followGlobalVariable()
+{
+    if (!isGlobal())
+        return false;
+    const quint64 generation = GlobalVariableManager::instance().generation();
+    if (generation == m_linkedGeneration)
+        return false;
+    m_linkedGeneration = generation;
+    // A reload that gives the variable back as it was changes nothing.
+    if (globalVariableJson(m_globalName) == m_linkedGlobal)
+        return false;
+    // The engine's own settings first, then the global's as the registry holds it now, or the
+    // status of a global gone: what a load of the project's JSON gives.
+    setProperties(toJson());
+    return true;
 }
 
 bool VariableContent::ownerIsInEditorMode() const

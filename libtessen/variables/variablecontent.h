@@ -45,8 +45,9 @@ public:
     // The error the engine's file or global variable gives now, for its owner's status; Ok for none.
     virtual ObjectInterface::ObjectStatus fault() { return ObjectInterface::ObjectStatus::Ok; }
     // In the editor: reads the engine's file again when it was removed, replaced or rewritten since it
-    // was read, as a load of the engine reads it now; true when it did.
-    virtual bool followFile() { return false; }
+    // was read, as a load of the engine reads it now; true when it did. A linked engine's file is its
+    // global variable's, as the registry holds it.
+    virtual bool followFile() { return followGlobalVariable(); }
 
     // Every change of a setting that toJson writes passes here, so the owner drops its kept JSON.
     void settingsChanged();
@@ -69,8 +70,14 @@ protected:
     static std::optional<QJsonObject> globalVariableJson(const QString& name);
 
 private:
+    // Links again, as a load of the engine links, when the registry no longer holds what was taken.
+    bool followGlobalVariable();
+
     VariableContentToObjectInterface* m_owner;
     QString m_globalName;
+    // The registry's generation and its variable's settings (none when it held none) at the last link.
+    quint64 m_linkedGeneration = 0;
+    std::optional<QJsonObject> m_linkedGlobal;
     bool m_isGlobalObjectDefinition = false;
     VariableType m_variableType;
 };

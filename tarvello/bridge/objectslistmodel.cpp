@@ -42,7 +42,8 @@ ShapeObjectInterfaceWrapper::Type shapeType(ObjectInterface* object)
     return ShapeObjectInterfaceWrapper::Type::None;
 }
 
-// The name of the file whose fault the status is, as the object holds it; null for other statuses.
+// The name of the file or global variable whose fault the status is, as the object holds it; null for
+// other statuses.
 QString faultyFile(ObjectInterface* object, Status status)
 {
     auto* text = dynamic_cast<TextObjectInterface*>(object);
@@ -66,6 +67,10 @@ QString faultyFile(ObjectInterface* object, Status status)
     case Status::NoScript:
     case Status::InvalidScript:
         return text ? text->script() : barcode ? barcode->script() : QString();
+    case Status::NoExternalCounter:
+    case Status::NoExternalCalendar:
+    case Status::NoExternalShiftCode:
+        return engine ? engine->globalObjectName() : QString();
     default:
         return {};
     }

@@ -43,8 +43,8 @@ public:
     virtual void setScriptsFilesDirectoryPath(const QString& path) = 0;
     virtual void setTmpPath(const QString& path) = 0;
     virtual void setPhpInterpreterPath(const QString& path) = 0;
-    // The library's fonts, images, scripts or text files changed behind the program's back: the open
-    // project is drawn again with the files as they are now, its objects' statuses with it.
+    // The library's fonts, images, scripts, text files or global variables changed behind the program's
+    // back: the open project is drawn again with them as they are now, its objects' statuses with it.
     virtual void followLibraryFiles() = 0;
 };
 

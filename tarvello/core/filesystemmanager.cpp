@@ -71,10 +71,13 @@ FileSystemManager::FileSystemManager(QObject* parent)
     connect(&m_workspaceMend, &WorkspaceMend::libraryChanged, this, &FileSystemManager::libraryBeingMendedChanged);
     connect(&m_workspaceMend, &WorkspaceMend::refused, this,
             [this](const QStringList& libraries) { m_importMender.report(libraries); });
-    connect(&m_libraryFiles, &LibraryFilesWatcher::filesChanged, this, [this] {
+    // The open project follows the files it uses, global variables' included, as a load would take them now.
+    const auto followLibraryFiles = [this] {
         if (m_renderer)
             m_renderer->followLibraryFiles();
-    });
+    };
+    connect(&m_libraryFiles, &LibraryFilesWatcher::filesChanged, this, followLibraryFiles);
+    connect(&m_globalsManager, &GlobalsManager::globalVariablesReloaded, this, followLibraryFiles);
     // Imports that a killed run left half done are mended in the background; whatever reads a library
     // first mends it, or waits for its mend to end.
     m_workspaceMend.start(workspacePath());

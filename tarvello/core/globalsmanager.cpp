@@ -43,6 +43,8 @@ GlobalsManager::GlobalsManager()
     m_reloadDelay.setInterval(ReloadDelayMs);
     connect(&m_reloadDelay, &QTimer::timeout, this, &GlobalsManager::reloadGlobalVariables);
     connect(this, &QFileSystemWatcher::directoryChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
+    // A file rewritten in place leaves its folder's entries as they were.
+    connect(this, &QFileSystemWatcher::fileChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
     connect(&m_editedWatch, &FileChangeWatcher::changedChanged, this, &GlobalsManager::onEditedFileChanged);
 }
 
@@ -75,6 +77,7 @@ void GlobalsManager::reloadGlobalVariables()
     QSet<QString> unreadable;
     QStringList untold;
     const QMap<QString, QStringList> files = GlobalVariableFiles::byRegistryName(m_watchedFolder);
+    watchVariableFiles(files);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         // One file per name; the others are named, never loaded over it.
         const QString& used = it->first();
@@ -115,6 +118,7 @@ void GlobalsManager::reloadGlobalVariables()
     setGlobalCalendars(calendars);
     setGlobalCounters(counters);
     setGlobalShiftCodes(shiftCodes);
+    emit globalVariablesReloaded();
 }
 
 QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath)
@@ -365,6 +369,21 @@ void GlobalsManager::retireWrapper()
     // The QML caller still holds the wrapper until its handler returns, and the registry may already
     // have let go of the variable behind it.
     m_retiredWrappers.retire(std::move(m_editedWrapper), this);
+}
+
+void GlobalsManager::watchVariableFiles(const QMap<QString, QStringList>& filesByName)
+{
+    // Every path anew: a file replaced under its name is another file, which the old watch never sees.
+    const QStringList watched = files();
+    if (!watched.isEmpty())
+        removePaths(watched);
+    QStringList wanted;
+    for (const QStringList& names : filesByName) {
+        for (const QString& name : names)
+            wanted.append(QStringLiteral("%1/%2").arg(m_watchedFolder, name));
+    }
+    if (!wanted.isEmpty())
+        addPaths(wanted);
 }
 
 bool GlobalsManager::isWatchedFolder(const QString& folder) const

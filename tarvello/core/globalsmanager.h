@@ -9,6 +9,7 @@
 #include <QFileSystemWatcher>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -84,12 +85,16 @@ signals:
     void globalCountersChanged();
     void globalShiftCodesChanged();
     void globalVariableChanged(QString name);
+    // The registry holds the variables of the watched folder anew: objects linked to them follow.
+    void globalVariablesReloaded();
     void editedFileChangedElsewhereChanged();
 
 private:
     // The file's JSON object and bytes as opening takes them; empty when refused, the user told why.
     QJsonObject readVariableFile(const QString& path, QByteArray* bytes = nullptr) const;
     void reloadGlobalVariables();
+    // Watches the variable files of the folder, as listed by their registry names.
+    void watchVariableFiles(const QMap<QString, QStringList>& filesByName);
     void handOnTypedText();
     void endEdit();
     void onEditedFileChanged(bool changed);

@@ -182,6 +182,15 @@ QtObject {
     //% "Script file %1 is not a PHP script"
     readonly property string invalidScriptFile: QT_TRID_NOOP("INVALID_SCRIPT_FILE")
 
+    //% "Missing global counter %1"
+    readonly property string missingGlobalCounter: QT_TRID_NOOP("MISSING_GLOBAL_COUNTER")
+
+    //% "Missing global calendar %1"
+    readonly property string missingGlobalCalendar: QT_TRID_NOOP("MISSING_GLOBAL_CALENDAR")
+
+    //% "Missing global shift code %1"
+    readonly property string missingGlobalShiftCode: QT_TRID_NOOP("MISSING_GLOBAL_SHIFT_CODE")
+
     //% "Script runtime error. The script file does not exist or has errors."
     readonly property string scriptRuntimeError: QT_TRID_NOOP("SCRIPT_RUNTIME_ERROR")
 

@@ -99,7 +99,7 @@ Rectangle {
         [ObjectsListModel.ObjectStatus.MissingGlyphs]: Translations.missingGlyphs
     })
 
-    // A file's fault to the text id that names the file.
+    // A file's or global variable's fault to the text id that names it.
     property var fileStatusesToMessage: ({
         [ObjectsListModel.ObjectStatus.NoFont]: Translations.missingFontFile,
         [ObjectsListModel.ObjectStatus.DamagedFont]: Translations.damagedFontFile,
@@ -109,7 +109,10 @@ Rectangle {
         [ObjectsListModel.ObjectStatus.TooBigTextFile]: Translations.textFileTooBig,
         [ObjectsListModel.ObjectStatus.CannotOpenFile]: Translations.cannotOpenTextFile,
         [ObjectsListModel.ObjectStatus.NoScript]: Translations.missingScriptFile,
-        [ObjectsListModel.ObjectStatus.InvalidScript]: Translations.invalidScriptFile
+        [ObjectsListModel.ObjectStatus.InvalidScript]: Translations.invalidScriptFile,
+        [ObjectsListModel.ObjectStatus.NoExternalCounter]: Translations.missingGlobalCounter,
+        [ObjectsListModel.ObjectStatus.NoExternalCalendar]: Translations.missingGlobalCalendar,
+        [ObjectsListModel.ObjectStatus.NoExternalShiftCode]: Translations.missingGlobalShiftCode
     })
 
     // Each character with its code point, which tells apart those that look alike (ʼ and ').
@@ -124,7 +127,7 @@ Rectangle {
 
     // One line of a row: a parameter of a failed validation, otherwise the status, with the texts
     // the model gives beside it (for missing glyphs the characters, then the font file; for a file's
-    // fault the file).
+    // or global variable's fault its name).
     function messageText(alertType, message, details) {
         if (alertType === ObjectsListModel.AllertType.None)
             return ""

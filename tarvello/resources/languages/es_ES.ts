@@ -431,6 +431,18 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Script file %1 is not a PHP script</source>
         <translation>El archivo de script %1 no es un script PHP</translation>
     </message>
+    <message id="MISSING_GLOBAL_COUNTER">
+        <source>Missing global counter %1</source>
+        <translation>Falta el contador global %1</translation>
+    </message>
+    <message id="MISSING_GLOBAL_CALENDAR">
+        <source>Missing global calendar %1</source>
+        <translation>Falta el calendario global %1</translation>
+    </message>
+    <message id="MISSING_GLOBAL_SHIFT_CODE">
+        <source>Missing global shift code %1</source>
+        <translation>Falta el código de turno global %1</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Error de ejecución del script. El archivo de script no existe o contiene errores.</translation>

@@ -431,6 +431,18 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Script file %1 is not a PHP script</source>
         <translation>Le fichier de script %1 n&apos;est pas un script PHP</translation>
     </message>
+    <message id="MISSING_GLOBAL_COUNTER">
+        <source>Missing global counter %1</source>
+        <translation>Compteur global %1 manquant</translation>
+    </message>
+    <message id="MISSING_GLOBAL_CALENDAR">
+        <source>Missing global calendar %1</source>
+        <translation>Calendrier global %1 manquant</translation>
+    </message>
+    <message id="MISSING_GLOBAL_SHIFT_CODE">
+        <source>Missing global shift code %1</source>
+        <translation>Code d&apos;équipe global %1 manquant</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Erreur d&apos;exécution du script. Le fichier de script n&apos;existe pas ou contient des erreurs.</translation>

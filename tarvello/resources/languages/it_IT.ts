@@ -431,6 +431,18 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Script file %1 is not a PHP script</source>
         <translation>Il file di script %1 non è uno script PHP</translation>
     </message>
+    <message id="MISSING_GLOBAL_COUNTER">
+        <source>Missing global counter %1</source>
+        <translation>Contatore globale %1 mancante</translation>
+    </message>
+    <message id="MISSING_GLOBAL_CALENDAR">
+        <source>Missing global calendar %1</source>
+        <translation>Calendario globale %1 mancante</translation>
+    </message>
+    <message id="MISSING_GLOBAL_SHIFT_CODE">
+        <source>Missing global shift code %1</source>
+        <translation>Codice turno globale %1 mancante</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Errore di esecuzione dello script. Il file di script non esiste o contiene errori.</translation>

@@ -433,6 +433,18 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Script file %1 is not a PHP script</source>
         <translation>Plik skryptu %1 nie jest skryptem PHP</translation>
     </message>
+    <message id="MISSING_GLOBAL_COUNTER">
+        <source>Missing global counter %1</source>
+        <translation>Brak globalnego licznika %1</translation>
+    </message>
+    <message id="MISSING_GLOBAL_CALENDAR">
+        <source>Missing global calendar %1</source>
+        <translation>Brak globalnego kalendarza %1</translation>
+    </message>
+    <message id="MISSING_GLOBAL_SHIFT_CODE">
+        <source>Missing global shift code %1</source>
+        <translation>Brak globalnego kodu zmiany %1</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Błąd wykonania skryptu. Plik skryptu nie istnieje lub zawiera błędy.</translation>

@@ -431,6 +431,18 @@ These %5 of them are folders, which a file cannot replace: they stay as they are
         <source>Script file %1 is not a PHP script</source>
         <translation>Файл скрипта %1 не является скриптом PHP</translation>
     </message>
+    <message id="MISSING_GLOBAL_COUNTER">
+        <source>Missing global counter %1</source>
+        <translation>Отсутствует глобальный счётчик %1</translation>
+    </message>
+    <message id="MISSING_GLOBAL_CALENDAR">
+        <source>Missing global calendar %1</source>
+        <translation>Отсутствует глобальный календарь %1</translation>
+    </message>
+    <message id="MISSING_GLOBAL_SHIFT_CODE">
+        <source>Missing global shift code %1</source>
+        <translation>Отсутствует глобальный код смены %1</translation>
+    </message>
     <message id="SCRIPT_RUNTIME_ERROR">
         <source>Script runtime error. The script file does not exist or has errors.</source>
         <translation>Ошибка выполнения скрипта. Файл скрипта не существует или содержит ошибки.</translation>

@@ -2,21 +2,31 @@
 // it uses changing must agree with a fresh load of the project's own JSON in its status, its
 // frame and its picture; and writing the JSON must leave the project as it was.
 #include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/calendarinterface.h"
+#include "interfaces/counterinterface.h"
+#include "interfaces/countersectioninterface.h"
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/shapeobjectinterface.h"
+#include "interfaces/shiftcodeinterface.h"
 #include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
+#include "project/globalvariablemanager.h"
 #include "project/projectmanager.h"
 #include "support/editseries.h"
 #include "support/freshload.h"
 #include "support/scripttimelimit.h"
 #include "support/variedprojects.h"
+#include "variables/variablecontent.h"
 
 #include <QImage>
 #include <QJsonArray>
+#include <QMap>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTime>
+
+#include <functional>
 
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
@@ -57,6 +67,12 @@ enum class Scenario {
     RefusedTextEdited,
     RefusedTextFontFileReplaced,
     RefusedTextFileTextRewritten,
+    GlobalCounterRemoved,
+    GlobalCounterRewritten,
+    GlobalCounterRetyped,
+    GlobalCounterBack,
+    GlobalCalendarRemoved,
+    GlobalShiftCodeRemoved,
 };
 
 QJsonObject imageJson(const QString& content)
@@ -115,6 +131,68 @@ ObjectInterface* pasteCopyOf(ProjectManager& manager, ObjectInterface* object)
     manager.stashObject(object->uid());
     manager.deleteObject(object->uid());
     return manager.pasteLastStashObject();
+}
+
+// The library's global variables as the program's reload of their folder gives them: the registry
+// emptied, then each file's JSON set under its name.
+void reloadGlobals(const QMap<QString, QJsonObject>& files)
+{
+    GlobalVariableManager& registry = GlobalVariableManager::instance();
+    registry.removeAll();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        registry.setVariable(it.key(), it.value());
+}
+
+// The file of a global variable made and set up through the registry, as the program writes it.
+QJsonObject globalFile(Variable type, const std::function<void(VariableContentInterface*)>& setUp = {})
+{
+    GlobalVariableManager& registry = GlobalVariableManager::instance();
+    const QString scratch = QStringLiteral("scratch");
+    registry.removeVariable(scratch);
+    VariableContentInterface* variable = registry.createVariable(scratch, type);
+    if (setUp)
+        setUp(variable);
+    const QJsonObject json = registry.variableProperties(scratch);
+    registry.removeVariable(scratch);
+    return json;
+}
+
+QJsonObject globalCounterFile(int sections, int value)
+{
+    return globalFile(Variable::Counter, [sections, value](VariableContentInterface* variable) {
+        auto* counter = dynamic_cast<CounterInterface*>(variable);
+        counter->setNumberOfSections(sections);
+        for (int i = 0; i < sections; ++i) {
+            counter->section(i)->setMax(9999);
+            counter->section(i)->setValue(value + i);
+        }
+    });
+}
+
+QJsonObject globalShiftCodeFile()
+{
+    return globalFile(Variable::ShiftCode, [](VariableContentInterface* variable) {
+        auto* shiftCode = dynamic_cast<ShiftCodeInterface*>(variable);
+        shiftCode->addEntry(QTime(0, 0), QStringLiteral("N"));
+        shiftCode->addEntry(QTime(12, 0), QStringLiteral("D"));
+    });
+}
+
+// A text of a variable of the type, linked to the library's global variable of the name and drawn
+// once before the global variables change.
+ObjectInterface* addGlobalText(ProjectManager& live, Variable type, const QString& global)
+{
+    auto* text = dynamic_cast<TextObjectInterface*>(live.addObject(Kind::Text, type));
+    text->setPosition(4, 4);
+    text->setFontFile(QStringLiteral("Font_7x5.pcf"));
+    if (auto* counter = editseries::engineOf<CounterInterface>(text))
+        counter->setGlobalObjectName(global);
+    else if (auto* calendar = editseries::engineOf<CalendarInterface>(text))
+        calendar->setGlobalObjectName(global);
+    else if (auto* shiftCode = editseries::engineOf<ShiftCodeInterface>(text))
+        shiftCode->setGlobalObjectName(global);
+    freshload::editorPicture(live);
+    return text;
 }
 
 // Brings the live project into the row's state; returns the object the row is about.
@@ -280,6 +358,40 @@ ObjectInterface* reach(Scenario scenario, ProjectManager& live, Workspace& libra
             return nullptr;
         library.writeTextFile(QStringLiteral("lines.txt"), "a new line\nsecond\n");
         return loaded;
+    }
+    case Scenario::GlobalCounterRemoved:
+    case Scenario::GlobalCounterRewritten:
+    case Scenario::GlobalCounterRetyped:
+    case Scenario::GlobalCounterBack: {
+        const QJsonObject calendar = globalFile(Variable::Calendar);
+        reloadGlobals({{QStringLiteral("Batch"), globalCounterFile(1, 42)}, {QStringLiteral("Lot"), calendar}});
+        ObjectInterface* text = addGlobalText(live, Variable::Counter, QStringLiteral("Batch"));
+        if (text->status() != Status::Ok)
+            return nullptr;
+        if (scenario == Scenario::GlobalCounterRewritten)
+            reloadGlobals({{QStringLiteral("Batch"), globalCounterFile(2, 7)}, {QStringLiteral("Lot"), calendar}});
+        else if (scenario == Scenario::GlobalCounterRetyped)
+            reloadGlobals({{QStringLiteral("Batch"), calendar}, {QStringLiteral("Lot"), calendar}});
+        else
+            reloadGlobals({{QStringLiteral("Lot"), calendar}});
+        if (scenario == Scenario::GlobalCounterBack) {
+            freshload::editorPicture(live);
+            reloadGlobals({{QStringLiteral("Batch"), globalCounterFile(3, 5)}, {QStringLiteral("Lot"), calendar}});
+        }
+        return text;
+    }
+    case Scenario::GlobalCalendarRemoved:
+    case Scenario::GlobalShiftCodeRemoved: {
+        const QJsonObject counter = globalCounterFile(1, 42);
+        const bool calendar = scenario == Scenario::GlobalCalendarRemoved;
+        reloadGlobals({{QStringLiteral("Batch"), counter},
+                       {QStringLiteral("Shift"), calendar ? globalFile(Variable::Calendar) : globalShiftCodeFile()}});
+        ObjectInterface* text =
+            addGlobalText(live, calendar ? Variable::Calendar : Variable::ShiftCode, QStringLiteral("Shift"));
+        if (text->status() != Status::Ok)
+            return nullptr;
+        reloadGlobals({{QStringLiteral("Batch"), counter}});
+        return text;
     }
     }
     return nullptr;
@@ -521,6 +633,18 @@ private slots:
         QTest::newRow("refused text edited") << Scenario::RefusedTextEdited << Status::Ok;
         QTest::newRow("refused text, its font file replaced") << Scenario::RefusedTextFontFileReplaced << Status::Ok;
         QTest::newRow("refused text, its text file rewritten") << Scenario::RefusedTextFileTextRewritten << Status::Ok;
+        QTest::newRow("global counter file removed under an open text")
+            << Scenario::GlobalCounterRemoved << Status::NoExternalCounter;
+        QTest::newRow("global counter file rewritten with other values under an open text")
+            << Scenario::GlobalCounterRewritten << Status::Ok;
+        QTest::newRow("global counter file rewritten as a calendar under an open text")
+            << Scenario::GlobalCounterRetyped << Status::NoExternalCounter;
+        QTest::newRow("global counter file back with other values under an open text")
+            << Scenario::GlobalCounterBack << Status::Ok;
+        QTest::newRow("global calendar file removed under an open text")
+            << Scenario::GlobalCalendarRemoved << Status::NoExternalCalendar;
+        QTest::newRow("global shift code file removed under an open text")
+            << Scenario::GlobalShiftCodeRemoved << Status::NoExternalShiftCode;
     }
 
     void editorAgreesWithALoad()
@@ -539,6 +663,7 @@ private slots:
             live.setPhpInterpreterPath(php);
         }
         const auto noInterpreter = qScopeGuard([&live] { live.setPhpInterpreterPath(QString()); });
+        const auto noGlobals = qScopeGuard([] { GlobalVariableManager::instance().removeAll(); });
         ScriptTimeLimit lenient;
         ObjectInterface* object = reach(scenario, live, library);
         QVERIFY(object);

@@ -1,15 +1,20 @@
-// The open project follows the fonts, pictures and text files of its library as they change behind
-// the program's back: without any edit its objects' statuses and the issues rows name what went wrong.
+// The open project follows the fonts, pictures, text files and global variables of its library as they
+// change behind the program's back: without any edit its objects' statuses and the issues rows name
+// what went wrong.
 #include "filesystemmanager.h"
 #include "libraryfileswatcher.h"
 #include "objectslistmodel.h"
 #include "rendererwrapper.h"
 
+#include "interfaces/calendarinterface.h"
+#include "interfaces/counterinterface.h"
 #include "interfaces/imageobjectinterface.h"
 #include "interfaces/limitations.h"
+#include "interfaces/shiftcodeinterface.h"
 #include "interfaces/textfileinterface.h"
 #include "interfaces/textobjectinterface.h"
 #include "interfaces/variablecontentinterface.h"
+#include "project/globalvariablesmanager.h"
 #include "project/projectmanager.h"
 
 #include <QBuffer>
@@ -17,9 +22,11 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
@@ -79,13 +86,62 @@ public:
         dynamic_cast<TextFileInterface*>(lines->variableEngine())->setFilename(QStringLiteral("lines.txt"));
         lines->setPosition(100, 2);
         write(projectPath(), QJsonDocument(project.toJson()).toJson());
+        writeGlobalsProject();
     }
 
     QString root() const { return m_root.path(); }
     QString path(const QString& relative) const { return QDir(m_root.path()).filePath(relative); }
     QString projectPath() const { return path(QStringLiteral("files.pro")); }
+    // A project of texts linked to the library's global counter Batch, calendar Lot and shift code Shift.
+    QString globalsProjectPath() const { return path(QStringLiteral("globals.pro")); }
+
+    // The file of a variable made through the registry, as the program writes it.
+    static QByteArray variableFile(Variable type)
+    {
+        const QString name = QStringLiteral("made here");
+        VariableContentInterface* variable = GlobalVariablesManager::createVariable(name, type);
+        if (auto* counter = dynamic_cast<CounterInterface*>(variable))
+            counter->setNumberOfSections(1);
+        if (auto* shiftCode = dynamic_cast<ShiftCodeInterface*>(variable))
+            shiftCode->addEntry(QTime(6, 0), QStringLiteral("A"));
+        const QByteArray bytes = QJsonDocument(GlobalVariablesManager::variableProperties(name)).toJson();
+        GlobalVariablesManager::removeVariable(name);
+        return bytes;
+    }
 
 private:
+    void writeGlobalsProject()
+    {
+        const QList<std::pair<QString, Variable>> globals{
+            {QStringLiteral("Batch"), Variable::Counter},
+            {QStringLiteral("Lot"), Variable::Calendar},
+            {QStringLiteral("Shift"), Variable::ShiftCode}};
+        for (const auto& [name, type] : globals) {
+            const QByteArray bytes = variableFile(type);
+            write(path(QStringLiteral("GlobalVariables/%1.egv").arg(name)), bytes);
+            GlobalVariablesManager::setVariable(name, QJsonDocument::fromJson(bytes).object());
+        }
+        ProjectManager project;
+        project.createProject(PrinterTypes::Halvar, 200, 32);
+        const QStringList names{QStringLiteral("Count"), QStringLiteral("Date"), QStringLiteral("Shift")};
+        for (qsizetype i = 0; i < globals.size(); ++i) {
+            auto* text = dynamic_cast<TextObjectInterface*>(project.addObject(Kind::Text, globals[i].second));
+            text->setName(names[i]);
+            text->setFontFile(QStringLiteral("Font_7x5.pcf"));
+            text->setPosition(2 + int(i) * 60, 2);
+            VariableContentInterface* engine = text->variableEngine();
+            if (auto* counter = dynamic_cast<CounterInterface*>(engine))
+                counter->setGlobalObjectName(globals[i].first);
+            else if (auto* calendar = dynamic_cast<CalendarInterface*>(engine))
+                calendar->setGlobalObjectName(globals[i].first);
+            else if (auto* shiftCode = dynamic_cast<ShiftCodeInterface*>(engine))
+                shiftCode->setGlobalObjectName(globals[i].first);
+        }
+        write(globalsProjectPath(), QJsonDocument(project.toJson()).toJson());
+        GlobalVariablesManager::removeAll();
+    }
+
+
     QTemporaryDir m_root;
 };
 
@@ -161,6 +217,60 @@ private slots:
             QVERIFY(write(library.path(file), content));
         QTRY_COMPARE(alerts(rows), QStringList{alert});
         QCOMPARE(rows.alertedCount(), 1);
+    }
+
+    void openProjectFollowsItsGlobalVariables_data()
+    {
+        QTest::addColumn<QString>("file");
+        // Null to remove the file.
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("alert");
+
+        const QString counterGone = QStringLiteral("Count: %1 [Batch]").arg(int(Status::NoExternalCounter));
+        QTest::newRow("global counter removed") << "GlobalVariables/Batch.egv" << QByteArray() << counterGone;
+        QTest::newRow("global counter rewritten as a calendar")
+            << "GlobalVariables/Batch.egv" << Library::variableFile(Variable::Calendar) << counterGone;
+        QTest::newRow("global counter rewritten unreadable")
+            << "GlobalVariables/Batch.egv" << QByteArray("{ no JSON") << counterGone;
+        QTest::newRow("global calendar removed")
+            << "GlobalVariables/Lot.egv" << QByteArray()
+            << QStringLiteral("Date: %1 [Lot]").arg(int(Status::NoExternalCalendar));
+        QTest::newRow("global shift code removed")
+            << "GlobalVariables/Shift.egv" << QByteArray()
+            << QStringLiteral("Shift: %1 [Shift]").arg(int(Status::NoExternalShiftCode));
+    }
+
+    // The objects linked to a global variable follow its file, and follow it back.
+    void openProjectFollowsItsGlobalVariables()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, alert);
+
+        Library library;
+        FileSystemManager files;
+        RendererWrapper renderer;
+        const auto noGlobals = qScopeGuard([] { GlobalVariablesManager::removeAll(); });
+        files.onOpenProjectClicked(&renderer, QUrl::fromLocalFile(library.globalsProjectPath()));
+        QVERIFY(renderer.isProjectOpened());
+        ObjectsListModel& rows = *renderer.objectsListModel();
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(alerts(rows), QStringList());
+
+        QFile original(library.path(file));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        if (content.isNull())
+            QVERIFY(QFile::remove(library.path(file)));
+        else
+            QVERIFY(write(library.path(file), content));
+        QTRY_COMPARE(alerts(rows), QStringList{alert});
+        QCOMPARE(rows.alertedCount(), 1);
+
+        QVERIFY(write(library.path(file), before));
+        QTRY_COMPARE(alerts(rows), QStringList());
+        QVERIFY(!renderer.isProjectModified());
     }
 
     // A burst of changes is told once, after the files stayed still; a file replaced under its name

@@ -201,8 +201,8 @@ void TestTranslations::declarationsNameTheirIds()
         QCOMPARE(QString::fromLatin1(property.name()), propertyNameOf(id));
         QVERIFY2(!property.isWritable(), property.name());
     }
-    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 332);
-    QCOMPARE(m_qmlIds.size(), 332);
+    QCOMPARE(QSet<QString>(m_qmlIds.cbegin(), m_qmlIds.cend()).size(), 335);
+    QCOMPARE(m_qmlIds.size(), 335);
     for (const QString& id : coreIds)
         QVERIFY2(!m_qmlIds.contains(id), qPrintable(id));
 }

@@ -808,6 +808,12 @@ TestCase {
               message: statuses.NoImage, details: ["odd%1.png"], text: "Missing image file odd%1.png" },
             { tag: "file fault without a file name", type: ObjectsListModel.AllertType.Error,
               message: statuses.NoFont, text: "Missing font" },
+            { tag: "missing global counter", type: ObjectsListModel.AllertType.Error,
+              message: statuses.NoExternalCounter, details: ["Batch"], text: "Missing global counter Batch" },
+            { tag: "missing global calendar", type: ObjectsListModel.AllertType.Error,
+              message: statuses.NoExternalCalendar, details: ["Lot"], text: "Missing global calendar Lot" },
+            { tag: "missing global shift code", type: ObjectsListModel.AllertType.Error,
+              message: statuses.NoExternalShiftCode, details: ["Shift"], text: "Missing global shift code Shift" },
         ]
     }
 
