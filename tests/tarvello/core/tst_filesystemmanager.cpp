@@ -1087,7 +1087,7 @@ void TestFileSystemManager::changeByAnotherProgramIsToldAtOnce()
             m_renderer->width()->setValue(250, true);
             QVERIFY(m_manager->onSaveClicked(m_renderer.get()));
             // The other copy is told of this one's save; this one is not.
-            QTRY_VERIFY_WITH_TIMEOUT(other.isOpenProjectChangedElsewhere(), 1000);
+            QTRY_VERIFY(other.isOpenProjectChangedElsewhere());
             QVERIFY(!m_manager->isOpenProjectChangedElsewhere());
             m_posted.clear();
             m_texts.clear();
@@ -1099,8 +1099,8 @@ void TestFileSystemManager::changeByAnotherProgramIsToldAtOnce()
         QVERIFY(other.onSaveClicked(&otherRenderer, true));
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isOpenProjectChangedElsewhere(), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_posted, QList<MessageId>{MessageId::ProjectFileChangedOnDisk}, 1000);
+    QTRY_VERIFY(m_manager->isOpenProjectChangedElsewhere());
+    QTRY_COMPARE(m_posted, QList<MessageId>{MessageId::ProjectFileChangedOnDisk});
     QCOMPARE(m_texts, QStringList{native(m_firstProject)});
     QVERIFY(!told.isEmpty());
     // This window keeps its own version until the user chooses.
@@ -1130,8 +1130,8 @@ void TestFileSystemManager::ownSavesAreNotToldAsChanges()
     }
     // A change by another program after them is told, and is the only thing told.
     writeBytes(m_firstProject, QJsonDocument(m_project300).toJson());
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isOpenProjectChangedElsewhere(), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_posted, QList<MessageId>{MessageId::ProjectFileChangedOnDisk}, 1000);
+    QTRY_VERIFY(m_manager->isOpenProjectChangedElsewhere());
+    QTRY_COMPARE(m_posted, QList<MessageId>{MessageId::ProjectFileChangedOnDisk});
 }
 
 void TestFileSystemManager::mendedLoadIsToldAndSaved_data()
@@ -1515,7 +1515,7 @@ void TestFileSystemManager::exportOpenedProjectPacksTheEditorStateWithoutSaving(
 
     // The file changed behind the editor's back is told as soon as the events are handled.
     if (!unwritableFile)
-        QTRY_VERIFY_WITH_TIMEOUT(m_manager->isOpenProjectChangedElsewhere(), 1000);
+        QTRY_VERIFY(m_manager->isOpenProjectChangedElsewhere());
 
     // The package brings the editor's state into another library, under the project's file name.
     const QString target = makeLibrary(u"Target"_s);

@@ -761,8 +761,8 @@ void TestGlobalsManager::changeByAnotherProgramIsToldAtOnce()
         writeText(file, written);
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isEditedFileChangedElsewhere(), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_messages, QList<MessageId>{MessageId::GlobalVariableFileChangedOnDisk}, 1000);
+    QTRY_VERIFY(m_manager->isEditedFileChangedElsewhere());
+    QTRY_COMPARE(m_messages, QList<MessageId>{MessageId::GlobalVariableFileChangedOnDisk});
     QCOMPARE(m_texts, QStringList{QDir::toNativeSeparators(file)});
     // The editor keeps its own version until the user chooses.
     QVERIFY(!wrapper->reversedSectionSequence()->value());

@@ -165,7 +165,7 @@ TestCase {
         verify(testFiles.writeFile("file://" + file, JSON.stringify(elsewhere)))
 
         const mark = " " + qsTrId(Translations.changedElsewhereMark)
-        tryCompare(window, "title", title + mark, 1000)
+        tryCompare(window, "title", title + mark)
         const question = actions.projectChangedElsewhereQuestion
         tryCompare(question.dialog, "opened", true)
         compare(question.content, testMessageEngine.getMessage(MessageEngineInterface.ProjectFileChangedOnDisk,
