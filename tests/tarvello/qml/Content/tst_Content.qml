@@ -769,8 +769,11 @@ TestCase {
                         .some(row => libraries.itemAtIndex(row) && libraries.itemAtIndex(row).fileName === "Dates"))
         tabCountedTo(newProject, item => isInside(item, libraries) && libraries.rowsHaveFocus, "the library rows")
         press(Qt.Key_Home)
+        tryVerify(() => libraries.currentItem !== null)
         for (let rows = 0; rows < libraries.count && libraries.currentItem.fileName !== "Dates"; ++rows)
             press(Qt.Key_Down)
+        compare(libraries.currentItem.fileName, "Dates")
+        tryVerify(() => libraries.rowsHaveFocus)
         press(Qt.Key_Space)
         tryVerify(() => String(newProject.selectedFolder).endsWith("/Dates"))
 
