@@ -1,6 +1,5 @@
 import QtQuick
 import Common
-import CustomStyle
 
 // The editor page: canvas in the middle, palettes and object list on the left, property panel on
 // the right, tool bar on top, bottom bar and issues panel below. Later children draw above earlier ones.
@@ -16,6 +15,9 @@ Item {
         // Showing the issues panel takes its strip from the canvas.
         anchors.bottom: objectAlerts.visible ? objectAlerts.top : bottomBar.top
         anchors.margins: 2
+        // Reached with F6, the canvas shows that it holds the focus.
+        border.width: activeFocus ? 2 : 0
+        border.color: Constants.focusFrame
     }
 
     ObjectAlerts {
@@ -135,12 +137,6 @@ Item {
         sequence: "Shift+F6"
         enabled: editor.visible
         onActivated: editor.movePaneFocus(-1)
-    }
-
-    // The canvas shows that it holds the focus.
-    FocusFrame {
-        anchors.fill: scene
-        visible: scene.activeFocus
     }
 
     SelectionRehearsal {
