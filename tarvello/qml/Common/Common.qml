@@ -39,6 +39,47 @@ QtObject {
         return first
     }
 
+    // Return and Enter press a focused button as Space does, in every window: a checkable one changes
+    // its state first, and one bound to a command runs the command.
+    function pressesByKey(event) {
+        return (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+    }
+
+    function pressByKey(button) {
+        if (!button.enabled)
+            return
+        if (button.action) {
+            button.action.trigger(button)
+            return
+        }
+        if (button.checkable)
+            button.toggle()
+        button.clicked()
+    }
+
+    // The texts of one menu (or of the menu bar's titles) with a mnemonic each, as "&" before the first
+    // letter that no earlier text of the list took; a text with no free letter gets none. A literal "&"
+    // is doubled, so that it shows as itself.
+    function withMnemonics(texts) {
+        const taken = new Set()
+        return texts.map(text => {
+            const shown = String(text)
+            let marked = -1
+            for (let at = 0; at < shown.length && marked < 0; ++at) {
+                const letter = shown[at].toLowerCase()
+                if (letter !== letter.toUpperCase() && !taken.has(letter)) {
+                    taken.add(letter)
+                    marked = at
+                }
+            }
+            let result = ""
+            for (let at = 0; at < shown.length; ++at)
+                result += (at === marked ? "&" : "") + (shown[at] === "&" ? "&&" : shown[at])
+            return result
+        })
+    }
+
     // Existing names are refused by look-aheads; they are escaped so that a name holding
     // brackets, a caret or a hyphen is taken literally and never breaks the pattern.
     function createNewEntityRegex(model) {

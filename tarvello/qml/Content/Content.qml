@@ -109,89 +109,125 @@ ApplicationWindow {
     menuBar: MenuBar {
         id: menuBar
 
+        // Alt with the marked letter opens a menu; in an open menu the marked letter alone runs its item.
+        readonly property var titles: Common.withMnemonics([qsTrId(Translations.fileLabel), qsTrId(Translations.edit),
+                                                            qsTrId(Translations.view), qsTrId(Translations.settings),
+                                                            qsTrId(Translations.help)])
+
         Menu {
             id: fileMenu
 
-            title: qsTrId(Translations.fileLabel)
+            readonly property var texts: Common.withMnemonics([
+                actions.createProject.text, actions.newGlobalVariable.text, actions.openProject.text,
+                actions.openGlobalVariable.text, actions.saveProject.text, actions.importPackage.text,
+                qsTrId(Translations.exportLabel), actions.closeProject.text, actions.closeApplication.text])
+
+            title: menuBar.titles[0]
             height: implicitContentHeight + 2 * padding
             Component.onCompleted: width = applicationWindow.widestMenuContent(fileMenu)
 
-            MenuItem { action: actions.createProject }
-            MenuItem { action: actions.newGlobalVariable }
+            MenuItem { action: actions.createProject; text: fileMenu.texts[0] }
+            MenuItem { action: actions.newGlobalVariable; text: fileMenu.texts[1] }
             MenuSeparator { }
-            MenuItem { action: actions.openProject }
-            MenuItem { action: actions.openGlobalVariable }
+            MenuItem { action: actions.openProject; text: fileMenu.texts[2] }
+            MenuItem { action: actions.openGlobalVariable; text: fileMenu.texts[3] }
             MenuSeparator { }
-            MenuItem { action: actions.saveProject }
+            MenuItem { action: actions.saveProject; text: fileMenu.texts[4] }
             MenuSeparator { }
-            MenuItem { action: actions.importPackage }
+            MenuItem { action: actions.importPackage; text: fileMenu.texts[5] }
             Menu {
-                title: qsTrId(Translations.exportLabel)
+                id: exportMenu
 
-                MenuItem { action: actions.exportOpenedProject }
-                MenuItem { action: actions.exportPackage }
+                readonly property var texts: Common.withMnemonics([actions.exportOpenedProject.text,
+                                                                   actions.exportPackage.text])
+
+                title: fileMenu.texts[6]
+
+                MenuItem { action: actions.exportOpenedProject; text: exportMenu.texts[0] }
+                MenuItem { action: actions.exportPackage; text: exportMenu.texts[1] }
             }
             MenuSeparator { }
-            MenuItem { action: actions.closeProject }
+            MenuItem { action: actions.closeProject; text: fileMenu.texts[7] }
             MenuSeparator { }
-            MenuItem { action: actions.closeApplication }
+            MenuItem { action: actions.closeApplication; text: fileMenu.texts[8] }
         }
 
         Menu {
             id: editMenu
 
-            title: qsTrId(Translations.edit)
+            readonly property var texts: Common.withMnemonics([
+                editorActions.undo.text, editorActions.redo.text, editorActions.copyObject.text,
+                editorActions.pasteObject.text, editorActions.deleteObject.text])
+
+            title: menuBar.titles[1]
             height: implicitContentHeight + 2 * padding
             Component.onCompleted: width = applicationWindow.widestMenuContent(editMenu)
 
-            MenuItem { action: editorActions.undo }
-            MenuItem { action: editorActions.redo }
-            MenuItem { action: editorActions.copyObject }
-            MenuItem { action: editorActions.pasteObject }
-            MenuItem { action: editorActions.deleteObject }
+            MenuItem { action: editorActions.undo; text: editMenu.texts[0] }
+            MenuItem { action: editorActions.redo; text: editMenu.texts[1] }
+            MenuItem { action: editorActions.copyObject; text: editMenu.texts[2] }
+            MenuItem { action: editorActions.pasteObject; text: editMenu.texts[3] }
+            MenuItem { action: editorActions.deleteObject; text: editMenu.texts[4] }
         }
 
         Menu {
             id: viewMenu
 
-            title: qsTrId(Translations.view)
+            readonly property var texts: Common.withMnemonics([
+                editorActions.zoomIn.text, editorActions.zoomOut.text, editorActions.resetZoom.text])
+
+            title: menuBar.titles[2]
             height: implicitContentHeight + 2 * padding
             Component.onCompleted: width = applicationWindow.widestMenuContent(viewMenu)
 
-            MenuItem { action: editorActions.zoomIn }
-            MenuItem { action: editorActions.zoomOut }
-            MenuItem { action: editorActions.resetZoom }
+            MenuItem { action: editorActions.zoomIn; text: viewMenu.texts[0] }
+            MenuItem { action: editorActions.zoomOut; text: viewMenu.texts[1] }
+            MenuItem { action: editorActions.resetZoom; text: viewMenu.texts[2] }
         }
 
         Menu {
             id: settingsMenu
 
-            title: qsTrId(Translations.settings)
+            title: menuBar.titles[3]
             height: implicitContentHeight + 2 * padding
             Component.onCompleted: width = applicationWindow.widestMenuContent(settingsMenu)
 
-            MenuItem { action: actions.settings }
+            MenuItem { action: actions.settings; text: Common.withMnemonics([actions.settings.text])[0] }
         }
 
         Menu {
             id: helpMenu
 
-            title: qsTrId(Translations.help)
+            readonly property var texts: Common.withMnemonics([
+                qsTrId(Translations.about) + "...", qsTrId(Translations.contact) + "...",
+                qsTrId(Translations.documentation)])
+
+            title: menuBar.titles[4]
             height: implicitContentHeight + 2 * padding
             Component.onCompleted: width = applicationWindow.widestMenuContent(helpMenu)
 
             MenuItem {
-                text: qsTrId(Translations.about) + "..."
+                text: helpMenu.texts[0]
                 onTriggered: about.show()
             }
             MenuItem {
-                text: qsTrId(Translations.contact) + "..."
+                text: helpMenu.texts[1]
                 onTriggered: contact.show()
             }
             MenuItem {
-                text: qsTrId(Translations.documentation)
+                text: helpMenu.texts[2]
                 onTriggered: fileSystemManager.openDocumentation()
             }
+        }
+    }
+
+    // As on any desktop, F10 opens the first menu; the arrows walk on from there.
+    Shortcut {
+        sequence: "F10"
+        onActivated: {
+            const first = menuBar.itemAt(0)
+            if (!first.menu.visible)
+                first.triggered()
         }
     }
 

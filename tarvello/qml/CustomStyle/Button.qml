@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import QtQuick.Controls.Fusion
 import QtQuick.Controls.Fusion.impl
+import Common
 
 T.Button {
     id: control
@@ -17,6 +18,14 @@ T.Button {
 
     icon.width: 16
     icon.height: 16
+
+    Keys.onPressed: event => {
+        if (!Common.pressesByKey(event))
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            Common.pressByKey(control)
+    }
 
     contentItem: IconLabel {
         spacing: control.spacing

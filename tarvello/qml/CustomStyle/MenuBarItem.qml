@@ -14,8 +14,10 @@ T.MenuBarItem {
 
     padding: 6
 
-    contentItem: Text {
+    // The title's mnemonic letter shows underlined; the "&" that marks it does not show.
+    contentItem: MnemonicLabel {
         text: control.text
+        mnemonicVisible: true
         font: control.font
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

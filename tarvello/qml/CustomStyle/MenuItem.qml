@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
+import Common
 
 T.MenuItem {
     id: control
@@ -14,6 +15,21 @@ T.MenuItem {
 
     padding: 6
 
+    // In the open menu that holds the keys, the item's marked letter alone runs it, as on any desktop.
+    Shortcut {
+        sequence: {
+            const marked = /&([^&])/.exec(control.text)
+            return marked ? marked[1].toUpperCase() : ""
+        }
+        enabled: sequence !== "" && control.enabled && !!control.menu && control.menu.opened && control.menu.activeFocus
+        onActivated: {
+            if (control.subMenu)
+                control.clicked()
+            else
+                Common.pressByKey(control)
+        }
+    }
+
     contentItem: Rectangle {
         id: itemContent
 
@@ -25,8 +41,10 @@ T.MenuItem {
         implicitHeight: Math.max(actionText.height, shortcutText.height)
         color: "transparent"
 
-        Text {
+        // The item's mnemonic letter shows underlined; the "&" that marks it does not show.
+        MnemonicLabel {
             id: actionText
+            mnemonicVisible: true
             anchors.left: parent.left
             anchors.leftMargin: 25
             anchors.verticalCenter: parent.verticalCenter

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import QtQuick.Controls.Fusion
 import QtQuick.Controls.Fusion.impl
+import Common
 
 T.ToolButton {
     id: control
@@ -17,6 +18,14 @@ T.ToolButton {
 
     icon.width: 16
     icon.height: 16
+
+    Keys.onPressed: event => {
+        if (!Common.pressesByKey(event))
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            Common.pressByKey(control)
+    }
 
     contentItem: IconLabel {
         spacing: control.spacing

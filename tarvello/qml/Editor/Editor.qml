@@ -15,6 +15,9 @@ Item {
         // Showing the issues panel takes its strip from the canvas.
         anchors.bottom: objectAlerts.visible ? objectAlerts.top : bottomBar.top
         anchors.margins: 2
+        // Reached with F6, the canvas shows that it holds the focus.
+        border.width: activeFocus ? 2 : 0
+        border.color: Constants.focusFrame
     }
 
     ObjectAlerts {
@@ -75,6 +78,65 @@ Item {
         interval: 250
         running: true
         onTriggered: rightSideBar.prepare()
+    }
+
+    // F6 and Shift+F6 move the focus from pane to pane in this order, as on any desktop: the palettes,
+    // the canvas, the objects list, the property panel and, while it shows, the issues panel. A pane
+    // takes the focus at its own first stop of the Tab chain, the canvas as a whole.
+    readonly property var panes: [leftSideBar.paletteKeys, scene, leftSideBar.objectsList, rightSideBar, objectAlerts]
+
+    function paneIsOpen(pane) {
+        if (pane === leftSideBar.paletteKeys)
+            return pane.activeFocusOnTab
+        if (pane === rightSideBar)
+            return rightSideBar.usable
+        return pane.visible
+    }
+
+    function isInside(item, ancestor) {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
+    }
+
+    function enterPane(pane) {
+        if (pane === leftSideBar.paletteKeys || pane === scene) {
+            pane.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        const first = pane.nextItemInFocusChain(true)
+        if (first && isInside(first, pane))
+            first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            pane.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    function movePaneFocus(step) {
+        const focused = editor.Window.activeFocusItem
+        let from = panes.findIndex(pane => isInside(focused, pane))
+        if (from < 0)
+            from = step > 0 ? panes.length - 1 : 0
+        for (let passed = 1; passed <= panes.length; ++passed) {
+            const pane = panes[(from + step * passed + panes.length * passed) % panes.length]
+            if (paneIsOpen(pane)) {
+                enterPane(pane)
+                return
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "F6"
+        enabled: editor.visible
+        onActivated: editor.movePaneFocus(1)
+    }
+
+    Shortcut {
+        sequence: "Shift+F6"
+        enabled: editor.visible
+        onActivated: editor.movePaneFocus(-1)
     }
 
     SelectionRehearsal {

@@ -9,6 +9,8 @@ Rectangle {
     id: root
 
     readonly property Item objectsList: objectList
+    // The palettes' one stop of the Tab chain.
+    readonly property Item paletteKeys: paletteKeys
     readonly property int objectListMinimumHeight: objectList.heightForRows(5)
 
     // A palette tool asked from the keyboard to place its object.
@@ -17,10 +19,10 @@ Rectangle {
     width: 210
     color: Constants.applicationPalette.mid
 
-    // What the keyboard reaches inside the bar scrolls into view: a tool, or the current row of the list
-    // once the list has placed it.
+    // What the keyboard reaches inside the bar scrolls into view: the tool the keys are on, or the
+    // current row of the list once the list has placed it.
     function showFocused() {
-        const item = Window.activeFocusItem
+        const item = paletteKeys.activeFocus ? paletteKeys.currentTool() : Window.activeFocusItem
         let inside = false
         for (let at = item; at && !inside; at = at.parent)
             inside = at === scroller.contentItem
@@ -51,8 +53,94 @@ Rectangle {
 
         ScrollBar.vertical: ScrollBar {}
 
+        // The three palettes are one stop of the Tab chain, whose tools the arrows walk as one grid
+        // after another; Return and Space place the current tool's object.
+        Item {
+            id: paletteKeys
+
+            objectName: "paletteKeys"
+
+            readonly property var palettes: [textObjects, codeObjects, graphicObjects]
+            property int paletteIndex: 0
+            readonly property Objects palette: palettes[paletteIndex]
+
+            function currentTool() {
+                return palette.toolAt(palette.keyIndex)
+            }
+
+            function moveTo(index, tool) {
+                paletteIndex = index
+                palettes[index].keyIndex = Math.max(0, Math.min(palettes[index].count - 1, tool))
+                root.showFocused()
+            }
+
+            // Up and Down keep the column; past a palette's first or last row they go on into the
+            // previous or the next palette, Left and Right past its first or last tool.
+            function walk(key) {
+                const columns = palette.columns
+                const at = palette.keyIndex
+                const last = palettes.length - 1
+                switch (key) {
+                case Qt.Key_Left:
+                    if (at > 0)
+                        moveTo(paletteIndex, at - 1)
+                    else if (paletteIndex > 0)
+                        moveTo(paletteIndex - 1, palettes[paletteIndex - 1].count - 1)
+                    return true
+                case Qt.Key_Right:
+                    if (at < palette.count - 1)
+                        moveTo(paletteIndex, at + 1)
+                    else if (paletteIndex < last)
+                        moveTo(paletteIndex + 1, 0)
+                    return true
+                case Qt.Key_Up:
+                    if (at >= columns) {
+                        moveTo(paletteIndex, at - columns)
+                    } else if (paletteIndex > 0) {
+                        const above = palettes[paletteIndex - 1]
+                        const lastRow = Math.floor((above.count - 1) / above.columns)
+                        moveTo(paletteIndex - 1, lastRow * above.columns + at % columns)
+                    }
+                    return true
+                case Qt.Key_Down:
+                    if (Math.floor(at / columns) < Math.floor((palette.count - 1) / columns))
+                        moveTo(paletteIndex, at + columns)
+                    else if (paletteIndex < last)
+                        moveTo(paletteIndex + 1, at % columns)
+                    return true
+                }
+                return false
+            }
+
+            anchors.top: textObjects.top
+            anchors.bottom: graphicObjects.bottom
+            width: parent.width
+            activeFocusOnTab: textObjects.enabled
+
+            Keys.onPressed: event => {
+                if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
+                    return
+                if (walk(event.key)) {
+                    event.accepted = true
+                    return
+                }
+                if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                    return
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    palette.place(palette.keyIndex)
+            }
+            // Space's release is the palettes' too, so no button below takes it for a click.
+            Keys.onReleased: event => {
+                if (event.key === Qt.Key_Space)
+                    event.accepted = true
+            }
+        }
+
         Objects {
             id: textObjects
+
+            showsKeys: paletteKeys.activeFocus && paletteKeys.paletteIndex === 0
 
             onPlaceRequested: root.placeRequested()
 
@@ -82,6 +170,8 @@ Rectangle {
         Objects {
             id: codeObjects
 
+            showsKeys: paletteKeys.activeFocus && paletteKeys.paletteIndex === 1
+
             onPlaceRequested: root.placeRequested()
 
             anchors.top: textObjects.bottom
@@ -109,6 +199,8 @@ Rectangle {
 
         Objects {
             id: graphicObjects
+
+            showsKeys: paletteKeys.activeFocus && paletteKeys.paletteIndex === 2
 
             onPlaceRequested: root.placeRequested()
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Common
+import CustomStyle
 import RendererWrapper
 
 // One palette: a titled grid of checkable buttons, each choosing the kind of the next object.
@@ -13,8 +14,26 @@ Rectangle {
     readonly property int leftRightMargin: 20
     readonly property int bottomMargin: 20
 
+    // The tool the keys are on, and whether it shows so: the keys belong to the palettes together.
+    property int keyIndex: 0
+    property bool showsKeys: false
+    readonly property int count: repeater.count
+    readonly property int columns: grid.columns
+
     // Return or Space on a tool: its kind is chosen and the object placed without a click.
     signal placeRequested()
+
+    function toolAt(index) {
+        return repeater.itemAt(index)
+    }
+
+    // From the keyboard the tool places its object at once, as a click on the canvas would.
+    function place(index) {
+        const kind = objectsModel[index]
+        highlightedIndex = index
+        chooseKind(kind.type, kind.variable, kind.shape)
+        placeRequested()
+    }
 
     height: sectionTitle.height + grid.height + bottomMargin
     radius: 3
@@ -61,6 +80,8 @@ Rectangle {
                 required property int index
 
                 display: AbstractButton.IconOnly
+                // The palettes together are one stop of the Tab chain; the arrows walk their tools.
+                focusPolicy: Qt.NoFocus
                 implicitWidth: 42
                 implicitHeight: 42
                 checkable: true
@@ -73,26 +94,15 @@ Rectangle {
                 icon.width: parent ? parent.width : 0
                 icon.height: parent ? parent.height : 0
 
+                FocusFrame {
+                    objectName: "keysFrame"
+                    visible: root.showsKeys && root.keyIndex === index
+                }
+
                 ToolTip.text: modelData.typeName
-                ToolTip.visible: hovered && ToolTip.text !== ""
+                ToolTip.visible: (hovered || (root.showsKeys && root.keyIndex === index)) && ToolTip.text !== ""
                 ToolTip.delay: 500
                 ToolTip.timeout: 5000
-
-                // From the keyboard the tool places its object at once, as a click on the canvas would.
-                Keys.onPressed: event => {
-                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
-                        return
-                    event.accepted = true
-                    if (event.isAutoRepeat)
-                        return
-                    root.highlightedIndex = index
-                    root.chooseKind(modelData.type, modelData.variable, modelData.shape)
-                    root.placeRequested()
-                }
-                Keys.onReleased: event => {
-                    if (event.key === Qt.Key_Space)
-                        event.accepted = true
-                }
 
                 // The toggle leaves the binding in place; the writes below make it agree with the click.
                 onClicked: {

@@ -631,8 +631,12 @@ TestCase {
             return kind !== undefined && kind !== null && kind.type === ObjectInterfaceWrapper.ObjectType.Text
                     && kind.variable === ObjectInterfaceWrapper.VariableType.Counter
         }
-        const counterTool = tabTo(window, isCounterTool, "the counter tool")
-        verify(counterTool.visualFocus)
+        // The palettes are one stop of the Tab chain; the arrows walk to the counter tool.
+        const paletteKeys = tabTo(window, item => item.objectName === "paletteKeys", "the palettes")
+        for (let presses = 0; presses < 22 && !isCounterTool(paletteKeys.currentTool()); ++presses)
+            keyClick(Qt.Key_Right)
+        verify(isCounterTool(paletteKeys.currentTool()))
+        verify(findChild(paletteKeys.currentTool(), "keysFrame").visible)
         keyClick(Qt.Key_Return)
         tryCompare(renderer.selectedObjects, "length", 1)
         const counterText = renderer.selectedObjects[0]
@@ -681,5 +685,347 @@ TestCase {
         compare(saved.Objects[0].Y, 0)
         const stored = saved.Objects[0].Text.Counter.Sections[0]
         compare([stored.Min, stored.Max, stored.Step], [3, 7, 2])
+    }
+
+    // Every key the user presses in a counted task goes through these, so that the count is whole.
+    property int presses: 0
+
+    function press(key, modifiers) {
+        presses += 1
+        keyClick(key, modifiers === undefined ? Qt.NoModifier : modifiers)
+    }
+
+    function pressSequence(sequence) {
+        presses += 1
+        keySequence(sequence)
+    }
+
+    function typeCounted(text) {
+        for (const character of text)
+            press(character)
+    }
+
+    function tabCountedTo(window, test, what) {
+        for (let tabs = 0; tabs < 40; ++tabs) {
+            const focused = window.activeFocusItem
+            if (focused && test(focused))
+                return focused
+            press(Qt.Key_Tab)
+        }
+        fail("Tab never reached " + what)
+    }
+
+    // The letter a text marks as its mnemonic, as the user reads it underlined.
+    function mnemonicOf(text) {
+        const at = text.search(/&[^&]/)
+        verify(at >= 0, "no mnemonic in " + text)
+        return text[at + 1].toUpperCase()
+    }
+
+    // The menu item of an open menu that shows the command's text, or the given text.
+    function menuItemShowing(menu, shown) {
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i)
+            if (item && item.text !== undefined && item.text.replace(/&(.)/g, "$1") === shown)
+                return item
+        }
+        fail("no item showing " + shown)
+    }
+
+    // The whole task that took a hundred presses, by keys alone and counted: a new library made from
+    // the new-project dialog, a project in it, and one date text placed from the palettes.
+    function test_wholeTaskCountedByKeyboardAlone() {
+        presses = 0
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        const actions = findObject(window, object => object instanceof Actions)
+        window.requestActivate()
+        tryVerify(() => window.active)
+
+        const newProject = actions.createProject.newProjectDialog
+        pressSequence("Ctrl+N")
+        tryCompare(newProject.dialog, "opened", true)
+        tryVerify(() => newProject.activeFocusItem && newProject.activeFocusItem.objectName === "projectName")
+        typeCounted("dated")
+
+        // The library list's add button opens the new-library dialog; Return creates the typed library.
+        const addLibrary = tabCountedTo(newProject, item => item.objectName === "addLibraryButton",
+                                        "the add-library button")
+        press(Qt.Key_Return)
+        const newLibrary = findChild(newProject, "newFolderDialog")
+        tryCompare(newLibrary.dialog, "opened", true)
+        tryVerify(() => newLibrary.activeFocusItem && newLibrary.activeFocusItem.objectName === "folderName")
+        typeCounted("Dates")
+        press(Qt.Key_Return)
+        tryCompare(newLibrary, "visible", false)
+        const libraryFolder = workspaceFolder() + "/Dates"
+        tryVerify(() => testFiles.exists(Qt.url("file://" + libraryFolder)))
+        // As the window manager does when a dialog closes.
+        newProject.requestActivate()
+        tryVerify(() => newProject.active)
+        // The new library is chosen in the list: Tab reaches its rows, the arrows walk to it, Space chooses.
+        const libraries = findChild(newProject, "folderListView")
+        tryVerify(() => libraries.count > 0 && Array.from({ length: libraries.count }, (_, row) => row)
+                        .some(row => libraries.itemAtIndex(row) && libraries.itemAtIndex(row).fileName === "Dates"))
+        tabCountedTo(newProject, item => isInside(item, libraries) && libraries.rowsHaveFocus, "the library rows")
+        press(Qt.Key_Home)
+        tryVerify(() => libraries.currentItem !== null)
+        for (let rows = 0; rows < libraries.count && libraries.currentItem.fileName !== "Dates"; ++rows)
+            press(Qt.Key_Down)
+        compare(libraries.currentItem.fileName, "Dates")
+        tryVerify(() => libraries.rowsHaveFocus)
+        press(Qt.Key_Space)
+        tryVerify(() => String(newProject.selectedFolder).endsWith("/Dates"))
+
+        tabCountedTo(newProject, item => item.objectName === "projectName", "the name field")
+        press(Qt.Key_Return)
+        tryVerify(() => renderer.isProjectOpened)
+        tryCompare(newProject, "visible", false)
+        window.requestActivate()
+        tryVerify(() => window.active)
+
+        // F6 reaches the palettes at their current tool; the arrow walks on to the date text.
+        press(Qt.Key_F6)
+        const paletteKeys = findObject(window, object => object.objectName === "paletteKeys")
+        tryVerify(() => paletteKeys.activeFocus)
+        const isDateTool = tool => tool.modelData.type === ObjectInterfaceWrapper.ObjectType.Text
+                           && tool.modelData.variable === ObjectInterfaceWrapper.VariableType.DateTime
+        for (let tools = 0; tools < 22 && !isDateTool(paletteKeys.currentTool()); ++tools)
+            press(Qt.Key_Right)
+        press(Qt.Key_Return)
+        tryCompare(renderer.selectedObjects, "length", 1)
+        compare(renderer.selectedObjects[0].variableType, ObjectInterfaceWrapper.VariableType.DateTime)
+
+        pressSequence("Ctrl+S")
+        tryVerify(() => !renderer.isProjectModified)
+        compare(renderer.openedProject, libraryFolder + "/dated.pro")
+        const saved = JSON.parse(testFiles.readFile(Qt.url("file://" + renderer.openedProject)))
+        compare(saved.Objects.length, 1)
+        verify(presses <= 50, presses + " presses")
+    }
+
+    // The menu commands by keys alone: F10 or Alt with a title's marked letter opens its menu, the arrows
+    // walk the bar and the menu, the item's marked letter or Return runs it.
+    function test_menuCommandsByKeyboard_data() {
+        return [
+            { tag: "F10, New global variable", opener: "F10", menu: 0, items: ["newGlobalVariable"],
+              shows: "newGlobalVariable.newGlobalVariableDialog" },
+            { tag: "Alt, Open global variable", menu: 0, items: ["openGlobalVariable"],
+              shows: "openGlobalVariable.openGlobalVariableDialog" },
+            { tag: "Alt, Export, Select projects", menu: 0, items: ["export", "exportPackage"],
+              shows: "exportPackage.exportDialog" },
+            { tag: "Alt, Settings", menu: 3, items: ["settings"], shows: "settings.applicationSettingsDialog" },
+            { tag: "F10, arrows to Settings, Down and Return", opener: "F10", arrows: 3, menu: 3,
+              keys: [Qt.Key_Down, Qt.Key_Return], shows: "settings.applicationSettingsDialog" },
+            { tag: "Alt, Help, About", menu: 4, items: [0], shows: "about" },
+            { tag: "Alt, Help, Contact", menu: 4, items: [1], shows: "contact" },
+            { tag: "Alt, Exit", menu: 0, items: ["closeApplication"], quits: true }
+        ]
+    }
+
+    function test_menuCommandsByKeyboard(data) {
+        presses = 0
+        const window = createWindow()
+        const actions = findObject(window, object => object instanceof Actions)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        const requests = quitProbe.requests
+        const menu = window.menuBar.menuAt(data.menu)
+
+        if (data.opener === "F10") {
+            press(Qt.Key_F10)
+            tryCompare(window.menuBar.menuAt(0), "opened", true)
+            for (let arrows = 0; arrows < (data.arrows || 0); ++arrows)
+                press(Qt.Key_Right)
+        } else {
+            press(mnemonicOf(window.menuBar.itemAt(data.menu).text), Qt.AltModifier)
+        }
+        tryCompare(menu, "opened", true)
+        let open = menu
+        for (const entry of data.items || []) {
+            let item
+            if (typeof entry === "number")
+                item = open.itemAt(entry)
+            else if (entry === "export")
+                item = menuItemShowing(open, qsTrId(Translations.exportLabel))
+            else
+                item = menuItemShowing(open, actions[entry].text)
+            press(mnemonicOf(item.text))
+            if (item.subMenu) {
+                open = item.subMenu
+                tryCompare(open, "opened", true)
+            }
+        }
+        for (const key of data.keys || [])
+            press(key)
+
+        if (data.quits) {
+            tryCompare(quitProbe, "requests", requests + 1)
+            verify(window.closingApplication)
+            return
+        }
+        let shown = data.shows === "about" || data.shows === "contact"
+            ? findObject(window, object => object instanceof (data.shows === "about" ? About : Contact))
+            : data.shows.split(".").reduce((object, member) => object[member], actions)
+        tryCompare(shown, "visible", true)
+        tryCompare(menu, "visible", false)
+        shown.dialog.reject()
+        tryCompare(shown, "visible", false)
+    }
+
+    // Every title and item of the menus marks a letter of its own within its menu, underlined, and
+    // Escape closes a menu that F10 opened.
+    function test_menusMarkTheirMnemonics() {
+        const window = createWindow()
+        const titles = []
+        for (let i = 0; i < window.menuBar.count; ++i) {
+            const title = window.menuBar.itemAt(i)
+            titles.push(mnemonicOf(title.text))
+            verify(title.contentItem.mnemonicVisible)
+            compare(title.contentItem.text, title.text)
+            const letters = []
+            const menu = window.menuBar.menuAt(i)
+            for (let j = 0; j < menu.count; ++j) {
+                const item = menu.itemAt(j)
+                if (item.text !== undefined && item.text !== "")
+                    letters.push(mnemonicOf(item.text))
+            }
+            compare(new Set(letters).size, letters.length, "menu " + i + ": " + letters)
+        }
+        compare(new Set(titles).size, titles.length)
+
+        window.requestActivate()
+        tryVerify(() => window.active)
+        keyClick(Qt.Key_F10)
+        tryCompare(window.menuBar.menuAt(0), "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(window.menuBar.menuAt(0), "visible", false)
+    }
+
+    // The side bar's pages by keys: Ctrl+1 and Ctrl+2 from anywhere, told in the tabs' tips, and the
+    // tabs as stops of the Tab chain that Space and Return choose.
+    function test_pagesByKeyboard_data() {
+        return [
+            { tag: "Ctrl+2 then Ctrl+1", sequences: ["Ctrl+2", "Ctrl+1"], pages: [1, 0] },
+            { tag: "Ctrl+1 after closing the project", project: true, sequences: ["Ctrl+W", "Ctrl+1"], pages: [1, 0] },
+            { tag: "Tab to the editor tab, Space", tabTo: "pageTab1", key: Qt.Key_Space, pages: [1] },
+            { tag: "Tab to the editor tab, Return", tabTo: "pageTab1", key: Qt.Key_Return, pages: [1] }
+        ]
+    }
+
+    function test_pagesByKeyboard(data) {
+        const window = createWindow()
+        const sideBar = sideBarOf(window)
+        const pages = pagesOf(window)
+        if (data.project)
+            createProject(rendererOf(window))
+        window.requestActivate()
+        tryVerify(() => window.active)
+        compare(findChild(sideBar, "pageTab0").ToolTip.text, qsTrId(Translations.welcome) + " (Ctrl+1)")
+        compare(findChild(sideBar, "pageTab1").ToolTip.text, qsTrId(Translations.editor) + " (Ctrl+2)")
+        if (data.tabTo) {
+            tabTo(window, item => item.objectName === data.tabTo, data.tabTo)
+            keyClick(data.key)
+            tryCompare(pages, "currentIndex", data.pages[0])
+            return
+        }
+        for (let i = 0; i < data.sequences.length; ++i) {
+            keySequence(data.sequences[i])
+            tryCompare(pages, "currentIndex", data.pages[i])
+            compare(sideBar.currentTabIndex, data.pages[i])
+        }
+    }
+
+    // Return and Enter press a focused button of the main window, as Space does.
+    function test_returnPressesFocusedButton_data() {
+        return [
+            { tag: "return", key: Qt.Key_Return },
+            { tag: "enter", key: Qt.Key_Enter },
+            { tag: "space", key: Qt.Key_Space }
+        ]
+    }
+
+    function test_returnPressesFocusedButton(data) {
+        const window = createWindow()
+        const actions = findObject(window, object => object instanceof Actions)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tabTo(window, item => item instanceof T.Button && item.action === actions.createProject, "the New button")
+        keyClick(data.key)
+        const dialog = actions.createProject.newProjectDialog
+        tryCompare(dialog, "visible", true)
+        dialog.dialog.reject()
+        tryCompare(dialog, "visible", false)
+    }
+
+    // The palettes are one stop of the Tab chain; the arrows walk their tools, row by row and on from
+    // one palette into the next.
+    function test_paletteWalkByArrows_data() {
+        return [
+            { tag: "right past the last text tool into the codes", keys: Array(7).fill(Qt.Key_Right),
+              type: ObjectInterfaceWrapper.ObjectType.Barcode, variable: ObjectInterfaceWrapper.VariableType.None },
+            { tag: "left from the first code tool back to the last text tool",
+              keys: Array(7).fill(Qt.Key_Right).concat([Qt.Key_Left]),
+              type: ObjectInterfaceWrapper.ObjectType.Text,
+              variable: ObjectInterfaceWrapper.VariableType.CommunicationPort },
+            { tag: "down through the rows into the graphics", keys: Array(12).fill(Qt.Key_Down),
+              type: ObjectInterfaceWrapper.ObjectType.Shape, variable: ObjectInterfaceWrapper.VariableType.None },
+            { tag: "down then up comes back", keys: [Qt.Key_Down, Qt.Key_Up],
+              type: ObjectInterfaceWrapper.ObjectType.Text, variable: ObjectInterfaceWrapper.VariableType.None }
+        ]
+    }
+
+    function test_paletteWalkByArrows(data) {
+        const window = createWindow()
+        createProject(rendererOf(window))
+        window.requestActivate()
+        tryVerify(() => window.active)
+        const paletteKeys = tabTo(window, item => item.objectName === "paletteKeys", "the palettes")
+        for (const key of data.keys)
+            keyClick(key)
+        const tool = paletteKeys.currentTool()
+        compare(tool.modelData.type, data.type)
+        compare(tool.modelData.variable, data.variable)
+        verify(findChild(tool, "keysFrame").visible)
+        // One Tab leaves the palettes.
+        keyClick(Qt.Key_Tab)
+        verify(!paletteKeys.activeFocus)
+        verify(!isInside(window.activeFocusItem, paletteKeys.parent)
+               || window.activeFocusItem.modelData === undefined)
+    }
+
+    // F6 and Shift+F6 walk the panes in order: palettes, canvas, objects list, property panel and,
+    // while it shows, the issues panel, and round again.
+    function test_panesByF6_data() {
+        return [
+            { tag: "F6 without the issues panel", key: Qt.Key_F6, modifiers: Qt.NoModifier, issues: false,
+              order: ["palettes", "canvas", "objects", "properties", "palettes"] },
+            { tag: "F6 with the issues panel", key: Qt.Key_F6, modifiers: Qt.NoModifier, issues: true,
+              order: ["palettes", "canvas", "objects", "properties", "issues", "palettes"] },
+            { tag: "Shift+F6", key: Qt.Key_F6, modifiers: Qt.ShiftModifier, issues: false,
+              order: ["properties", "objects", "canvas", "palettes", "properties"] }
+        ]
+    }
+
+    function test_panesByF6(data) {
+        const window = createWindow()
+        const renderer = rendererOf(window)
+        createProject(renderer)
+        const editor = findObject(window, object => object instanceof Editor.Editor)
+        const panes = {
+            palettes: findObject(editor, object => object.objectName === "paletteKeys"),
+            canvas: findObject(editor, object => object instanceof Editor.Scene),
+            objects: findObject(editor, object => object instanceof Editor.ProjectObjects),
+            properties: findObject(editor, object => object instanceof Editor.RightSideBar),
+            issues: findObject(editor, object => object instanceof Editor.ObjectAlerts)
+        }
+        if (data.issues)
+            findObject(editor, object => object instanceof Editor.BottomBar).isErrorsButtonChecked = true
+        window.requestActivate()
+        tryVerify(() => window.active)
+        for (const pane of data.order) {
+            keyClick(data.key, data.modifiers)
+            tryVerify(() => isInside(window.activeFocusItem, panes[pane]), 5000, pane)
+        }
     }
 }

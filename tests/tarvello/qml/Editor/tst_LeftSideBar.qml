@@ -229,8 +229,8 @@ TestCase {
         compare(findAll(sideBar, item => item.modelData !== undefined && item.checked === true, []).length, 1)
     }
 
-    // Return or Space on a focused tool chooses its kind and asks once for the object to be placed,
-    // as a click on the canvas would; another key asks nothing.
+    // Return or Space on the palettes' current tool chooses its kind and asks once for the object to be
+    // placed, as a click on the canvas would; another key asks nothing.
     function test_keysOnAToolAskToPlace_data() {
         return [
             { tag: "Return", key: Qt.Key_Return, requests: 1 },
@@ -245,7 +245,10 @@ TestCase {
         const sideBar = createSideBar()
         const requests = createTemporaryObject(spyComponent, testCase, { target: sideBar, signalName: "placeRequested" })
         const counter = button(sideBar, 0, 4)
-        counter.forceActiveFocus(Qt.TabFocusReason)
+        sideBar.paletteKeys.forceActiveFocus(Qt.TabFocusReason)
+        for (let tools = 0; tools < 4; ++tools)
+            keyClick(Qt.Key_Right)
+        compare(sideBar.paletteKeys.currentTool(), counter)
         keyClick(data.key)
         compare(requests.count, data.requests)
         if (data.requests > 0) {
@@ -272,8 +275,16 @@ TestCase {
             const top = item.mapToItem(scroller, 0, 0).y
             return top >= 0 && top + item.height <= scroller.height
         }
+        // The arrows walk down the palettes to the image tool, and the palettes are one stop of the chain.
+        sideBar.paletteKeys.forceActiveFocus(Qt.TabFocusReason)
+        for (let rows = 0; rows < 12; ++rows)
+            keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
         const imageTool = button(sideBar, 2, 3)
-        imageTool.forceActiveFocus(Qt.TabFocusReason)
+        compare(sideBar.paletteKeys.currentTool(), imageTool)
+        tryVerify(() => inView(imageTool), 5000, "image tool in view")
         keyClick(Qt.Key_Tab)
         tryVerify(() => list.activeFocus)
         keyClick(Qt.Key_Home)
@@ -281,7 +292,13 @@ TestCase {
         keyClick(Qt.Key_End)
         tryVerify(() => list.currentIndex === 7 && inView(list.currentItem), 5000, "last row in view")
         const firstTool = button(sideBar, 0, 0)
-        firstTool.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        tryVerify(() => sideBar.paletteKeys.activeFocus)
+        for (let rows = 0; rows < 12; ++rows)
+            keyClick(Qt.Key_Up)
+        for (let tools = 0; tools < 4; ++tools)
+            keyClick(Qt.Key_Left)
+        compare(sideBar.paletteKeys.currentTool(), firstTool)
         tryVerify(() => inView(firstTool), 5000, "first tool in view")
     }
 
