@@ -1,5 +1,6 @@
 #include "windowframerequest.h"
 
+#include "windowchild.h"
 #include "windowframex11.h"
 #include "windowmanagerframe.h"
 
@@ -18,11 +19,7 @@ constexpr int answerTimeoutMs = 500;
 
 WindowFrameRequest* WindowFrameRequest::of(QWindow* window)
 {
-    if (!window)
-        return nullptr;
-    if (auto* request = window->findChild<WindowFrameRequest*>(QString(), Qt::FindDirectChildrenOnly))
-        return request;
-    return new WindowFrameRequest(window);
+    return windowChild<WindowFrameRequest>(window, [](QWindow* owner) { return new WindowFrameRequest(owner); });
 }
 
 WindowFrameRequest::WindowFrameRequest(QWindow* window)

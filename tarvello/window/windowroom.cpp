@@ -1,5 +1,6 @@
 #include "windowroom.h"
 
+#include "windowchild.h"
 #include "windowplacement.h"
 
 #include <QEvent>
@@ -8,11 +9,7 @@
 
 WindowRoom* WindowRoom::of(QWindow* window)
 {
-    if (!window)
-        return nullptr;
-    if (auto* room = window->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly))
-        return room;
-    return new WindowRoom(window);
+    return windowChild<WindowRoom>(window, [](QWindow* owner) { return new WindowRoom(owner); });
 }
 
 WindowRoom::WindowRoom(QWindow* window)
