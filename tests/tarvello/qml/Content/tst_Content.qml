@@ -24,6 +24,14 @@ TestCase {
         Content { }
     }
 
+    // Messages queued before the window (the test program's start-up ones) are delivered to nobody:
+    // else they open a box half a second after the window shows, which takes the keys wherever the
+    // test is by then.
+    function init() {
+        testMessageEngine.enabled = true
+        testMessageEngine.enabled = false
+    }
+
     function createWindow() {
         const window = createTemporaryObject(contentComponent, testCase, {
             fileSystemManager: testFileSystemManager,

@@ -27,6 +27,14 @@ TestCase {
         Content { }
     }
 
+    // Messages queued before the window (the test program's start-up ones) are delivered to nobody:
+    // else they open a box half a second after the window shows, which takes the keys wherever the
+    // test is by then.
+    function init() {
+        testMessageEngine.enabled = true
+        testMessageEngine.enabled = false
+    }
+
     // The first object of the window's tree (items and their resources) that passes the test.
     function findObject(root, test) {
         const pending = [root]

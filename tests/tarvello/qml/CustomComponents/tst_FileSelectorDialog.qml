@@ -376,6 +376,13 @@ TestCase {
         compare(framedCells(section), [8])
     }
 
+    // Calls queued by what the test did so far run before this one does.
+    function waitForQueuedCalls() {
+        let ran = false
+        Qt.callLater(() => ran = true)
+        tryVerify(() => ran)
+    }
+
     // A cell that the view's bottom edge cuts, clicked, is framed where it lies: the chooser scrolls only
     // as the keys walk on from it.
     function test_gridClickScrollsNothing() {
@@ -399,7 +406,7 @@ TestCase {
         compareSelection(chooser, [[0, cut]], cell.name)
         compare(flickable.contentY, scrolled)
         // Nor does the focus it gave, once settled.
-        wait(50)
+        waitForQueuedCalls()
         compare(flickable.contentY, scrolled)
         keyClick(Qt.Key_Down)
         compare(framedCells(section), [cut + 6])

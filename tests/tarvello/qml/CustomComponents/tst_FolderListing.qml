@@ -33,7 +33,7 @@ TestCase {
             { tag: "at once", moment: "now" },
             { tag: "once the listing began", moment: "loading" },
             { tag: "once the first list arrived", moment: "listed" },
-            { tag: "a moment later", moment: "later" }
+            { tag: "a turn of the event loop after the listing began", moment: "later" }
         ]
     }
 
@@ -41,12 +41,12 @@ TestCase {
         const listing = createTemporaryObject(listingComponent, testCase, { patterns: ["*.txt"] })
         verify(listing)
         listing.folder = folder
-        if (data.moment === "loading")
+        if (data.moment === "loading" || data.moment === "later")
             tryVerify(() => listing.status === FolderListModel.Loading || listing.count > 0, 20000)
         else if (data.moment === "listed")
             tryCompare(listing, "count", 4000, 20000)
-        else if (data.moment === "later")
-            wait(5)
+        if (data.moment === "later")
+            wait(0)
         listing.patterns = ["*.php"]
         tryCompare(listing, "count", 3, 20000)
         compare(listing.get(0, "fileName"), "script0.php")

@@ -563,8 +563,7 @@ TestCase {
                 fileSystemManager.nativeLocalPathName(Qt.url(workspace + "/Line")))
         const up = findChild(saver.dialog.header, "upButton")
         verify(up.enabled)
-        // Not taken as the third click of the double click.
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        // The test's clicks are stamped a double-click interval apart: this is no third click.
         mouseClick(up)
         compare(saver.currentFolder.toString(), workspace)
         saver.dialog.reject()

@@ -275,8 +275,10 @@ TestCase {
         keyClick(data.key)
         tryCompare(spinBox.ToolTip, "visible", false)
         mouseMove(spinBox, 12, 6)
-        wait(400)
+        tryVerify(() => spinBox.hovered)
+        // The tip's delay runs only once it is asked to show, and it is not.
         verify(!spinBox.ToolTip.visible, "the ended edit keeps the tip away while the pointer stays")
+        verify(!tip.visible)
 
         mouseMove(testCase, 300, 290)
         mouseMove(spinBox, 10, 5)

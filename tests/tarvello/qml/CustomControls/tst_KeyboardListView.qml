@@ -431,6 +431,13 @@ TestCase {
         ]
     }
 
+    // Calls queued by what the test did so far run before this one does.
+    function waitForQueuedCalls() {
+        let ran = false
+        Qt.callLater(() => ran = true)
+        tryVerify(() => ran)
+    }
+
     function test_pressMakesRowCurrent(data) {
         const list = listForPresses({ opensRows: true })
         list.contentY = list.originY + data.scroll
@@ -447,8 +454,8 @@ TestCase {
         verify(focusFrame(list).visible)
         // A press never scrolls.
         compare(list.contentY, scrolled)
-        // Nor does the focus it gave, once settled.
-        wait(50)
+        // Nor does the focus it gave, once settled: the list hands it on by a queued call.
+        waitForQueuedCalls()
         compare(list.contentY, scrolled)
 
         keyClick(Qt.Key_Down)

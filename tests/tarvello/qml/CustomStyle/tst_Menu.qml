@@ -90,6 +90,13 @@ TestCase {
         compare(file.background.opacity, 1.0)
     }
 
+    // Calls queued by what the test did so far run before this one does.
+    function waitForQueuedCalls() {
+        let ran = false
+        Qt.callLater(() => ran = true)
+        tryVerify(() => ran)
+    }
+
     // A menu closed with Escape while the pointer rests on its title leaves the bar as a click
     // outside would: the next title clicked opens its menu, and a title passed over opens none.
     function test_titleClickedAfterEscapeOpensItsMenu_data() {
@@ -116,7 +123,8 @@ TestCase {
         mouseMove(title, title.width / 2, title.height / 2)
         mouseClick(title)
         tryCompare(bar.menuAt(data.clicked), "opened", true)
-        wait(50)
+        // A title closes its menu again only by a queued call.
+        waitForQueuedCalls()
         verify(bar.menuAt(data.clicked).opened)
     }
 
@@ -129,7 +137,7 @@ TestCase {
         tryCompare(bar.menuAt(0), "opened", true)
         mouseClick(file)
         tryCompare(bar.menuAt(0), "visible", false)
-        wait(50)
+        waitForQueuedCalls()
         verify(!bar.menuAt(0).visible)
     }
 

@@ -251,13 +251,14 @@ TestCase {
         const list = listView(panel)
         // Rows 30 high, 5 apart.
         const inView = Math.ceil(list.height / 35) + 1
-        wait(200)
+        // The list makes its rows as it lays out.
+        waitForItemPolished(list)
         verify(rows(panel).length <= inView, "rows made: " + rows(panel).length)
         compare(rows(panel)[0].nameRole, modelNames()[0])
 
         list.positionViewAtEnd()
         tryVerify(() => rows(panel).some(row => row.nameRole === modelNames()[objects - 1]))
-        wait(200)
+        waitForItemPolished(list)
         const inSight = rowsInSight(panel)
         verify(inSight.length <= inView, "rows in view: " + inSight.length)
         compare(inSight[inSight.length - 1].nameRole, modelNames()[objects - 1])
