@@ -91,6 +91,9 @@ TestCase {
 
         window.requestActivate()
         tryVerify(() => window.active)
+        // A frame drawn from here on shows all of the above; asked for, since every frame the
+        // changes asked for may have been drawn while the window became active.
+        window.update()
         verify(waitForRendering(window.contentItem))
         return { window: window, renderer: renderer, actions: actions }
     }
