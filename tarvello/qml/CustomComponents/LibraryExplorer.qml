@@ -31,7 +31,10 @@ Item {
         return namesIgnoreCase ? new RegExp(rule.source, "i") : rule
     }
 
-    onVisibleChanged: newFolderDialogOpeningTimer.restart()
+    onVisibleChanged: {
+        internal.promptWhenListed = false
+        newFolderDialogOpeningTimer.restart()
+    }
     Component.onCompleted: internal.settle()
 
     Timer {
@@ -40,10 +43,7 @@ Item {
         objectName: "newFolderDialogOpeningTimer"
         interval: 300
         repeat: false
-        onTriggered: {
-            if (root.visible && folderModel.count === 0 && internal.promptsForLibrary)
-                newFolderDialog.show()
-        }
+        onTriggered: internal.promptForLibrary()
     }
 
     QtObject {
@@ -115,6 +115,19 @@ Item {
         property bool multipleSelection: false
         property bool hasLibraryFooter: true
         property bool promptsForLibrary: false
+        // The folder is read in the background: an empty list means no library only once it is read.
+        property bool promptWhenListed: false
+
+        function promptForLibrary() {
+            if (!root.visible || !promptsForLibrary)
+                return
+            if (folderModel.status !== FolderListModel.Ready) {
+                promptWhenListed = true
+                return
+            }
+            if (folderModel.count === 0)
+                newFolderDialog.show()
+        }
         property bool holdsGlobalVariables: false
         readonly property string resourceDirectoryPath: resourceListView.currentIndex < 0
             ? "" : resourceListView.model[resourceListView.currentIndex].directoryPath
@@ -138,6 +151,12 @@ Item {
         target: folderModel
 
         function onCountChanged() { internal.listChanged() }
+        function onStatusChanged() {
+            if (internal.promptWhenListed && folderModel.status === FolderListModel.Ready) {
+                internal.promptWhenListed = false
+                internal.promptForLibrary()
+            }
+        }
         function onModelReset() { internal.listChanged() }
         function onRowsInserted() { internal.listChanged() }
         function onRowsRemoved() { internal.listChanged() }

@@ -342,6 +342,12 @@ TestCase {
             const dialog = dialogs[what]
             verify(dialog, what)
             verifyDialogOver(dialog, window, screen, what)
+            // A dialog that finds no library asks for one over itself; the user answers that first.
+            const prompt = findChild(dialog, "newFolderDialog")
+            if (prompt && prompt.visible) {
+                prompt.close()
+                tryCompare(prompt, "visible", false)
+            }
             dialog.close()
             tryCompare(dialog, "visible", false)
         }

@@ -518,6 +518,32 @@ Item {
                 newFolderDialog(explorer).dialog.reject()
         }
 
+        function test_promptWaitsForTheFolderToBeRead_data() {
+            return [
+                { tag: "one library", libraries: 1, prompt: false },
+                { tag: "no library", libraries: 0, prompt: true }
+            ]
+        }
+
+        // The delay may end before the library folder is read, as on a slow or busy disk.
+        function test_promptWaitsForTheFolderToBeRead(data) {
+            if (data.libraries > 0)
+                makeLibrary("Only", [])
+            const explorer = createTemporaryObject(explorerComponent, scope, { state: "newProject", visible: false })
+            verify(explorer)
+            explorer.visible = true
+            const timer = part(explorer, "newFolderDialogOpeningTimer")
+            timer.stop()
+            timer.triggered()
+            tryCompare(part(explorer, "folderListView"), "count", data.libraries)
+            if (data.prompt) {
+                tryCompare(newFolderDialog(explorer), "visible", true)
+                newFolderDialog(explorer).dialog.reject()
+            } else {
+                verify(!newFolderDialog(explorer).visible)
+            }
+        }
+
         function test_noPromptWhenHiddenWithinTheDelay() {
             const explorer = createExplorer({ state: "newProject", visible: false }, 0)
             const timer = part(explorer, "newFolderDialogOpeningTimer")
