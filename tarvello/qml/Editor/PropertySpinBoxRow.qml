@@ -45,10 +45,10 @@ SpinBoxWithTitle {
     width: parent ? parent.width : 0
     spinBox.commitsWhenAsked: true
     // Keys stepping the value make one change, as typing does.
-    holdsKeyboardSteps: true
+    spinBox.holdsKeyboardSteps: true
     // The spin box's own value is clamped into its bounds; the field shows the stored one, or the
     // value stepped to and not yet handed on.
-    spinBox.shownText: holdsStep ? spinBox.textFromValue(spinBox.value, spinBox.locale) : storedText
+    spinBox.shownText: spinBox.holdsStep ? spinBox.textFromValue(spinBox.value, spinBox.locale) : storedText
 
     onValuePropertyChanged: showProperty()
     Component.onCompleted: showProperty()
@@ -69,7 +69,11 @@ SpinBoxWithTitle {
         function onMaxChanged() { row.showProperty() }
     }
 
-    onModified: row.commit()
+    Connections {
+        target: row.spinBox
+
+        function onValueChosen() { row.commit() }
+    }
 
     // A typed number equal to the clamped value changes no value but still replaces the stored one.
     // The number is read from the text: the spin box takes the text itself only when it loses
