@@ -196,6 +196,17 @@ void DateTimeInterfaceWrapper::bindLocale()
     connect(&m_languages, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::showTerritoriesOfLanguage);
     connect(&m_languages, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::readLocaleCode);
     connect(&m_territories, &ObjectProperty::valueChanged, this, &DateTimeInterfaceWrapper::readLocaleCode);
+    connect(&PrinterLocaleTable::instance(), &PrinterLocaleTable::listsReordered, this,
+            &DateTimeInterfaceWrapper::showReorderedLists);
+}
+
+void DateTimeInterfaceWrapper::showReorderedLists()
+{
+    // Each index first: the rows take the current entry as their entries are replaced.
+    m_languages.reload();
+    m_languages.setData(localeLists().languages);
+    m_territories.reload();
+    showTerritoriesOfLanguage();
 }
 
 void DateTimeInterfaceWrapper::readLocaleCode()

@@ -73,6 +73,7 @@ private:
     void bindFormatting();
     void bindLocale();
     void showTerritoriesOfLanguage();
+    void showReorderedLists();
     void selectLanguage(int language);
     void selectTerritory(int territory);
     void readLocaleCode();

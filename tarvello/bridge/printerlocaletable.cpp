@@ -87,7 +87,19 @@ void PrinterLocaleTable::buildLocaleTable(int printerType)
     // Each source is read once per run; later projects only switch the key.
     if (m_lists.contains(m_sourceKey))
         return;
-    m_lists.insert(m_sourceKey, listsFromRecords(readLocaleFile(m_sourceKey)));
+    const QList<QStringList> records = readLocaleFile(m_sourceKey);
+    m_records.insert(m_sourceKey, records);
+    m_lists.insert(m_sourceKey, listsFromRecords(records, m_readersLocale));
+}
+
+void PrinterLocaleTable::setReadersLocale(const QLocale& locale)
+{
+    if (locale == m_readersLocale)
+        return;
+    m_readersLocale = locale;
+    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
+        m_lists.insert(it.key(), listsFromRecords(it.value(), m_readersLocale));
+    emit listsReordered();
 }
 
 QList<QStringList> PrinterLocaleTable::readLocaleFile(int sourceKey)
@@ -109,7 +121,7 @@ QList<QStringList> PrinterLocaleTable::readLocaleFile(int sourceKey)
     return records;
 }
 
-LocaleLists PrinterLocaleTable::listsFromRecords(const QList<QStringList>& records)
+LocaleLists PrinterLocaleTable::listsFromRecords(const QList<QStringList>& records, const QLocale& readersLocale)
 {
     QList<LanguageBlock> blocks;
     QString previousPart;
@@ -128,7 +140,7 @@ LocaleLists PrinterLocaleTable::listsFromRecords(const QList<QStringList>& recor
     }
 
     // Shown in the reader's order; the codes stay with their entries, so stored locales are unchanged.
-    QCollator collator{QLocale()};
+    QCollator collator{readersLocale};
     collator.setNumericMode(true);
     const auto byText = [&collator](const auto& left, const auto& right) {
         return collator.compare(left.text, right.text) < 0;

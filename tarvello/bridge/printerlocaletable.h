@@ -2,7 +2,9 @@
 // The locales a printer model offers: languages, their territories and the locale codes.
 
 #include <QList>
+#include <QLocale>
 #include <QMap>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -18,24 +20,37 @@ struct LocaleLists
     QPair<int, int> positionOf(const QString& code) const;
 };
 
-class PrinterLocaleTable
+class PrinterLocaleTable : public QObject
 {
+    Q_OBJECT
+
 public:
     static PrinterLocaleTable& instance();
 
     void buildLocaleTable(int printerType);
     static QList<QStringList> readLocaleFile(int sourceKey);
-    // The lists of one source's records, blocks recognised by consecutive language parts.
-    static LocaleLists listsFromRecords(const QList<QStringList>& records);
+    // The lists of one source's records, blocks recognised by consecutive language parts, in the
+    // order a reader of the given locale looks them up.
+    static LocaleLists listsFromRecords(const QList<QStringList>& records, const QLocale& readersLocale);
 
     const LocaleLists& currentLists() const;
 
+    // The interface language, whose readers' order the lists follow; the lists read so far are sorted again.
+    void setReadersLocale(const QLocale& locale);
+    QLocale readersLocale() const { return m_readersLocale; }
+
     PrinterLocaleTable(const PrinterLocaleTable&) = delete;
     PrinterLocaleTable& operator=(const PrinterLocaleTable&) = delete;
+
+signals:
+    // The lists hold the same entries at new positions.
+    void listsReordered();
 
 private:
     PrinterLocaleTable() = default;
 
     int m_sourceKey = 0;
+    QLocale m_readersLocale;
+    QMap<int, QList<QStringList>> m_records;
     QMap<int, LocaleLists> m_lists;
 };

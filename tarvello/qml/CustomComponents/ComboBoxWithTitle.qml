@@ -44,7 +44,8 @@ Item {
         id: caption
 
         width: root.width
-        height: 24
+        // A box that continues the row above has no caption of its own, nor its room.
+        height: text === "" ? 0 : 24
         verticalAlignment: Text.AlignTop
         opacity: root.enabled ? 1.0 : Constants.disabledItemOpacity
     }

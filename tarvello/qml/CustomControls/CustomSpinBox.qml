@@ -13,6 +13,14 @@ SpinBox {
     property bool metric: true
     // Whether a typed number not yet handed on is handed on when PendingEdits asks.
     property alias commitsWhenAsked: textField.commitsWhenAsked
+    // Where true, steps made from the keyboard (Up, Down) are held as an edit in progress, as typed
+    // text is, and handed on once: when the box loses the focus, or when PendingEdits asks before a
+    // command. A step of the pointer is handed on at once.
+    property bool holdsKeyboardSteps: false
+    // A step held and not yet handed on.
+    readonly property bool holdsStep: heldStep.holding
+    // A value to hand on: every modified value, or the last of a run of held steps.
+    signal valueChosen()
     property int decimals: 2
     // What the field shows while it holds no edit of the user's: the value, unless the owner
     // shows another text in its place.
@@ -22,6 +30,51 @@ SpinBox {
 
     editable: true
     hoverEnabled: true
+
+    // Told before the box steps for the key.
+    Keys.onPressed: event => {
+        heldStep.byKey = event.key === Qt.Key_Up || event.key === Qt.Key_Down
+        event.accepted = false
+    }
+    Keys.onReleased: event => {
+        heldStep.byKey = false
+        event.accepted = false
+    }
+    onValueModified: {
+        if (holdsKeyboardSteps && heldStep.byKey && activeFocus) {
+            heldStep.holding = true
+            return
+        }
+        heldStep.holding = false
+        valueChosen()
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            heldStep.commitPendingEdit()
+    }
+
+    // The held steps' part in PendingEdits.
+    QtObject {
+        id: heldStep
+
+        property bool holding: false
+        // The key being pressed steps the value.
+        property bool byKey: false
+        readonly property bool acceptableInput: true
+
+        function commitPendingEdit() {
+            if (!holding)
+                return
+            holding = false
+            control.valueChosen()
+        }
+
+        property PendingEdit pendingEdit: PendingEdit {
+            field: heldStep
+            enabled: control.holdsKeyboardSteps
+            pending: heldStep.holding
+        }
+    }
 
     // As a new box, when the box is kept for another value: the range is told again.
     function startOver() {

@@ -77,10 +77,13 @@ Window {
             height: parent.height
             width: 250
             commitsWhenAsked: true
-            // The spin box's own value is clamped into its bounds; the field shows the stored one.
-            shownText: row.storedText
+            // Keys stepping the value make one change, as typing does.
+            holdsKeyboardSteps: true
+            // The spin box's own value is clamped into its bounds; the field shows the stored one, or
+            // the value stepped to and not yet handed on.
+            shownText: holdsStep ? textFromValue(value, locale) : row.storedText
 
-            onValueModified: row.commit(value)
+            onValueChosen: row.commit(value)
         }
 
         Binding {

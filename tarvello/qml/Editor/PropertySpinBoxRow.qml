@@ -44,8 +44,11 @@ SpinBoxWithTitle {
 
     width: parent ? parent.width : 0
     spinBox.commitsWhenAsked: true
-    // The spin box's own value is clamped into its bounds; the field shows the stored one.
-    spinBox.shownText: storedText
+    // Keys stepping the value make one change, as typing does.
+    spinBox.holdsKeyboardSteps: true
+    // The spin box's own value is clamped into its bounds; the field shows the stored one, or the
+    // value stepped to and not yet handed on.
+    spinBox.shownText: spinBox.holdsStep ? spinBox.textFromValue(spinBox.value, spinBox.locale) : storedText
 
     onValuePropertyChanged: showProperty()
     Component.onCompleted: showProperty()
@@ -69,7 +72,7 @@ SpinBoxWithTitle {
     Connections {
         target: row.spinBox
 
-        function onValueModified() { row.commit() }
+        function onValueChosen() { row.commit() }
     }
 
     // A typed number equal to the clamped value changes no value but still replaces the stored one.

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using Position = QPair<int, int>;
@@ -119,6 +120,9 @@ private slots:
 
     void recognisesBlocksByConsecutiveRecords();
     void skipsLinesWithFewerThanFiveFields();
+    void sortsForTheReadersLocale_data();
+    void sortsForTheReadersLocale();
+    void tableSortsAgainForAnotherInterfaceLanguage();
 };
 
 void TestPrinterLocaleTable::isEmptyBeforeTheFirstBuild()
@@ -458,7 +462,7 @@ void TestPrinterLocaleTable::recognisesBlocksByConsecutiveRecords()
         record("fr_FR|French|français|France|France"),
         record("de_CH|German|Schweizer Hochdeutsch|Switzerland|Schweiz"),
         record("xx|NoTerritory||Nowhere|"),
-    });
+    }, QLocale(QLocale::English));
 
     // Two German blocks, apart in the file, stay two languages; the lists are then sorted.
     QCOMPARE(lists.languages,
@@ -477,12 +481,88 @@ void TestPrinterLocaleTable::skipsLinesWithFewerThanFiveFields()
         record(""),
         record("om_ET|Oromo|Oromoo|Ethiopia"),
         record("om_KE|Oromo|Oromoo|Kenya|Keeniyaa"),
-    });
+    }, QLocale(QLocale::English));
 
     QCOMPARE(lists.languages, QStringList{"Oromo [Oromoo]"});
     QCOMPARE(lists.territoriesOf(0), QStringList{"Kenya [Keeniyaa]"});
     QCOMPARE(lists.codes.size(), 1);
     QCOMPARE(lists.codeAt(0, 0), "om_KE");
+}
+
+void TestPrinterLocaleTable::sortsForTheReadersLocale_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QList<QStringList>>("records");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("territories");
+
+    // Codes of no territory Qt knows: the file's names stand.
+    const QList<QStringList> nordic{
+        record("sv_SE|Swedish|svenska|Sweden|Sverige"),
+        record("om_ET|Oromo|Oromoo|Ethiopia|Itoophiyaa"),
+        record("xx_QM|Öland||Zenit|"),
+        record("xx_QN|Öland||Ängby|"),
+    };
+    // A German reader files Ä and Ö with A and O, a Swedish one after Z.
+    QTest::newRow("German reader: Ä and Ö with A and O")
+        << "de_DE" << nordic << QStringList{"Öland", "Oromo [Oromoo]", "Swedish [svenska]"} << "Öland"
+        << QStringList{"Ängby", "Zenit"};
+    QTest::newRow("Swedish reader: Ä and Ö after Z")
+        << "sv_SE" << nordic << QStringList{"Oromo [Oromoo]", "Swedish [svenska]", "Öland"} << "Öland"
+        << QStringList{"Zenit", "Ängby"};
+
+    // Two interface languages of the program: a Russian reader looks up Cyrillic before Latin.
+    const QList<QStringList> serbian{
+        record("sr_RS|Serbian|српски|Serbia|Србија"),
+        record("sr_ME|Serbian|српски|Montenegro|Црна Гора"),
+        record("sr_ME|Serbian|srpski|Montenegro|Crna Gora"),
+        record("sr_RS|Serbian|srpski|Serbia|Srbija"),
+    };
+    QTest::newRow("English reader: Latin before Cyrillic")
+        << "en_US" << serbian << QStringList{"Serbian [српски]"} << "Serbian [српски]"
+        << QStringList{"Montenegro [Crna Gora]", "Montenegro [Црна Гора]", "Serbia [Srbija]", "Serbia [Србија]"};
+    QTest::newRow("Russian reader: Cyrillic before Latin")
+        << "ru_RU" << serbian << QStringList{"Serbian [српски]"} << "Serbian [српски]"
+        << QStringList{"Montenegro [Црна Гора]", "Montenegro [Crna Gora]", "Serbia [Србија]", "Serbia [Srbija]"};
+}
+
+void TestPrinterLocaleTable::sortsForTheReadersLocale()
+{
+    QFETCH(QString, reader);
+    QFETCH(QList<QStringList>, records);
+    QFETCH(QStringList, languages);
+    QFETCH(QString, language);
+    QFETCH(QStringList, territories);
+
+    const LocaleLists lists = PrinterLocaleTable::listsFromRecords(records, QLocale(reader));
+    QCOMPARE(lists.languages, languages);
+    QCOMPARE(lists.territoriesOf(int(languages.indexOf(language))), territories);
+}
+
+// The table's lists follow the interface language: sorted again, each code with its own entry.
+void TestPrinterLocaleTable::tableSortsAgainForAnotherInterfaceLanguage()
+{
+    PrinterLocaleTable& table = PrinterLocaleTable::instance();
+    const QLocale before = table.readersLocale();
+    table.setReadersLocale(QLocale(QStringLiteral("en_US")));
+    const auto positionOf = [](const QString& text) {
+        return PrinterLocaleTable::instance().currentLists().territoriesOf(serbian()).indexOf(text);
+    };
+    QVERIFY(positionOf("Serbia [Srbija]") >= 0);
+    QVERIFY(positionOf("Serbia [Srbija]") < positionOf("Serbia [Србија]"));
+
+    QSignalSpy reordered(&table, &PrinterLocaleTable::listsReordered);
+    table.setReadersLocale(QLocale(QStringLiteral("ru_RU")));
+    QCOMPARE(reordered.count(), 1);
+    QVERIFY(positionOf("Serbia [Србија]") < positionOf("Serbia [Srbija]"));
+    QCOMPARE(table.currentLists().codeAt(serbian(), positionOf("Serbia [Србија]")), "sr_RS");
+    QCOMPARE(table.currentLists().languages.first(), "Afar");
+
+    // The same language again changes nothing.
+    table.setReadersLocale(QLocale(QStringLiteral("ru_RU")));
+    QCOMPARE(reordered.count(), 1);
+    table.setReadersLocale(before);
 }
 
 QTEST_MAIN(TestPrinterLocaleTable)

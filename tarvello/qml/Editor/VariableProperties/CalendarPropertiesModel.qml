@@ -192,15 +192,13 @@ ObjectModel {
             ]
         }
 
-        ComboBox {
-            id: roundDateWeekDayBox
-
+        // The day the rounding goes to, under the rounding's own caption.
+        Editor.PropertyComboBoxRow {
             objectName: "roundDateWeekDayBox"
             width: roundingColumn.width
-            height: 30
-            textRole: "text"
-            valueRole: "value"
-            model: [
+            content: ""
+            valueProperty: root.objectInterface ? root.objectInterface.roundDateWeekDay : null
+            comboBox.model: [
                 { text: qsTrId(Translations.monday), value: CalendarInterfaceWrapper.DayOfWeek.Monday },
                 { text: qsTrId(Translations.tuesday), value: CalendarInterfaceWrapper.DayOfWeek.Tuesday },
                 { text: qsTrId(Translations.wednesday), value: CalendarInterfaceWrapper.DayOfWeek.Wednesday },
@@ -209,18 +207,7 @@ ObjectModel {
                 { text: qsTrId(Translations.saturday), value: CalendarInterfaceWrapper.DayOfWeek.Saturday },
                 { text: qsTrId(Translations.sunday), value: CalendarInterfaceWrapper.DayOfWeek.Sunday }
             ]
-            onActivated: {
-                if (root.objectInterface)
-                    root.objectInterface.roundDateWeekDay.value = currentValue
-            }
-            Component.onCompleted: currentIndex = root.objectInterface
-                                   ? indexOfValue(root.objectInterface.roundDateWeekDay.value) : -1
-
-            Binding on visible {
-                when: root.objectInterface !== null
-                value: root.objectInterface ? root.objectInterface.roundDateWeekDay.isEnabled : true
-                restoreMode: Binding.RestoreNone
-            }
+            hideWhenDisabled: true
         }
     }
 }

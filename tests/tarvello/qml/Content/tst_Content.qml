@@ -266,6 +266,96 @@ TestCase {
         verify(!testFiles.exists(leftover))
     }
 
+    // The part of a dialog's content or footer of the name.
+    function dialogPart(dialog, objectName) {
+        const pending = [dialog.dialog.contentItem, dialog.dialog.footer]
+        while (pending.length > 0) {
+            const object = pending.shift()
+            if (object.objectName === objectName)
+                return object
+            for (const list of [object.data, object.contentData]) {
+                for (let i = 0; list !== undefined && i < list.length; ++i)
+                    pending.push(list[i])
+            }
+        }
+        fail("no " + objectName)
+    }
+
+    // The countries of a language are listed as readers of the interface language look them up:
+    // chosen in the settings, Russian puts the Cyrillic names before the Latin ones.
+    function test_localeListsFollowTheInterfaceLanguage() {
+        const settings = testFileSystemManager.applicationSettings
+        const languages = settings.languageManager
+        languageProbe.attach()
+        const startLanguage = languages.indexLanguage
+        try {
+            const window = createWindow()
+            const renderer = rendererOf(window)
+            createProject(renderer)
+            renderer.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+            renderer.newObjectType.selectedVariableType = ObjectInterfaceWrapper.VariableType.DateTime
+            renderer.onSceneClicked(10, 2, false)
+            compare(renderer.selectedObjects.length, 1)
+            const variable = renderer.selectedObjects[0].variableContentInterfaceWrapper
+            variable.languages.index = variable.languages.data.indexOf("Serbian [српски]")
+            compare(variable.languages.data[variable.languages.index], "Serbian [српски]")
+            // The property tab that shows the countries, chosen as a click on the tab does.
+            let tabSet = null
+            tryVerify(() => {
+                tabSet = findObject(window, object => object.tabBar !== undefined && object.stackLayout !== undefined
+                                    && object.visible && object.objectWrapper === renderer.selectedObjects[0])
+                return tabSet !== null
+            }, 5000, "the property tabs")
+            const countries = () => {
+                const found = findChild(tabSet, "territories")
+                return found && found.visible && found.listProperty === variable.territories ? found : null
+            }
+            for (let tab = 0; tab < tabSet.tabBar.count && !countries(); ++tab) {
+                tabSet.tabBar.currentIndex = tab
+                tryCompare(tabSet.stackLayout, "currentIndex", tab)
+            }
+            tryVerify(() => countries() !== null, 5000, "the countries row")
+            const row = countries()
+            const shown = () => {
+                const texts = []
+                for (let i = 0; i < row.comboBox.count; ++i)
+                    texts.push(row.comboBox.textAt(i))
+                return texts
+            }
+            const latinFirst = () => shown().indexOf("Serbia [Srbija]") < shown().indexOf("Serbia [Србија]")
+            verify(shown().indexOf("Serbia [Srbija]") >= 0)
+            verify(latinFirst(), shown().join(", "))
+            const current = row.comboBox.currentText
+
+            const actions = findObject(window, object => object instanceof Actions)
+            actions.settings.trigger()
+            const dialog = actions.settings.applicationSettingsDialog
+            tryCompare(dialog, "visible", true)
+            verify(waitForRendering(dialog.contentItem))
+            const comboBox = dialogPart(dialog, "languageComboBox")
+            const russian = languages.languages.indexOf("русский")
+            verify(russian >= 0)
+            mouseClick(comboBox)
+            tryCompare(comboBox.popup, "opened", true)
+            const list = comboBox.popup.contentItem
+            list.positionViewAtIndex(russian, ListView.Contain)
+            tryVerify(() => list.itemAtIndex(russian) !== null)
+            mouseClick(list.itemAtIndex(russian))
+            tryCompare(comboBox.popup, "visible", false)
+            mouseClick(dialogPart(dialog, "buttonOk"))
+            tryCompare(dialog, "visible", false)
+
+            tryVerify(() => !latinFirst(), 5000, shown().join(", "))
+            // The same country stays chosen where the list now shows it.
+            compare(row.comboBox.currentText, current)
+            compare(variable.territories.data, shown())
+        } finally {
+            languages.indexLanguage = startLanguage
+            settings.saveSettings()
+            languageProbe.detach()
+        }
+    }
+
     function test_openingProjectShowsEditor() {
         const window = createWindow()
         const renderer = rendererOf(window)

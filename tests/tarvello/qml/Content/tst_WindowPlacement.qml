@@ -502,6 +502,53 @@ TestCase {
         tryCompare(editor, "visible", false)
     }
 
+    function test_growingEditorKeepsItsTopEdge_data() {
+        // On the largest screen the entry table stops growing before the editor reaches the bottom.
+        return screens_data().map(screen => Object.assign({}, screen, { reachesBottom: screen.height < 1000 }))
+    }
+
+    // "+" of the shift-code editor clicked again and again at one place of the screen: each click adds
+    // an entry, and the editor grows downward with its top edge kept while it fits; reaching the
+    // screen's bottom, it moves up only as far as it must.
+    function test_growingEditorKeepsItsTopEdge(data) {
+        const screen = screenOf(data)
+        const window = createWindow(screen)
+        createProject(window, RendererWrapper.PrinterType.Halvar)
+        tryCompare(window, "visibility", Window.Maximized)
+        const editor = openGlobalVariableEditor(window, { kind: GlobalsManager.GlobalVariableTypes.ShiftCode })
+        const shiftCode = editor.variableInterfaceWrapper
+        tryVerify(() => laidOut(editor.contentItem), 5000, "laid out")
+        const add = findObject(editor.dialog.contentItem, object => object.objectName === "addEntryButton")
+        verify(add)
+        // The place of the screen the pointer stays at.
+        const centre = add.mapToItem(null, add.width / 2, add.height / 2)
+        const pointer = Qt.point(editor.x + centre.x, editor.y + centre.y)
+        const screenBottom = screen.virtualY + screen.height
+        let reachedBottom = false
+        const firstHeight = editor.height
+        for (let click = 0; click < 20 && !reachedBottom; ++click) {
+            const before = windowRect(editor)
+            const entries = shiftCode.entries.length
+            mouseClick(editor.contentItem, pointer.x - editor.x, pointer.y - editor.y)
+            compare(shiftCode.entries.length, entries + 1, "click " + (click + 1) + " adds an entry")
+            tryVerify(() => laidOut(editor.contentItem), 5000, "laid out")
+            const after = windowRect(editor)
+            const what = "click %1: %2 after %3".arg(click + 1).arg(describe(after)).arg(describe(before))
+            verify(after.height >= before.height, what)
+            if (before.y + after.height <= screenBottom) {
+                compare(after.y, before.y, what + ": the top edge stays")
+            } else {
+                reachedBottom = true
+                compare(after.y + after.height, screenBottom, what + ": the bottom at the screen's bottom")
+            }
+        }
+        compare(reachedBottom, data.reachesBottom, "the editor reached the screen's bottom")
+        verify(editor.height > firstHeight, "the editor grew")
+        verifyInsideScreen(editor, screen, "the grown editor")
+        editor.dialog.reject()
+        tryCompare(editor, "visible", false)
+    }
+
     // The caption of a captioned row: its text that shows the row's content.
     function captionOf(row) {
         for (let i = 0; row && i < row.children.length; ++i) {

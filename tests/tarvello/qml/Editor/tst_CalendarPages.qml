@@ -232,8 +232,10 @@ TestCase {
         const spinBox = part(page, data.row).spinBox
         spinBox.forceActiveFocus()
         keyClick(data.key)
-        compare(wrapper[data.property].value, data.stored)
         compare(spinBox.value, data.stored)
+        // The step is handed on as the field is left, as typed text is.
+        keyClick(Qt.Key_Tab)
+        compare(wrapper[data.property].value, data.stored)
         rendererWrapper.onUndoClicked()
         compare(calendar()[data.property].value, 0)
     }
@@ -285,7 +287,7 @@ TestCase {
         // The stored change day is the first entry, whatever the list.
         compare(changeDate.comboBox.currentIndex, 0)
         if (data.weekDay) {
-            const weekDay = part(page, "roundDateWeekDayBox")
+            const weekDay = part(page, "roundDateWeekDayBox").comboBox
             compare(weekDay.count, 7)
             compare(weekDay.textAt(6), "Sunday")
             compare(weekDay.currentValue, CalendarInterfaceWrapper.DayOfWeek.Monday)
@@ -293,6 +295,45 @@ TestCase {
             weekDay.activated(4)
             compare(calendar().roundDateWeekDay.value, CalendarInterfaceWrapper.DayOfWeek.Friday)
         }
+    }
+
+    // The rounding week day is chosen from the keyboard as in every other box: steps of the closed box
+    // and typed prefixes are one choice, one snapshot and one step of undo, after which the box shows
+    // the day before.
+    function test_roundingWeekDayByKeys_data() {
+        return [
+            { tag: "three steps down", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], day: "Thursday" },
+            { tag: "typed prefix", keys: ["s", "u"], day: "Sunday" },
+            { tag: "one letter", keys: ["f"], day: "Friday" }
+        ]
+    }
+
+    function test_roundingWeekDayByKeys(data) {
+        calendar().dateChangeFrequency.value = CalendarInterfaceWrapper.DateChangeFrequency.Month
+        calendar().dateRound.value = CalendarInterfaceWrapper.DateRound.ToClosest
+        const wrapper = reloadedCalendar()
+        const page = createPage(wrapper)
+        const row = part(page, "roundDateWeekDayBox")
+        tryVerify(() => row.visible)
+        const box = row.comboBox
+        compare(box.currentText, "Monday")
+        const snapshots = createTemporaryObject(spyComponent, testCase,
+                                                { target: rendererWrapper.selectedObjects[0],
+                                                  signalName: "propertyAboutToBeModified" })
+        box.forceActiveFocus()
+        tryVerify(() => box.activeFocus)
+        for (const key of data.keys)
+            keyClick(key)
+        compare(box.currentText, data.day)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => !box.activeFocus)
+        compare(box.currentText, data.day)
+        compare(wrapper.roundDateWeekDay.value, box.currentValue)
+        compare(snapshots.count, 1)
+
+        rendererWrapper.onUndoClicked()
+        compare(calendar().roundDateWeekDay.value, CalendarInterfaceWrapper.DayOfWeek.Monday)
+        tryCompare(box, "currentText", "Monday")
     }
 
     function test_changeDateChoiceIsWritten() {
@@ -467,10 +508,11 @@ TestCase {
         compare(cells[daysInMonth - 1].text, daysInMonth + "\n" + (data.wide ? expected[daysInMonth - 1] : ""))
         if (!data.wide)
             return
-        // An edit of an offset shows at once.
+        // An edit of an offset shows as soon as it is handed on.
         const spinBox = part(page, "daysOffsetRow").spinBox
         spinBox.forceActiveFocus()
         keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
         compare(wrapper.daysOffset.value, 1)
         compare(cells[0].text, "1\n" + expected[1])
     }

@@ -37,6 +37,12 @@ TestCase {
         }
     }
 
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
     function editorCommands() {
         return [editorActions.undo, editorActions.redo, editorActions.copyObject, editorActions.pasteObject,
                 editorActions.deleteObject, editorActions.zoomIn, editorActions.zoomOut, editorActions.resetZoom]
@@ -346,6 +352,87 @@ TestCase {
         editorActions.undo.trigger()
         compare(objectCount(), 2)
         compare(nameOf(uid), oldName)
+    }
+
+    // A row of the panel's shown tab set, the tab that holds it made current as a click on the tab does.
+    function shownRow(panel, objectName) {
+        let name = null
+        tryVerify(() => {
+            name = findChild(panel, "nameProperty")
+            return name !== null
+        })
+        let tabSet = null
+        for (let item = name.parent; item && !tabSet; item = item.parent) {
+            if (item.tabBar !== undefined && item.stackLayout !== undefined)
+                tabSet = item
+        }
+        verify(tabSet, "the tab set")
+        const shown = () => {
+            const row = findChild(panel, objectName)
+            return row !== null && row.visible && row.enabled ? row : null
+        }
+        for (let tab = 0; tab < tabSet.tabBar.count && !shown(); ++tab) {
+            tabSet.tabBar.currentIndex = tab
+            tryCompare(tabSet.stackLayout, "currentIndex", tab)
+        }
+        tryVerify(() => shown() !== null, 5000, objectName + " shown")
+        return shown()
+    }
+
+    // Keys stepping one spin box make one undo step, as typing does; steps in the next field are a
+    // step of their own. Return ends the edit, and Ctrl+Z takes back each field's steps at once.
+    function test_keyStepsOfOneFieldAreOneUndoStep_data() {
+        return [
+            { tag: "position, Up", first: "x", second: "y", key: Qt.Key_Up },
+            { tag: "letter and line spacing, Up", first: "letterSpacing", second: "lineSpacing", key: Qt.Key_Up },
+            { tag: "position, Down", first: "y", second: "x", key: Qt.Key_Down, from: 40 }
+        ]
+    }
+
+    function test_keyStepsOfOneFieldAreOneUndoStep(data) {
+        openProject(100)
+        const panel = createTemporaryObject(panelComponent, testCase)
+        rendererWrapper.newObjectType.selectedObjectType = ObjectInterfaceWrapper.ObjectType.Text
+        rendererWrapper.newObjectType.selectedVariableType = ObjectInterfaceWrapper.VariableType.None
+        rendererWrapper.onSceneClicked(10, 10, false)
+        compare(rendererWrapper.selectedObjects.length, 1)
+        const object = rendererWrapper.selectedObjects[0]
+        if (data.from !== undefined) {
+            object[data.first].value = data.from
+            object[data.second].value = data.from
+        }
+        const first = shownRow(panel, data.first)
+        const second = shownRow(panel, data.second)
+        const firstBefore = first.valueProperty.value
+        const secondBefore = second.valueProperty.value
+        const snapshots = createTemporaryObject(spyComponent, testCase,
+                                                { target: object, signalName: "propertyAboutToBeModified" })
+
+        first.spinBox.contentItem.forceActiveFocus()
+        tryVerify(() => first.spinBox.activeFocus)
+        for (let i = 0; i < 5; ++i)
+            keyClick(data.key)
+        const firstStepped = first.spinBox.value
+        verify(firstStepped !== firstBefore, data.first + " stepped")
+        compare(first.spinBox.contentItem.text, first.spinBox.textFromValue(firstStepped, first.spinBox.locale))
+
+        second.spinBox.contentItem.forceActiveFocus()
+        tryVerify(() => second.spinBox.activeFocus)
+        compare(first.valueProperty.value, firstStepped)
+        for (let i = 0; i < 3; ++i)
+            keyClick(data.key)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !second.spinBox.activeFocus)
+        const secondStepped = second.valueProperty.value
+        verify(secondStepped !== secondBefore, data.second + " stepped")
+        compare(snapshots.count, 2)
+
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        compare(object[data.second].value, secondBefore)
+        compare(object[data.first].value, firstStepped)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        compare(object[data.first].value, firstBefore)
+        compare(object[data.second].value, secondBefore)
     }
 
     // The modified mark follows the project's state through the history: back at the saved state it

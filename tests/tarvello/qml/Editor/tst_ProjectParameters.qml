@@ -253,7 +253,7 @@ TestCase {
     }
 
     function test_steppingWritesAndMarksModified() {
-        const parameters = openProject({ PrintDistance: 5000, RowMultiply: 1 }, 30000)
+        let parameters = openProject({ PrintDistance: 5000, RowMultiply: 1 }, 30000)
         const window = createWindow()
         const distance = part(window, "printDistanceRow").spinBox
 
@@ -263,12 +263,24 @@ TestCase {
         compare(parameters.printDistance.value, 5000)
         verify(!rendererWrapper.isProjectModified)
 
-        keyClick(Qt.Key_Down)
-        compare(parameters.printDistance.value, 4999)
+        // Steps from the keyboard are one edit, as typing is: handed on as the field is left, and one
+        // step of undo.
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Down)
+        compare(distance.value, 4997)
+        compare(field(window, "printDistanceRow").text, "4997")
+        compare(parameters.printDistance.value, 5000)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !field(window, "printDistanceRow").activeFocus)
+        compare(parameters.printDistance.value, 4997)
         verify(rendererWrapper.isProjectModified)
         verify(rendererWrapper.isUndoEnabled)
+        rendererWrapper.onUndoClicked()
+        compare(rendererWrapper.projectParametersInterfaceWrapper.printDistance.value, 5000)
+        verify(!rendererWrapper.isProjectModified)
 
         // A project 30000 wide allows a row multiplicity of 1 only.
+        parameters = rendererWrapper.projectParametersInterfaceWrapper
         const rows = part(window, "rowMultiplyRow").spinBox
         compare(rows.to, 1)
         mouseClick(field(window, "rowMultiplyRow"))
@@ -308,15 +320,19 @@ TestCase {
         const lowHeight = window.height
         const width = window.width
 
+        // Each step is handed on with Return, which ends the edit.
         mouseClick(field(window, "textRepetitionsRow"))
         keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
         compare(parameters.textRepetitions.value, 2)
         verify(rendererWrapper.isProjectModified)
         tryVerify(() => row.visible)
         tryCompare(window, "height", lowHeight + 40)
         compare(window.width, width)
 
+        mouseClick(field(window, "textRepetitionsRow"))
         keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
         tryVerify(() => !row.visible)
         tryCompare(window, "height", lowHeight)
     }
@@ -369,6 +385,7 @@ TestCase {
 
         mouseClick(field(window, "rowMultiplyRow"))
         keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
         compare(parameters.rowMultiply.value, 6)
     }
 }
