@@ -1,5 +1,6 @@
 // The pictures of the scene, at printout resolution: one pixel of the picture is one dot.
 #include "rendererwrapper.h"
+#include "printerlocaletable.h"
 
 #include "textobjectinterfacewrapper.h"
 
@@ -114,8 +115,13 @@ void RendererWrapper::setQmlEngine(QQmlEngine* engine)
 {
     s_qmlEngine = engine;
     // Once per engine, which owns it; each bridge made later is served by it.
-    if (engine && !ImageProvider::of(engine))
+    if (engine && !ImageProvider::of(engine)) {
         engine->addImageProvider(providerId, new ImageProvider());
+        // Lists of names are shown in the order readers of the interface language expect.
+        QObject::connect(engine, &QQmlEngine::uiLanguageChanged, engine, [engine] {
+            PrinterLocaleTable::instance().setReadersLocale(QLocale(engine->uiLanguage()));
+        });
+    }
 }
 
 QPixmap RendererWrapper::projectPreview()

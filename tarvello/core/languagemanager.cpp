@@ -1,7 +1,6 @@
 #include "languagemanager.h"
 
 #include "coreconstants.h"
-#include "printerlocaletable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,8 +93,6 @@ void LanguageManager::loadTranslation(const QString& fileName)
     if (QCoreApplication::installTranslator(&m_translator)) {
         // What the interface writes in its language besides translated texts, dates for one, follows it.
         m_engine->setUiLanguage(QLocale(fileName).name());
-        // Lists of names are looked up in the order of the interface's readers.
-        PrinterLocaleTable::instance().setReadersLocale(QLocale(fileName));
         m_engine->retranslate();
     }
 }
