@@ -93,6 +93,25 @@ QPointF EditorProgram::showObjectRow(int row)
     return middleOf(*shown);
 }
 
+namespace {
+
+// Searched among the items the window shows, whatever object owns them: a page that a tab makes as it
+// shows belongs to no object of the window.
+QQuickItem* shownItemBelow(QQuickItem* item, const QString& objectName)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownItemBelow(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // The shown one: the panel's own, not a hidden copy that a rehearsal made.
 QQuickItem* EditorProgram::shownItem(const QString& objectName) const
 {
@@ -100,7 +119,7 @@ QQuickItem* EditorProgram::shownItem(const QString& objectName) const
         if (candidate->isVisible())
             return candidate;
     }
-    return nullptr;
+    return shownItemBelow(m_window->contentItem(), objectName);
 }
 
 bool EditorProgram::showLastObjectTab()
