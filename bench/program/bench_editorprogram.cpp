@@ -114,6 +114,7 @@ std::optional<std::string> measureBeside(const QString& action, const QString& p
     return std::nullopt;
 }
 
+// The run's iterations, each with the library's part of it.
 std::vector<RowIteration> rowIterations(const RowRun& run, const std::vector<double>& library)
 {
     const std::vector<double> program = column(run.lines, QStringLiteral("program"));
