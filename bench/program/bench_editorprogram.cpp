@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct Projects
     QString texts = writeBenchmarkProject(folder.path(), ProjectMix::Texts, 500);
     QString shapes = writeBenchmarkProject(folder.path(), ProjectMix::Shapes, 500);
     QString large = writeBenchmarkProject(folder.path(), ProjectMix::Shapes, 5000);
+    QString huge = writeBenchmarkProject(folder.path(), ProjectMix::Shapes, 20000);
 };
 
 const Projects& projects()
@@ -112,16 +114,24 @@ std::optional<std::string> measureBeside(const QString& action, const QString& p
     return std::nullopt;
 }
 
-// The counters of an action: the library's part, the program's own cost (program less library), the
-// minimal window's full redraw and that own cost in such redraws, each iteration against the redraws
-// beside it, and the own cost's two parts; all medians of the iterations.
-void reportAction(benchmark::State& state, const RowRun& run, const std::vector<double>& library)
+// The run's iterations, each with the library's part of it.
+std::vector<RowIteration> rowIterations(const RowRun& run, const std::vector<double>& library)
 {
     const std::vector<double> program = column(run.lines, QStringLiteral("program"));
     const std::vector<double> handling = column(run.lines, QStringLiteral("handling"));
     std::vector<RowIteration> iterations;
     for (std::size_t index = 0; index < program.size() && index < library.size(); ++index)
         iterations.push_back({program[index], library[index], run.redraws[index], handling[index]});
+    return iterations;
+}
+
+// The counters of an action: the library's part, the program's own cost (program less library), the
+// minimal window's full redraw and that own cost in such redraws, each iteration against the redraws
+// beside it, and the own cost's two parts; all medians of the iterations.
+void reportAction(benchmark::State& state, const RowRun& run, const std::vector<double>& library)
+{
+    const std::vector<double> program = column(run.lines, QStringLiteral("program"));
+    const std::vector<RowIteration> iterations = rowIterations(run, library);
     const std::optional<RowFigures> figures = rowFigures(iterations);
     if (!figures || iterations.size() != program.size() || program.size() != std::size_t(state.max_iterations)) {
         state.SkipWithError("the measuring process failed");
@@ -168,6 +178,50 @@ void registerAction(const std::string& name, const QString& action, const QStrin
         reportAction(state, run, action == QLatin1String("firstOpen") ? libraryFirstOpens(project, backend)
                                                                       : column(run.lines, QStringLiteral("library")));
     })->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMillisecond);
+}
+
+// What the editor's making ahead saves a first selection: the first selection of a row as `first` times
+// it, in new processes of a program that made ahead all it makes while it waits (before the open, and
+// after it where the user looked a while first) and of one that makes nothing ahead, taken in turns,
+// beside a later selection (`select`). The program's time, its own cost in redraws of the minimal
+// window, and each first selection's time over a later one's.
+void registerMadeAhead(const std::string& name, const QString& first, const QString& project, const Backend& backend)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        RowRun with;
+        RowRun without;
+        RowRun later;
+        for (int process = 0; process < freshIterations; ++process) {
+            for (auto& [action, run] : {std::pair{first, &with}, std::pair{first + QStringLiteral("NothingAhead"), &without}}) {
+                if (const std::optional<std::string> fault = measureBeside(action, project, 1, backend, *run)) {
+                    state.SkipWithError(fault->c_str());
+                    return;
+                }
+            }
+        }
+        if (const std::optional<std::string> fault = measureBeside(QStringLiteral("select"), project, steadyIterations, backend, later)) {
+            state.SkipWithError(fault->c_str());
+            return;
+        }
+        std::map<std::string, std::pair<double, RowFigures>> figures;
+        for (const auto& [part, run] : {std::pair{"with", &with}, std::pair{"without", &without}, std::pair{"later", &later}}) {
+            const std::optional<RowFigures> partFigures = rowFigures(rowIterations(*run, column(run->lines, QStringLiteral("library"))));
+            if (!partFigures) {
+                state.SkipWithError("the measuring process failed");
+                return;
+            }
+            figures[part] = {median(column(run->lines, QStringLiteral("program"))), *partFigures};
+        }
+        for (auto _ : state)
+            state.SetIterationTime(figures["without"].first);
+        for (const auto& [part, programAndFigures] : figures) {
+            state.counters[part + "_ms"] = programAndFigures.first * 1000.0;
+            state.counters[part + "_redraws"] = programAndFigures.second.redraws;
+        }
+        const double laterTime = figures["later"].first;
+        state.counters["with_over_later"] = figures["with"].first / laterTime;
+        state.counters["without_over_later"] = figures["without"].first / laterTime;
+    })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 // The frames of a first open, each in a new process: their time, their number, and their time in full
@@ -282,9 +336,22 @@ bool registerProgramBenchmarks()
         }
         for (const auto& [projectName, project] : {std::pair{"texts", projects().texts}, std::pair{"shapes", projects().shapes}})
             registerFirstOpenFrames(std::string("firstOpenFrames/") + projectName + "/" + backend.name, project, backend);
-        // What a window with no more than a list and a smaller property panel pays for the same change.
-        for (const auto& [rowName, action] : {std::pair{"select", "panelFloorSelect"}, std::pair{"values", "panelFloorValues"}})
-            registerAction(std::string("panelFloor/") + rowName + "/" + backend.name, QLatin1String(action), QString(), backend);
+        // The mixed project at 5,000 and 20,000 objects, beside `shapes` at 500: the same objects on the canvas.
+        for (const auto& [projectName, project] : {std::pair{"shapes5000", projects().large}, std::pair{"shapes20000", projects().huge}}) {
+            for (const char* action : {"open", "firstOpen", "select", "firstSelectAfterOpen", "drag", "undo", "redo", "textEdit"})
+                registerAction(std::string(action) + "/" + projectName + "/" + backend.name, QLatin1String(action), project, backend);
+        }
+        for (const auto& [projectName, project] : {std::pair{"texts", projects().texts}, std::pair{"shapes", projects().shapes}}) {
+            for (const char* first : {"firstSelectAfterOpen", "firstSelectAfterIdle"})
+                registerMadeAhead(std::string("rehearsals/") + first + "/" + projectName + "/" + backend.name, QLatin1String(first), project, backend);
+        }
+        // What a window with no more than a list of 200 rows and a panel of 21 controls pays for the
+        // same change: in Qt Quick Controls' Basic style, the floor, and in the program's.
+        for (const auto& [styleName, style] : {std::pair{"basicStyle", "Basic"}, std::pair{"programStyle", ""}}) {
+            for (const auto& [rowName, action] : {std::pair{"rowClick", "Select"}, std::pair{"shownValues", "Values"}})
+                registerAction(std::string("panelFloor/200rows21controls/") + rowName + "/" + styleName + "/" + backend.name,
+                               QStringLiteral("panelFloor%1%2").arg(QLatin1String(style), QLatin1String(action)), QString(), backend);
+        }
         registerFirstUse(backend.software ? "firstUseLarge/software" : "firstUseLarge/chosen", QStringLiteral("largeFirstUse"), backend);
         registerMemory(backend);
     }

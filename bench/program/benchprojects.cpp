@@ -26,6 +26,11 @@ using Code = BarcodeObjectInterface::BarcodeType;
 
 constexpr int areaWidth = 4000;
 constexpr int areaHeight = 64;
+// The first objects lie in the part of the print area that the canvas shows as the project opens
+// (some 630 dots at its zoom in a maximized full-HD window), the others beyond it: projects of every
+// size show the same objects.
+constexpr int shownObjects = 40;
+constexpr int shownWidth = 600;
 
 struct Entry
 {
@@ -75,7 +80,9 @@ void addObject(EditorInterface& editor, ProjectMix mix, int index)
     if (!object)
         return;
     const bool outside = index % 40 == 39;
-    object->setX(outside ? areaWidth - 8 : (index * 37) % (areaWidth - 80));
+    const int x = index < shownObjects ? (index * 37) % (shownWidth - 80)
+                                       : shownWidth + (index * 37) % (areaWidth - shownWidth - 80);
+    object->setX(outside ? areaWidth - 8 : x);
     object->setY((index * 5) % (areaHeight / 2));
     // As the program makes them: a new plain text or code shows its name.
     if (auto* shape = dynamic_cast<ShapeObjectInterface*>(object)) {

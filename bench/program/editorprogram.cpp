@@ -3,6 +3,7 @@
 #include "mainwindowloader.h"
 #include "rendererwrapper.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QQuickItem>
@@ -13,12 +14,21 @@
 
 #include <cstdio>
 
-EditorProgram::EditorProgram()
+EditorProgram::EditorProgram(MadeAhead madeAhead)
 {
     loadMainWindow(m_engine, m_fileSystemManager, m_versionInfo, m_legalInfo);
     if (m_engine.rootObjects().isEmpty())
         return;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    // Before the event loop first runs, so that nothing was made ahead yet.
+    if (madeAhead == MadeAhead::Nothing) {
+        QObject* page = m_window ? m_window->findChild<QObject*>(QStringLiteral("editorPage")) : nullptr;
+        if (!page || !page->setProperty("makesAhead", false)) {
+            std::fprintf(stderr, "The editor page makes ahead whatever the benchmark asks.\n");
+            m_window = nullptr;
+            return;
+        }
+    }
     m_renderer = m_window ? m_window->findChild<RendererWrapper*>() : nullptr;
     // Found once: searching the window's items is the benchmark's work, not the program's.
     m_issuesButton = m_window ? m_window->findChild<QObject*>(QStringLiteral("errorsButton")) : nullptr;
@@ -83,6 +93,25 @@ QPointF EditorProgram::showObjectRow(int row)
     return middleOf(*shown);
 }
 
+namespace {
+
+// Searched among the items the window shows, whatever object owns them: a page that a tab makes as it
+// shows belongs to no object of the window.
+QQuickItem* shownItemBelow(QQuickItem* item, const QString& objectName)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownItemBelow(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // The shown one: the panel's own, not a hidden copy that a rehearsal made.
 QQuickItem* EditorProgram::shownItem(const QString& objectName) const
 {
@@ -90,7 +119,7 @@ QQuickItem* EditorProgram::shownItem(const QString& objectName) const
         if (candidate->isVisible())
             return candidate;
     }
-    return nullptr;
+    return shownItemBelow(m_window->contentItem(), objectName);
 }
 
 bool EditorProgram::showLastObjectTab()
@@ -166,5 +195,25 @@ void EditorProgram::idle()
     QEventLoop loop;
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     loop.exec();
+    settle();
+}
+
+void EditorProgram::idleUntilMadeAhead()
+{
+    idle();
+    const auto allMade = [this] {
+        for (const char* name : {"selectionRehearsal", "rowsRehearsal"}) {
+            const QObject* rehearsal = m_window->findChild<QObject*>(QLatin1String(name));
+            if (rehearsal && !rehearsal->property("done").toBool())
+                return false;
+        }
+        return true;
+    };
+    QDeadlineTimer deadline(10000);
+    while (!allMade() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     settle();
 }

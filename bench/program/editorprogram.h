@@ -18,7 +18,11 @@ class RendererWrapper;
 class EditorProgram
 {
 public:
-    EditorProgram();
+    // Whether the editor makes ahead, while the program waits, what a first selection and the first
+    // rows need (as the user's program does), or makes nothing ahead: what that saves a first selection.
+    enum class MadeAhead { AsTheProgramDoes, Nothing };
+
+    explicit EditorProgram(MadeAhead madeAhead = MadeAhead::AsTheProgramDoes);
 
     bool isReady() const { return m_window && m_renderer; }
     QQuickWindow* window() const { return m_window; }
@@ -52,6 +56,9 @@ public:
     // Runs the event loop for a while with nothing to do, as a user who only looks: the program's
     // work for idle moments is done.
     void idle();
+    // Idles as long as the editor still makes things ahead (at most ten seconds), as a user's program
+    // that waited long enough for all of it.
+    void idleUntilMadeAhead();
 
 private:
     QQuickItem* shownItem(const QString& objectName) const;

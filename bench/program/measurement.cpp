@@ -364,16 +364,23 @@ void select(const Setting& setting)
 // selection draws them again in both or in neither: loaded a second earlier, the library's drew
 // them all again at a selection right after the open, where the program's did not, and its part
 // came out larger than the program's whole handling.
-void firstSelect(const Setting& setting, bool afterIdle)
+// Made ahead as the user's program makes it, the program waits before the open until all is made.
+void firstSelect(const Setting& setting, bool afterIdle, EditorProgram::MadeAhead madeAhead = EditorProgram::MadeAhead::AsTheProgramDoes)
 {
     for (int iteration = 0; iteration < setting.iterations; ++iteration) {
-        EditorProgram program;
-        program.idle();
+        EditorProgram program(madeAhead);
+        require(program.isReady(), QStringLiteral("The program's window was not made."));
+        if (madeAhead == EditorProgram::MadeAhead::AsTheProgramDoes)
+            program.idleUntilMadeAhead();
+        else
+            program.idle();
         program.openProject(setting.project);
         program.settle();
         std::unique_ptr<EditorInterface> library = libraryEditorFor(setting.project);
         const QPointF row = objectRowInView(program, shownRow(shownRows(program, *library, selectionKinds), iteration));
-        if (afterIdle)
+        if (afterIdle && madeAhead == EditorProgram::MadeAhead::AsTheProgramDoes)
+            program.idleUntilMadeAhead();
+        else if (afterIdle)
             program.idle();
         const ActionTimes times = clickAt(program, row);
         const double libraryTime = librarySelection(*library, program.renderer()->selectedUids().value(0, -1));
@@ -542,16 +549,19 @@ void minimalWindowRedraw(const Setting& setting)
 }
 
 // What any Qt Quick window of this size pays to show a selection as the editor shows one, without the
-// editor: a list whose clicked row is highlighted, and a panel of controls of the program's style that
-// shows the row's values (spin boxes, choices, check boxes and a text field, fewer than the editor's
-// property panel holds). Timed: a click on a row, pressed and let go, or the values of another row
-// shown, as an undo shows another state; each up to the frames that show it.
-void panelFloor(const Setting& setting, bool click)
+// editor: a list of 200 rows whose clicked row is highlighted, and a panel of 21 controls that shows
+// the row's values (twelve spin boxes, four combo boxes, four check boxes and a text field, fewer than
+// the editor's property panel holds), of Qt Quick Controls' Basic style or of the program's. Timed: a
+// click on a row, pressed and let go, or the values of another row shown, as an undo shows another
+// state; each changes every control, up to the frames that show it.
+enum class PanelStyle { Basic, Program };
+
+void panelFloor(const Setting& setting, bool click, PanelStyle style)
 {
+    // The Basic style's own types, whatever style the process set; or the style the process set, the program's.
+    const QByteArray controls = style == PanelStyle::Basic ? "import QtQuick.Controls.Basic\n" : "import QtQuick.Controls\n";
     QQmlApplicationEngine engine;
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Controls
+    engine.loadData("import QtQuick\n" + controls + R"(
         Window {
             property int selected: -1
 
@@ -743,9 +753,13 @@ int runMeasurement(const QStringList& arguments)
         {QStringLiteral("firstOpenFrames"), [&] { firstOpenFrames(setting); }},
         {QStringLiteral("firstSelectAfterOpen"), [&] { firstSelect(setting, false); }},
         {QStringLiteral("firstSelectAfterIdle"), [&] { firstSelect(setting, true); }},
+        {QStringLiteral("firstSelectAfterOpenNothingAhead"), [&] { firstSelect(setting, false, EditorProgram::MadeAhead::Nothing); }},
+        {QStringLiteral("firstSelectAfterIdleNothingAhead"), [&] { firstSelect(setting, true, EditorProgram::MadeAhead::Nothing); }},
         {QStringLiteral("minimalWindowRedraw"), [&] { minimalWindowRedraw(setting); }},
-        {QStringLiteral("panelFloorSelect"), [&] { panelFloor(setting, true); }},
-        {QStringLiteral("panelFloorValues"), [&] { panelFloor(setting, false); }},
+        {QStringLiteral("panelFloorSelect"), [&] { panelFloor(setting, true, PanelStyle::Program); }},
+        {QStringLiteral("panelFloorValues"), [&] { panelFloor(setting, false, PanelStyle::Program); }},
+        {QStringLiteral("panelFloorBasicSelect"), [&] { panelFloor(setting, true, PanelStyle::Basic); }},
+        {QStringLiteral("panelFloorBasicValues"), [&] { panelFloor(setting, false, PanelStyle::Basic); }},
         {QStringLiteral("largeFirstUse"), [&] { largeFirstUse(setting); }},
         {QStringLiteral("libraryLargeFirstUse"), [&] { libraryLargeFirstUse(setting); }},
         {QStringLiteral("memory"), [&] { memory(setting); }},

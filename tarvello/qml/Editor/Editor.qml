@@ -6,6 +6,12 @@ import Common
 Item {
     id: editor
 
+    objectName: "editorPage"
+
+    // Whether the page makes ahead, while the program waits for the user, what a first selection and
+    // the first rows need. Only the program's benchmark turns this off, to show what it saves.
+    property bool makesAhead: true
+
     Scene {
         id: scene
 
@@ -76,7 +82,7 @@ Item {
     // the first selection needs.
     Timer {
         interval: 250
-        running: true
+        running: editor.makesAhead
         onTriggered: rightSideBar.prepare()
     }
 
@@ -142,10 +148,12 @@ Item {
     SelectionRehearsal {
         objectName: "selectionRehearsal"
         panel: rightSideBar
+        enabled: editor.makesAhead
     }
 
     RowsRehearsal {
         objectName: "rowsRehearsal"
+        enabled: editor.makesAhead
         stage: editor.Window.contentItem
         objectsList: leftSideBar.objectsList
         alertsList: objectAlerts
@@ -175,7 +183,7 @@ Item {
         function onIsProjectOpenedChanged() {
             if (rendererWrapper.isProjectOpened)
                 Zoom.adjustZoom(rendererWrapper.height.value)
-            firstFrameOfProject.pending = rendererWrapper.isProjectOpened
+            firstFrameOfProject.pending = rendererWrapper.isProjectOpened && editor.makesAhead
         }
     }
 }

@@ -13,6 +13,8 @@ import RendererWrapper
 QtObject {
     id: root
 
+    // Off, nothing is made ahead.
+    property bool enabled: true
     // Where the hidden copies are held: in the window, so that they are laid out, but in no page.
     required property Item stage
     // The page's own objects list and issues panel: out of sight and empty, they show the scratch
@@ -42,7 +44,7 @@ QtObject {
     property ScratchObjects scratch: ScratchObjects {}
     property Timer timer: Timer {
         interval: root.roundsLeft === root.rounds ? root.delay : root.pace
-        running: root.waiting && !root.done
+        running: root.enabled && root.waiting && !root.done
         repeat: true
         onTriggered: root.next()
     }

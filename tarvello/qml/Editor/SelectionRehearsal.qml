@@ -12,6 +12,8 @@ import RendererWrapper
 QtObject {
     id: root
 
+    // Off, nothing is made ahead.
+    property bool enabled: true
     required property Item panel
     // Showings of each kind: the engine compiles a function at its third call.
     property int rounds: 3
@@ -29,7 +31,7 @@ QtObject {
     property ScratchObjects scratch: ScratchObjects {}
     property Timer timer: Timer {
         interval: root.delay
-        running: root.waiting && !root.done
+        running: root.enabled && root.waiting && !root.done
         onTriggered: root.next()
     }
     // Kinds shown often enough already, by "type/variable".
