@@ -1,0 +1,18 @@
+#pragma once
+// Where one editor picture differs from the one before it.
+
+#include <QRect>
+#include <QtGlobal>
+
+#include <vector>
+
+struct RenderDamage
+{
+    // The number of the render, unique in the process: a picture follows the one before it only
+    // when their numbers follow each other.
+    quint64 render = 0;
+    // Every pixel may have changed: the first picture of a project, another size, most of it redrawn.
+    bool whole = true;
+    // Otherwise every pixel that differs from the picture before lies in one of these.
+    std::vector<QRect> rectangles;
+};
