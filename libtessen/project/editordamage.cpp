@@ -133,6 +133,7 @@ void EditorDamage::refile(const std::vector<quint64>& now, std::vector<int>& cha
 
 void EditorDamage::setLast(bool whole, const std::vector<QRect>& rectangles)
 {
+    m_last.follows = m_last.render;
     m_last.render = ++renders;
     m_last.whole = whole;
     m_last.rectangles.assign(rectangles.begin(), rectangles.end());
