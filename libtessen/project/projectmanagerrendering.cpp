@@ -267,7 +267,7 @@ QImage ProjectManager::render()
     QImage& buffer = m_open->imageBuffers.first();
     // Untouched since the last render, the buffer still holds what that render composed.
     const bool kept = !damage.isWhole() && m_open->editorBufferKey == buffer.cacheKey()
-        && m_open->editorPicture.size() == buffer.size() && !m_open->objects.empty();
+        && m_open->editorPicture.size() == buffer.size();
     if (kept && damage.isEmpty()) {
         damage.setLast(false, {});
         return m_open->editorPicture;
@@ -296,11 +296,6 @@ QImage ProjectManager::renderWhole(QImage& buffer)
     // The editor's picture is no printout: the printer face draws this buffer anew.
     markBuffersUndrawn();
     damage.setLast(true, {});
-    if (m_open->objects.empty()) {
-        damage.noteWhole();
-        buffer.fill(Qt::white);
-        return buffer.copy();
-    }
 
     // Untouched since the last render, the buffer is transparent but where that render composed.
     if (m_open->editorPictureDrawn && m_open->editorBufferKey == buffer.cacheKey()) {
