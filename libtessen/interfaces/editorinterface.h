@@ -4,6 +4,7 @@
 #include "objectinterface.h"
 #include "printertype.h"
 #include "projectparametersinterface.h"
+#include "renderdamage.h"
 #include "tessenexport.h"
 
 #include <QImage>
@@ -55,6 +56,8 @@ public:
     virtual void setHeight(int height) = 0;
     virtual void refreshObjectsContent() = 0;
     virtual QImage render() = 0;
+    // Where the picture of the last render() differs from the one of the render before it.
+    virtual const RenderDamage& lastRenderDamage() const = 0;
     virtual std::list<std::pair<int, ObjectInterface::ObjectStatus>> objectsStatus() = 0;
     virtual std::list<ObjectInterface*> objects() = 0;
     virtual std::list<ObjectInterface*> objects(std::function<bool(ObjectInterface*)> filter) = 0;

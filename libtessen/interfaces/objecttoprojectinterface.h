@@ -42,6 +42,9 @@ public:
     // a text or barcode object keeps a record per buffer of its own project.
     virtual int numberOfBuffers() { return 1; }
     virtual int currentBuffer() { return 0; }
+    // What the object with the identity shows may have changed: the editor's next picture looks at
+    // it again.
+    virtual void objectDrawingChanged(quint64 identity) { Q_UNUSED(identity) }
 
 protected:
     // An object never deletes its project.

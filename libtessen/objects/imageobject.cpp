@@ -198,6 +198,16 @@ bool ImageObject::drawsOutsideState() const
     return owningProject()->mode() == 0;
 }
 
+void ImageObject::followOutsideState()
+{
+    // The drawing reads the file again; only a file other than the one last read changes it.
+    if (!m_content.isEmpty())
+        return;
+    const QString path = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
+    if (path != m_resolvedPath || FileLookup::fileStamp(path) != m_fileStamp)
+        drawingChanged();
+}
+
 void ImageObject::render(QImage& target)
 {
     if (target.isNull())

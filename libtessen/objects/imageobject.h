@@ -21,6 +21,8 @@ public:
     QJsonObject writeJson() override;
     // The editor reads the picture's file at every drawing.
     bool drawsOutsideState() const override;
+    // The file of the name found elsewhere, gone, replaced or rewritten.
+    void followOutsideState() override;
     void render(QImage& target) override;
 
     QString imageFile() override;

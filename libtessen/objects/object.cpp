@@ -92,6 +92,9 @@ void Object::setStatus(ObjectStatus status)
 {
     // Drawing may depend on the status (a barcode in error draws nothing): hasDrawingChanged
     // compares it with the status the object was last drawn with.
+    // The status tints the object's tile in the editor's picture.
+    if (m_status != status)
+        noteDrawingChange();
     m_status = status;
     if (status == ObjectStatus::DataCorruption)
         m_changedSinceRefusal = false;
@@ -175,9 +178,29 @@ QJsonObject Object::toJson()
 
 void Object::propertiesChanged()
 {
+    forgetKeptState();
+    noteDrawingChange();
+}
+
+void Object::forgetKeptState()
+{
     m_keptJson.reset();
     m_drawingChanged = true;
     m_changedSinceRefusal = true;
+}
+
+void Object::noteDrawingChange()
+{
+    if (m_project)
+        m_project->objectDrawingChanged(m_identity);
+}
+
+void Object::changeLayer(int layer)
+{
+    if (m_layer == layer)
+        return;
+    m_layer = layer;
+    forgetKeptState();
 }
 
 QJsonObject Object::writeJson()
@@ -426,6 +449,8 @@ bool Object::isVisible()
 
 void Object::setVisibility(bool visible)
 {
+    if (m_visible != visible)
+        noteDrawingChange();
     m_visible = visible;
 }
 
@@ -474,6 +499,7 @@ QList<ObjectInterface::ObjectParameters> Object::settle()
     const bool refusalStands = m_status != ObjectStatus::DataCorruption || !m_changedSinceRefusal;
     if (decided == ObjectStatus::Ok && !isSettledStatus(m_status) && refusalStands)
         decided = m_status;
+    // A new status is noted as a change of what the object shows; its values noted theirs.
     setStatus(decided);
     return invalid;
 }

@@ -52,7 +52,11 @@ public:
     // Every change of a value the JSON holds passes here: the kept JSON and drawing are dropped.
     void propertiesChanged();
     // What the object draws changed while its JSON did not (refreshed content).
-    void drawingChanged() { m_drawingChanged = true; }
+    void drawingChanged()
+    {
+        m_drawingChanged = true;
+        noteDrawingChange();
+    }
     // Whether the object changed what it draws since the ink count last drew it. Of the status
     // only errors count (a barcode in error draws nothing): warnings come and go with every
     // render and never change a pixel.
@@ -67,6 +71,9 @@ public:
     }
     // Whether what the object draws may change with something outside it, such as a file.
     virtual bool drawsOutsideState() const { return false; }
+    // Where something outside the object that it draws has changed since its last drawing, notes
+    // that as a change of what it shows, so that the editor draws it again.
+    virtual void followOutsideState() {}
 
     PrintoutsObject type() override;
     // Renames only when the project reports the name unique.
@@ -152,8 +159,9 @@ public:
     void resizeFrame(int width, int height);
     void moveFrame(int x, int y);
     void setUID(int uid) { assign(m_uid, uid); }
-    // Stores the layer; the project calls it when it reorders its objects.
-    void changeLayer(int layer) { assign(m_layer, layer); }
+    // Stores the layer; the project calls it when it reorders its objects. A new number alone
+    // changes no pixel: the project notes a new order itself.
+    void changeLayer(int layer);
     void setNeedsToBeRenderedFlag() { m_needsToBeRendered = true; }
     void clearNeedsToBeRenderedFlag() { m_needsToBeRendered = false; }
     void clearOutsidePrintingAreaStatus();
@@ -191,6 +199,11 @@ protected:
     }
 
 private:
+    // Tells the project that what the object shows in the editor may have changed.
+    void noteDrawingChange();
+    // The kept JSON and every mark of the last drawing go.
+    void forgetKeptState();
+
     const quint64 m_identity;
     QString m_name = QStringLiteral("Object");
     ObjectType m_type;

@@ -108,13 +108,17 @@ void PartialRedraw::clearRegion(QImage& image, const QRect& region)
     fillPixels(image, region, 0);
 }
 
-bool PartialRedraw::run(const std::vector<int>& changed)
+bool PartialRedraw::run(const std::vector<int>& changed, const std::vector<QRect>& alsoDirty)
 {
     std::vector<QRect>& dirty = m_workspace.dirty;
     dirty.clear();
     for (const int index : changed) {
         if (const QRect& rectangle = m_columns.rectangle(index); !rectangle.isEmpty())
             dirty.push_back(rectangle);
+    }
+    for (const QRect& rectangle : alsoDirty) {
+        if (const QRect inside = rectangle & m_picture.rect(); !isCovered(inside, dirty))
+            dirty.push_back(inside);
     }
 
     for (int pass = 0; pass < maximumPasses; ++pass) {

@@ -40,8 +40,10 @@ public:
 
     // Clears every pixel that a changed object covered or covers now, draws there every object that
     // meets those pixels and keeps every other pixel as it was. False when that part is too large
-    // to be worth it; the caller then redraws the whole picture.
-    bool run(const std::vector<int>& changed);
+    // to be worth it; the caller then redraws the whole picture. alsoDirty: more pixels to redraw,
+    // such as where objects that are gone drew. After a true run, the workspace's dirty holds every
+    // rectangle redrawn.
+    bool run(const std::vector<int>& changed, const std::vector<QRect>& alsoDirty = {});
 
     // Makes the part of the region inside the picture fully transparent.
     static void clearRegion(QImage& image, const QRect& region);

@@ -226,4 +226,11 @@ void ProjectManager::normaliseLayers(Objects& objects)
 void ProjectManager::checkObjectsLayer()
 {
     normaliseLayers(m_open->objects);
+    m_open->editorDamage.noteOrderChange();
+}
+
+void ProjectManager::objectDrawingChanged(quint64 identity)
+{
+    if (m_mode == 0)
+        m_open->editorDamage.noteChange(identity);
 }

@@ -12,6 +12,7 @@
 #include "objects/object.h"
 #include "objects/objectfactory.h"
 #include "objects/shapepictures.h"
+#include "editordamage.h"
 #include "inkcount.h"
 #include "printedbuffer.h"
 #include "projectexport.h"
@@ -90,6 +91,7 @@ public:
     DrawingSurfaces* drawingSurfaces() override;
     int numberOfBuffers() override;
     int currentBuffer() override;
+    void objectDrawingChanged(quint64 identity) override;
 
     void setPrinterType(PrinterTypes type) override;
     PrinterTypes printerType() override;
@@ -112,6 +114,7 @@ public:
 
     void refreshObjectsContent() override;
     QImage render() override;
+    const RenderDamage& lastRenderDamage() const override;
     std::list<std::pair<int, ObjectInterface::ObjectStatus>> objectsStatus() override;
     std::list<ObjectInterface*> objects() override;
     std::list<ObjectInterface*> objects(std::function<bool(ObjectInterface*)> filter) override;
@@ -265,6 +268,14 @@ private:
     QImage& editorScratch();
     // The kept picture render() returns, at buffer 0's size; a fresh one while a caller holds the last.
     QImage& editorPicture();
+    // The editor's picture drawn anew from every visible object.
+    QImage renderWhole(QImage& buffer);
+    // The editor's picture drawn again only where objects changed since the last one; none, having
+    // left the picture to a whole render, where that is not worth it.
+    std::optional<QImage> renderDamaged(QImage& buffer);
+    // Draws one object into buffer 0 as the editor's picture shows it, leaving the scratch picture
+    // clear; returns the part of buffer 0 it drew on.
+    QRect composeObject(Object* object, QImage& scratch, QImage& buffer, QPainter& composer);
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     // Turns the object's frame on the scratch picture into its tinted tile and composes that into
@@ -348,6 +359,8 @@ private:
         // Working storage of the editor's render, kept between renders.
         std::vector<QRect> editorComposed;
         std::vector<QRect> editorSorted;
+        // What changed since the editor's last picture, and where that picture holds each object.
+        EditorDamage editorDamage;
         // What the printer face keeps of the printouts the buffers hold, forgotten whole with them.
         struct Printouts
         {

@@ -207,6 +207,7 @@ ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> obje
     giveUniqueUid(added);
     m_open->objects.push_back(std::move(object));
     m_open->objectIndex[added->uid()] = added;
+    m_open->editorDamage.noteOrderChange();
     for (const QJsonValue& entry : m_open->objectsState) {
         const QJsonValue uid = entry.toObject().value(QStringLiteral("UID"));
         if (isInt(uid) && uid.toInt(-1) == added->uid())
@@ -218,6 +219,7 @@ ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> obje
 ProjectManager::ObjectPosition ProjectManager::deleteObjectFromProject(ObjectPosition position, int uid)
 {
     m_open->objectIndex.erase(*position ? (*position)->uid() : uid);
+    m_open->editorDamage.noteOrderChange();
     return m_open->objects.erase(position);
 }
 

@@ -179,8 +179,10 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
         const auto byPlace = [&places](const auto& first, const auto& second) {
             return placeOf(places, first->uid()) < placeOf(places, second->uid());
         };
-        if (!std::is_sorted(m_open->objects.begin(), m_open->objects.end(), byPlace))
+        if (!std::is_sorted(m_open->objects.begin(), m_open->objects.end(), byPlace)) {
             std::stable_sort(m_open->objects.begin(), m_open->objects.end(), byPlace);
+            m_open->editorDamage.noteOrderChange();
+        }
     }
     setTrashObjects(snapshot.trash);
 }

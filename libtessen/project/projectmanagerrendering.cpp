@@ -244,25 +244,58 @@ QImage& ProjectManager::editorPicture()
 QImage ProjectManager::render()
 {
     const FileLookupBatch lookups;
+    EditorDamage& damage = m_open->editorDamage;
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
-    // are followed all the same, as they change what it saves.
+    // are followed all the same, as they change what it saves; a followed change is noted as damage.
     for (const auto& object : m_open->objects) {
-        object->settleIfPending();
         if (auto* variableObject = VariableObject::of(object.get()))
             variableObject->followFiles();
+        else if (object->drawsOutsideState())
+            object->followOutsideState();
+    }
+    if (m_open->imageBuffers.isEmpty()) {
+        for (const auto& object : m_open->objects) {
+            object->settleIfPending();
+            if (object->isVisible() && int(object->status()) > 0)
+                object->resetStatus();
+        }
+        damage.noteWhole();
+        damage.setLast(true, {});
+        return {};
+    }
+
+    QImage& buffer = m_open->imageBuffers.first();
+    // Untouched since the last render, the buffer still holds what that render composed.
+    const bool kept = !damage.isWhole() && m_open->editorBufferKey == buffer.cacheKey()
+        && m_open->editorPicture.size() == buffer.size();
+    if (kept && damage.isEmpty()) {
+        damage.setLast(false, {});
+        return m_open->editorPicture;
+    }
+    if (kept) {
+        if (std::optional<QImage> picture = renderDamaged(buffer))
+            return *picture;
+    }
+    return renderWhole(buffer);
+}
+
+const RenderDamage& ProjectManager::lastRenderDamage() const
+{
+    return m_open->editorDamage.last();
+}
+
+QImage ProjectManager::renderWhole(QImage& buffer)
+{
+    EditorDamage& damage = m_open->editorDamage;
+    const EditorDamage::Rendering rendering(damage);
+    for (const auto& object : m_open->objects) {
+        object->settleIfPending();
         if (object->isVisible() && int(object->status()) > 0)
             object->resetStatus();
     }
-    if (m_open->imageBuffers.isEmpty())
-        return {};
-
-    QImage& buffer = m_open->imageBuffers.first();
     // The editor's picture is no printout: the printer face draws this buffer anew.
     markBuffersUndrawn();
-    if (m_open->objects.empty()) {
-        buffer.fill(Qt::white);
-        return buffer.copy();
-    }
+    damage.setLast(true, {});
 
     // Untouched since the last render, the buffer is transparent but where that render composed.
     if (m_open->editorPictureDrawn && m_open->editorBufferKey == buffer.cacheKey()) {
@@ -274,62 +307,25 @@ QImage ProjectManager::render()
     QImage& scratch = editorScratch();
     std::vector<QRect>& composed = m_open->editorComposed;
     composed.clear();
+    std::vector<quint64> identities;
+    std::vector<QRect> rectangles;
+    identities.reserve(m_open->objects.size());
+    rectangles.reserve(m_open->objects.size());
     {
         const ShapeBoard::Session shapes(m_open->surfaces.shapeBoard());
         QPainter composer(&buffer);
-        // Objects draw only inside their frames, so clearing what the last object drew is enough.
-        QRect drawn;
         for (const auto& object : m_open->objects) {
-            if (!object->isVisible())
-                continue;
-            // The frame a shape's turn or line width gives, and the stretch back into the area,
-            // come before the lower objects are chosen and before drawing, so this picture already
-            // shows the frame that the project now holds and prints.
-            ShapeObject* shape = asShape(object.get());
-            if (shape)
-                shape->settleFrame();
-            object->reachIntoArea();
-            PartialRedraw::clearRegion(scratch, drawn);
-            drawn = QRect();
-            // Most shapes need no scratch picture: their kept picture composes straight.
-            if (shape) {
-                if (const std::optional<QRect> region = composeShapeIntoBuffer(shape, buffer)) {
-                    composed.push_back(*region);
-                    continue;
-                }
-            }
-            const bool inverted = shape && shape->isInverted();
-            drawn = object->area();
-            if (inverted)
-                drawn |= drawLowerLayersUnder(shape, scratch);
-
-            const bool transparent = object->transparency();
-            object->setTransparencyForDrawing(true);
-            object->render(scratch);
-            drawn |= object->area();
-            // A frame that the drawing itself moved wholly out of the area is stretched back, and
-            // drawn again in the frame the project now holds, as a load of it draws it.
-            const QRect drawnFrame = object->area();
-            object->reachIntoArea();
-            if (object->area() != drawnFrame) {
-                PartialRedraw::clearRegion(scratch, drawn);
-                drawn |= object->area();
-                if (inverted)
-                    drawn |= drawLowerLayersUnder(shape, scratch);
-                object->draw(scratch);
-            }
-            object->setTransparencyForDrawing(transparent);
-            const QRect region = composeIntoBuffer(object.get(), scratch, buffer, composer);
+            identities.push_back(object->identity());
+            QRect region;
+            if (object->isVisible())
+                region = composeObject(object.get(), scratch, buffer, composer);
             if (!region.isEmpty())
                 composed.push_back(region);
-            drawn |= object->area();
-            // The composition cleared its tile; only what was drawn beyond it is left.
-            if (drawn.intersected(scratch.rect()) == region)
-                drawn = QRect();
+            rectangles.push_back(region);
         }
-        PartialRedraw::clearRegion(scratch, drawn);
     }
     m_open->editorBufferKey = buffer.cacheKey();
+    damage.keep(std::move(identities), std::move(rectangles), buffer.width());
 
     // The buffer is transparent, and the kept picture white, outside where objects were composed
     // last time and this time; only there the picture changes.
@@ -359,6 +355,117 @@ QImage ProjectManager::render()
     else
         m_open->editorPictureDrawn.emplace(std::move(composed));
     return picture;
+}
+
+std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
+{
+    EditorDamage& damage = m_open->editorDamage;
+    std::vector<int> changed;
+    std::vector<QRect> dirty;
+    damage.collect(
+        [this] {
+            std::vector<quint64> identities;
+            identities.reserve(m_open->objects.size());
+            for (const auto& object : m_open->objects)
+                identities.push_back(object->identity());
+            return identities;
+        },
+        changed, dirty);
+    const EditorDamage::Rendering rendering(damage);
+    const QRect whole = buffer.rect();
+    const auto rectangle = [this, &whole](int index) {
+        Object* object = m_open->objects[std::size_t(index)].get();
+        return object->isVisible() ? object->area().intersected(whole) : QRect();
+    };
+    // Where a changed object stands now is redrawn at once, without waiting for it to be drawn there.
+    for (const int index : changed) {
+        Object* object = m_open->objects[std::size_t(index)].get();
+        object->settleIfPending();
+        dirty.push_back(rectangle(index));
+    }
+    markBuffersUndrawn();
+
+    QImage& scratch = editorScratch();
+    bool redrawn = false;
+    {
+        const ShapeBoard::Session shapes(m_open->surfaces.shapeBoard());
+        QPainter composer(&buffer);
+        const auto draw = [&](int index) {
+            Object* object = m_open->objects[std::size_t(index)].get();
+            if (!object->isVisible())
+                return;
+            object->settleIfPending();
+            // As the whole render does before drawing: warnings come anew with each drawing.
+            if (int(object->status()) > 0)
+                object->resetStatus();
+            composeObject(object, scratch, buffer, composer);
+        };
+        PartialRedraw redraw(buffer, damage.columns(), rectangle, draw, damage.workspace());
+        redrawn = redraw.run(changed, dirty);
+    }
+    if (!redrawn) {
+        damage.noteWhole();
+        return std::nullopt;
+    }
+    m_open->editorBufferKey = buffer.cacheKey();
+    // The whole render's list of composed regions no longer tells where the buffer holds objects.
+    m_open->editorPictureDrawn.reset();
+
+    const std::vector<QRect>& redrawnRectangles = damage.workspace().dirty;
+    const bool fresh = !m_open->editorPicture.isDetached();
+    QImage& picture = editorPicture();
+    if (fresh) {
+        overWhite(buffer, picture, picture.rect());
+    } else {
+        for (const QRect& region : redrawnRectangles)
+            overWhite(buffer, picture, region);
+    }
+    damage.setLast(false, redrawnRectangles);
+    return picture;
+}
+
+QRect ProjectManager::composeObject(Object* object, QImage& scratch, QImage& buffer, QPainter& composer)
+{
+    // The frame a shape's turn or line width gives, and the stretch back into the area, come
+    // before the lower objects are chosen and before drawing, so this picture already shows the
+    // frame that the project now holds and prints.
+    ShapeObject* shape = asShape(object);
+    if (shape)
+        shape->settleFrame();
+    object->reachIntoArea();
+    // Most shapes need no scratch picture: their kept picture composes straight.
+    if (shape) {
+        if (const std::optional<QRect> region = composeShapeIntoBuffer(shape, buffer))
+            return *region;
+    }
+    const bool inverted = shape && shape->isInverted();
+    // Objects draw only inside their frames, so clearing what this one drew is enough.
+    QRect drawn = object->area();
+    if (inverted)
+        drawn |= drawLowerLayersUnder(shape, scratch);
+
+    const bool transparent = object->transparency();
+    object->setTransparencyForDrawing(true);
+    object->render(scratch);
+    drawn |= object->area();
+    // A frame that the drawing itself moved wholly out of the area is stretched back, and drawn
+    // again in the frame the project now holds, as a load of it draws it.
+    const QRect drawnFrame = object->area();
+    object->reachIntoArea();
+    if (object->area() != drawnFrame) {
+        PartialRedraw::clearRegion(scratch, drawn);
+        drawn |= object->area();
+        if (inverted)
+            drawn |= drawLowerLayersUnder(shape, scratch);
+        object->draw(scratch);
+    }
+    object->setTransparencyForDrawing(transparent);
+    const QRect region = composeIntoBuffer(object, scratch, buffer, composer);
+    drawn |= object->area();
+    // The composition cleared its tile; only what was drawn beyond it is left.
+    if (drawn.intersected(scratch.rect()) != region)
+        PartialRedraw::clearRegion(scratch, drawn);
+    return region;
 }
 
 QRect ProjectManager::drawLowerLayersUnder(Object* shape, QImage& scratch)

@@ -83,12 +83,15 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
     m_projectManager->refreshObjectsContent();
     setSelectionVisible(false);
     ScenePictures pictures{m_projectManager->render(), {}, {}};
+    // Where this picture changed, taken before anything else may render.
+    const RenderDamage damage = m_projectManager->lastRenderDamage();
     for (ObjectInterfaceWrapper* wrapper : std::as_const(m_selectedObjects))
         pictures.objects.emplace(wrapper->uid(), canvasPicture(wrapper->object()));
     // Once, after the selected objects' own pictures too.
     rereadKeptWrappers();
     m_objectsListModel->refreshRows(reading, editedUid);
-    const std::optional<QRect> changedPart = m_shown.project.changedPart(pictures.project);
+    const std::optional<QRect> changedPart
+        = m_shown.project.changedPart(pictures.project, damage);
     pictures.changedPart = changedPart.value_or(QRect());
     const QList<int> redrawnObjects = m_shown.objects.show(pictures.objects);
     m_scenePictures = std::move(pictures);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -30,64 +29,28 @@ void ShownPicture::copyOpaque(const QImage& picture, const QRect& rect, QImage& 
     into.setDevicePixelRatio(picture.devicePixelRatio());
 }
 
-QRect ShownPicture::differingRect(const QImage& shown, const QImage& picture)
+std::optional<QRect> ShownPicture::changedPart(const QImage& picture, const RenderDamage& damage)
 {
-    const int width = picture.width();
-    const auto differ = [&](int row, int from, int to) {
-        return std::memcmp(shown.constScanLine(row) + std::size_t(from) * 4,
-                           picture.constScanLine(row) + std::size_t(from) * 4, std::size_t(to - from) * 4) != 0;
-    };
-    int top = 0;
-    while (top < picture.height() && !differ(top, 0, width))
-        ++top;
-    if (top == picture.height())
-        return {};
-    int bottom = picture.height() - 1;
-    while (!differ(bottom, 0, width))
-        --bottom;
-    // A row whose dots beside the columns found so far are equal is passed in one comparison; only
-    // where it differs there are its columns compared in runs, then the dots of the run where they part.
-    constexpr int run = 64;
-    int left = width;
-    int right = -1;
-    for (int row = top; row <= bottom; ++row) {
-        const auto* before = reinterpret_cast<const quint32*>(shown.constScanLine(row));
-        const auto* after = reinterpret_cast<const quint32*>(picture.constScanLine(row));
-        if (left > 0 && differ(row, 0, left)) {
-            int from = 0;
-            while (!differ(row, from, std::min(from + run, left)))
-                from += run;
-            while (before[from] == after[from])
-                ++from;
-            left = from;
-        }
-        if (right < width - 1 && differ(row, right + 1, width)) {
-            int to = width;
-            while (!differ(row, std::max(to - run, right + 1), to))
-                to -= run;
-            while (before[to - 1] == after[to - 1])
-                --to;
-            right = to - 1;
-        }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-std::optional<QRect> ShownPicture::changedPart(const QImage& picture) const
-{
-    if (m_shown.isNull() || m_shown.size() != picture.size() || !isOpaqueCopyable(picture)
-        || picture.devicePixelRatio() != 1.0)
+    const bool follows = !m_shown.isNull() && !damage.whole && damage.follows == m_render && damage.follows != 0;
+    m_render = damage.render;
+    if (!follows || m_shown.size() != picture.size() || !isOpaqueCopyable(picture) || picture.devicePixelRatio() != 1.0) {
+        // Until the scene takes the whole picture, no part is told against the one it shows.
+        m_shown = QImage();
         return std::nullopt;
-    const QRect differing = differingRect(m_shown, picture);
-    if (differing.isEmpty())
+    }
+    for (const QRect& rectangle : damage.rectangles)
+        m_changed |= rectangle & picture.rect();
+    if (m_changed.isEmpty())
         return QRect();
-    const QPoint topLeft(blockStart(differing.left()), blockStart(differing.top()));
-    const QPoint bottomRight(std::min(picture.width(), blockStart(differing.right()) + block) - 1,
-                             std::min(picture.height(), blockStart(differing.bottom()) + block) - 1);
+    const QPoint topLeft(blockStart(m_changed.left()), blockStart(m_changed.top()));
+    const QPoint bottomRight(std::min(picture.width(), blockStart(m_changed.right()) + block) - 1,
+                             std::min(picture.height(), blockStart(m_changed.bottom()) + block) - 1);
     const QRect part(topLeft, bottomRight);
     // Past half the picture, the whole one costs the scene no more.
-    if (2 * qint64(part.width()) * part.height() > qint64(picture.width()) * picture.height())
+    if (2 * qint64(part.width()) * part.height() > qint64(picture.width()) * picture.height()) {
+        m_shown = QImage();
         return std::nullopt;
+    }
     return part;
 }
 
@@ -100,6 +63,7 @@ QPixmap ShownPicture::show(const QImage& picture)
     QImage& kept = freeCopy(picture.size());
     copyOpaque(picture, picture.rect(), kept);
     m_shown = kept;
+    m_changed = QRect();
     return QPixmap::fromImage(kept);
 }
 

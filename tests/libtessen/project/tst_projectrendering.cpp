@@ -1,13 +1,20 @@
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/shapeobjectinterface.h"
 #include "interfaces/textobjectinterface.h"
 #include "objects/shapeobject.h"
 #include "project/projectmanager.h"
+#include "support/freshload.h"
 #include "support/pictures.h"
 #include "support/variedprojects.h"
 
 #include <QBuffer>
+#include <QList>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 using Status = ObjectInterface::ObjectStatus;
 
@@ -74,6 +81,138 @@ QImage freshBuffer(ProjectManager& live)
     return *fresh.getImage(0);
 }
 
+using Kind = ObjectInterface::PrintoutsObject;
+
+ObjectInterface* randomObject(ProjectManager& live, QRandomGenerator& random)
+{
+    const std::list<ObjectInterface*> objects = live.objects();
+    if (objects.empty())
+        return nullptr;
+    return *std::next(objects.begin(), random.bounded(int(objects.size())));
+}
+
+// One seeded edit as the program makes it, a snapshot before each; returns what was done.
+QString damagingEdit(ProjectManager& live, QRandomGenerator& random)
+{
+    const int choice = random.bounded(20);
+    switch (choice) {
+    case 0:
+        return live.undo() ? QStringLiteral("undo") : QStringLiteral("no undo");
+    case 1:
+        return live.redo() ? QStringLiteral("redo") : QStringLiteral("no redo");
+    case 2:
+        return QStringLiteral("nothing");
+    case 3:
+        live.snapshot();
+        live.setWidth(random.bounded(120, 260));
+        return QStringLiteral("print area width %1").arg(live.width());
+    case 4: {
+        live.snapshot();
+        const Kind kind = QList<Kind>{Kind::Shape, Kind::Text, Kind::Barcode}.at(random.bounded(3));
+        ObjectInterface* added = live.addObject(kind, ObjectInterface::PrintoutsObjectVariableType::None);
+        if (!added)
+            return QStringLiteral("nothing added");
+        added->setPosition(random.bounded(0, live.width() - 10), random.bounded(0, live.height() - 4));
+        if (auto* text = dynamic_cast<TextObjectInterface*>(added))
+            text->setContent(QStringLiteral("New %1").arg(added->uid()));
+        if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(added)) {
+            barcode->setBarcodeID(BarcodeObjectInterface::BarcodeType::DataMatrixECC200);
+            barcode->setContent(QStringLiteral("N%1").arg(added->uid()));
+        }
+        added->validate();
+        return QStringLiteral("added uid %1").arg(added->uid());
+    }
+    default:
+        break;
+    }
+    ObjectInterface* object = randomObject(live, random);
+    if (!object)
+        return QStringLiteral("nothing to edit");
+    const QString which = QStringLiteral(" of uid %1").arg(object->uid());
+    // Showing and hiding is what selecting does, without a snapshot.
+    if (choice == 5) {
+        object->setVisibility(!object->isVisible());
+        return (object->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")) + which;
+    }
+    live.snapshot();
+    switch (choice) {
+    case 6:
+        live.deleteObject(object->uid());
+        return QStringLiteral("deleted") + which;
+    case 7:
+        object->setLayer(random.bounded(1, int(live.objects().size()) + 1));
+        return QStringLiteral("layer %1").arg(object->layer()) + which;
+    case 8:
+    case 9:
+    case 10:
+        object->setPosition(object->x() + random.bounded(-12, 13), object->y() + random.bounded(-6, 7));
+        object->validate();
+        return QStringLiteral("moved") + which;
+    case 11:
+        object->setWidth(std::max(1, object->width() + random.bounded(-6, 7)));
+        object->setHeight(std::max(1, object->height() + random.bounded(-4, 5)));
+        object->validate();
+        return QStringLiteral("resized") + which;
+    case 12:
+        object->setTransparency(!object->transparency());
+        return QStringLiteral("transparency") + which;
+    default:
+        break;
+    }
+    if (auto* shape = dynamic_cast<ShapeObjectInterface*>(object)) {
+        switch (random.bounded(3)) {
+        case 0:
+            shape->setInverted(random.bounded(2) == 0);
+            return QStringLiteral("inversion") + which;
+        case 1:
+            shape->setLineWidth(random.bounded(1, 5));
+            return QStringLiteral("line width") + which;
+        default:
+            shape->setShapeType(ShapeObjectInterface::ShapeType(random.bounded(3)));
+            return QStringLiteral("shape type") + which;
+        }
+    }
+    if (auto* text = dynamic_cast<TextObjectInterface*>(object)) {
+        text->setContent(QStringList{"AB 12", "Lot 4711", "W", "  Hg\nqy "}.at(random.bounded(4)));
+        object->validate();
+        return QStringLiteral("text") + which;
+    }
+    if (auto* barcode = dynamic_cast<BarcodeObjectInterface*>(object)) {
+        barcode->setContent(QStringList{"4711", "LOT 2025-06 A", "X"}.at(random.bounded(3)));
+        object->validate();
+        return QStringLiteral("code") + which;
+    }
+    object->setX(object->x() + 1);
+    return QStringLiteral("nudged") + which;
+}
+
+// The picture of the same project drawn whole: loaded fresh, with the same objects hidden.
+QImage wholePicture(ProjectManager& live)
+{
+    ProjectManager fresh;
+    fresh.loadProject(live.toJson(), {});
+    for (ObjectInterface* object : live.objects()) {
+        if (ObjectInterface* same = fresh.object(object->uid()))
+            same->setVisibility(object->isVisible());
+    }
+    return fresh.render();
+}
+
+// The first pixel that differs between the two pictures outside the rectangles; empty when none.
+QString changedOutside(const QImage& before, const QImage& after, const std::vector<QRect>& rectangles)
+{
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            const QPoint point(x, y);
+            if (std::none_of(rectangles.begin(), rectangles.end(), [&point](const QRect& r) { return r.contains(point); }))
+                return QStringLiteral("pixel %1,%2 changed outside the damage").arg(x).arg(y);
+        }
+    }
+    return {};
+}
+
 QString goldenPath(const QString& name)
 {
     return QStringLiteral(TESSEN_TEST_DATA_DIR "/editorpictures/%1.png").arg(name);
@@ -86,6 +225,82 @@ class TestProjectRendering : public QObject
     Q_OBJECT
 
 private slots:
+    // A picture drawn again only where objects changed equals the whole picture after every edit
+    // of a seeded series, and every pixel it changed lies where it says it changed.
+    void damagedPictureEqualsWholePicture_data()
+    {
+        QTest::addColumn<quint32>("firstSeed");
+        QTest::addColumn<quint32>("seeds");
+
+        for (quint32 first = 1; first <= 200; first += 50)
+            QTest::addRow("seeds %u to %u", first, first + 49) << first << 50u;
+    }
+
+    void damagedPictureEqualsWholePicture()
+    {
+        QFETCH(quint32, firstSeed);
+        QFETCH(quint32, seeds);
+
+        for (quint32 seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+            ProjectManager live;
+            live.loadProject(variedProject(seed, QSize(200, 32), QStringLiteral("Halvar")), {});
+            QRandomGenerator random(seed);
+            QImage before = live.render().copy();
+            quint64 render = live.lastRenderDamage().render;
+            for (int step = 1; step <= 60; ++step) {
+                const QString edit = damagingEdit(live, random);
+                const QString context = QStringLiteral("seed %1, step %2, after %3: ").arg(seed).arg(step).arg(edit);
+                const QImage picture = live.render().copy();
+                const RenderDamage& damage = live.lastRenderDamage();
+                QVERIFY2(damage.follows == render, qPrintable(context + QStringLiteral("told against another picture")));
+                if (!damage.whole) {
+                    QVERIFY2(picture.size() == before.size(), qPrintable(context + QStringLiteral("size changed")));
+                    const QString outside = changedOutside(before, picture, damage.rectangles);
+                    QVERIFY2(outside.isEmpty(), qPrintable(context + outside));
+                }
+                const QString difference = freshload::firstPixelDifference(picture, wholePicture(live));
+                QVERIFY2(difference.isEmpty(), qPrintable(context + difference));
+                before = picture;
+                render = damage.render;
+            }
+        }
+    }
+
+    // With nothing changed, the render hands back the picture it kept, having drawn nothing.
+    void unchangedProjectDrawsNothing()
+    {
+        ProjectManager manager;
+        manager.loadProject(variedProject(3, QSize(200, 32), QStringLiteral("Halvar")), {});
+        const qint64 first = manager.render().cacheKey();
+        QVERIFY(manager.lastRenderDamage().whole);
+        const qint64 second = manager.render().cacheKey();
+        QCOMPARE(second, first);
+        QVERIFY(!manager.lastRenderDamage().whole);
+        QVERIFY(manager.lastRenderDamage().rectangles.empty());
+    }
+
+    // One object changed among many: only the rectangles it covered before and after are drawn again.
+    void damageIsWhereTheObjectWasAndIs()
+    {
+        ProjectManager manager;
+        manager.loadProject(project({shape({1, QRect(2, 3, 10, 6)}), shape({2, QRect(40, 3, 12, 8), "Ellipse"}),
+                                     shape({3, QRect(70, 2, 8, 8)})},
+                                    100, 32),
+                            {});
+        manager.render();
+        manager.object(2)->setX(55);
+        manager.render();
+        const RenderDamage& damage = manager.lastRenderDamage();
+        QVERIFY(!damage.whole);
+        QRect covered;
+        for (const QRect& rectangle : damage.rectangles)
+            covered |= rectangle;
+        QVERIFY(covered.contains(QRect(40, 3, 12, 8)));
+        QVERIFY(covered.contains(QRect(55, 3, 12, 8)));
+        QVERIFY(!covered.intersects(QRect(2, 3, 10, 6)));
+        QVERIFY(!covered.intersects(QRect(70, 2, 8, 8)));
+    }
+
     void neverLoadedManager()
     {
         ProjectManager manager;
