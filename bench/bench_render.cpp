@@ -24,16 +24,22 @@ void editorRender(benchmark::State& state)
 }
 BENCHMARK(editorRender)->Unit(benchmark::kMicrosecond);
 
-// Every shape changed since the last render, so none of their kept pictures serves.
+// Every shape changed since the last render, so none of their kept pictures serves: moved by one
+// dot, right and back in turn, and its line widened or narrowed.
 void editorRenderEveryShapeChanged(benchmark::State& state)
 {
     std::unique_ptr<EditorInterface> editor(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
     editor->loadProject(projectJson(mixedShapes(shapeCount)), {});
     int lineWidth = 2;
+    int step = -1;
     for (auto _ : state) {
         lineWidth = lineWidth == 2 ? 3 : 2;
-        for (ObjectInterface* object : editor->objects())
-            dynamic_cast<ShapeObjectInterface*>(object)->setLineWidth(lineWidth);
+        step = -step;
+        for (ObjectInterface* object : editor->objects()) {
+            auto* shape = dynamic_cast<ShapeObjectInterface*>(object);
+            shape->setX(shape->x() + step);
+            shape->setLineWidth(lineWidth);
+        }
         benchmark::DoNotOptimize(editor->render());
     }
 }

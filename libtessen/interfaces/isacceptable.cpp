@@ -49,3 +49,9 @@ bool isAcceptable(QValidator& validator, int number)
     validator.setLocale(QLocale::c());
     return isAcceptable(validator, QString::number(number));
 }
+
+bool isAcceptable(const QIntValidator& validator, int number)
+{
+    // QIntValidator accepts a well-formed whole number exactly when it lies in its range.
+    return number >= validator.bottom() && number <= validator.top();
+}

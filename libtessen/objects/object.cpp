@@ -1,7 +1,6 @@
 #include "object.h"
 
 #include "drawingsurfaces.h"
-#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
@@ -54,6 +53,11 @@ const QString keyRotationAngle = QStringLiteral("RotationAngle");
 const QString keyIsLocked = QStringLiteral("IsLocked");
 const QString keyIsEditableByAll = QStringLiteral("IsEditableByAll");
 const QString keyEditBeforeStartPrinting = QStringLiteral("EditBeforeStartPrinting");
+
+// The frame sides the validators accept: every setter settles the status, so the check reads
+// the range without making a validator.
+constexpr int frameSideLeast = 1;
+constexpr int frameSideMost = 30000;
 
 // Sizes read from files can be anything; the arithmetic must not overflow.
 int clampToInt(qint64 value)
@@ -355,7 +359,7 @@ void Object::setWidth(int width)
 
 std::unique_ptr<QIntValidator> Object::widthValidator()
 {
-    return std::make_unique<QIntValidator>(1, 30000);
+    return std::make_unique<QIntValidator>(frameSideLeast, frameSideMost);
 }
 
 int Object::height()
@@ -372,7 +376,7 @@ void Object::setHeight(int height)
 
 std::unique_ptr<QIntValidator> Object::heightValidator()
 {
-    return std::make_unique<QIntValidator>(1, 30000);
+    return std::make_unique<QIntValidator>(frameSideLeast, frameSideMost);
 }
 
 ObjectInterface::AutosizeOption Object::autosizeOption()
@@ -529,11 +533,12 @@ bool Object::isSettledStatus(ObjectStatus status)
 QList<ObjectInterface::ObjectParameters> Object::invalidProperties()
 {
     QList<ObjectParameters> invalid;
-    if (!isAcceptable(*nameValidator(), m_name))
+    // The rule's own check gives the pattern's verdict without making a validator at every setter.
+    if (!ObjectNameRule::allows(m_name))
         invalid.append(ObjectParameters::Name);
-    if (!isAcceptable(*widthValidator(), m_width))
+    if (m_width < frameSideLeast || m_width > frameSideMost)
         invalid.append(ObjectParameters::Width);
-    if (!isAcceptable(*heightValidator(), m_height))
+    if (m_height < frameSideLeast || m_height > frameSideMost)
         invalid.append(ObjectParameters::Height);
     return invalid;
 }

@@ -5,7 +5,6 @@
 #include "visiblepart.h"
 
 #include "interfaces/enumtexts.h"
-#include "interfaces/isacceptable.h"
 #include "interfaces/isint.h"
 #include "interfaces/objecttoprojectinterface.h"
 
@@ -37,6 +36,10 @@ const QString keyIsFilled = QStringLiteral("IsFilled");
 const QString keyIsInvert = QStringLiteral("IsInvert");
 
 constexpr QRgb inkPixel = 0xff000000;
+
+// The line widths the validator accepts, read without making one when settling.
+constexpr int lineWidthLeast = 1;
+constexpr int lineWidthMost = 30;
 
 // Qt refuses, and logs, pen widths below 0 or from 2^15 on. Files may hold such widths;
 // validate() reports them.
@@ -189,7 +192,7 @@ QPoint ShapeObject::preparedPictureCorner()
 QList<ObjectInterface::ObjectParameters> ShapeObject::invalidProperties()
 {
     QList<ObjectParameters> invalid = Object::invalidProperties();
-    if (!isAcceptable(*lineWidthValidator(), m_lineWidth))
+    if (m_lineWidth < lineWidthLeast || m_lineWidth > lineWidthMost)
         invalid.append(ObjectParameters::LineWidth);
     return invalid;
 }
@@ -222,7 +225,7 @@ void ShapeObject::setLineWidth(int width)
 
 std::unique_ptr<QIntValidator> ShapeObject::lineWidthValidator()
 {
-    return std::make_unique<QIntValidator>(1, 30);
+    return std::make_unique<QIntValidator>(lineWidthLeast, lineWidthMost);
 }
 
 bool ShapeObject::isFilled()
@@ -287,6 +290,8 @@ void ShapeObject::createShapeImage()
         if (!alike.isNull()) {
             m_shapeImage = alike;
         } else {
+            if (shared && m_shapeImageInputs)
+                shared->release(*m_shapeImageInputs, m_shapeImage);
             paintPicture(part, m_shapeImage);
             if (shared)
                 shared->keep(inputs, m_shapeImage);

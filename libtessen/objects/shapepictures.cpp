@@ -25,6 +25,17 @@ void ShapePictures::keep(const ShapePictureInputs& inputs, const QImage& picture
         dropUnheld();
 }
 
+void ShapePictures::release(const ShapePictureInputs& inputs, const QImage& picture)
+{
+    const auto kept = m_pictures.constFind(inputs);
+    if (kept == m_pictures.cend() || kept->cacheKey() != picture.cacheKey())
+        return;
+    m_pictures.erase(kept);
+    // Another shape drawn alike still shows it.
+    if (!picture.isDetached())
+        m_pictures.insert(inputs, picture);
+}
+
 void ShapePictures::clear()
 {
     *this = ShapePictures();

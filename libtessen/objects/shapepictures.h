@@ -34,6 +34,9 @@ public:
     // Kept for the next shape drawn alike. Pictures that no shape holds any more go once the
     // pictures kept have doubled since they were last looked through.
     void keep(const ShapePictureInputs& inputs, const QImage& picture);
+    // Lets go of the picture kept for the inputs when it is the shape's picture and no other
+    // holds it, so that the shape may draw its next picture into the same memory.
+    void release(const ShapePictureInputs& inputs, const QImage& picture);
     void clear();
 
 private:

@@ -794,6 +794,49 @@ private slots:
             QCOMPARE(pictureOf(manager, 1).constBits(), pictureOf(manager, 3).constBits());
     }
 
+    // A shape drawn anew at the same size whose picture no other shape shares draws into that
+    // picture's memory rather than a new one; a picture another shape shares stays that shape's.
+    void redrawnShapeDrawsIntoItsOwnPicture_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("shared");
+
+        QTest::newRow("ellipse alone") << "Ellipse" << false;
+        QTest::newRow("line alone") << "Line" << false;
+        QTest::newRow("outlined rectangle alone") << "Rectangle" << false;
+        QTest::newRow("ellipse drawn like another") << "Ellipse" << true;
+    }
+
+    void redrawnShapeDrawsIntoItsOwnPicture()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, shared);
+        const auto pictureOf = [](ProjectManager& manager, int uid) {
+            return dynamic_cast<ShapeObject*>(manager.object(uid))->preparedPicture();
+        };
+        QJsonArray shapes{shape({1, QRect(2, 3, 14, 9), type, false})};
+        if (shared)
+            shapes.append(shape({2, QRect(40, 3, 14, 9), type, false}));
+        ProjectManager manager;
+        manager.loadProject(project(shapes), {});
+        manager.render();
+        const uchar* const before = pictureOf(manager, 1).constBits();
+        const QImage other = shared ? pictureOf(manager, 2) : QImage();
+
+        auto* first = dynamic_cast<ShapeObjectInterface*>(manager.object(1));
+        first->setLineWidth(3);
+        first->setX(3);
+        const QImage edited = manager.render();
+
+        QCOMPARE(pictureOf(manager, 1).constBits() == before, !shared);
+        if (shared)
+            QCOMPARE(pictureOf(manager, 2), other);
+        ProjectManager fresh;
+        fresh.loadProject(manager.toJson(), {});
+        QCOMPARE(edited, fresh.render());
+        QCOMPARE(pictureOf(manager, 1), pictureOf(fresh, 1));
+    }
+
     // A closed project leaves no picture behind: the pictures a caller still holds are theirs alone,
     // and the next project draws as in a fresh editor.
     void closingLetsGoOfEveryPicture()
