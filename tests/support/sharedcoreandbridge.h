@@ -4,6 +4,7 @@
 // with the bridge's pictures and a scratch workspace of test folders.
 
 #include "filesystemmanager.h"
+#include "globalvariableeditors.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
 #include "support/testfiles.h"
@@ -20,6 +21,7 @@ public:
     {
         if (!m_fileSystemManager) {
             m_fileSystemManager = std::make_unique<FileSystemManager>();
+            m_fileSystemManager->globalsManager()->setVariableEditors(std::make_unique<GlobalVariableEditors>());
             m_renderer = std::make_unique<RendererWrapper>();
         }
         engine->addImageProvider(QStringLiteral("RendererWrapper"), new RendererWrapper::ImageProvider(m_renderer.get()));
