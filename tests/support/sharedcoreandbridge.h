@@ -9,8 +9,10 @@
 #include "rendererwrapper.h"
 #include "support/testfiles.h"
 
+#include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -30,6 +32,7 @@ public:
         context->setContextProperty(QStringLiteral("rendererWrapper"), m_renderer.get());
         context->setContextProperty(QStringLiteral("messageEngine"), &MessageEngine::instance());
         context->setContextProperty(QStringLiteral("testFiles"), &m_testFiles);
+        giveToPendingEdits(engine);
     }
 
     // While the application still exists: the library draws with pixmaps.
@@ -40,6 +43,18 @@ public:
     }
 
 private:
+    // As the main window does: typed text is handed on before the bridge's commands and before the
+    // core changes the global variable being edited.
+    void giveToPendingEdits(QQmlEngine* engine)
+    {
+        QObject* edits = engine->singletonInstance<QObject*>(qmlTypeId("CustomControls", 1, 0, "PendingEdits"));
+        if (!edits)
+            return;
+        edits->setProperty("commands", QVariant::fromValue<QObject*>(m_renderer.get()));
+        QObject::connect(m_fileSystemManager->globalsManager(), &GlobalsManager::aboutToChangeEditedVariable, edits,
+                         [edits] { QMetaObject::invokeMethod(edits, "handOn"); });
+    }
+
     TestFiles m_testFiles;
     std::unique_ptr<FileSystemManager> m_fileSystemManager;
     std::unique_ptr<RendererWrapper> m_renderer;
