@@ -363,7 +363,7 @@ void BarcodeObject::render(QImage& target)
     // What zint answered is asked again: the same settings and content give the same answer, and
     // a setting put back as it was gives the symbol again, as a load of it does.
     clearZintRefusal();
-    const bool editor = project()->mode() == 0;
+    const bool editor = project()->mode() == ProjectMode::Editor;
     const QString content = drawsRefreshedContent() ? refreshedContent() : m_text;
     if (content.isEmpty()) {
         if (editor) {

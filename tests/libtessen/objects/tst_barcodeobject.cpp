@@ -430,7 +430,7 @@ private slots:
 
     void emptyContent_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<Autosize>("autosize");
         QTest::addColumn<Status>("before");
         QTest::addColumn<Status>("after");
@@ -438,20 +438,20 @@ private slots:
 
         // The default size in a project 100 high is 25.
         QTest::newRow("editor, fitting frame -> no content, default size")
-            << 0 << Autosize::FitFrameToContent << Status::Ok << Status::NoContent << QSize(25, 25);
+            << ProjectMode::Editor << Autosize::FitFrameToContent << Status::Ok << Status::NoContent << QSize(25, 25);
         QTest::newRow("editor, warning -> no content")
-            << 0 << Autosize::FitFrameToContent << Status::OutsidePrintingArea << Status::NoContent << QSize(25, 25);
+            << ProjectMode::Editor << Autosize::FitFrameToContent << Status::OutsidePrintingArea << Status::NoContent << QSize(25, 25);
         QTest::newRow("editor, fixed frame keeps its size")
-            << 0 << Autosize::WithoutScaling << Status::Ok << Status::NoContent << QSize(60, 40);
+            << ProjectMode::Editor << Autosize::WithoutScaling << Status::Ok << Status::NoContent << QSize(60, 40);
         QTest::newRow("editor keeps an error")
-            << 0 << Autosize::FitFrameToContent << Status::DataCorruption << Status::DataCorruption << QSize(25, 25);
+            << ProjectMode::Editor << Autosize::FitFrameToContent << Status::DataCorruption << Status::DataCorruption << QSize(25, 25);
         QTest::newRow("printer does nothing")
-            << 1 << Autosize::FitFrameToContent << Status::Ok << Status::Ok << QSize(60, 40);
+            << ProjectMode::Printer << Autosize::FitFrameToContent << Status::Ok << Status::Ok << QSize(60, 40);
     }
 
     void emptyContent()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(Autosize, autosize);
         QFETCH(Status, before);
         QFETCH(Status, after);

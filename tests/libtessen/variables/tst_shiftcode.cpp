@@ -471,7 +471,7 @@ private slots:
     // mode -1: a global shift code of the registry, without owner.
     void linkAndUnlink_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<bool>("fromJson");
         QTest::addColumn<QString>("linked");
         QTest::addColumn<QStringList>("unlinked");
@@ -480,17 +480,17 @@ private slots:
         const QString nameOnly = R"({"GlobalObjectName":"Shifts"})";
         const QStringList own{"08:00-none Own"};
 
-        QTest::newRow("editor, name set: own entries kept") << 0 << false << withOwn << own;
-        QTest::newRow("editor, named JSON read: own entries kept") << 0 << true << withOwn << own;
-        QTest::newRow("printer, name set: own entries dropped") << 1 << false << nameOnly << QStringList{};
-        QTest::newRow("printer, named JSON read: own entries ignored") << 1 << true << nameOnly << QStringList{};
+        QTest::newRow("editor, name set: own entries kept") << ProjectMode::Editor << false << withOwn << own;
+        QTest::newRow("editor, named JSON read: own entries kept") << ProjectMode::Editor << true << withOwn << own;
+        QTest::newRow("printer, name set: own entries dropped") << ProjectMode::Printer << false << nameOnly << QStringList{};
+        QTest::newRow("printer, named JSON read: own entries ignored") << ProjectMode::Printer << true << nameOnly << QStringList{};
         QTest::newRow("without owner, name set") << -1 << false << nameOnly << QStringList{};
         QTest::newRow("without owner, named JSON read") << -1 << true << nameOnly << QStringList{};
     }
 
     void linkAndUnlink()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(bool, fromJson);
         QFETCH(QString, linked);
         QFETCH(QStringList, unlinked);
@@ -562,16 +562,16 @@ private slots:
 
     void linkToMissingGlobal_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<QStringList>("unlinked");
 
-        QTest::newRow("editor") << 0 << QStringList{"08:00-none Own"};
-        QTest::newRow("printer") << 1 << QStringList{};
+        QTest::newRow("editor") << ProjectMode::Editor << QStringList{"08:00-none Own"};
+        QTest::newRow("printer") << ProjectMode::Printer << QStringList{};
     }
 
     void linkToMissingGlobal()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(QStringList, unlinked);
 
         FakeProject project(1000, 32);
@@ -597,7 +597,7 @@ private slots:
     {
         QCOMPARE(putGlobal(QStringLiteral("Shifts"), threeShifts), 0);
         FakeProject project(1000, 32);
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         FakeOwner owner(&project);
         ShiftCode shiftCode(&owner);
         QVERIFY(shiftCode.setProperties(json(ownEntry)));

@@ -3,6 +3,7 @@
 #include "coreconstants.h"
 #include "coreqmltypes.h"
 #include "filesystemmanager.h"
+#include "globalvariableeditors.h"
 #include "languagemanager.h"
 #include "legalinfo.h"
 #include "messageengine.h"
