@@ -2,10 +2,10 @@
 // What a project keeps for its objects' drawings from one render to the next; a project without one
 // lets each drawing make its own.
 
+#include "interfaces/objecttoprojectinterface.h"
 #include "interfaces/tessenexport.h"
 
 class DrawingSurfaces;
-class ObjectToProjectInterface;
 class ShapePictures;
 
 class TESSEN_EXPORT ProjectDrawingStore

@@ -100,7 +100,7 @@ private:
 // An owned engine in a project of the given mode.
 struct Fixture
 {
-    explicit Fixture(int mode = editorMode) { project.setMode(mode); }
+    explicit Fixture(ProjectMode mode = editorMode) { project.setMode(mode); }
 
     FakeProject project{1000, 32};
     FakeOwner owner{&project};
