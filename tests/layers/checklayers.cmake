@@ -6,7 +6,8 @@
 #   window           tarvello/window/           nothing of the program
 #   shell            tarvello/                  everything
 #   QML modules      tarvello/qml/              everything but the shell
-# The library's public headers are its interfaces/ and the PUBLIC_HEADERS its install rules name.
+# The library's public headers are its interfaces/ and the PUBLIC_HEADERS its install rules name;
+# they name no class of the library's inside.
 # The generic CustomControls module imports no application module and names none of the objects the
 # program publishes to QML.
 cmake_minimum_required(VERSION 3.25)
@@ -117,6 +118,30 @@ foreach(source IN LISTS sources)
             list(GET candidates 0 first)
             layer_of("${first}" used)
             list(APPEND violations "${source} (${layer}) includes ${first} (${used})")
+        endif()
+    endforeach()
+endforeach()
+
+# The public headers name no class of the library's inside: each class they declare ahead is one a
+# public header defines, or Qt's.
+file(GLOB public_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/libtessen/interfaces/*.h)
+foreach(header IN LISTS PUBLIC_HEADERS)
+    list(APPEND public_headers libtessen/${header})
+endforeach()
+set(public_classes "")
+foreach(header IN LISTS public_headers)
+    file(STRINGS ${SOURCE_DIR}/${header} definitions REGEX "^(class|struct)[ \t]+([A-Z_]+_EXPORT[ \t]+)?[A-Za-z_]+[ \t]*(:|{|$)")
+    foreach(line IN LISTS definitions)
+        string(REGEX REPLACE "^(class|struct)[ \t]+([A-Z_]+_EXPORT[ \t]+)?([A-Za-z_]+).*" "\\3" name "${line}")
+        list(APPEND public_classes ${name})
+    endforeach()
+endforeach()
+foreach(header IN LISTS public_headers)
+    file(STRINGS ${SOURCE_DIR}/${header} declarations REGEX "^[ \t]*(class|struct)[ \t]+[A-Za-z_]+;")
+    foreach(line IN LISTS declarations)
+        string(REGEX REPLACE "^[ \t]*(class|struct)[ \t]+([A-Za-z_]+);.*" "\\2" name "${line}")
+        if(NOT name IN_LIST public_classes AND NOT name MATCHES "^Q[A-Z]")
+            list(APPEND violations "${header} (public) names ${name}, which no public header defines")
         endif()
     endforeach()
 endforeach()
