@@ -215,7 +215,7 @@ private slots:
 
         QCOMPARE(object.type(), ObjectInterface::PrintoutsObject::Barcode);
         QCOMPARE(object.barcodeID(), Symbology::DataMatrixECC200);
-        QCOMPARE(object.codeType(), 1);
+        QCOMPARE(object.codeType(), BarcodeObjectInterface::CodeType::TwoDimensional);
         QCOMPARE(object.scale(), 1);
         QCOMPARE(object.borderType(), BorderType::None);
         QCOMPARE(object.borderSize(), 1);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(object.status(), Status::Ok);
 
         object.setBarcodeID(Symbology::GS1DataBar14);
-        QCOMPARE(object.codeType(), 0);
+        QCOMPARE(object.codeType(), BarcodeObjectInterface::CodeType::Linear);
         object.setBarcodeID(Symbology(13));
         QCOMPARE(object.barcodeID(), Symbology::GS1DataBar14);
     }
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(symbol.size(), size);
         QCOMPARE(fixture.object.objectSize(), std::pair(size.width(), size.height()));
         QCOMPARE(inkCount(symbol), inkPixels);
-        const bool linear = fixture.object.codeType() == 0;
+        const bool linear = fixture.object.codeType() == BarcodeObjectInterface::CodeType::Linear;
         COMPARE_PICTURE(symbol, scaled(fromPicture(golden), scale, linear ? barHeight : 0));
     }
 
@@ -570,14 +570,14 @@ private slots:
         Fixture one(type, content, 1);
         one.object.setBarcodeHeight(5);
         QImage module = one.symbol();
-        if (one.object.codeType() == 0)
+        if (one.object.codeType() == BarcodeObjectInterface::CodeType::Linear)
             module = module.copy(0, 0, module.width(), 1);
 
         Fixture fixture(type, content, scale, QSize(2000, 800));
         fixture.object.setBarcodeHeight(barHeight);
         const QImage symbol = fixture.symbol();
         QCOMPARE(fixture.object.status(), Status::Ok);
-        COMPARE_PICTURE(symbol, scaled(module, scale, fixture.object.codeType() == 0 ? barHeight : 0));
+        COMPARE_PICTURE(symbol, scaled(module, scale, fixture.object.codeType() == BarcodeObjectInterface::CodeType::Linear ? barHeight : 0));
     }
 
     void rotation_data()
