@@ -10,9 +10,10 @@
 #include "support/testfiles.h"
 
 #include <QMetaObject>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQml/qqml.h>
+#include <QUrl>
 
 #include <memory>
 
@@ -44,10 +45,15 @@ public:
 
 private:
     // As the main window does: typed text is handed on before the bridge's commands and before the
-    // core changes the global variable being edited.
+    // core changes the global variable being edited. The singleton is the engine's once its module is
+    // imported there.
     void giveToPendingEdits(QQmlEngine* engine)
     {
-        QObject* edits = engine->singletonInstance<QObject*>(qmlTypeId("CustomControls", 1, 0, "PendingEdits"));
+        QQmlComponent component(engine);
+        component.setData("import QtQml\nimport CustomControls\nQtObject { readonly property QtObject edits: PendingEdits }",
+                          QUrl());
+        const std::unique_ptr<QObject> probe(component.create());
+        QObject* edits = probe ? probe->property("edits").value<QObject*>() : nullptr;
         if (!edits)
             return;
         edits->setProperty("commands", QVariant::fromValue<QObject*>(m_renderer.get()));
