@@ -29,7 +29,7 @@ public:
     int height() override { return m_area.height(); }
     bool checkIfObjectNameIsUnique(QString) override { return true; }
     QString generateUniqueName(QString name) override { return name; }
-    int mode() override { return 0; }
+    ProjectMode mode() override { return ProjectMode::Editor; }
     void changeObjectLayer(int, int) override {}
     PrinterTypes printerType() override { return m_printer; }
     QList<QString> objectNames() const override { return {}; }

@@ -23,7 +23,7 @@ void textFileOpenAndPrint(benchmark::State& state)
     file.close();
 
     FakeProject project(100, 32);
-    project.setMode(1);
+    project.setMode(ProjectMode::Printer);
     project.setTextFilesDirectoryPath(folder.path());
     FakeOwner owner(&project);
     for (auto _ : state) {

@@ -21,15 +21,18 @@ install(TARGETS tessen EXPORT TessenTargets
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/libtessen/interfaces/
     DESTINATION ${TESSEN_INSTALL_INCLUDEDIR}/interfaces
     FILES_MATCHING PATTERN "*.h")
-install(FILES
-    ${PROJECT_SOURCE_DIR}/libtessen/project/globalvariablesmanager.h
-    ${PROJECT_SOURCE_DIR}/libtessen/project/projectexport.h
-    ${PROJECT_SOURCE_DIR}/libtessen/project/projectmanagerfactory.h
-    ${PROJECT_SOURCE_DIR}/libtessen/project/projectmanagertimeengine.h
-    ${PROJECT_SOURCE_DIR}/libtessen/project/rendererlibraryversion.h
-    DESTINATION ${TESSEN_INSTALL_INCLUDEDIR}/project)
-install(FILES ${PROJECT_SOURCE_DIR}/libtessen/legacy/xmlprojectconverter.h
-    DESTINATION ${TESSEN_INSTALL_INCLUDEDIR}/legacy)
+# The layer check lets the program's bridge include these and the interfaces alone.
+set(TESSEN_PUBLIC_HEADERS_BESIDE_INTERFACES
+    project/globalvariablesmanager.h
+    project/projectexport.h
+    project/projectmanagerfactory.h
+    project/projectmanagertimeengine.h
+    project/rendererlibraryversion.h
+    legacy/xmlprojectconverter.h)
+foreach(header IN LISTS TESSEN_PUBLIC_HEADERS_BESIDE_INTERFACES)
+    get_filename_component(folder ${header} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/libtessen/${header} DESTINATION ${TESSEN_INSTALL_INCLUDEDIR}/${folder})
+endforeach()
 
 install(EXPORT TessenTargets
     NAMESPACE Tessen::

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Outlives the engine, which still sends when it closes.
     qsizetype sentLength = 0;
     FakeProject project(100, 100);
-    project.setMode(provider.ConsumeBool() ? 1 : 0);
+    project.setMode(provider.ConsumeBool() ? ProjectMode::Printer : ProjectMode::Editor);
     FakeOwner owner(&project);
     CommunicationPort engine(&owner);
 

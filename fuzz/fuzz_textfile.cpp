@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     FakeProject project(100, 100);
     project.setTextFilesDirectoryPath(textFolder);
-    project.setMode(1);
+    project.setMode(ProjectMode::Printer);
     FakeOwner owner(&project);
     const std::unique_ptr<VariableContent> engine
         = makeVariableEngine(ObjectInterface::PrintoutsObjectVariableType::TextFile, &owner);

@@ -2,6 +2,7 @@
 
 #include "coreqmltypes.h"
 #include "filesystemmanager.h"
+#include "globalvariableeditors.h"
 #include "legalinfo.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
@@ -30,6 +31,8 @@ void loadMainWindow(QQmlApplicationEngine& engine, FileSystemManager& fileSystem
     RendererWrapper::setSnapshotsSuppressed(0);
     RendererWrapper::setQmlEngine(&engine);
     fileSystemManager.applicationSettings()->languageManager()->setEngine(&engine);
+    // The core edits global variables through the bridge's editors, which it knows only by their interface.
+    fileSystemManager.globalsManager()->setVariableEditors(std::make_unique<GlobalVariableEditors>());
 
     engine.setInitialProperties({
         { QStringLiteral("fileSystemManager"), QVariant::fromValue(&fileSystemManager) },

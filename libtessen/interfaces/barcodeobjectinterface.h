@@ -20,8 +20,9 @@ public:
 
     enum class BorderType : int { None = 0, LeftAndRight = 1, TopAndBottom = 2, Box = 3 };
 
-    // 0 linear, 1 two-dimensional.
-    virtual int codeType() = 0;
+    enum class CodeType { Linear, TwoDimensional };
+
+    virtual CodeType codeType() = 0;
     virtual int scale() = 0;
     virtual void setScale(int scale) = 0;
     virtual std::unique_ptr<QIntValidator> scaleValidator() = 0;

@@ -2,13 +2,11 @@
 // What a printable object, its variable engine and its script may ask of their project.
 
 #include "printertype.h"
+#include "projectmode.h"
 #include "tessenexport.h"
 
 #include <QList>
 #include <QString>
-
-class DrawingSurfaces;
-class ShapePictures;
 
 class TESSEN_EXPORT ObjectToProjectInterface
 {
@@ -17,8 +15,7 @@ public:
     virtual int height() = 0;
     virtual bool checkIfObjectNameIsUnique(QString name) = 0;
     virtual QString generateUniqueName(QString name) = 0;
-    // 0 editor, 1 printer.
-    virtual int mode() = 0;
+    virtual ProjectMode mode() = 0;
     virtual void changeObjectLayer(int uid, int layer) = 0;
     virtual PrinterTypes printerType() = 0;
     virtual QList<QString> objectNames() const = 0;
@@ -30,14 +27,9 @@ public:
     virtual QString phpInterpreterPath() = 0;
     virtual QString filenameForProcessingReceivedData() = 0;
     virtual QString filenameForProcessingDataBeforePrinting() = 0;
-    // Where the editor's shapes drawn alike share their picture; none where each keeps its own.
-    virtual ShapePictures* shapePictures() { return nullptr; }
     // Whether the project's texts register the fonts they draw with in the process-wide registry and
     // hold them there; a project made beside the open one uses only fonts registered already.
     virtual bool registersFonts() { return true; }
-    // The project's surfaces an object draws on, kept between drawings; none where an object draws on
-    // surfaces of its own, made for the drawing.
-    virtual DrawingSurfaces* drawingSurfaces() { return nullptr; }
     // How many image buffers the project prints through, and the one its rendering works on now:
     // a text or barcode object keeps a record per buffer of its own project.
     virtual int numberOfBuffers() { return 1; }

@@ -3,6 +3,7 @@
 
 #include "objectinterface.h"
 #include "printertype.h"
+#include "projectmode.h"
 #include "projectparametersinterface.h"
 #include "tessenexport.h"
 
@@ -62,5 +63,5 @@ public:
     virtual std::list<std::pair<int, ObjectInterface::ObjectStatus>> render(std::list<RenderMode> modes, int buffer)
         = 0;
     virtual QImage printoutPreviewData(int buffer) = 0;
-    virtual int mode() = 0;
+    virtual ProjectMode mode() = 0;
 };

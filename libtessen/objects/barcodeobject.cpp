@@ -363,7 +363,7 @@ void BarcodeObject::render(QImage& target)
     // What zint answered is asked again: the same settings and content give the same answer, and
     // a setting put back as it was gives the symbol again, as a load of it does.
     clearZintRefusal();
-    const bool editor = project()->mode() == 0;
+    const bool editor = project()->mode() == ProjectMode::Editor;
     const QString content = drawsRefreshedContent() ? refreshedContent() : m_text;
     if (content.isEmpty()) {
         if (editor) {
@@ -403,7 +403,7 @@ void BarcodeObject::render(QImage& target)
     // zint makes the bars scale times the barcode height; only barcode-height rows of them are
     // drawn, or columns when the symbol is turned a quarter.
     QRect part = raster.rect();
-    if (codeType() == 0 && m_scale != 1 && m_barcodeHeight > 0) {
+    if (codeType() == CodeType::Linear && m_scale != 1 && m_barcodeHeight > 0) {
         const int w = raster.width();
         const int h = raster.height();
         if (rotationAngle() == 90)
@@ -554,9 +554,9 @@ void BarcodeObject::clearContentDependentStatus()
     }
 }
 
-int BarcodeObject::codeType()
+BarcodeObjectInterface::CodeType BarcodeObject::codeType()
 {
-    return isTwoDimensional(m_type.type()) ? 1 : 0;
+    return isTwoDimensional(m_type.type()) ? CodeType::TwoDimensional : CodeType::Linear;
 }
 
 int BarcodeObject::scale()

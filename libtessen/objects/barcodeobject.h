@@ -63,7 +63,7 @@ public:
     // A code stays opaque, as a load leaves it: asking for transparency changes nothing.
     void setTransparency(bool transparent) override;
 
-    int codeType() override;
+    CodeType codeType() override;
     int scale() override;
     void setScale(int scale) override;
     std::unique_ptr<QIntValidator> scaleValidator() override;

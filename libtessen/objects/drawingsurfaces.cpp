@@ -1,6 +1,6 @@
 #include "drawingsurfaces.h"
 
-#include "interfaces/objecttoprojectinterface.h"
+#include "projectdrawingstore.h"
 #include "textsurface.h"
 
 DrawingSurfaces::DrawingSurfaces() = default;
@@ -9,7 +9,8 @@ DrawingSurfaces::~DrawingSurfaces() = default;
 
 DrawingSurfaces& DrawingSurfaces::of(ObjectToProjectInterface* project, std::optional<DrawingSurfaces>& own)
 {
-    if (DrawingSurfaces* kept = project ? project->drawingSurfaces() : nullptr)
+    ProjectDrawingStore* store = ProjectDrawingStore::of(project);
+    if (DrawingSurfaces* kept = store ? store->drawingSurfaces() : nullptr)
         return *kept;
     return own.emplace();
 }

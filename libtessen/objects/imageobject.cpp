@@ -195,7 +195,7 @@ QJsonObject ImageObject::writeJson()
 
 bool ImageObject::drawsOutsideState() const
 {
-    return owningProject()->mode() == 0;
+    return owningProject()->mode() == ProjectMode::Editor;
 }
 
 void ImageObject::followOutsideState()
@@ -215,7 +215,7 @@ void ImageObject::render(QImage& target)
 
     // The editor shows a changed file at once, and prepares inline data again for the frame as a
     // load of the object prepares it; the printer keeps the picture made when the properties were set.
-    if (project()->mode() == 0) {
+    if (project()->mode() == ProjectMode::Editor) {
         if (m_content.isEmpty())
             readFileAgain();
         else if (!m_inlinePicture.isNull())

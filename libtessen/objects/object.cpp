@@ -173,7 +173,7 @@ bool Object::setProperties(QJsonObject json)
 QJsonObject Object::toJson()
 {
     // The printer face's engines change from other threads; only the editor keeps the JSON.
-    if (!keepsJson() || m_project->mode() != 0)
+    if (!keepsJson() || m_project->mode() != ProjectMode::Editor)
         return writeJson();
     if (!m_keptJson)
         m_keptJson = writeJson();
@@ -576,7 +576,7 @@ void Object::draw(QImage& target)
 void Object::reachIntoArea()
 {
     // The printer prints the frames it loaded.
-    if (m_project->mode() != 0 || !commonArea(QRect(0, 0, m_project->width(), m_project->height())).isEmpty())
+    if (m_project->mode() != ProjectMode::Editor || !commonArea(QRect(0, 0, m_project->width(), m_project->height())).isEmpty())
         return;
     if (m_x < 0)
         assign(m_width, clampToInt(-qint64(m_x) + m_defaultSize));

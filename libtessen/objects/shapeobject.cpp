@@ -2,6 +2,7 @@
 
 #include "drawingsurfaces.h"
 #include "pixelrows.h"
+#include "projectdrawingstore.h"
 #include "visiblepart.h"
 
 #include "interfaces/enumtexts.h"
@@ -149,7 +150,7 @@ void ShapeObject::render(QImage& target)
         return;
 
     preparePicture();
-    const bool editor = project()->mode() == 0;
+    const bool editor = project()->mode() == ProjectMode::Editor;
     const int areaWidth = project()->width();
     const int areaHeight = project()->height();
     if (!editor || QRect(0, 0, areaWidth, areaHeight).contains(target.rect())) {
@@ -177,7 +178,7 @@ void ShapeObject::render(QImage& target)
 void ShapeObject::preparePicture()
 {
     // The printer keeps the picture made when the properties were set.
-    if (project()->mode() == 0)
+    if (project()->mode() == ProjectMode::Editor)
         createShapeImage();
 
     if (status() == ObjectStatus::Ok && m_outside)
@@ -285,7 +286,8 @@ void ShapeObject::createShapeImage()
     // The editor asks for the picture at every render; most shapes have not changed since.
     const ShapePictureInputs inputs = pictureInputs(part);
     if (m_shapeImageInputs != inputs) {
-        ShapePictures* shared = project()->shapePictures();
+        ProjectDrawingStore* store = ProjectDrawingStore::of(project());
+        ShapePictures* shared = store ? store->shapePictures() : nullptr;
         const QImage alike = shared ? shared->find(inputs) : QImage();
         if (!alike.isNull()) {
             m_shapeImage = alike;

@@ -298,7 +298,7 @@ void TextObject::render(QImage& target)
     if (target.isNull())
         return;
 
-    const bool editor = project()->mode() == 0;
+    const bool editor = project()->mode() == ProjectMode::Editor;
     QString content = m_text;
     if (m_sampleContent)
         content = *m_sampleContent;

@@ -92,7 +92,7 @@ ObjectInterface::ObjectStatus VariableObject::standingFault()
 
 void VariableObject::followFiles()
 {
-    if (project()->mode() != 0)
+    if (project()->mode() != ProjectMode::Editor)
         return;
     // Within one moment the files stay as they were found: the content refresh and the render
     // of one refresh both ask.
@@ -150,7 +150,7 @@ bool VariableObject::refreshContent()
 void VariableObject::setContentChanged()
 {
     drawingChanged();
-    if (project()->mode() == 0) {
+    if (project()->mode() == ProjectMode::Editor) {
         clearContentDependentStatus();
         return;
     }

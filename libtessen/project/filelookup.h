@@ -1,6 +1,7 @@
 #pragma once
 // Finds a file by its plain name anywhere below a folder, never outside it.
 
+#include "interfaces/filelookupbatch.h"
 #include "interfaces/tessenexport.h"
 
 #include <QByteArray>
@@ -59,21 +60,4 @@ private:
 
     std::mutex m_mutex;
     std::map<QString, std::unique_ptr<Index>> m_indexes;
-};
-
-// While one lives on a thread, the cached look-ups there check each folder against the file
-// system once: loading a project asks the same folders for every object, at one moment.
-class TESSEN_EXPORT FileLookupBatch
-{
-public:
-    FileLookupBatch();
-    ~FileLookupBatch();
-    FileLookupBatch(const FileLookupBatch&) = delete;
-    FileLookupBatch& operator=(const FileLookupBatch&) = delete;
-
-    // The number of the outermost batch living on this thread, unique in the process; 0 when none.
-    static quint64 current();
-
-private:
-    bool m_outermost;
 };

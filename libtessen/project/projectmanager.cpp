@@ -104,14 +104,14 @@ QString ProjectManager::filenameForProcessingDataBeforePrinting()
 ShapePictures* ProjectManager::shapePictures()
 {
     // The printer face's objects keep pictures of their own: its renders may run on other threads.
-    return m_mode == 0 ? &m_open->shapePictures : nullptr;
+    return m_mode == ProjectMode::Editor ? &m_open->shapePictures : nullptr;
 }
 
 DrawingSurfaces* ProjectManager::drawingSurfaces()
 {
     // The editor draws on one thread. The printer face's renders may run on other threads, each
     // under the render lock: only the thread holding it draws on the project's surfaces.
-    if (m_mode == 0 || m_renderingThread.load(std::memory_order_relaxed) == std::this_thread::get_id())
+    if (m_mode == ProjectMode::Editor || m_renderingThread.load(std::memory_order_relaxed) == std::this_thread::get_id())
         return &m_open->surfaces;
     return nullptr;
 }
@@ -147,7 +147,7 @@ PrinterTypes ProjectManager::getPrinterType() const
     return m_printerType.type();
 }
 
-int ProjectManager::mode()
+ProjectMode ProjectManager::mode()
 {
     return m_mode;
 }
@@ -171,7 +171,7 @@ void ProjectManager::setHeight(int height)
 {
     m_open->height = height;
     // The editor judges the objects against the project they stand in.
-    if (m_mode == 0) {
+    if (m_mode == ProjectMode::Editor) {
         for (const auto& object : m_open->objects)
             object->settle();
     }

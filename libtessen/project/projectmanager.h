@@ -11,6 +11,7 @@
 #include "objects/imagebuffersmanager.h"
 #include "objects/object.h"
 #include "objects/objectfactory.h"
+#include "objects/projectdrawingstore.h"
 #include "objects/shapepictures.h"
 #include "editordamage.h"
 #include "inkcount.h"
@@ -46,7 +47,8 @@ class VariableObject;
 class TESSEN_EXPORT ProjectManager : public PrinterInterface,
                                      public EditorInterface,
                                      public ObjectToProjectInterface,
-                                     public ProjectParametersToProjectInterface
+                                     public ProjectParametersToProjectInterface,
+                                     public ProjectDrawingStore
 {
 public:
     using SnapShotData = ProjectSnapshot;
@@ -96,7 +98,7 @@ public:
     void setPrinterType(PrinterTypes type) override;
     PrinterTypes printerType() override;
     PrinterTypes getPrinterType() const;
-    int mode() override;
+    ProjectMode mode() override;
 
     bool createProject(PrinterTypes type, int width, int height) override;
     std::optional<bool> loadProject(const QJsonObject& project, const QJsonObject& objectsState) override;
@@ -249,7 +251,7 @@ private:
     bool renumberUnusableUids();
 
     const Standing m_standing;
-    int m_mode = 0;
+    ProjectMode m_mode = ProjectMode::Editor;
     // This manager's own: the printer factory gives it its count, its renders choose the current one.
     ImageBuffersManager m_imageBuffers;
     // Outlives projects: the machine's type, which a load takes from its file only while unset.

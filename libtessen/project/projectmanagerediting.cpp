@@ -56,7 +56,7 @@ void ProjectManager::generateNewProjectUID()
 
 void ProjectManager::setWidth(int width)
 {
-    if (m_mode == 1)
+    if (m_mode == ProjectMode::Printer)
         return;
     m_open->width = width;
     // The objects are judged against the project they stand in.

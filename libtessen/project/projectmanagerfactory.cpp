@@ -14,7 +14,7 @@ template <>
 PrinterInterface* ProjectManagerFactory::createProjectManager<PrinterInterface*>(int buffers)
 {
     auto* manager = new ProjectManager();
-    manager->m_mode = 1;
+    manager->m_mode = ProjectMode::Printer;
     manager->m_imageBuffers = ImageBuffersManager(buffers);
     return manager;
 }

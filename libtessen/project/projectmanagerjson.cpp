@@ -113,7 +113,7 @@ const QJsonArray& ProjectManager::objectsJson()
 std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, const QJsonObject& objectsState)
 {
     clearProject();
-    if (m_mode == 0)
+    if (m_mode == ProjectMode::Editor)
         setClockToNow();
     // Every text asks the fonts folder twice (load and validation): once is enough for all.
     const FileLookupBatch lookups;
@@ -122,7 +122,7 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
     const bool objectsLoaded = loadObjects(project, this);
     // A file may hold any layers. The editor puts its objects in drawing order once, here, and keeps
     // that order as it edits; a printer prints the objects in the order it loaded them.
-    if (m_mode == 0)
+    if (m_mode == ProjectMode::Editor)
         checkObjectsLayer();
 
     for (const auto& object : m_open->objects)
@@ -137,7 +137,7 @@ std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, cons
             m_open->loadErrors.objects[object->uid()] = invalid;
     }
 
-    if (m_mode == 0) {
+    if (m_mode == ProjectMode::Editor) {
         rebuildImageBuffers();
         // The objects' JSON of the first edit's snapshot, made now: that edit then costs what later ones do.
         objectsJson();

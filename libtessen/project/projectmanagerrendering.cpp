@@ -503,7 +503,7 @@ QRect ProjectManager::composeIntoBuffer(Object* object, QImage& scratch, QImage&
 
 std::optional<QRect> ProjectManager::composeShapeIntoBuffer(ShapeObject* shape, QImage& buffer)
 {
-    if (shape->isInverted() || m_mode != 0 || buffer.format() != QImage::Format_ARGB32_Premultiplied)
+    if (shape->isInverted() || m_mode != ProjectMode::Editor || buffer.format() != QImage::Format_ARGB32_Premultiplied)
         return std::nullopt;
     // Prepared as for drawing onto the scratch picture.
     const bool transparent = shape->transparency();

@@ -291,7 +291,7 @@ void CommunicationPort::onPrintStop()
 QString CommunicationPort::refreshContent()
 {
     ObjectToProjectInterface* project = owner() ? owner()->project() : nullptr;
-    if (project && project->mode() == 1)
+    if (project && project->mode() == ProjectMode::Printer)
         return printerContent();
     return editorContent();
 }

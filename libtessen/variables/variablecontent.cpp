@@ -115,7 +115,7 @@ bool VariableContent::ownerIsInEditorMode() const
     if (!m_owner)
         return false;
     ObjectToProjectInterface* project = m_owner->project();
-    return project && project->mode() == 0;
+    return project && project->mode() == ProjectMode::Editor;
 }
 
 void VariableContent::setOwnerStatus(ObjectInterface::ObjectStatus status)

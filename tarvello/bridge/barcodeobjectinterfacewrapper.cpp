@@ -51,7 +51,7 @@ void BarcodeObjectInterfaceWrapper::bindProperties()
     m_barcodeHeight.setGetter([b] { return b->barcodeHeight(); });
     m_barcodeHeight.setSetter([b](int value) { b->setBarcodeHeight(value); });
     m_barcodeHeight.setValidator([b] { return b->barcodeHeightValidator(); });
-    m_barcodeHeight.setEnabledRule([b] { return b->codeType() == 0; });
+    m_barcodeHeight.setEnabledRule([b] { return b->codeType() == BarcodeObjectInterface::CodeType::Linear; });
 
     m_borderSize.setGetter([b] { return b->borderSize(); });
     m_borderSize.setSetter([b](int value) { b->setBorderSize(value); });

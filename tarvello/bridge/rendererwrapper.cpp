@@ -70,21 +70,6 @@ void RendererWrapper::setSnapshotsSuppressed(int suppressed)
     s_snapshotsSuppressed = suppressed;
 }
 
-std::unique_ptr<VariableContentInterfaceWrapper> RendererWrapper::createGlobalVariableWrapper(
-    VariableContentInterface* variable)
-{
-    if (!isGlobalVariableType(variable->variableType()))
-        return {};
-    std::unique_ptr<VariableContentInterfaceWrapper> wrapper = makeVariableWrapper(variable);
-    // No project and no undo here: every change simply re-reads the whole variable.
-    if (wrapper) {
-        VariableContentInterfaceWrapper* raw = wrapper.get();
-        connect(raw, &VariableContentInterfaceWrapper::propertyChanged, raw,
-                &VariableContentInterfaceWrapper::reloadProperties);
-    }
-    return wrapper;
-}
-
 QJsonObject RendererWrapper::toJson()
 {
     // Saving and packing write what the fields show.

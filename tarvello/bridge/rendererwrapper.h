@@ -57,8 +57,6 @@ public:
     // Set once by main before the QML engine loads anything.
     static void setSnapshotsSuppressed(int suppressed);
     static void setQmlEngine(QQmlEngine* engine);
-    // A wrapper for editing a global counter, shift code or calendar of the registry; empty for other kinds.
-    static std::unique_ptr<VariableContentInterfaceWrapper> createGlobalVariableWrapper(VariableContentInterface* variable);
 
     // What the application core uses.
     QJsonObject toJson() override;

@@ -8,8 +8,8 @@
 #include "variablecontentinterfacewrapper.h"
 
 #include "interfaces/editorinterface.h"
+#include "interfaces/filelookupbatch.h"
 #include "interfaces/variablecontentinterface.h"
-#include "project/filelookup.h"
 
 #include <algorithm>
 

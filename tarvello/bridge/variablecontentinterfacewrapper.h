@@ -1,6 +1,7 @@
 // One variable engine of the library as QML edits it; the base of the six engine wrappers.
 #pragma once
 
+#include "editedvariableinterface.h"
 #include "fileobjectproperty.h"
 #include "objectinterfacewrapper.h"
 
@@ -12,7 +13,7 @@
 
 class VariableContentInterface;
 
-class VariableContentInterfaceWrapper : public QObject
+class VariableContentInterfaceWrapper : public EditedVariableInterface
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +33,7 @@ public:
     FileObjectProperty* globalObjectName() { return &m_globalObjectName; }
     ObjectInterfaceWrapper::VariableType variableType() const;
 
-    virtual void reloadProperties();
+    void reloadProperties() override;
     // Points the wrapper at the engine that took its engine's place in the same object (undo and
     // redo make an object's engine anew); the caller then reloads. False for the kinds whose
     // wrappers cannot follow and are made anew instead.
@@ -50,7 +51,6 @@ signals:
     void isGlobalChanged();
     // An edit changed the variable, as for the object's own propertyChanged.
     void propertyChanged();
-    void propertyAboutToBeModified();
     // A value shown changed, by an edit or by a re-read: views made from several values follow it.
     void shownChanged();
 

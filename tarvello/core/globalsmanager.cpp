@@ -2,12 +2,11 @@
 
 #include "coreconstants.h"
 #include "corefilehelpers.h"
+#include "globalvariableeditorsinterface.h"
 #include "globalvariablefiles.h"
 #include "importmender.h"
 #include "messageengine.h"
-#include "rendererwrapper.h"
 #include "stagedimport.h"
-#include "variablecontentinterfacewrapper.h"
 
 #include "interfaces/variablecontentinterface.h"
 #include "project/globalvariablesmanager.h"
@@ -49,6 +48,11 @@ GlobalsManager::GlobalsManager()
 }
 
 GlobalsManager::~GlobalsManager() = default;
+
+void GlobalsManager::setVariableEditors(std::unique_ptr<GlobalVariableEditorsInterface> editors)
+{
+    m_editors = std::move(editors);
+}
 
 void GlobalsManager::setGlobalVariablesFolder(const QString& folder)
 {
@@ -168,9 +172,10 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     m_editedOnDisk.rememberFromDisk(path);
     m_editedWatch.follow();
 
-    std::unique_ptr<VariableContentInterfaceWrapper> wrapper;
-    if (VariableContentInterface* variable = GlobalVariablesManager::variable(m_editedName))
-        wrapper = RendererWrapper::createGlobalVariableWrapper(variable);
+    std::unique_ptr<EditedVariableInterface> wrapper;
+    VariableContentInterface* variable = GlobalVariablesManager::variable(m_editedName);
+    if (variable && m_editors)
+        wrapper = m_editors->makeEditor(variable);
     if (!wrapper) {
         // No edit begins, so an entry made only for it would never be removed.
         if (m_isTemporary)
@@ -182,7 +187,7 @@ QObject* GlobalsManager::getGlobalVariableInterfaceWrapper(const QUrl& filePath,
     retireWrapper();
     m_editedWrapper = std::move(wrapper);
     // An entry added or taken away, as a snapshot of the project would, first takes what was typed.
-    connect(m_editedWrapper.get(), &VariableContentInterfaceWrapper::propertyAboutToBeModified, this,
+    connect(m_editedWrapper.get(), &EditedVariableInterface::propertyAboutToBeModified, this,
             &GlobalsManager::handOnTypedText);
     return m_editedWrapper.get();
 }
@@ -368,7 +373,8 @@ void GlobalsManager::retireWrapper()
 {
     // The QML caller still holds the wrapper until its handler returns, and the registry may already
     // have let go of the variable behind it.
-    m_retiredWrappers.retire(std::move(m_editedWrapper), this);
+    if (m_editedWrapper)
+        m_editors->retire(std::move(m_editedWrapper), this);
 }
 
 void GlobalsManager::watchVariableFiles(const QMap<QString, QStringList>& filesByName)

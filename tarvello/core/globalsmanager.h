@@ -2,9 +2,9 @@
 #pragma once
 
 #include "coreconstants.h"
+#include "editedvariableinterface.h"
 #include "filechangewatcher.h"
 #include "knownfilecontent.h"
-#include "retiredwrappers.h"
 
 #include <QFileSystemWatcher>
 #include <QJsonObject>
@@ -19,8 +19,8 @@
 
 #include <memory>
 
+class GlobalVariableEditorsInterface;
 class ImportMender;
-class VariableContentInterfaceWrapper;
 
 class GlobalsManager : public QFileSystemWatcher
 {
@@ -47,6 +47,9 @@ public:
     bool isEditedFileChangedElsewhere() const { return m_editedWatch.isChanged(); }
 
     void setGlobalVariablesFolder(const QString& folder);
+    // What makes the editors QML edits a variable through, given once before any edit; without it no
+    // edit begins.
+    void setVariableEditors(std::unique_ptr<GlobalVariableEditorsInterface> editors);
     // Mends a variable's library through the mender of the run, so each library is reported once.
     void setImportMender(ImportMender* mender) { m_importMender = mender; }
     bool isEditing() const { return m_editedWrapper != nullptr; }
@@ -106,6 +109,8 @@ private:
     void setGlobalShiftCodes(const QStringList& shiftCodes);
 
     ImportMender* m_importMender = nullptr;
+    // Goes after the edited wrapper, taking the retired ones with it.
+    std::unique_ptr<GlobalVariableEditorsInterface> m_editors;
     QString m_watchedFolder;
     QJsonObject m_loadedProperties;
     QString m_editedFilePath;
@@ -114,7 +119,7 @@ private:
     QString m_editedName;
     bool m_isTemporary = false;
     bool m_handingOnTypedText = false;
-    std::unique_ptr<VariableContentInterfaceWrapper> m_editedWrapper;
+    std::unique_ptr<EditedVariableInterface> m_editedWrapper;
     QStringList m_globalCalendars;
     QStringList m_globalCounters;
     QStringList m_globalShiftCodes;
@@ -124,6 +129,5 @@ private:
     QTimer m_reloadDelay;
     // Files of the watched folder the user was told could not be read, by name, so each is told of once.
     QSet<QString> m_toldUnreadable;
-    RetiredWrappers m_retiredWrappers;
     qint64 m_fileSizeLimit = CoreConstants::maxLibraryFileSize;
 };

@@ -642,7 +642,7 @@ inline QString barcodeEdit(EditSeries& series, BarcodeObjectInterface* barcode)
                            series.pick(std::vector<Type>{Type::QRCode, Type::DataMatrixECC200, Type::GS1DataBar14,
                                                          Type::GS1DataBarLimited, Type::GS1DataBarExpanded}));
     case 2: {
-        if (barcode->codeType() != 0)
+        if (barcode->codeType() != BarcodeObjectInterface::CodeType::Linear)
             return barcodeEdit(series, barcode);
         const int height = series.number(4, 30);
         barcode->setBarcodeHeight(height);

@@ -5,13 +5,14 @@
 #include "interfaces/objecttoprojectinterface.h"
 #include "objects/drawingsurfaces.h"
 #include "objects/imagebuffersmanager.h"
+#include "objects/projectdrawingstore.h"
 
 #include <QList>
 #include <QString>
 
 #include <utility>
 
-class FakeProject : public ObjectToProjectInterface
+class FakeProject : public ObjectToProjectInterface, public ProjectDrawingStore
 {
 public:
     FakeProject(int width, int height)
@@ -25,7 +26,7 @@ public:
     int height() override { return m_height; }
     bool checkIfObjectNameIsUnique(QString name) override { return !m_names.contains(name); }
     QString generateUniqueName(QString name) override { return name; }
-    int mode() override { return m_mode; }
+    ProjectMode mode() override { return m_mode; }
     void changeObjectLayer(int uid, int layer) override { layerRequests.append({uid, layer}); }
     PrinterTypes printerType() override { return m_printerType; }
     QList<QString> objectNames() const override { return m_names; }
@@ -42,7 +43,7 @@ public:
     int currentBuffer() override { return m_buffers.currentBuffer(); }
 
     void setNames(QList<QString> names) { m_names = std::move(names); }
-    void setMode(int mode) { m_mode = mode; }
+    void setMode(ProjectMode mode) { m_mode = mode; }
     void setPrinterType(PrinterTypes type) { m_printerType = type; }
     void setFontsDirectoryPath(QString path) { m_fontsDirectoryPath = std::move(path); }
     void setImagesDirectoryPath(QString path) { m_imagesDirectoryPath = std::move(path); }
@@ -60,7 +61,7 @@ public:
 private:
     int m_width;
     int m_height;
-    int m_mode = 0;
+    ProjectMode m_mode = ProjectMode::Editor;
     PrinterTypes m_printerType = PrinterTypes::Halvar;
     QList<QString> m_names;
     QString m_fontsDirectoryPath;

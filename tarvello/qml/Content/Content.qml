@@ -69,17 +69,20 @@ ApplicationWindow {
         actions.closeApplication.trigger()
     }
 
-    // The fields' typed text is handed on before this window's commands.
+    // The fields' typed text is handed on before the bridge's commands, and before the core compares,
+    // writes or changes the global variable being edited.
     Binding {
         target: PendingEdits
-        property: "bridge"
+        property: "commands"
         value: rendererWrapper
     }
 
-    Binding {
-        target: PendingEdits
-        property: "globalsManager"
-        value: applicationWindow.fileSystemManager.globalsManager
+    Connections {
+        target: applicationWindow.fileSystemManager.globalsManager
+
+        function onAboutToChangeEditedVariable() {
+            PendingEdits.handOn()
+        }
     }
 
     RendererWrapper {

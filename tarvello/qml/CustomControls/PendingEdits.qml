@@ -1,12 +1,10 @@
 pragma Singleton
 import QtQuick
 
-// Text typed into the fields that edit the open project and not yet handed on. The bridge tells
-// before every command that takes an undo snapshot, changes the selection, steps through the
-// history or reads the whole project, and the global variables' core before it compares, writes or
-// changes the variable being edited; each field holding an edit then hands on an acceptable one as
-// Return would, once, and an unacceptable one is left as it is. The main window names its bridge;
-// without one, the bridge published to the QML engine is heard.
+// Text typed into the fields and not yet handed on. What the application gives as `commands` tells
+// before each of its commands acts (its aboutToChange signal), and anything else that is about to
+// read or change what the fields edit calls handOn(); each field holding an edit then hands on an
+// acceptable one as Return would, once, and an unacceptable one is left as it is.
 QtObject {
     id: root
 
@@ -21,31 +19,28 @@ QtObject {
         pendingFields = pending ? pendingFields.concat([field]) : pendingFields.filter(other => other !== field)
     }
 
-    property QtObject bridge: typeof rendererWrapper !== "undefined" ? rendererWrapper : null
-    property QtObject globalsManager: typeof fileSystemManager !== "undefined" && fileSystemManager
-                                      ? fileSystemManager.globalsManager : null
+    // Tells with aboutToChange() before each of its commands, and handOnTypedText() makes it tell now;
+    // none until the application gives it.
+    property QtObject commands: null
 
-    // A command is about to act: the bridge tells, as before any change of the project; without a
-    // bridge the fields are asked at once.
+    // A command is about to act: the commands' owner tells, as before any of its commands; without
+    // one the fields are asked at once.
     function handOnBeforeCommand() {
-        if (bridge)
-            bridge.handOnTypedText()
+        if (commands)
+            commands.handOnTypedText()
         else
             internal.handOn()
     }
 
-    property Connections bridgeConnections: Connections {
-        target: root.bridge
-
-        function onAboutToChange() {
-            internal.handOn()
-        }
+    // Something other than the commands is about to read or change what the fields edit.
+    function handOn() {
+        internal.handOn()
     }
 
-    property Connections globalsManagerConnections: Connections {
-        target: root.globalsManager
+    property Connections commandsConnections: Connections {
+        target: root.commands
 
-        function onAboutToChangeEditedVariable() {
+        function onAboutToChange() {
             internal.handOn()
         }
     }

@@ -215,7 +215,7 @@ private slots:
 
         QCOMPARE(object.type(), ObjectInterface::PrintoutsObject::Barcode);
         QCOMPARE(object.barcodeID(), Symbology::DataMatrixECC200);
-        QCOMPARE(object.codeType(), 1);
+        QCOMPARE(object.codeType(), BarcodeObjectInterface::CodeType::TwoDimensional);
         QCOMPARE(object.scale(), 1);
         QCOMPARE(object.borderType(), BorderType::None);
         QCOMPARE(object.borderSize(), 1);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(object.status(), Status::Ok);
 
         object.setBarcodeID(Symbology::GS1DataBar14);
-        QCOMPARE(object.codeType(), 0);
+        QCOMPARE(object.codeType(), BarcodeObjectInterface::CodeType::Linear);
         object.setBarcodeID(Symbology(13));
         QCOMPARE(object.barcodeID(), Symbology::GS1DataBar14);
     }
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(symbol.size(), size);
         QCOMPARE(fixture.object.objectSize(), std::pair(size.width(), size.height()));
         QCOMPARE(inkCount(symbol), inkPixels);
-        const bool linear = fixture.object.codeType() == 0;
+        const bool linear = fixture.object.codeType() == BarcodeObjectInterface::CodeType::Linear;
         COMPARE_PICTURE(symbol, scaled(fromPicture(golden), scale, linear ? barHeight : 0));
     }
 
@@ -430,7 +430,7 @@ private slots:
 
     void emptyContent_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<Autosize>("autosize");
         QTest::addColumn<Status>("before");
         QTest::addColumn<Status>("after");
@@ -438,20 +438,20 @@ private slots:
 
         // The default size in a project 100 high is 25.
         QTest::newRow("editor, fitting frame -> no content, default size")
-            << 0 << Autosize::FitFrameToContent << Status::Ok << Status::NoContent << QSize(25, 25);
+            << ProjectMode::Editor << Autosize::FitFrameToContent << Status::Ok << Status::NoContent << QSize(25, 25);
         QTest::newRow("editor, warning -> no content")
-            << 0 << Autosize::FitFrameToContent << Status::OutsidePrintingArea << Status::NoContent << QSize(25, 25);
+            << ProjectMode::Editor << Autosize::FitFrameToContent << Status::OutsidePrintingArea << Status::NoContent << QSize(25, 25);
         QTest::newRow("editor, fixed frame keeps its size")
-            << 0 << Autosize::WithoutScaling << Status::Ok << Status::NoContent << QSize(60, 40);
+            << ProjectMode::Editor << Autosize::WithoutScaling << Status::Ok << Status::NoContent << QSize(60, 40);
         QTest::newRow("editor keeps an error")
-            << 0 << Autosize::FitFrameToContent << Status::DataCorruption << Status::DataCorruption << QSize(25, 25);
+            << ProjectMode::Editor << Autosize::FitFrameToContent << Status::DataCorruption << Status::DataCorruption << QSize(25, 25);
         QTest::newRow("printer does nothing")
-            << 1 << Autosize::FitFrameToContent << Status::Ok << Status::Ok << QSize(60, 40);
+            << ProjectMode::Printer << Autosize::FitFrameToContent << Status::Ok << Status::Ok << QSize(60, 40);
     }
 
     void emptyContent()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(Autosize, autosize);
         QFETCH(Status, before);
         QFETCH(Status, after);
@@ -570,14 +570,14 @@ private slots:
         Fixture one(type, content, 1);
         one.object.setBarcodeHeight(5);
         QImage module = one.symbol();
-        if (one.object.codeType() == 0)
+        if (one.object.codeType() == BarcodeObjectInterface::CodeType::Linear)
             module = module.copy(0, 0, module.width(), 1);
 
         Fixture fixture(type, content, scale, QSize(2000, 800));
         fixture.object.setBarcodeHeight(barHeight);
         const QImage symbol = fixture.symbol();
         QCOMPARE(fixture.object.status(), Status::Ok);
-        COMPARE_PICTURE(symbol, scaled(module, scale, fixture.object.codeType() == 0 ? barHeight : 0));
+        COMPARE_PICTURE(symbol, scaled(module, scale, fixture.object.codeType() == BarcodeObjectInterface::CodeType::Linear ? barHeight : 0));
     }
 
     void rotation_data()

@@ -205,7 +205,7 @@ private slots:
 
         FakeProject project(8, 5);
         project.setImagesDirectoryPath(m_images);
-        for (int mode : {0, 1}) {
+        for (ProjectMode mode : {ProjectMode::Editor, ProjectMode::Printer}) {
             project.setMode(mode);
             ImageObject image(&project);
             QVERIFY(image.setProperties(imageJson(content, QRect(2, 1, 10, 10))));
@@ -402,7 +402,7 @@ private slots:
         QVERIFY(cornersPicture(size).save(folder.filePath(QStringLiteral("picture.png"))));
         FakeProject project(size.width(), size.height());
         project.setImagesDirectoryPath(folder.path());
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
 
         ImageObject image(&project);
         image.setImageFile(QStringLiteral("picture.png"));
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(inkCount(target), loaded ? 2 : 0);
 
         // The editor shows even a picture over the limits, keeping its error.
-        project.setMode(0);
+        project.setMode(ProjectMode::Editor);
         target = blank(size.width(), size.height());
         image.render(target);
         QCOMPARE(inkCount(target), 2);
@@ -499,7 +499,7 @@ private slots:
         image.loadImage(huge);
         QCOMPARE(image.area(), QRect(2, 1, 4, 3));
         // The printer draws the prepared picture as it stands (the editor prepares it anew).
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         QImage target = fromPicture(background);
         image.render(target);
         COMPARE_PICTURE(target, fromPicture(logoOverBackground));
@@ -662,7 +662,7 @@ private slots:
 
         // The printer draws the picture prepared from the inline data as it is.
         FakeProject project(10, 6);
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(picture)), QRect(QPoint(1, 1), frame), autosize)));
         QCOMPARE(image.area(), QRect(QPoint(1, 1), after));
@@ -743,7 +743,7 @@ private slots:
         QFETCH(QStringList, printed);
 
         FakeProject project(8, 5);
-        for (int mode : {0, 1}) {
+        for (ProjectMode mode : {ProjectMode::Editor, ProjectMode::Printer}) {
             project.setMode(mode);
             ImageObject image(&project);
             QVERIFY(image.setProperties(imageJson(base64Png(fromPicture(picture)), frame, autosize)));
@@ -837,7 +837,7 @@ private slots:
         QVERIFY(fromPicture(logo).save(path));
         FakeProject project(8, 5);
         project.setImagesDirectoryPath(folder.path());
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         ImageObject image(&project);
         QVERIFY(image.setProperties(imageJson(QStringLiteral("changing.png"), QRect(2, 1, 4, 3))));
 
@@ -848,7 +848,7 @@ private slots:
         COMPARE_PICTURE(target, fromPicture(logoOverBackground));
 
         // The editor shows the changed file at once.
-        project.setMode(0);
+        project.setMode(ProjectMode::Editor);
         target = blank(8, 5);
         image.render(target);
         QImage expected = blank(8, 5);
@@ -955,7 +955,7 @@ private slots:
 
         // The picture loaded earlier stays.
         QImage target = fromPicture(background);
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         image.render(target);
         COMPARE_PICTURE(target, fromPicture(logoOverBackground));
     }

@@ -312,13 +312,13 @@ private slots:
         QCOMPARE(shape.status(), Status::Ok);
 
         // The printer shows the picture of that same rebuild, which already fills the grown frame.
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         QImage target = blank(120, 32);
         shape.render(target);
         QCOMPARE(inkCount(target), grown.width() * grown.height());
         QCOMPARE(inkCount(target.copy(QRect(QPoint(0, 0), grown))), grown.width() * grown.height());
 
-        project.setMode(0);
+        project.setMode(ProjectMode::Editor);
         target = blank(120, 32);
         shape.render(target);
         QCOMPARE(inkCount(target), grown.width() * grown.height());
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(shape.area().size(), QSize(40, 10));
 
         // The printer does not rebuild, so neither does it turn the frame.
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         QImage target = blank(100, 50);
         shape.render(target);
         QCOMPARE(shape.area().size(), QSize(40, 10));
@@ -709,7 +709,7 @@ private slots:
     void printerUsesThePictureOfTheLastLoad()
     {
         FakeProject project(20, 10);
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         ShapeObject shape(&project);
 
         // Nothing was built yet.

@@ -356,17 +356,17 @@ private slots:
 
     void refreshThroughAScript_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<Status>("after");
         QTest::addColumn<bool>("marked");
 
-        QTest::newRow("editor clears the content status") << 0 << Status::Ok << false;
-        QTest::newRow("printer marks the buffers") << 1 << Status::NoContent << true;
+        QTest::newRow("editor clears the content status") << ProjectMode::Editor << Status::Ok << false;
+        QTest::newRow("printer marks the buffers") << ProjectMode::Printer << Status::NoContent << true;
     }
 
     void refreshThroughAScript()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(Status, after);
         QFETCH(bool, marked);
 

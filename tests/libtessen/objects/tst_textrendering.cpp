@@ -97,7 +97,7 @@ struct Scene
     int angle = 0;
     Fit autosize = Fit::FitFrameToContent;
     QRect frame{1, 1, 5, 5};
-    int mode = 0;
+    ProjectMode mode = ProjectMode::Editor;
     QSize area{30, 10};
     PrinterTypes printer = PrinterTypes::Halvar;
 };
@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("negative position") << Scene{.frame = {-3, -2, 5, 5}} << "negative-position" << QSize(11, 7)
                                            << Status::OutsidePrintingArea;
         QTest::newRow("printer mode draws the same")
-            << Scene{.bold = true, .frame = {3, 2, 5, 5}, .mode = 1} << "printer-mode" << QSize(13, 7) << Status::Ok;
+            << Scene{.bold = true, .frame = {3, 2, 5, 5}, .mode = ProjectMode::Printer} << "printer-mode" << QSize(13, 7) << Status::Ok;
     }
 
     void goldenPictures()
@@ -370,7 +370,7 @@ private slots:
             << "outline-144-without-scaling-narrower";
         QTest::newRow("144 pt, past the bottom right corner")
             << with([](Scene& s) { s.frame = {330, 200, 5, 5}; s.transparent = false; }) << "outline-144-past-corner";
-        QTest::newRow("144 pt, printer mode") << with([](Scene& s) { s.mode = 1; s.bold = true; })
+        QTest::newRow("144 pt, printer mode") << with([](Scene& s) { s.mode = ProjectMode::Printer; s.bold = true; })
                                               << "outline-144-printer";
         QTest::newRow("20 pt, other face") << with([](Scene& s) { s.text = "Lot 4711"; s.font = "NotoSans-Regular.ttf"; s.fontSize = 20; })
                                            << "outline-20";
@@ -417,7 +417,7 @@ private slots:
                 scene.stretch = QList<int>{40, 75, 100, 100, 130, 250}.at(random.bounded(6));
                 scene.rowMultiply = longText ? 1 : 1 + random.bounded(3);
                 scene.angle = 90 * random.bounded(4);
-                scene.mode = random.bounded(2);
+                scene.mode = random.bounded(2) ? ProjectMode::Printer : ProjectMode::Editor;
                 scene.autosize = Fit::FitContentToFrame;
                 scene.area = {120 + random.bounded(120), 60 + random.bounded(80)};
                 scene.frame = QRect(random.bounded(-40, scene.area.width()), random.bounded(-30, scene.area.height()),
@@ -549,31 +549,31 @@ private slots:
     void blankText_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<Fit>("autosize");
         QTest::addColumn<Status>("before");
         QTest::addColumn<Status>("status");
         QTest::addColumn<QSize>("frame");
 
         // The default size in a project 10 high is 5 x 5.
-        QTest::newRow("editor, empty, fit frame") << "" << 0 << Fit::FitFrameToContent << Status::Ok << Status::NoContent
+        QTest::newRow("editor, empty, fit frame") << "" << ProjectMode::Editor << Fit::FitFrameToContent << Status::Ok << Status::NoContent
                                                   << QSize(5, 5);
         QTest::newRow("editor, spaces, fit frame")
-            << "   " << 0 << Fit::FitFrameToContent << Status::OutsidePrintingArea << Status::NoContent << QSize(5, 5);
+            << "   " << ProjectMode::Editor << Fit::FitFrameToContent << Status::OutsidePrintingArea << Status::NoContent << QSize(5, 5);
         QTest::newRow("editor, line breaks, without scaling")
-            << "\n\r\n" << 0 << Fit::WithoutScaling << Status::Ok << Status::NoContent << QSize(20, 8);
-        QTest::newRow("editor keeps an error") << " " << 0 << Fit::FitFrameToContent << Status::NoFont << Status::NoFont
+            << "\n\r\n" << ProjectMode::Editor << Fit::WithoutScaling << Status::Ok << Status::NoContent << QSize(20, 8);
+        QTest::newRow("editor keeps an error") << " " << ProjectMode::Editor << Fit::FitFrameToContent << Status::NoFont << Status::NoFont
                                                << QSize(5, 5);
-        QTest::newRow("editor, no ink") << QStringLiteral("\u200B") << 0 << Fit::FitFrameToContent << Status::Ok
+        QTest::newRow("editor, no ink") << QStringLiteral("\u200B") << ProjectMode::Editor << Fit::FitFrameToContent << Status::Ok
                                         << Status::NoContent << QSize(5, 5);
         QTest::newRow("printer, spaces: nothing at all")
-            << "   " << 1 << Fit::FitFrameToContent << Status::Ok << Status::Ok << QSize(20, 8);
+            << "   " << ProjectMode::Printer << Fit::FitFrameToContent << Status::Ok << Status::Ok << QSize(20, 8);
     }
 
     void blankText()
     {
         QFETCH(QString, text);
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(Fit, autosize);
         QFETCH(Status, before);
         QFETCH(Status, status);
@@ -594,13 +594,13 @@ private slots:
     void printerDrawsAnEmptyPicture()
     {
         const Drawn fitted
-            = draw(Scene{.text = QStringLiteral("\u200B"), .transparent = false, .frame = {2, 1, 20, 8}, .mode = 1});
+            = draw(Scene{.text = QStringLiteral("\u200B"), .transparent = false, .frame = {2, 1, 20, 8}, .mode = ProjectMode::Printer});
         QCOMPARE(fitted.status, Status::Ok);
         QCOMPARE(fitted.frame, QSize(0, 0));
         QCOMPARE(fitted.recorded, (std::pair{0, 0}));
 
         const Drawn kept = draw(Scene{.text = QStringLiteral("\u200B"), .transparent = false,
-                                      .autosize = Fit::WithoutScaling, .frame = {2, 1, 3, 2}, .mode = 1});
+                                      .autosize = Fit::WithoutScaling, .frame = {2, 1, 3, 2}, .mode = ProjectMode::Printer});
         QCOMPARE(kept.frame, QSize(3, 2));
         COMPARE_GOLDEN(QStringLiteral("printer-empty-picture"), kept.picture);
     }
@@ -896,7 +896,7 @@ private slots:
         QTest::addColumn<QString>("lineBreak");
 
         const QString outline = QStringLiteral("NotoSans-Regular.ttf");
-        for (const int mode : {0, 1}) {
+        for (const ProjectMode mode : {ProjectMode::Editor, ProjectMode::Printer}) {
             for (const int spacing : {0, 1, 4, -2}) {
                 for (const QString& font : {QStringLiteral("Font_7x5.pcf"), outline}) {
                     for (const auto& [name, lineBreak] : {std::pair{"CR", "\r"}, std::pair{"CRLF", "\r\n"}}) {
@@ -904,7 +904,7 @@ private slots:
                                           .font = font, .fontSize = font == outline ? 12 : 0,
                                           .lineSpacing = spacing, .mode = mode, .area = {60, 90}};
                         QTest::addRow("%s, spacing %d, %s, %s", name, spacing, qPrintable(font),
-                                      mode ? "printer" : "editor")
+                                      mode == ProjectMode::Printer ? "printer" : "editor")
                             << scene << QString::fromLatin1(lineBreak);
                     }
                 }

@@ -26,7 +26,7 @@ private slots:
     void bornEmpty()
     {
         ProjectManager manager;
-        QCOMPARE(manager.mode(), 0);
+        QCOMPARE(manager.mode(), ProjectMode::Editor);
         QCOMPARE(manager.uid(), 0u);
         QCOMPARE(manager.width(), 0);
         QCOMPARE(manager.height(), 0);

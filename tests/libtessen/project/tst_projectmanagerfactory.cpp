@@ -45,7 +45,7 @@ private slots:
         QVERIFY2(now >= before && now <= after, qPrintable(now.toString(Qt::ISODate)));
         QVERIFY(dynamic_cast<PrinterInterface*>(editor.get()));
         QCOMPARE(numberOfBuffers(dynamic_cast<PrinterInterface*>(editor.get())), 1);
-        QCOMPARE(dynamic_cast<PrinterInterface*>(editor.get())->mode(), 0);
+        QCOMPARE(dynamic_cast<PrinterInterface*>(editor.get())->mode(), ProjectMode::Editor);
     }
 
     void printerFactorySetsBuffersAndLeavesTheClock()
@@ -56,7 +56,7 @@ private slots:
         std::unique_ptr<PrinterInterface> printer(ProjectManagerFactory::createProjectManager<PrinterInterface*>(3));
 
         QVERIFY(printer);
-        QCOMPARE(printer->mode(), 1);
+        QCOMPARE(printer->mode(), ProjectMode::Printer);
         QCOMPARE(numberOfBuffers(printer.get()), 3);
         QCOMPARE(ProjectManagerTimeEngine::instance().time(), QDateTime::fromSecsSinceEpoch(1000));
     }

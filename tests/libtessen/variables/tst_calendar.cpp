@@ -670,20 +670,20 @@ private slots:
 
     void linkAndUnlink_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<QJsonObject>("linkedJson");
         QTest::addColumn<QString>("unlinkedText");
         QTest::addColumn<QJsonObject>("unlinkedJson");
 
         QTest::newRow("editor keeps and restores its own settings")
-            << 0 << withName(ownJson(), QStringLiteral("Weekly")) << ownText << ownJson();
+            << ProjectMode::Editor << withName(ownJson(), QStringLiteral("Weekly")) << ownText << ownJson();
         QTest::newRow("printer keeps the global's settings")
-            << 1 << withName(QJsonObject{}, QStringLiteral("Weekly")) << monthlyText << monthlyJson();
+            << ProjectMode::Printer << withName(QJsonObject{}, QStringLiteral("Weekly")) << monthlyText << monthlyJson();
     }
 
     void linkAndUnlink()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(QJsonObject, linkedJson);
         QFETCH(QString, unlinkedText);
         QFETCH(QJsonObject, unlinkedJson);
@@ -721,7 +721,7 @@ private slots:
 
     void loadLinkedJson_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<bool>("brokenOwnKey");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QJsonObject>("savedJson");
@@ -730,17 +730,17 @@ private slots:
         // The refused key keeps the fresh calendar's value, and that is what it keeps as its own.
         QJsonObject broken = linked;
         broken.insert(QStringLiteral("DaysOffset"), 0);
-        QTest::newRow("editor reads and keeps its own settings") << 0 << false << true << linked;
-        QTest::newRow("editor refuses a broken own key") << 0 << true << false << broken;
+        QTest::newRow("editor reads and keeps its own settings") << ProjectMode::Editor << false << true << linked;
+        QTest::newRow("editor refuses a broken own key") << ProjectMode::Editor << true << false << broken;
         QTest::newRow("printer takes the global only")
-            << 1 << false << true << withName(QJsonObject{}, QStringLiteral("Weekly"));
+            << ProjectMode::Printer << false << true << withName(QJsonObject{}, QStringLiteral("Weekly"));
         QTest::newRow("printer does not read own keys")
-            << 1 << true << true << withName(QJsonObject{}, QStringLiteral("Weekly"));
+            << ProjectMode::Printer << true << true << withName(QJsonObject{}, QStringLiteral("Weekly"));
     }
 
     void loadLinkedJson()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(bool, brokenOwnKey);
         QFETCH(bool, accepted);
         QFETCH(QJsonObject, savedJson);
@@ -763,19 +763,19 @@ private slots:
 
     void linkRefused_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<Type>("otherType");
         QTest::addColumn<bool>("keepsOwnJson");
 
-        QTest::newRow("editor, missing name") << 0 << Type::None << true;
-        QTest::newRow("printer, missing name") << 1 << Type::None << false;
-        QTest::newRow("editor, a global counter") << 0 << Type::Counter << true;
-        QTest::newRow("editor, a global shift code") << 0 << Type::ShiftCode << true;
+        QTest::newRow("editor, missing name") << ProjectMode::Editor << Type::None << true;
+        QTest::newRow("printer, missing name") << ProjectMode::Printer << Type::None << false;
+        QTest::newRow("editor, a global counter") << ProjectMode::Editor << Type::Counter << true;
+        QTest::newRow("editor, a global shift code") << ProjectMode::Editor << Type::ShiftCode << true;
     }
 
     void linkRefused()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(Type, otherType);
         QFETCH(bool, keepsOwnJson);
 

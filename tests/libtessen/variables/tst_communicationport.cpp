@@ -76,7 +76,7 @@ private:
 
     std::unique_ptr<CommunicationPort> printerEngine()
     {
-        m_project.setMode(1);
+        m_project.setMode(ProjectMode::Printer);
         m_owner.setStatus(Status::Ok);
         return std::make_unique<CommunicationPort>(&m_owner);
     }
@@ -97,7 +97,7 @@ private slots:
 
     void init()
     {
-        m_project.setMode(0);
+        m_project.setMode(ProjectMode::Editor);
         m_owner.setStatus(Status::Ok);
     }
 

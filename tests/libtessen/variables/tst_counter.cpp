@@ -21,8 +21,8 @@ namespace {
 
 constexpr int intMin = std::numeric_limits<int>::min();
 constexpr int intMax = std::numeric_limits<int>::max();
-constexpr int editorMode = 0;
-constexpr int printerMode = 1;
+constexpr ProjectMode editorMode = ProjectMode::Editor;
+constexpr ProjectMode printerMode = ProjectMode::Printer;
 
 // A section with the defaults of a new section over min..max; `changes` replaces keys.
 QJsonObject sectionJson(int min, int max, const QJsonObject& changes = {})
@@ -128,7 +128,7 @@ private slots:
     void newCounter_data()
     {
         QTest::addColumn<bool>("withOwner");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<int>("sections");
         QTest::addColumn<QString>("text");
 
@@ -140,7 +140,7 @@ private slots:
     void newCounter()
     {
         QFETCH(bool, withOwner);
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(int, sections);
         QFETCH(QString, text);
 
@@ -861,7 +861,7 @@ private slots:
     void linkToANameThatIsNoGlobalCounter_data()
     {
         QTest::addColumn<bool>("calendar");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<int>("sections");
 
         QTest::newRow("missing name, editor mode keeps its sections") << false << editorMode << 1;
@@ -873,7 +873,7 @@ private slots:
     void linkToANameThatIsNoGlobalCounter()
     {
         QFETCH(bool, calendar);
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(int, sections);
 
         GlobalVariableManager& registry = GlobalVariableManager::instance();

@@ -19,8 +19,8 @@ using Part = DateTimeInterface::DateTimeFormatting;
 
 namespace {
 
-constexpr int editorMode = 0;
-constexpr int printerMode = 1;
+constexpr ProjectMode editorMode = ProjectMode::Editor;
+constexpr ProjectMode printerMode = ProjectMode::Printer;
 
 // The clock keeps an instant and gives it back as local time, so pinning a local wall time
 // gives that wall time back whatever the zone.
@@ -100,7 +100,7 @@ private:
 // An owned engine in a project of the given mode.
 struct Fixture
 {
-    explicit Fixture(int mode = editorMode) { project.setMode(mode); }
+    explicit Fixture(ProjectMode mode = editorMode) { project.setMode(mode); }
 
     FakeProject project{1000, 32};
     FakeOwner owner{&project};
@@ -323,7 +323,7 @@ private slots:
 
     void userFormattingString_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<Data>("data");
         QTest::addColumn<QString>("expected");
 
@@ -335,7 +335,7 @@ private slots:
 
     void userFormattingString()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(Data, data);
         QFETCH(QString, expected);
 
@@ -351,7 +351,7 @@ private slots:
 
     void storedStringInPrinterMode_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("printer prints the stored string") << printerMode << "07";
@@ -360,7 +360,7 @@ private slots:
 
     void storedStringInPrinterMode()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(QString, expected);
 
         Fixture fixture(mode);
@@ -532,7 +532,7 @@ private slots:
 
     void jsonRoundTrip_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
 
         QTest::newRow("editor") << editorMode;
         QTest::newRow("printer") << printerMode;
@@ -540,7 +540,7 @@ private slots:
 
     void jsonRoundTrip()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
 
         Fixture first(mode);
         QVERIFY(first.engine.setProperties(customJson()));

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 
 using Parameter = ObjectInterface::ObjectParameters;
@@ -468,10 +469,10 @@ private slots:
         QVERIFY(!shiftCode.isGlobal());
     }
 
-    // mode -1: a global shift code of the registry, without owner.
+    // No mode: a global shift code of the registry, without owner.
     void linkAndUnlink_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<std::optional<ProjectMode>>("mode");
         QTest::addColumn<bool>("fromJson");
         QTest::addColumn<QString>("linked");
         QTest::addColumn<QStringList>("unlinked");
@@ -480,26 +481,26 @@ private slots:
         const QString nameOnly = R"({"GlobalObjectName":"Shifts"})";
         const QStringList own{"08:00-none Own"};
 
-        QTest::newRow("editor, name set: own entries kept") << 0 << false << withOwn << own;
-        QTest::newRow("editor, named JSON read: own entries kept") << 0 << true << withOwn << own;
-        QTest::newRow("printer, name set: own entries dropped") << 1 << false << nameOnly << QStringList{};
-        QTest::newRow("printer, named JSON read: own entries ignored") << 1 << true << nameOnly << QStringList{};
-        QTest::newRow("without owner, name set") << -1 << false << nameOnly << QStringList{};
-        QTest::newRow("without owner, named JSON read") << -1 << true << nameOnly << QStringList{};
+        QTest::newRow("editor, name set: own entries kept") << std::optional(ProjectMode::Editor) << false << withOwn << own;
+        QTest::newRow("editor, named JSON read: own entries kept") << std::optional(ProjectMode::Editor) << true << withOwn << own;
+        QTest::newRow("printer, name set: own entries dropped") << std::optional(ProjectMode::Printer) << false << nameOnly << QStringList{};
+        QTest::newRow("printer, named JSON read: own entries ignored") << std::optional(ProjectMode::Printer) << true << nameOnly << QStringList{};
+        QTest::newRow("without owner, name set") << std::optional<ProjectMode>() << false << nameOnly << QStringList{};
+        QTest::newRow("without owner, named JSON read") << std::optional<ProjectMode>() << true << nameOnly << QStringList{};
     }
 
     void linkAndUnlink()
     {
-        QFETCH(int, mode);
+        QFETCH(std::optional<ProjectMode>, mode);
         QFETCH(bool, fromJson);
         QFETCH(QString, linked);
         QFETCH(QStringList, unlinked);
 
         QCOMPARE(putGlobal(QStringLiteral("Shifts"), threeShifts), 0);
         FakeProject project(1000, 32);
-        project.setMode(mode);
+        project.setMode(mode.value_or(ProjectMode::Editor));
         FakeOwner owner(&project);
-        ShiftCode shiftCode(mode < 0 ? nullptr : &owner);
+        ShiftCode shiftCode(mode ? &owner : nullptr);
         setClock(QTime(15, 0));
 
         if (fromJson) {
@@ -562,16 +563,16 @@ private slots:
 
     void linkToMissingGlobal_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<QStringList>("unlinked");
 
-        QTest::newRow("editor") << 0 << QStringList{"08:00-none Own"};
-        QTest::newRow("printer") << 1 << QStringList{};
+        QTest::newRow("editor") << ProjectMode::Editor << QStringList{"08:00-none Own"};
+        QTest::newRow("printer") << ProjectMode::Printer << QStringList{};
     }
 
     void linkToMissingGlobal()
     {
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(QStringList, unlinked);
 
         FakeProject project(1000, 32);
@@ -597,7 +598,7 @@ private slots:
     {
         QCOMPARE(putGlobal(QStringLiteral("Shifts"), threeShifts), 0);
         FakeProject project(1000, 32);
-        project.setMode(1);
+        project.setMode(ProjectMode::Printer);
         FakeOwner owner(&project);
         ShiftCode shiftCode(&owner);
         QVERIFY(shiftCode.setProperties(json(ownEntry)));

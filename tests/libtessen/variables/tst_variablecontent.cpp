@@ -124,20 +124,20 @@ private slots:
     {
         QTest::addColumn<bool>("withOwner");
         QTest::addColumn<bool>("withProject");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProjectMode>("mode");
         QTest::addColumn<bool>("editor");
 
-        QTest::newRow("editor project") << true << true << 0 << true;
-        QTest::newRow("printer project") << true << true << 1 << false;
-        QTest::newRow("owner without project") << true << false << 0 << false;
-        QTest::newRow("without owner") << false << false << 0 << false;
+        QTest::newRow("editor project") << true << true << ProjectMode::Editor << true;
+        QTest::newRow("printer project") << true << true << ProjectMode::Printer << false;
+        QTest::newRow("owner without project") << true << false << ProjectMode::Editor << false;
+        QTest::newRow("without owner") << false << false << ProjectMode::Editor << false;
     }
 
     void ownerIsInEditorMode()
     {
         QFETCH(bool, withOwner);
         QFETCH(bool, withProject);
-        QFETCH(int, mode);
+        QFETCH(ProjectMode, mode);
         QFETCH(bool, editor);
 
         FakeProject project(1000, 32);

@@ -1,6 +1,7 @@
 
 #include "coreconstants.h"
 #include "filesystemmanager.h"
+#include "globalvariableeditors.h"
 #include "imageobjectinterfacewrapper.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
@@ -373,6 +374,7 @@ void TestFileSystemManager::makeManager(bool waitForTheMend)
 {
     m_manager.reset();
     m_manager = std::make_unique<FileSystemManager>();
+    m_manager->globalsManager()->setVariableEditors(std::make_unique<GlobalVariableEditors>());
     m_manager->setApplicationFolder(path(u"app"_s));
     m_manager->setUrlOpener([this](const QUrl& url) {
         m_opened.append(url);

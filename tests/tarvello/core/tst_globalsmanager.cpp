@@ -1,6 +1,7 @@
 #include "globalsmanager.h"
 
 #include "counterinterfacewrapper.h"
+#include "globalvariableeditors.h"
 #include "messageengine.h"
 #include "variablecontentinterfacewrapper.h"
 #include "support/fulldisk.h"
@@ -193,6 +194,7 @@ void TestGlobalsManager::init()
     QVERIFY(QDir().mkpath(folderA()));
     QVERIFY(QDir().mkpath(folderB()));
     m_manager = std::make_unique<GlobalsManager>();
+    m_manager->setVariableEditors(std::make_unique<GlobalVariableEditors>());
     m_messages.clear();
     m_texts.clear();
 }

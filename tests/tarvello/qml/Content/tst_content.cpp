@@ -3,6 +3,7 @@
 #include "coreconstants.h"
 #include "coreqmltypes.h"
 #include "filesystemmanager.h"
+#include "globalvariableeditors.h"
 #include "languagemanager.h"
 #include "legalinfo.h"
 #include "messageengine.h"
@@ -147,6 +148,7 @@ public slots:
         m_versionInfo = std::make_unique<VersionInfoProvider>();
         m_legalInfo = std::make_unique<LegalInfo>();
         m_fileSystemManager = std::make_unique<FileSystemManager>();
+        m_fileSystemManager->globalsManager()->setVariableEditors(std::make_unique<GlobalVariableEditors>());
         for (const QString& scheme : UrlProbe::schemes)
             QDesktopServices::setUrlHandler(scheme, &m_urlProbe, "handle");
     }

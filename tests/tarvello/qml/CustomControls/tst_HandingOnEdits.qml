@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtTest
 import CustomControls
 
-// The bridge's signal before a command asks the fields that hold an edit of their own, and only
-// those, to hand it on; fields that come and go while edits wait never stop it.
+// The signal of the commands the application gives before a command asks the fields that hold an
+// edit of their own, and only those, to hand it on; fields that come and go while edits wait never
+// stop it.
 TestCase {
     id: testCase
     name: "HandingOnEdits"
@@ -16,6 +17,25 @@ TestCase {
     TextField {
         id: other
         y: 250
+    }
+
+    // Stands in for the bridge, as the application gives it.
+    QtObject {
+        id: commands
+
+        signal aboutToChange()
+
+        function handOnTypedText() {
+            aboutToChange()
+        }
+    }
+
+    function initTestCase() {
+        PendingEdits.commands = commands
+    }
+
+    function cleanupTestCase() {
+        PendingEdits.commands = null
     }
 
     // A text area in a scope of its own keeps its focus, and so its edit, when the user moves on to
@@ -117,14 +137,14 @@ TestCase {
         const listed = data.fields.map(entry => entry.takesPart !== false || entry.joinsLater === true)
         compare(fields.map(field => PendingEdits.pendingFields.indexOf(field) >= 0), listed)
 
-        rendererWrapper.aboutToChange()
+        commands.aboutToChange()
 
         for (let i = 0; i < fields.length; ++i) {
             compare(fields[i].handedOn, data.fields[i].handedOn, "field " + i)
             compare(PendingEdits.pendingFields.indexOf(fields[i]) >= 0, data.fields[i].listed, "field " + i)
         }
         // Asked again, nothing is handed on twice.
-        rendererWrapper.aboutToChange()
+        commands.aboutToChange()
         for (let i = 0; i < fields.length; ++i)
             compare(fields[i].handedOn, data.fields[i].handedOn, "again, field " + i)
     }
@@ -136,7 +156,7 @@ TestCase {
         const second = fieldWithEdit(fieldComponent, "fg")
         compare(PendingEdits.pendingFields, [first, second])
         first.accepted.connect(() => second.discardEdit())
-        rendererWrapper.aboutToChange()
+        commands.aboutToChange()
         compare(first.handedOn, ["abcde"])
         compare(second.handedOn, [])
         compare(second.text, "abc")
@@ -151,7 +171,7 @@ TestCase {
         gone.destroy()
         tryCompare(PendingEdits, "pendingFields", [kept])
         verify(!PendingEdits.holdsAcceptableEdit)
-        rendererWrapper.aboutToChange()
+        commands.aboutToChange()
         compare(kept.handedOn, [])
         compare(kept.textAreaText, "abc1")
     }

@@ -5,13 +5,10 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class RendererInterface : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
     // QML names the printer types with their enumeration, as RendererWrapper.PrinterType.Halvar.
     Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
