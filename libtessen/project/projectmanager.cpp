@@ -231,6 +231,6 @@ void ProjectManager::checkObjectsLayer()
 
 void ProjectManager::objectDrawingChanged(quint64 identity)
 {
-    if (m_mode == 0)
+    if (m_mode == ProjectMode::Editor)
         m_open->editorDamage.noteChange(identity);
 }

@@ -2,11 +2,13 @@
 // the edit copy, the stash and the trash.
 #include "projectmanager.h"
 
+#include "objects/fontdatabase.h"
 #include "electromagneticprinterprojectparameters.h"
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttype.h"
 #include "interfaces/variabletype.h"
+#include "objects/fontdatabase.h"
 #include "objects/objectfactory.h"
 #include "objects/variableobject.h"
 
@@ -33,6 +35,12 @@ bool ProjectManager::createProject(PrinterTypes type, int width, int height)
 {
     if ((type != PrinterTypes::Halvar && type != PrinterTypes::Merrin) || width <= 0 || height <= 0)
         return false;
+    // Texts beside the open project register no fonts: the one a new text of this height draws with
+    // is registered here as an open project's texts register it, or they would stand, and warm the
+    // program, as texts of a damaged font.
+    if (m_standing == Standing::Beside)
+        FontDataBase::instance()->setupFont(
+            FontDataBase::findFontFile(fontsDirectoryPath(), FontDataBase::defaultFontFile(height)));
 
     ElectromagneticPrinterProjectParameters defaults(this);
     const QJsonObject project{

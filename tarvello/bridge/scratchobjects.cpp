@@ -5,7 +5,6 @@
 #include "objectwrapperfactory.h"
 
 #include "interfaces/editorinterface.h"
-#include "objects/fontdatabase.h"
 #include "project/projectmanagerfactory.h"
 
 #include <QJSEngine>
@@ -103,14 +102,7 @@ void ScratchObjects::startProject()
 {
     clear();
     m_editor.reset(ProjectManagerFactory::createScratchProjectManager());
-    constexpr int height = 32;
-    // The scratch texts register no font: the one a new text of their height draws with is registered
-    // here as an open project's texts register it, and kept as a looked-up font is. Unregistered, as
-    // before the first project, their font could not be drawn with and they would show, and warm,
-    // what a project's own texts never show.
-    FontDataBase::instance()->setupFont(
-        FontDataBase::findFontFile(m_editor->fontsDirectoryPath(), FontDataBase::defaultFontFile(height)));
-    m_editor->createProject(PrinterTypes::Halvar, 200, height);
+    m_editor->createProject(PrinterTypes::Halvar, 200, 32);
 }
 
 void ScratchObjects::clear()
