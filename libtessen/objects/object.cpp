@@ -173,6 +173,13 @@ QJsonObject Object::toJson()
     return *m_keptJson;
 }
 
+void Object::takeLayerFrom(const QJsonObject& json)
+{
+    changeLayer(json.value(keyZ).toInt(m_layer));
+    if (keepsJson() && m_project->mode() == 0)
+        m_keptJson = json;
+}
+
 void Object::propertiesChanged()
 {
     m_keptJson.reset();

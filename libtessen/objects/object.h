@@ -154,6 +154,9 @@ public:
     void setUID(int uid) { assign(m_uid, uid); }
     // Stores the layer; the project calls it when it reorders its objects.
     void changeLayer(int layer) { assign(m_layer, layer); }
+    // Takes the layer of JSON that differs from the object's own in the layer alone, and keeps that
+    // JSON as its own: a step back that renumbers layers writes no object's JSON anew.
+    void takeLayerFrom(const QJsonObject& json);
     void setNeedsToBeRenderedFlag() { m_needsToBeRendered = true; }
     void clearNeedsToBeRenderedFlag() { m_needsToBeRendered = false; }
     void clearOutsidePrintingAreaStatus();

@@ -16,6 +16,7 @@
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
 using Status = ObjectInterface::ObjectStatus;
+using Placed = EditorInterface::HistoryChanges::Placed;
 
 namespace {
 
@@ -142,8 +143,11 @@ private slots:
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
 
         QVERIFY(manager.undo());
-        // The others take back the layers the deletion renumbered.
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({1, 2, 3}));
+        // The others take back the layers the deletion renumbered, which changes nothing else of them.
+        QCOMPARE(manager.historyChanges().added, std::vector<Placed>({{1, 2}}));
+        QVERIFY(manager.historyChanges().changed.empty());
+        QVERIFY(manager.historyChanges().removed.empty());
+        QVERIFY(manager.historyChanges().moved.empty());
         // Back in its layer, not after the others.
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
         QVERIFY(manager.objectsInTrash().empty());
@@ -152,7 +156,9 @@ private slots:
 
         QVERIFY(manager.redo());
         // The deleted object is taken away, not restored; the others are renumbered again.
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({2, 3}));
+        QCOMPARE(manager.historyChanges().removed, std::vector<int>({1}));
+        QVERIFY(manager.historyChanges().changed.empty());
+        QVERIFY(manager.historyChanges().added.empty());
         QCOMPARE(uidsOf(manager.objects()), QList<int>({2, 3}));
         QVERIFY(manager.object(1) == nullptr);
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
@@ -172,7 +178,7 @@ private slots:
         QVERIFY(manager.objectsInTrash().empty());
 
         QVERIFY(manager.redo());
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({added}));
+        QCOMPARE(manager.historyChanges().added, std::vector<Placed>({{added, -1}}));
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3, added}));
         QCOMPARE(manager.object(added)->name(), QStringLiteral("Shape 4"));
     }
@@ -186,13 +192,13 @@ private slots:
         moved->setPosition(120, 20);
 
         QVERIFY(manager.undo());
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({2}));
+        QCOMPARE(manager.historyChanges().changed, std::vector<int>({2}));
         QCOMPARE(manager.object(2), moved);
         QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(40, 2));
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
 
         QVERIFY(manager.redo());
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({2}));
+        QCOMPARE(manager.historyChanges().changed, std::vector<int>({2}));
         QCOMPARE(manager.object(2), moved);
         QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(120, 20));
     }
