@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,7 +23,19 @@ namespace {
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
 using Shape = ShapeObjectInterface::ShapeType;
-using Clock = std::chrono::steady_clock;
+
+// The calling thread's processor time: the figures do not depend on what else the machine runs.
+struct Clock
+{
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec spec{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return time_point(duration(std::int64_t(spec.tv_sec) * 1000000000 + spec.tv_nsec));
+    }
+};
 
 constexpr int areaWidth = 4000;
 constexpr int areaHeight = 64;
@@ -59,9 +73,11 @@ std::vector<QJsonObject> cycleJson()
     shape(Shape::Ellipse, false);
     text(Variable::None);
     shape(Shape::Line, false);
+    // Drawn once, as a saved project's frames were.
+    editor->render();
     std::vector<QJsonObject> objects;
-    for (ObjectInterface* object : editor->objects())
-        objects.push_back(editor->toJson().value(QStringLiteral("Objects")).toArray().at(qsizetype(objects.size())).toObject());
+    for (const QJsonValue& object : editor->toJson().value(QStringLiteral("Objects")).toArray())
+        objects.push_back(object.toObject());
     return objects;
 }
 
@@ -83,7 +99,11 @@ QJsonObject mixedProject(int count)
         objects.append(object);
     }
     project[QStringLiteral("Objects")] = objects;
-    return project;
+    // As a saved file holds it: with the frames a picture gave the objects.
+    std::unique_ptr<EditorInterface> saving = newEditor();
+    saving->loadProject(project, {});
+    saving->render();
+    return saving->toJson();
 }
 
 const QJsonObject& projectOf(int count)

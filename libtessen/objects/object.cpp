@@ -173,6 +173,13 @@ QJsonObject Object::toJson()
     return *m_keptJson;
 }
 
+bool Object::holdsJson(const QJsonObject& json)
+{
+    if (!keepsJson() || m_project->mode() != 0)
+        return false;
+    return toJson() == json;
+}
+
 void Object::takeLayerFrom(const QJsonObject& json)
 {
     changeLayer(json.value(keyZ).toInt(m_layer));

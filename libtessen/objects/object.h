@@ -47,6 +47,9 @@ public:
     // The object's JSON, kept between calls until something it holds changes: a snapshot of a
     // large project then costs in proportion to what changed since the last one.
     QJsonObject toJson();
+    // Whether the JSON is the one the object keeps. JSON written anew at every call is never
+    // held: comparing it would read every value.
+    bool holdsJson(const QJsonObject& json);
     // The JSON written anew from the object's values.
     virtual QJsonObject writeJson();
     // Every change of a value the JSON holds passes here: the kept JSON and drawing are dropped.

@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+
+#include <utility>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -92,20 +94,22 @@ QJsonObject ProjectManager::projectJson(bool countDrops)
 
 const QJsonArray& ProjectManager::objectsJson()
 {
-    // Written over the last array: once no caller holds that any longer, its storage serves again
-    // and nothing is allocated for it. Elements are replaced without comparing: an object's JSON is
-    // shared, so a replacement only moves a reference, while comparing equal JSON written anew (as
-    // after an undo) would read every value.
+    // Written over the last array, which a snapshot may share: only the elements whose JSON is no
+    // longer the very one the array holds are replaced, so an array that changed in one object is
+    // copied once, and one that did not change is not copied at all.
     QJsonArray& objects = m_open->objectsJson;
+    const QJsonArray& held = std::as_const(objects);
     const qsizetype count = qsizetype(m_open->objects.size());
     while (objects.size() > count)
         objects.removeLast();
     for (qsizetype index = 0; index < count; ++index) {
-        const QJsonObject json = m_open->objects[std::size_t(index)]->toJson();
-        if (index == objects.size())
-            objects.append(json);
-        else
-            objects.replace(index, json);
+        Object* object = m_open->objects[std::size_t(index)].get();
+        if (index == objects.size()) {
+            objects.append(object->toJson());
+            continue;
+        }
+        if (!object->holdsJson(held.at(index).toObject()))
+            objects.replace(index, object->toJson());
     }
     return objects;
 }
