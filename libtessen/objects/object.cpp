@@ -169,22 +169,44 @@ QJsonObject Object::toJson()
     if (!keepsJson() || m_project->mode() != 0)
         return writeJson();
     if (!m_keptJson)
-        m_keptJson = writeJson();
+        keepJson(writeJson(), {});
     return *m_keptJson;
 }
 
-bool Object::holdsJson(const QJsonObject& json)
+void Object::keepJson(QJsonObject json, JsonStamp stamp)
 {
-    if (!keepsJson() || m_project->mode() != 0)
-        return false;
-    return toJson() == json;
+    static std::atomic<quint64> lastStamp{0};
+    m_keptJson = std::move(json);
+    if (stamp.json == 0)
+        stamp.json = ++lastStamp;
+    if (stamp.apartFromLayer == 0)
+        stamp.apartFromLayer = stamp.json;
+    m_keptJsonStamp = stamp;
 }
 
-void Object::takeLayerFrom(const QJsonObject& json)
+JsonStamp Object::keptJsonStamp() const
+{
+    return m_keptJson ? m_keptJsonStamp : JsonStamp{};
+}
+
+void Object::changeLayer(int layer)
+{
+    if (layer == m_layer)
+        return;
+    m_layer = layer;
+    std::optional<QJsonObject> kept = std::move(m_keptJson);
+    propertiesChanged();
+    if (kept) {
+        kept->insert(keyZ, layer);
+        keepJson(std::move(*kept), {0, m_keptJsonStamp.apartFromLayer});
+    }
+}
+
+void Object::takeLayerFrom(const QJsonObject& json, JsonStamp stamp)
 {
     changeLayer(json.value(keyZ).toInt(m_layer));
     if (keepsJson() && m_project->mode() == 0)
-        m_keptJson = json;
+        keepJson(json, stamp);
 }
 
 void Object::propertiesChanged()

@@ -216,9 +216,10 @@ public:
 
     // Brings a snapshot back by difference from the current objects' JSON: objects present before
     // and in it keep their identity, and only those whose JSON differs are touched.
-    void loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current);
+    void loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current, const QList<JsonStamp>& currentStamps);
     // The objects of the target JSON brought back over those of the current JSON, in their order.
-    void restoreObjectsByDifference(const QJsonArray& target, const QJsonArray& current);
+    void restoreObjectsByDifference(const QJsonArray& target, const QList<JsonStamp>& targetStamps,
+                                    const QJsonArray& current, const QList<JsonStamp>& currentStamps);
     static void restoreObject(Object* object, const QJsonObject& json);
     QJsonObject trashObjectsToJson();
     // The objects' JSON in their order, written over the array of the last call.
@@ -366,8 +367,9 @@ private:
         ShapePictures shapePictures;
         DrawingSurfaces surfaces;
         InkCount inkCount;
-        // The objects' JSON as toJson() last wrote it.
+        // The objects' JSON as toJson() last wrote it, and the stamps of that JSON.
         QJsonArray objectsJson;
+        QList<JsonStamp> objectsJsonStamps;
     };
     std::unique_ptr<OpenProject> m_open = std::make_unique<OpenProject>();
     // Outlives projects: what is copied in one can be pasted into the next.

@@ -22,18 +22,15 @@ const QString keyDropsCount = QStringLiteral("DropsCount");
 const QString keyProjectParameters = QStringLiteral("ProjectParameters");
 const QString keyZ = QStringLiteral("Z");
 
-// Whether two JSON objects that differ do so in the layer alone. Their keys stand sorted.
-bool differInLayerAlone(const QJsonObject& first, const QJsonObject& second)
+// Whether two JSON objects that differ do so in the layer alone. Compared as wholes, whose
+// unchanged parts both share, rather than key by key, which would copy every key and text.
+bool differInLayerAlone(QJsonObject first, const QJsonObject& second)
 {
-    if (first.size() != second.size())
+    const QJsonValue layer = second.value(keyZ);
+    if (layer.isUndefined() || !first.contains(keyZ))
         return false;
-    for (auto one = first.constBegin(), other = second.constBegin(); one != first.constEnd(); ++one, ++other) {
-        if (one.key() != other.key())
-            return false;
-        if (one.key() != keyZ && one.value() != other.value())
-            return false;
-    }
-    return true;
+    first.insert(keyZ, layer);
+    return first == second;
 }
 
 // The positions of the values that form a longest increasing run of them, in order.
@@ -75,7 +72,7 @@ std::unique_ptr<Object> objectFor(const QJsonObject& element, ObjectToProjectInt
 ProjectManager::SnapShotData ProjectManager::currentState()
 {
     // Only a written file needs the ink counted, which draws every object changed since the last count.
-    return {projectJson(false), trashObjectsToJson()};
+    return {projectJson(false), trashObjectsToJson(), m_open->objectsJsonStamps};
 }
 
 void ProjectManager::snapshot()
@@ -90,7 +87,7 @@ bool ProjectManager::snapshotCancel()
     std::optional<SnapShotData> state = m_open->history.cancel();
     if (!state)
         return false;
-    loadSnapshot(*state, objectsJson());
+    loadSnapshot(*state, objectsJson(), m_open->objectsJsonStamps);
     return true;
 }
 
@@ -107,8 +104,9 @@ bool ProjectManager::undo()
     SnapShotData current = currentState();
     // Shared with the state kept for the way back, not copied.
     const QJsonArray currentObjects = current.project.value(keyObjects).toArray();
+    const QList<JsonStamp> currentStamps = current.objectStamps;
     std::optional<SnapShotData> state = m_open->history.undo(std::move(current));
-    loadSnapshot(*state, currentObjects);
+    loadSnapshot(*state, currentObjects, currentStamps);
     return true;
 }
 
@@ -125,8 +123,9 @@ bool ProjectManager::redo()
     SnapShotData current = currentState();
     // Shared with the state kept for the way back, not copied.
     const QJsonArray currentObjects = current.project.value(keyObjects).toArray();
+    const QList<JsonStamp> currentStamps = current.objectStamps;
     std::optional<SnapShotData> state = m_open->history.redo(std::move(current));
-    loadSnapshot(*state, currentObjects);
+    loadSnapshot(*state, currentObjects, currentStamps);
     return true;
 }
 
@@ -145,7 +144,8 @@ bool ProjectManager::areDifferencesInObject(QJsonObject first, QJsonObject secon
     return first != second;
 }
 
-void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current)
+void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current,
+                                  const QList<JsonStamp>& currentStamps)
 {
     const QJsonObject& project = snapshot.project;
 
@@ -168,25 +168,41 @@ void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const QJsonArray
         m_open->parameters->set(parameters.toObject());
 
     const QJsonValue objects = project.value(keyObjects);
-    if (objects.isArray())
-        restoreObjectsByDifference(objects.toArray(),
-                                   current.size() == qsizetype(m_open->objects.size()) ? current : objectsJson());
+    if (objects.isArray()) {
+        if (current.size() == qsizetype(m_open->objects.size()))
+            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, current, currentStamps);
+        else
+            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, objectsJson(), m_open->objectsJsonStamps);
+    }
     setTrashObjects(snapshot.trash);
 }
 
-void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const QJsonArray& current)
+void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const QList<JsonStamp>& targetStamps,
+                                                const QJsonArray& current, const QList<JsonStamp>& currentStamps)
 {
     HistoryChanges& changes = m_open->historyChanges;
     Objects& objects = m_open->objects;
-    // An object unchanged between the two states shares its JSON with both, so equal ends compare
-    // at once; only the part between them is looked at.
+    // An object unchanged between the two states holds the same JSON in both, whose stamps tell so
+    // without reading it; only the part between the equal ends is looked at.
+    const bool stamped = targetStamps.size() == target.size() && currentStamps.size() == current.size();
+    const auto same = [&](qsizetype inCurrent, qsizetype inTarget) {
+        if (stamped && currentStamps.at(inCurrent).json != 0
+            && currentStamps.at(inCurrent).json == targetStamps.at(inTarget).json)
+            return true;
+        return current.at(inCurrent) == target.at(inTarget);
+    };
+    // Whether the two differ in the layer at most, told by their stamps.
+    const auto apartFromLayer = [&](qsizetype inCurrent, qsizetype inTarget) {
+        return stamped && currentStamps.at(inCurrent).apartFromLayer != 0
+            && currentStamps.at(inCurrent).apartFromLayer == targetStamps.at(inTarget).apartFromLayer;
+    };
     const qsizetype count = current.size();
     qsizetype first = 0;
-    while (first < count && first < target.size() && current.at(first) == target.at(first))
+    while (first < count && first < target.size() && same(first, first))
         ++first;
     qsizetype currentEnd = count;
     qsizetype targetEnd = target.size();
-    while (currentEnd > first && targetEnd > first && current.at(currentEnd - 1) == target.at(targetEnd - 1)) {
+    while (currentEnd > first && targetEnd > first && same(currentEnd - 1, targetEnd - 1)) {
         --currentEnd;
         --targetEnd;
     }
@@ -208,8 +224,10 @@ void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const 
         if (place != currentPlaces.end() && !kept[std::size_t(place->second - first)]) {
             kept[std::size_t(place->second - first)] = true;
             Object* object = objects[std::size_t(place->second)].get();
-            const QJsonObject now = current.at(place->second).toObject();
-            if (now != element) {
+            const bool unchanged = same(place->second, index);
+            if (!unchanged && apartFromLayer(place->second, index)) {
+                object->takeLayerFrom(element, targetStamps.at(index));
+            } else if (const QJsonObject now = current.at(place->second).toObject(); !unchanged && now != element) {
                 if (differInLayerAlone(now, element)) {
                     object->takeLayerFrom(element);
                 } else {

@@ -94,22 +94,29 @@ QJsonObject ProjectManager::projectJson(bool countDrops)
 
 const QJsonArray& ProjectManager::objectsJson()
 {
-    // Written over the last array, which a snapshot may share: only the elements whose JSON is no
-    // longer the very one the array holds are replaced, so an array that changed in one object is
-    // copied once, and one that did not change is not copied at all.
+    // Written over the last array, which a snapshot may share: only the elements whose object keeps
+    // other JSON now are replaced, found by its stamp without reading the JSON, so an array that
+    // changed in one object is copied once, and one that did not change is not copied at all.
     QJsonArray& objects = m_open->objectsJson;
-    const QJsonArray& held = std::as_const(objects);
+    QList<JsonStamp>& stamps = m_open->objectsJsonStamps;
     const qsizetype count = qsizetype(m_open->objects.size());
-    while (objects.size() > count)
+    while (objects.size() > count) {
         objects.removeLast();
+        stamps.removeLast();
+    }
     for (qsizetype index = 0; index < count; ++index) {
         Object* object = m_open->objects[std::size_t(index)].get();
-        if (index == objects.size()) {
-            objects.append(object->toJson());
+        const quint64 stamp = object->keptJsonStamp().json;
+        if (index < objects.size() && stamp != 0 && stamp == std::as_const(stamps).at(index).json)
             continue;
+        const QJsonObject json = object->toJson();
+        if (index == objects.size()) {
+            objects.append(json);
+            stamps.append(object->keptJsonStamp());
+        } else {
+            objects.replace(index, json);
+            stamps[index] = object->keptJsonStamp();
         }
-        if (!object->holdsJson(held.at(index).toObject()))
-            objects.replace(index, object->toJson());
     }
     return objects;
 }
