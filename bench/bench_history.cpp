@@ -228,6 +228,12 @@ void historyFirstSnapshot(benchmark::State& state)
     state.counters["later_ms"] = later / rounds;
     state.counters["first_over_later"] = first / later;
 }
-BENCHMARK(historyFirstSnapshot)->Arg(500)->Arg(5000)->Arg(20000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(historyFirstSnapshot)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }

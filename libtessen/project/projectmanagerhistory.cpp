@@ -172,7 +172,8 @@ void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const QJsonArray
         if (current.size() == qsizetype(m_open->objects.size()))
             restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, current, currentStamps);
         else
-            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, objectsJson(), m_open->objectsJsonStamps);
+            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, objectsJson(),
+                                       m_open->objectsJsonStamps);
     }
     setTrashObjects(snapshot.trash);
 }
@@ -224,15 +225,16 @@ void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const 
         if (place != currentPlaces.end() && !kept[std::size_t(place->second - first)]) {
             kept[std::size_t(place->second - first)] = true;
             Object* object = objects[std::size_t(place->second)].get();
-            const bool unchanged = same(place->second, index);
-            if (!unchanged && apartFromLayer(place->second, index)) {
-                object->takeLayerFrom(element, targetStamps.at(index));
-            } else if (const QJsonObject now = current.at(place->second).toObject(); !unchanged && now != element) {
-                if (differInLayerAlone(now, element)) {
-                    object->takeLayerFrom(element);
-                } else {
-                    restoreObject(object, element);
-                    changes.changed.push_back(object->uid());
+            if (!same(place->second, index)) {
+                if (apartFromLayer(place->second, index)) {
+                    object->takeLayerFrom(element, targetStamps.at(index));
+                } else if (const QJsonObject now = current.at(place->second).toObject(); now != element) {
+                    if (differInLayerAlone(now, element)) {
+                        object->takeLayerFrom(element);
+                    } else {
+                        restoreObject(object, element);
+                        changes.changed.push_back(object->uid());
+                    }
                 }
             }
             keptAt.push_back(std::size_t(place->second));
