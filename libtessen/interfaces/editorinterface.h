@@ -77,9 +77,28 @@ public:
     virtual bool undo() = 0;
     virtual bool isRedoEnabled() = 0;
     virtual bool redo() = 0;
-    // The uids of the objects the last undo or redo changed or brought back; every other object of
-    // the project holds what it held before the step.
-    virtual std::vector<int> restoredObjects() = 0;
+    // What the last undo or redo changed; every object it names nowhere holds what it held before
+    // the step and keeps its place in the layer order.
+    struct HistoryChanges
+    {
+        // An object made anew or moved to another place in the layer order, with the uid of the
+        // object that now stands just above it (-1 when it stands on top).
+        struct Placed
+        {
+            int uid;
+            int above;
+            bool operator==(const Placed&) const = default;
+        };
+        // Objects kept whose values the step restored, a change of layer alone aside.
+        std::vector<int> changed;
+        // Objects the step took away.
+        std::vector<int> removed;
+        // Objects the step made anew, top first.
+        std::vector<Placed> added;
+        // Objects kept whose place among the kept objects changed, top first.
+        std::vector<Placed> moved;
+    };
+    virtual const HistoryChanges& historyChanges() = 0;
     virtual void clearUndoRedoHistory() = 0;
     virtual ObjectInterface* createObjectCopyForEditing(int uid) = 0;
     virtual void applyObjectCopy() = 0;

@@ -176,8 +176,45 @@ QJsonObject Object::toJson()
     if (!keepsJson() || m_project->mode() != ProjectMode::Editor)
         return writeJson();
     if (!m_keptJson)
-        m_keptJson = writeJson();
+        keepJson(writeJson(), {});
     return *m_keptJson;
+}
+
+void Object::keepJson(QJsonObject json, JsonStamp stamp)
+{
+    static std::atomic<quint64> lastStamp{0};
+    m_keptJson = std::move(json);
+    if (stamp.json == 0)
+        stamp.json = ++lastStamp;
+    if (stamp.apartFromLayer == 0)
+        stamp.apartFromLayer = stamp.json;
+    m_keptJsonStamp = stamp;
+}
+
+JsonStamp Object::keptJsonStamp() const
+{
+    return m_keptJson ? m_keptJsonStamp : JsonStamp{};
+}
+
+void Object::changeLayer(int layer)
+{
+    if (layer == m_layer)
+        return;
+    m_layer = layer;
+    std::optional<QJsonObject> kept = std::move(m_keptJson);
+    // A new number alone changes no pixel: the project notes a new order itself.
+    forgetKeptState();
+    if (kept) {
+        kept->insert(keyZ, layer);
+        keepJson(std::move(*kept), {0, m_keptJsonStamp.apartFromLayer});
+    }
+}
+
+void Object::takeLayerFrom(const QJsonObject& json, JsonStamp stamp)
+{
+    changeLayer(json.value(keyZ).toInt(m_layer));
+    if (keepsJson() && m_project->mode() == ProjectMode::Editor)
+        keepJson(json, stamp);
 }
 
 void Object::propertiesChanged()
@@ -197,14 +234,6 @@ void Object::noteDrawingChange()
 {
     if (m_project)
         m_project->objectDrawingChanged(m_identity);
-}
-
-void Object::changeLayer(int layer)
-{
-    if (m_layer == layer)
-        return;
-    m_layer = layer;
-    forgetKeptState();
 }
 
 QJsonObject Object::writeJson()

@@ -5,6 +5,7 @@
 #include "interfaces/objecttype.h"
 #include "interfaces/tessenexport.h"
 #include "interfaces/variablecontenttoobjectinterface.h"
+#include "jsonstamp.h"
 #include "objectautosize.h"
 
 #include <QImage>
@@ -47,6 +48,9 @@ public:
     // The object's JSON, kept between calls until something it holds changes: a snapshot of a
     // large project then costs in proportion to what changed since the last one.
     QJsonObject toJson();
+    // Stamps no other JSON kept by any object has had, so lists of the JSON can tell what changed
+    // without reading it; none while no JSON is kept.
+    JsonStamp keptJsonStamp() const;
     // The JSON written anew from the object's values.
     virtual QJsonObject writeJson();
     // Every change of a value the JSON holds passes here: the kept JSON and drawing are dropped.
@@ -160,8 +164,12 @@ public:
     void moveFrame(int x, int y);
     void setUID(int uid) { assign(m_uid, uid); }
     // Stores the layer; the project calls it when it reorders its objects. A new number alone
-    // changes no pixel: the project notes a new order itself.
+    // changes no pixel: the project notes a new order itself. The kept JSON changes in its layer
+    // alone: the rest stays shared with the snapshots that hold it.
     void changeLayer(int layer);
+    // Takes the layer of JSON that differs from the object's own in the layer alone, and keeps that
+    // JSON, with its stamp, as its own: a step back that renumbers layers writes no JSON anew.
+    void takeLayerFrom(const QJsonObject& json, JsonStamp stamp = {});
     void setNeedsToBeRenderedFlag() { m_needsToBeRendered = true; }
     void clearNeedsToBeRenderedFlag() { m_needsToBeRendered = false; }
     void clearOutsidePrintingAreaStatus();
@@ -203,6 +211,7 @@ private:
     void noteDrawingChange();
     // The kept JSON and every mark of the last drawing go.
     void forgetKeptState();
+    void keepJson(QJsonObject json, JsonStamp stamp);
 
     const quint64 m_identity;
     QString m_name = QStringLiteral("Object");
@@ -232,6 +241,7 @@ private:
     bool m_changedSinceRefusal = false;
     ObjectToProjectInterface* m_project;
     std::optional<QJsonObject> m_keptJson;
+    JsonStamp m_keptJsonStamp;
     bool m_drawingChanged = true;
     // The status when the ink count last drew the object.
     ObjectStatus m_drawnStatus = ObjectStatus::Ok;

@@ -134,7 +134,7 @@ public:
     bool undo() override;
     bool isRedoEnabled() override;
     bool redo() override;
-    std::vector<int> restoredObjects() override;
+    const HistoryChanges& historyChanges() override;
     void clearUndoRedoHistory() override;
 
     ObjectInterface* createObjectCopyForEditing(int uid) override;
@@ -219,8 +219,12 @@ public:
     // Gives a text or barcode object a new engine of the type; the object's uid, or -1.
     int addVariableType(Object* object, ObjectInterface::PrintoutsObjectVariableType variableType);
 
-    // Brings a snapshot back by difference: objects present before and in it keep their identity.
-    void loadSnapshot(SnapShotData& snapshot);
+    // Brings a snapshot back by difference from the current objects' JSON: objects present before
+    // and in it keep their identity, and only those whose JSON differs are touched.
+    void loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current, const QList<JsonStamp>& currentStamps);
+    // The objects of the target JSON brought back over those of the current JSON, in their order.
+    void restoreObjectsByDifference(const QJsonArray& target, const QList<JsonStamp>& targetStamps,
+                                    const QJsonArray& current, const QList<JsonStamp>& currentStamps);
     static void restoreObject(Object* object, const QJsonObject& json);
     QJsonObject trashObjectsToJson();
     // The objects' JSON in their order, written over the array of the last call.
@@ -345,8 +349,8 @@ private:
         // The entries of the objects state the project was loaded with, for objects that come back.
         QJsonArray objectsState;
         SnapshotHistory history;
-        // What the last step through the history restored or brought back.
-        std::vector<int> restoredObjects;
+        // What the last step through the history changed.
+        HistoryChanges historyChanges;
         ProjectErrors loadErrors;
         QList<QImage> imageBuffers;
         // The editor render's drawing surface, kept between renders and left transparent by each:
@@ -378,8 +382,9 @@ private:
         ShapePictures shapePictures;
         DrawingSurfaces surfaces;
         InkCount inkCount;
-        // The objects' JSON as toJson() last wrote it.
+        // The objects' JSON as toJson() last wrote it, and the stamps of that JSON.
         QJsonArray objectsJson;
+        QList<JsonStamp> objectsJsonStamps;
     };
     std::unique_ptr<OpenProject> m_open = std::make_unique<OpenProject>();
     // Outlives projects: what is copied in one can be pasted into the next.

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 
@@ -19,21 +20,43 @@ const QString keyWidth = QStringLiteral("Width");
 const QString keyHeight = QStringLiteral("Height");
 const QString keyDropsCount = QStringLiteral("DropsCount");
 const QString keyProjectParameters = QStringLiteral("ProjectParameters");
+const QString keyZ = QStringLiteral("Z");
 
-// Each uid's index in the list.
-std::unordered_map<int, std::size_t> placesOf(const std::vector<int>& uids)
+// Whether two JSON objects that differ do so in the layer alone. Compared as wholes, whose
+// unchanged parts both share, rather than key by key, which would copy every key and text.
+bool differInLayerAlone(QJsonObject first, const QJsonObject& second)
 {
-    std::unordered_map<int, std::size_t> places;
-    for (std::size_t index = 0; index < uids.size(); ++index)
-        places.emplace(uids[index], index);
-    return places;
+    const QJsonValue layer = second.value(keyZ);
+    if (layer.isUndefined() || !first.contains(keyZ))
+        return false;
+    first.insert(keyZ, layer);
+    return first == second;
 }
 
-// An object the list does not name (one given a new uid as it came back) goes last.
-std::size_t placeOf(const std::unordered_map<int, std::size_t>& places, int uid)
+// The positions of the values that form a longest increasing run of them, in order.
+std::vector<bool> longestIncreasing(const std::vector<std::size_t>& values)
 {
-    const auto place = places.find(uid);
-    return place == places.end() ? places.size() : place->second;
+    std::vector<std::size_t> tails;
+    std::vector<std::ptrdiff_t> previous(values.size(), -1);
+    std::vector<std::size_t> tailAt;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const auto place = std::lower_bound(tails.begin(), tails.end(), values[index]);
+        const auto length = std::size_t(place - tails.begin());
+        if (length > 0)
+            previous[index] = std::ptrdiff_t(tailAt[length - 1]);
+        if (place == tails.end()) {
+            tails.push_back(values[index]);
+            tailAt.push_back(index);
+        } else {
+            *place = values[index];
+            tailAt[length] = index;
+        }
+    }
+    std::vector<bool> inRun(values.size(), false);
+    for (auto index = tailAt.empty() ? std::ptrdiff_t(-1) : std::ptrdiff_t(tailAt.back()); index >= 0;
+         index = previous[std::size_t(index)])
+        inRun[std::size_t(index)] = true;
+    return inRun;
 }
 
 // The class an element names, or null when it names none that exists.
@@ -49,7 +72,7 @@ std::unique_ptr<Object> objectFor(const QJsonObject& element, ObjectToProjectInt
 ProjectManager::SnapShotData ProjectManager::currentState()
 {
     // Only a written file needs the ink counted, which draws every object changed since the last count.
-    return {projectJson(false), trashObjectsToJson()};
+    return {projectJson(false), trashObjectsToJson(), m_open->objectsJsonStamps};
 }
 
 void ProjectManager::snapshot()
@@ -59,10 +82,12 @@ void ProjectManager::snapshot()
 
 bool ProjectManager::snapshotCancel()
 {
+    // A step not taken changes nothing.
+    m_open->historyChanges = {};
     std::optional<SnapShotData> state = m_open->history.cancel();
     if (!state)
         return false;
-    loadSnapshot(*state);
+    loadSnapshot(*state, objectsJson(), m_open->objectsJsonStamps);
     return true;
 }
 
@@ -73,10 +98,15 @@ bool ProjectManager::isUndoEnabled()
 
 bool ProjectManager::undo()
 {
+    m_open->historyChanges = {};
     if (!m_open->history.canUndo())
         return false;
-    std::optional<SnapShotData> state = m_open->history.undo(currentState());
-    loadSnapshot(*state);
+    SnapShotData current = currentState();
+    // Shared with the state kept for the way back, not copied.
+    const QJsonArray currentObjects = current.project.value(keyObjects).toArray();
+    const QList<JsonStamp> currentStamps = current.objectStamps;
+    std::optional<SnapShotData> state = m_open->history.undo(std::move(current));
+    loadSnapshot(*state, currentObjects, currentStamps);
     return true;
 }
 
@@ -87,16 +117,21 @@ bool ProjectManager::isRedoEnabled()
 
 bool ProjectManager::redo()
 {
+    m_open->historyChanges = {};
     if (!m_open->history.canRedo())
         return false;
-    std::optional<SnapShotData> state = m_open->history.redo(currentState());
-    loadSnapshot(*state);
+    SnapShotData current = currentState();
+    // Shared with the state kept for the way back, not copied.
+    const QJsonArray currentObjects = current.project.value(keyObjects).toArray();
+    const QList<JsonStamp> currentStamps = current.objectStamps;
+    std::optional<SnapShotData> state = m_open->history.redo(std::move(current));
+    loadSnapshot(*state, currentObjects, currentStamps);
     return true;
 }
 
-std::vector<int> ProjectManager::restoredObjects()
+const EditorInterface::HistoryChanges& ProjectManager::historyChanges()
 {
-    return m_open->restoredObjects;
+    return m_open->historyChanges;
 }
 
 void ProjectManager::clearUndoRedoHistory()
@@ -109,7 +144,8 @@ bool ProjectManager::areDifferencesInObject(QJsonObject first, QJsonObject secon
     return first != second;
 }
 
-void ProjectManager::loadSnapshot(SnapShotData& snapshot)
+void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current,
+                                  const QList<JsonStamp>& currentStamps)
 {
     const QJsonObject& project = snapshot.project;
 
@@ -131,60 +167,154 @@ void ProjectManager::loadSnapshot(SnapShotData& snapshot)
         && areDifferencesInObject(m_open->parameters->toJson(), parameters.toObject()))
         m_open->parameters->set(parameters.toObject());
 
-    m_open->restoredObjects.clear();
     const QJsonValue objects = project.value(keyObjects);
     if (objects.isArray()) {
-        std::vector<int> previousUids;
-        for (const auto& object : m_open->objects)
-            previousUids.push_back(object->uid());
-
-        std::vector<int> seen;
-        const QJsonArray elements = objects.toArray();
-        for (qsizetype index = 0; index < elements.size(); ++index) {
-            const QJsonObject element = elements.at(index).toObject();
-            // Mostly the object at the same place holds that JSON still: the kept JSON and the
-            // snapshot's element then share their data and compare at once.
-            if (std::size_t(index) < previousUids.size()) {
-                Object* inPlace = m_open->objects[std::size_t(index)].get();
-                if (inPlace->toJson() == element) {
-                    seen.push_back(inPlace->uid());
-                    continue;
-                }
-            }
-            const int uid = element.value(keyUid).toInt(-1);
-            seen.push_back(uid);
-            if (Object* existing = dynamic_cast<Object*>(object(uid))) {
-                if (areDifferencesInObject(existing->toJson(), element)) {
-                    restoreObject(existing, element);
-                    m_open->restoredObjects.push_back(uid);
-                }
-                continue;
-            }
-            std::unique_ptr<Object> created = objectFor(element, this);
-            if (!created)
-                continue;
-            restoreObject(created.get(), element);
-            m_open->restoredObjects.push_back(addObjectToProject(std::move(created))->uid());
-        }
-        const std::unordered_map<int, std::size_t> places = placesOf(seen);
-        for (int uid : previousUids) {
-            if (places.count(uid))
-                continue;
-            const auto position = findIn(m_open->objects, uid);
-            if (position != m_open->objects.end())
-                deleteObjectFromProject(position, uid);
-        }
-        // The snapshot's order is its layer order: objects brought back were appended, and go back to
-        // their places with the layers they had, not numbered anew.
-        const auto byPlace = [&places](const auto& first, const auto& second) {
-            return placeOf(places, first->uid()) < placeOf(places, second->uid());
-        };
-        if (!std::is_sorted(m_open->objects.begin(), m_open->objects.end(), byPlace)) {
-            std::stable_sort(m_open->objects.begin(), m_open->objects.end(), byPlace);
-            m_open->editorDamage.noteOrderChange();
-        }
+        if (current.size() == qsizetype(m_open->objects.size()))
+            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, current, currentStamps);
+        else
+            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, objectsJson(),
+                                       m_open->objectsJsonStamps);
     }
     setTrashObjects(snapshot.trash);
+}
+
+void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const QList<JsonStamp>& targetStamps,
+                                                const QJsonArray& current, const QList<JsonStamp>& currentStamps)
+{
+    HistoryChanges& changes = m_open->historyChanges;
+    Objects& objects = m_open->objects;
+    // An object unchanged between the two states holds the same JSON in both, whose stamps tell so
+    // without reading it; only the part between the equal ends is looked at.
+    const bool stamped = targetStamps.size() == target.size() && currentStamps.size() == current.size();
+    const auto same = [&](qsizetype inCurrent, qsizetype inTarget) {
+        if (stamped && currentStamps.at(inCurrent).json != 0
+            && currentStamps.at(inCurrent).json == targetStamps.at(inTarget).json)
+            return true;
+        return current.at(inCurrent) == target.at(inTarget);
+    };
+    // Whether the two differ in the layer at most, told by their stamps.
+    const auto apartFromLayer = [&](qsizetype inCurrent, qsizetype inTarget) {
+        return stamped && currentStamps.at(inCurrent).apartFromLayer != 0
+            && currentStamps.at(inCurrent).apartFromLayer == targetStamps.at(inTarget).apartFromLayer;
+    };
+    const qsizetype count = current.size();
+    qsizetype first = 0;
+    while (first < count && first < target.size() && same(first, first))
+        ++first;
+    qsizetype currentEnd = count;
+    qsizetype targetEnd = target.size();
+    while (currentEnd > first && targetEnd > first && same(currentEnd - 1, targetEnd - 1)) {
+        --currentEnd;
+        --targetEnd;
+    }
+    if (first == currentEnd && first == targetEnd)
+        return;
+
+    std::unordered_map<int, qsizetype> currentPlaces;
+    for (qsizetype index = first; index < currentEnd; ++index)
+        currentPlaces.emplace(objects[std::size_t(index)]->uid(), index);
+    // The objects of the part in the target's order, and where each kept one stood.
+    std::vector<Object*> placed;
+    std::vector<bool> made;
+    std::vector<std::size_t> keptAt;
+    std::vector<bool> kept(std::size_t(currentEnd - first), false);
+    for (qsizetype index = first; index < targetEnd; ++index) {
+        const QJsonObject element = target.at(index).toObject();
+        const int uid = element.value(keyUid).toInt(-1);
+        const auto place = currentPlaces.find(uid);
+        if (place != currentPlaces.end() && !kept[std::size_t(place->second - first)]) {
+            kept[std::size_t(place->second - first)] = true;
+            Object* object = objects[std::size_t(place->second)].get();
+            if (!same(place->second, index)) {
+                if (apartFromLayer(place->second, index)) {
+                    object->takeLayerFrom(element, targetStamps.at(index));
+                } else if (const QJsonObject now = current.at(place->second).toObject(); now != element) {
+                    if (differInLayerAlone(now, element)) {
+                        object->takeLayerFrom(element);
+                    } else {
+                        restoreObject(object, element);
+                        changes.changed.push_back(object->uid());
+                    }
+                }
+            }
+            keptAt.push_back(std::size_t(place->second));
+            placed.push_back(object);
+            made.push_back(false);
+            continue;
+        }
+        std::unique_ptr<Object> created = objectFor(element, this);
+        if (!created)
+            continue;
+        restoreObject(created.get(), element);
+        placed.push_back(created.get());
+        made.push_back(true);
+        addObjectToProject(std::move(created));
+    }
+    const std::size_t madeCount = std::size_t(std::count(made.begin(), made.end(), true));
+
+    // Objects the target lacks go, from the last, so the places before them hold.
+    for (qsizetype index = currentEnd - 1; index >= first; --index) {
+        if (kept[std::size_t(index - first)])
+            continue;
+        const int uid = objects[std::size_t(index)]->uid();
+        changes.removed.push_back(uid);
+        deleteObjectFromProject(objects.begin() + index, uid);
+    }
+
+    // The kept objects that keep their order among themselves stay; the others moved.
+    std::vector<std::size_t> keptOrder(keptAt.size());
+    for (std::size_t index = 0; index < keptAt.size(); ++index)
+        keptOrder[index] = index;
+    std::sort(keptOrder.begin(), keptOrder.end(),
+              [&keptAt](std::size_t one, std::size_t other) { return keptAt[one] < keptAt[other]; });
+    const std::vector<bool> staying = longestIncreasing(keptOrder);
+    std::vector<bool> moved(placed.size(), false);
+    {
+        // keptOrder lists, in the old order, each kept object's rank among the kept in the new one.
+        std::vector<std::size_t> placeOfRank;
+        for (std::size_t index = 0; index < placed.size(); ++index) {
+            if (!made[index])
+                placeOfRank.push_back(index);
+        }
+        for (std::size_t old = 0; old < keptOrder.size(); ++old) {
+            if (!staying[old])
+                moved[placeOfRank[keptOrder[old]]] = true;
+        }
+    }
+
+    // The part in the target's order: the kept objects stand where they stood, the new ones last.
+    if (madeCount > 0 || std::find(moved.begin(), moved.end(), true) != moved.end()) {
+        const std::size_t keptCount = placed.size() - madeCount;
+        std::unordered_map<Object*, std::unique_ptr<Object>> loose;
+        for (std::size_t index = std::size_t(first); index < std::size_t(first) + keptCount; ++index)
+            loose.emplace(objects[index].get(), std::move(objects[index]));
+        for (std::size_t index = objects.size() - madeCount; index < objects.size(); ++index)
+            loose.emplace(objects[index].get(), std::move(objects[index]));
+        objects.resize(objects.size() - madeCount);
+        Objects blanks(madeCount);
+        objects.insert(objects.begin() + first + qsizetype(keptCount), std::make_move_iterator(blanks.begin()),
+                       std::make_move_iterator(blanks.end()));
+        for (std::size_t index = 0; index < placed.size(); ++index)
+            objects[std::size_t(first) + index] = std::move(loose.at(placed[index]));
+        m_open->editorDamage.noteOrderChange();
+    }
+
+    // Top first, each with the object just above it: among all for a new one, among the kept for
+    // a moved one, as a list that takes the moves before the new ones places them.
+    const std::size_t after = std::size_t(first) + placed.size();
+    int keptAbove = after < objects.size() ? objects[after]->uid() : -1;
+    for (std::size_t index = placed.size(); index-- > 0;) {
+        const std::size_t at = std::size_t(first) + index;
+        const int above = at + 1 < objects.size() ? objects[at + 1]->uid() : -1;
+        const int uid = placed[index]->uid();
+        if (made[index]) {
+            changes.added.push_back({uid, above});
+            continue;
+        }
+        if (moved[index])
+            changes.moved.push_back({uid, keptAbove});
+        keptAbove = uid;
+    }
 }
 
 void ProjectManager::restoreObject(Object* object, const QJsonObject& json)

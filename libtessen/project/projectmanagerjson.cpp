@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+
+#include <utility>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -92,20 +94,29 @@ QJsonObject ProjectManager::projectJson(bool countDrops)
 
 const QJsonArray& ProjectManager::objectsJson()
 {
-    // Written over the last array: once no caller holds that any longer, its storage serves again
-    // and nothing is allocated for it. Elements are replaced without comparing: an object's JSON is
-    // shared, so a replacement only moves a reference, while comparing equal JSON written anew (as
-    // after an undo) would read every value.
+    // Written over the last array, which a snapshot may share: only the elements whose object keeps
+    // other JSON now are replaced, found by its stamp without reading the JSON, so an array that
+    // changed in one object is copied once, and one that did not change is not copied at all.
     QJsonArray& objects = m_open->objectsJson;
+    QList<JsonStamp>& stamps = m_open->objectsJsonStamps;
     const qsizetype count = qsizetype(m_open->objects.size());
-    while (objects.size() > count)
+    while (objects.size() > count) {
         objects.removeLast();
+        stamps.removeLast();
+    }
     for (qsizetype index = 0; index < count; ++index) {
-        const QJsonObject json = m_open->objects[std::size_t(index)]->toJson();
-        if (index == objects.size())
+        Object* object = m_open->objects[std::size_t(index)].get();
+        const quint64 stamp = object->keptJsonStamp().json;
+        if (index < objects.size() && stamp != 0 && stamp == std::as_const(stamps).at(index).json)
+            continue;
+        const QJsonObject json = object->toJson();
+        if (index == objects.size()) {
             objects.append(json);
-        else
+            stamps.append(object->keptJsonStamp());
+        } else {
             objects.replace(index, json);
+            stamps[index] = object->keptJsonStamp();
+        }
     }
     return objects;
 }

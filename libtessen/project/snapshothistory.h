@@ -2,8 +2,10 @@
 // The undo and redo snapshots of one project: at most ten undo steps, and a new snapshot drops the redo steps.
 
 #include "interfaces/tessenexport.h"
+#include "objects/jsonstamp.h"
 
 #include <QJsonObject>
+#include <QList>
 
 #include <list>
 #include <optional>
@@ -13,6 +15,8 @@ struct ProjectSnapshot
 {
     QJsonObject project;
     QJsonObject trash;
+    // The stamps of the objects' kept JSON in the project's order: equal stamps name the same JSON.
+    QList<JsonStamp> objectStamps;
 };
 
 class TESSEN_EXPORT SnapshotHistory

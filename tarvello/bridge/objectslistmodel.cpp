@@ -171,9 +171,14 @@ void ObjectsListModel::countAlerted()
 {
     const auto alerted =
         std::count_if(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.alert != AllertType::None; });
-    if (int(alerted) == m_alertedCount)
+    setAlertedCount(int(alerted));
+}
+
+void ObjectsListModel::setAlertedCount(int count)
+{
+    if (count == m_alertedCount)
         return;
-    m_alertedCount = int(alerted);
+    m_alertedCount = count;
     emit alertedCountChanged();
 }
 
@@ -257,10 +262,55 @@ void ObjectsListModel::resetObjects(const std::list<ObjectInterface*>& objects)
     takeObjects(objects, [](const Row&) { return true; });
 }
 
-void ObjectsListModel::restoreObjects(const std::list<ObjectInterface*>& objects, const std::vector<int>& restoredUids)
+void ObjectsListModel::applyHistoryChanges(const EditorInterface::HistoryChanges& changes, EditorInterface& project)
 {
-    const QSet<int> restored(restoredUids.cbegin(), restoredUids.cend());
-    takeObjects(objects, [&restored](const Row& row) { return restored.contains(row.uid); });
+    int alerted = m_alertedCount;
+    // The objects taken away may be gone already: their rows are found by uid alone.
+    for (int uid : changes.removed) {
+        const int row = rowOf(uid);
+        if (row < 0)
+            continue;
+        alerted -= m_rows[std::size_t(row)].alert != AllertType::None;
+        beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
+        endRemoveRows();
+    }
+    // Top first, each under the row just above it, which stands where it belongs by then.
+    const auto destination = [this](int above) { return above == -1 ? 0 : rowOf(above) + 1; };
+    for (const EditorInterface::HistoryChanges::Placed& moved : changes.moved) {
+        const int row = rowOf(moved.uid);
+        const int target = destination(moved.above);
+        if (row < 0 || target < 0 || target == row || target == row + 1)
+            continue;
+        beginMoveRows({}, row, row, {}, target);
+        if (target < row)
+            std::rotate(m_rows.begin() + target, m_rows.begin() + row, m_rows.begin() + row + 1);
+        else
+            std::rotate(m_rows.begin() + row, m_rows.begin() + row + 1, m_rows.begin() + target);
+        endMoveRows();
+    }
+    for (const EditorInterface::HistoryChanges::Placed& added : changes.added) {
+        ObjectInterface* object = project.object(added.uid);
+        const int target = destination(added.above);
+        if (!object || target < 0)
+            continue;
+        Row row = makeRow(object);
+        alerted += row.alert != AllertType::None;
+        beginInsertRows({}, target, target);
+        m_rows.insert(m_rows.begin() + target, std::move(row));
+        endInsertRows();
+    }
+    // The alerts stay as last read until the next refresh: restored objects have not been
+    // rendered yet, so their statuses say nothing so far.
+    for (int uid : changes.changed) {
+        const int row = rowOf(uid);
+        if (row < 0)
+            continue;
+        const QList<int> roles = rereadShown(m_rows[std::size_t(row)]);
+        if (!roles.isEmpty())
+            emit dataChanged(index(row), index(row), roles);
+    }
+    setAlertedCount(alerted);
 }
 
 void ObjectsListModel::takeObjects(const std::list<ObjectInterface*>& objects,

@@ -3,6 +3,7 @@
 
 #include "alertedobjectsmodel.h"
 
+#include "interfaces/editorinterface.h"
 #include "interfaces/objectinterface.h"
 
 #include <QAbstractListModel>
@@ -141,9 +142,9 @@ public:
     // The rows show the project's objects top layer first. The same uids in the same order only swap
     // in the given objects (an undo or redo may hand back other objects for them), so views keep their rows.
     void resetObjects(const std::list<ObjectInterface*>& objects);
-    // The same after an undo or redo, which reports the objects it restored: only their rows, and rows
-    // now showing other objects, are read anew.
-    void restoreObjects(const std::list<ObjectInterface*>& objects, const std::vector<int>& restoredUids);
+    // After an undo or redo: the rows of the objects the step took away, made, moved or restored
+    // change, each announced on its own; no other row is read.
+    void applyHistoryChanges(const EditorInterface::HistoryChanges& changes, EditorInterface& project);
     void prependObject(ObjectInterface* object);
     void setSelectedUids(QList<int> uids);
     // What a refresh reads anew: after an edit, all a row shows; after a change of the selection,
@@ -212,6 +213,7 @@ private:
     ObjectInterface* objectAt(int row) const;
     int rowOf(int uid) const;
     void countAlerted();
+    void setAlertedCount(int count);
     // Top layer first.
     static void sortByLayer(std::vector<Row>& rows);
     static QVariantList alertMessages(ObjectInterface* object, ObjectInterface::ObjectStatus status);

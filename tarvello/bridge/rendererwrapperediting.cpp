@@ -263,7 +263,7 @@ void RendererWrapper::stepThroughHistory(bool (EditorInterface::*step)())
         gone.push_back(std::move(entry->second));
         entry = m_objectWrappers.erase(entry);
     }
-    m_objectsListModel->restoreObjects(m_projectManager->objects(), m_projectManager->restoredObjects());
+    m_objectsListModel->applyHistoryChanges(m_projectManager->historyChanges(), *m_projectManager);
     if (!gone.empty()) {
         QList<ObjectInterfaceWrapper*> staying = m_selectedObjects;
         staying.removeIf([&gone](ObjectInterfaceWrapper* wrapper) {

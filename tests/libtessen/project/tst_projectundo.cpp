@@ -13,9 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+
 using Kind = ObjectInterface::PrintoutsObject;
 using Variable = ObjectInterface::PrintoutsObjectVariableType;
 using Status = ObjectInterface::ObjectStatus;
+using Placed = EditorInterface::HistoryChanges::Placed;
 
 namespace {
 
@@ -51,6 +55,43 @@ QList<int> uidsOf(const std::list<ObjectInterface*>& objects)
 void setStatus(ObjectInterface* object, Status status)
 {
     dynamic_cast<Object*>(object)->setStatus(status);
+}
+
+// Shapes 1 to the count, each on the layer of its uid.
+QJsonObject manyShapes(int count)
+{
+    QJsonObject json = project();
+    QJsonArray objects;
+    for (int uid = 1; uid <= count; ++uid)
+        objects.append(shape(uid, (uid * 7) % 190, uid));
+    json[QStringLiteral("Objects")] = objects;
+    return json;
+}
+
+QString describe(const EditorInterface::HistoryChanges& changes)
+{
+    QStringList parts;
+    const auto uids = [](const std::vector<int>& list) {
+        QStringList texts;
+        for (int uid : list)
+            texts.append(QString::number(uid));
+        return texts.join(u' ');
+    };
+    const auto placed = [](const std::vector<Placed>& list) {
+        QStringList texts;
+        for (const Placed& entry : list)
+            texts.append(QStringLiteral("%1 under %2").arg(entry.uid).arg(entry.above));
+        return texts.join(u' ');
+    };
+    if (!changes.changed.empty())
+        parts.append(QStringLiteral("changed ") + uids(changes.changed));
+    if (!changes.removed.empty())
+        parts.append(QStringLiteral("removed ") + uids(changes.removed));
+    if (!changes.added.empty())
+        parts.append(QStringLiteral("added ") + placed(changes.added));
+    if (!changes.moved.empty())
+        parts.append(QStringLiteral("moved ") + placed(changes.moved));
+    return parts.join(QStringLiteral("; "));
 }
 
 }
@@ -142,8 +183,11 @@ private slots:
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
 
         QVERIFY(manager.undo());
-        // The others take back the layers the deletion renumbered.
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({1, 2, 3}));
+        // The others take back the layers the deletion renumbered, which changes nothing else of them.
+        QCOMPARE(manager.historyChanges().added, std::vector<Placed>({{1, 2}}));
+        QVERIFY(manager.historyChanges().changed.empty());
+        QVERIFY(manager.historyChanges().removed.empty());
+        QVERIFY(manager.historyChanges().moved.empty());
         // Back in its layer, not after the others.
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
         QVERIFY(manager.objectsInTrash().empty());
@@ -152,11 +196,86 @@ private slots:
 
         QVERIFY(manager.redo());
         // The deleted object is taken away, not restored; the others are renumbered again.
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({2, 3}));
+        QCOMPARE(manager.historyChanges().removed, std::vector<int>({1}));
+        QVERIFY(manager.historyChanges().changed.empty());
+        QVERIFY(manager.historyChanges().added.empty());
         QCOMPARE(uidsOf(manager.objects()), QList<int>({2, 3}));
         QVERIFY(manager.object(1) == nullptr);
         QCOMPARE(uidsOf(manager.objectsInTrash()), QList<int>({1}));
         QCOMPARE(manager.objectsInTrash().front()->name(), QStringLiteral("Shape 1"));
+    }
+
+    // One change among many objects: the step names exactly what differs and touches nothing else:
+    // every other object keeps its identity and is neither given its JSON again nor settled.
+    void oneChangeAmongManyTouchesOnlyItsObject_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("redo");
+        QTest::addColumn<QString>("expected");
+        // The objects kept that are given their JSON again and settled.
+        QTest::addColumn<QList<int>>("restored");
+
+        QTest::newRow("undo of an edit") << "edit" << false << "changed 30" << QList<int>{30};
+        QTest::newRow("redo of an edit") << "edit" << true << "changed 30" << QList<int>{30};
+        QTest::newRow("undo of an addition") << "add" << false << "removed 61" << QList<int>{};
+        QTest::newRow("redo of an addition") << "add" << true << "added 61 under -1" << QList<int>{};
+        QTest::newRow("undo of a deletion") << "delete" << false << "added 30 under 31" << QList<int>{};
+        QTest::newRow("redo of a deletion") << "delete" << true << "removed 30" << QList<int>{};
+        QTest::newRow("undo of a move to the top layer") << "top" << false << "moved 30 under 31" << QList<int>{};
+        QTest::newRow("redo of a move to the top layer") << "top" << true << "moved 30 under -1" << QList<int>{};
+        QTest::newRow("undo of a move to the bottom layer") << "bottom" << false << "moved 30 under 31" << QList<int>{};
+        QTest::newRow("redo of a move to the bottom layer") << "bottom" << true << "moved 30 under 1" << QList<int>{};
+    }
+
+    void oneChangeAmongManyTouchesOnlyItsObject()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, redo);
+        QFETCH(QString, expected);
+        QFETCH(QList<int>, restored);
+        ProjectManager manager;
+        manager.loadProject(manyShapes(60), {});
+        const QJsonObject before = manager.toJson();
+        manager.snapshot();
+        ObjectInterface* middle = manager.object(30);
+        if (change == u"edit")
+            middle->setX(middle->x() + 3);
+        else if (change == u"add")
+            QCOMPARE(manager.addObject(Kind::Shape, Variable::None)->uid(), 61);
+        else if (change == u"delete")
+            manager.deleteObject(30);
+        else if (change == u"top")
+            middle->setLayer(60);
+        else if (change == u"bottom")
+            middle->setLayer(1);
+        const QJsonObject after = manager.toJson();
+        if (redo)
+            QVERIFY(manager.undo());
+
+        // Applying JSON or settling would clear a status no shape of these files has.
+        std::map<int, ObjectInterface*> held;
+        for (ObjectInterface* object : manager.objects()) {
+            held[object->uid()] = object;
+            setStatus(object, Status::NoFont);
+        }
+        QVERIFY(redo ? manager.redo() : manager.undo());
+
+        QCOMPARE(describe(manager.historyChanges()), expected);
+        for (ObjectInterface* object : manager.objects()) {
+            const auto kept = held.find(object->uid());
+            if (kept == held.end())
+                continue;
+            QCOMPARE(object, kept->second);
+            QCOMPARE(object->status() == Status::NoFont, !restored.contains(object->uid()));
+        }
+        // What comes back is the state of the snapshot, layers and order included.
+        QJsonObject expectedJson = redo ? after : before;
+        QJsonObject json = manager.toJson();
+        for (QJsonObject* each : {&expectedJson, &json}) {
+            each->remove(QStringLiteral("ModificationDate"));
+            each->remove(QStringLiteral("DropsCount"));
+        }
+        QCOMPARE(json, expectedJson);
     }
 
     void undoOfAnAdditionDestroysTheObject()
@@ -172,7 +291,7 @@ private slots:
         QVERIFY(manager.objectsInTrash().empty());
 
         QVERIFY(manager.redo());
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({added}));
+        QCOMPARE(manager.historyChanges().added, std::vector<Placed>({{added, -1}}));
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3, added}));
         QCOMPARE(manager.object(added)->name(), QStringLiteral("Shape 4"));
     }
@@ -186,13 +305,13 @@ private slots:
         moved->setPosition(120, 20);
 
         QVERIFY(manager.undo());
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({2}));
+        QCOMPARE(manager.historyChanges().changed, std::vector<int>({2}));
         QCOMPARE(manager.object(2), moved);
         QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(40, 2));
         QCOMPARE(uidsOf(manager.objects()), QList<int>({1, 2, 3}));
 
         QVERIFY(manager.redo());
-        QCOMPARE(manager.restoredObjects(), std::vector<int>({2}));
+        QCOMPARE(manager.historyChanges().changed, std::vector<int>({2}));
         QCOMPARE(manager.object(2), moved);
         QCOMPARE(QPoint(moved->x(), moved->y()), QPoint(120, 20));
     }

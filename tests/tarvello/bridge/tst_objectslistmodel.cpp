@@ -40,7 +40,7 @@ struct Fixture
     }
 
     // As the editor takes the project back after undo or redo: with the objects the step restored.
-    void restore() { model.restoreObjects(manager.objects(), manager.restoredObjects()); }
+    void restore() { model.applyHistoryChanges(manager.historyChanges(), manager); }
 
     // The rows after a rendered step, as the editor reads them: after undo or redo from the objects
     // the step restored, with the alerts alone read again; after any other step all anew.
@@ -362,31 +362,42 @@ private slots:
         QCOMPARE(count.count(), 4);
     }
 
-    // The library's history hands back fresh objects; the same uids in the same order keep their
-    // rows and only change their data, anything else resets.
-    void historyKeepsTheRowsOfTheSameObjects_data()
+    // Undo and redo change the rows of what the step changed, each on its own, among many rows:
+    // no reset, and no other row is told of anything.
+    void historyChangesOnlyTheRowsOfTheStep_data()
     {
         QTest::addColumn<QString>("road");
-        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<int>("announced");
 
-        QTest::newRow("undo of a move") << "move undo" << false;
-        QTest::newRow("redo of a move") << "move undo redo" << false;
-        QTest::newRow("undo of a move out of the print area") << "out undo" << false;
-        QTest::newRow("redo of a move out of the print area") << "out undo redo" << false;
-        QTest::newRow("undo of a rename") << "rename undo" << false;
-        QTest::newRow("the same objects again") << "" << false;
-        QTest::newRow("undo of a delete") << "delete undo" << true;
-        QTest::newRow("redo of a delete") << "delete undo redo" << true;
-        QTest::newRow("undo of a new object") << "add undo" << true;
-        QTest::newRow("undo of a reorder") << "reorder undo" << true;
+        QTest::newRow("undo of a move") << "move undo" << 0 << 0 << 0 << 0;
+        QTest::newRow("redo of a move") << "move undo redo" << 0 << 0 << 0 << 0;
+        QTest::newRow("undo of a move out of the print area") << "out undo" << 0 << 0 << 0 << 0;
+        QTest::newRow("undo of a rename") << "rename undo" << 0 << 0 << 0 << 1;
+        QTest::newRow("redo of a rename") << "rename undo redo" << 0 << 0 << 0 << 1;
+        QTest::newRow("undo of a change of shape") << "reshape undo" << 0 << 0 << 0 << 1;
+        QTest::newRow("the same objects again") << "" << 0 << 0 << 0 << 0;
+        QTest::newRow("undo of a delete") << "delete undo" << 1 << 0 << 0 << 0;
+        QTest::newRow("redo of a delete") << "delete undo redo" << 0 << 1 << 0 << 0;
+        QTest::newRow("undo of a new object") << "add undo" << 0 << 1 << 0 << 0;
+        QTest::newRow("redo of a new object") << "add undo redo" << 1 << 0 << 0 << 0;
+        QTest::newRow("undo of a move to the top layer") << "top undo" << 0 << 0 << 1 << 0;
+        QTest::newRow("redo of a move to the top layer") << "top undo redo" << 0 << 0 << 1 << 0;
+        QTest::newRow("undo of a move to the bottom layer") << "bottom undo" << 0 << 0 << 1 << 0;
+        QTest::newRow("undo of a reorder in the list") << "reorder undo" << 0 << 0 << 1 << 0;
     }
 
-    void historyKeepsTheRowsOfTheSameObjects()
+    void historyChangesOnlyTheRowsOfTheStep()
     {
         QFETCH(QString, road);
-        QFETCH(bool, reset);
-        Fixture fixture({Kind::Shape, Kind::Shape, Kind::Shape});
-        const int middle = fixture.objects[1]->uid();
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
+        QFETCH(int, moved);
+        QFETCH(int, announced);
+        Fixture fixture(QList<Kind>(40, Kind::Shape));
+        const int middle = fixture.objects[20]->uid();
         const QStringList steps = road.split(u' ', Qt::SkipEmptyParts);
         for (qsizetype at = 0; at < steps.size(); ++at) {
             const QString& step = steps[at];
@@ -404,12 +415,20 @@ private slots:
                     object->setX(195);
                 } else if (step == u"rename") {
                     object->setName(QStringLiteral("Renamed"));
+                } else if (step == u"reshape") {
+                    auto* shape = dynamic_cast<ShapeObjectInterface*>(object);
+                    using Type = ShapeObjectInterface::ShapeType;
+                    shape->setShapeType(shape->shapeType() == Type::Ellipse ? Type::Rectangle : Type::Ellipse);
                 } else if (step == u"delete") {
                     fixture.manager.deleteObject(middle);
                 } else if (step == u"add") {
                     fixture.manager.addObject(Kind::Shape, Variable::None);
+                } else if (step == u"top") {
+                    object->setLayer(40);
+                } else if (step == u"bottom") {
+                    object->setLayer(1);
                 } else if (step == u"reorder") {
-                    fixture.model.onItemMoved(1, 0);
+                    fixture.model.onItemMoved(19, 3);
                 }
             }
             fixture.manager.render();
@@ -418,15 +437,28 @@ private slots:
                 fixture.readAfter(step);
         }
         QSignalSpy resets(&fixture.model, &Model::modelReset);
+        QSignalSpy layouts(&fixture.model, &Model::layoutChanged);
+        QSignalSpy insertions(&fixture.model, &Model::rowsInserted);
+        QSignalSpy removals(&fixture.model, &Model::rowsRemoved);
+        QSignalSpy moves(&fixture.model, &Model::rowsMoved);
         const ModelFollower follower(&fixture.model);
 
-        fixture.readAfter(steps.value(steps.size() - 1));
+        if (!steps.isEmpty())
+            fixture.restore();
 
-        QCOMPARE(resets.count(), reset ? 1 : 0);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(layouts.count(), 0);
+        QCOMPARE(insertions.count(), inserted);
+        QCOMPARE(removals.count(), removed);
+        QCOMPARE(moves.count(), moved);
+        for (const QSignalSpy* spy : {&insertions, &removals, &moves}) {
+            for (const QList<QVariant>& call : *spy)
+                QCOMPARE(call.at(1).toInt(), call.at(2).toInt());
+        }
+        QCOMPARE(follower.announcedRows(), announced);
         // Views hear of exactly what changed: what they keep is what they would read afresh.
+        fixture.model.refreshRows(Model::Reading::AlertsOnly);
         QCOMPARE(follower.rows(), ModelFollower::read(fixture.model));
-        if (road.isEmpty())
-            QCOMPARE(follower.announcedRows(), 0);
         fixture.verifyRowsMatchTheProject();
     }
 

@@ -855,25 +855,28 @@ private slots:
     }
 
     // What the history brings back keeps the rows of the same objects (views keep their delegates)
-    // and resets them otherwise; either way the rows read the project's objects as they are now.
+    // and takes away or adds the rows of the objects it took away or made, never resetting them;
+    // either way the rows read the project's objects as they are now.
     void historyKeepsTheRowsOfTheSameObjects_data()
     {
         QTest::addColumn<QString>("road");
-        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
         QTest::addColumn<int>("alerted");
 
-        QTest::newRow("undo of a move") << "move undo" << false << 0;
-        QTest::newRow("redo of a move") << "move undo redo" << false << 1;
-        QTest::newRow("undo of a rename") << "rename undo" << false << 0;
-        QTest::newRow("undo of a delete") << "delete undo" << true << 0;
-        QTest::newRow("redo of a delete") << "delete undo redo" << true << 0;
-        QTest::newRow("undo of a paste") << "paste undo" << true << 0;
+        QTest::newRow("undo of a move") << "move undo" << 0 << 0 << 0;
+        QTest::newRow("redo of a move") << "move undo redo" << 0 << 0 << 1;
+        QTest::newRow("undo of a rename") << "rename undo" << 0 << 0 << 0;
+        QTest::newRow("undo of a delete") << "delete undo" << 1 << 0 << 0;
+        QTest::newRow("redo of a delete") << "delete undo redo" << 0 << 1 << 0;
+        QTest::newRow("undo of a paste") << "paste undo" << 0 << 1 << 0;
     }
 
     void historyKeepsTheRowsOfTheSameObjects()
     {
         QFETCH(QString, road);
-        QFETCH(bool, reset);
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
         QFETCH(int, alerted);
         RendererWrapper renderer;
         renderer.loadProjectData(projectJson(), {});
@@ -883,10 +886,14 @@ private slots:
                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QStringList steps = road.split(u' ');
         std::unique_ptr<QSignalSpy> resets;
+        std::unique_ptr<QSignalSpy> insertions;
+        std::unique_ptr<QSignalSpy> removals;
         std::unique_ptr<ModelFollower> follower;
         for (qsizetype at = 0; at < steps.size(); ++at) {
             if (at + 1 == steps.size()) {
                 resets = std::make_unique<QSignalSpy>(&model, &Model::modelReset);
+                insertions = std::make_unique<QSignalSpy>(&model, &Model::rowsInserted);
+                removals = std::make_unique<QSignalSpy>(&model, &Model::rowsRemoved);
                 follower = std::make_unique<ModelFollower>(&model);
             }
             const QString& step = steps[at];
@@ -910,7 +917,9 @@ private slots:
             }
         }
 
-        QCOMPARE(resets->count(), reset ? 1 : 0);
+        QCOMPARE(resets->count(), 0);
+        QCOMPARE(insertions->count(), inserted);
+        QCOMPARE(removals->count(), removed);
         // The views heard of what changed: what they keep is what they would read afresh.
         QCOMPARE(follower->rows(), ModelFollower::read(model));
         QCOMPARE(rowUids(model), drawingOrder(renderer));
