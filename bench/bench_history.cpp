@@ -1,5 +1,6 @@
 // Undo and redo of one change among many objects, and the first snapshot after an open beside a
 // later one: both must cost what the change costs, not what the project holds.
+#include "benchmarkproject.h"
 #include "interfaces/barcodeobjectinterface.h"
 #include "interfaces/editorinterface.h"
 #include "interfaces/shapeobjectinterface.h"
@@ -37,8 +38,6 @@ struct Clock
     }
 };
 
-constexpr int areaWidth = 4000;
-constexpr int areaHeight = 64;
 constexpr int baselineObjects = 500;
 
 std::unique_ptr<EditorInterface> newEditor()
@@ -46,72 +45,12 @@ std::unique_ptr<EditorInterface> newEditor()
     return std::unique_ptr<EditorInterface>(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
 }
 
-// Ten objects in a row: six shapes, three texts (one a counter), one Data Matrix code.
-std::vector<QJsonObject> cycleJson()
-{
-    std::unique_ptr<EditorInterface> editor = newEditor();
-    editor->createProject(PrinterTypes::Halvar, areaWidth, areaHeight);
-    const auto shape = [&editor](Shape type, bool filled) {
-        auto* added = dynamic_cast<ShapeObjectInterface*>(editor->addObject(Kind::Shape, Variable::None));
-        added->setShapeType(type);
-        added->setFilled(filled);
-    };
-    const auto text = [&editor](Variable variable) {
-        auto* added = dynamic_cast<TextObjectInterface*>(editor->addObject(Kind::Text, variable));
-        if (variable == Variable::None)
-            added->setContent(QStringLiteral("LOT 4711"));
-    };
-    shape(Shape::Rectangle, false);
-    text(Variable::None);
-    shape(Shape::Ellipse, true);
-    shape(Shape::Line, false);
-    text(Variable::Counter);
-    shape(Shape::Rectangle, true);
-    auto* code = dynamic_cast<BarcodeObjectInterface*>(editor->addObject(Kind::Barcode, Variable::None));
-    code->setBarcodeID(BarcodeObjectInterface::BarcodeType::DataMatrixECC200);
-    code->setContent(QStringLiteral("0123456789"));
-    shape(Shape::Ellipse, false);
-    text(Variable::None);
-    shape(Shape::Line, false);
-    // Drawn once, as a saved project's frames were.
-    editor->render();
-    std::vector<QJsonObject> objects;
-    for (const QJsonValue& object : editor->toJson().value(QStringLiteral("Objects")).toArray())
-        objects.push_back(object.toObject());
-    return objects;
-}
-
-// A project of the mix: 60 % shapes, 30 % texts, 10 % Data Matrix codes, on their own layers.
-QJsonObject mixedProject(int count)
-{
-    static const std::vector<QJsonObject> cycle = cycleJson();
-    std::unique_ptr<EditorInterface> editor = newEditor();
-    editor->createProject(PrinterTypes::Halvar, areaWidth, areaHeight);
-    QJsonObject project = editor->toJson();
-    QJsonArray objects;
-    for (int index = 0; index < count; ++index) {
-        QJsonObject object = cycle[std::size_t(index) % cycle.size()];
-        object[QStringLiteral("UID")] = index + 1;
-        object[QStringLiteral("Name")] = QStringLiteral("Object %1").arg(index + 1);
-        object[QStringLiteral("X")] = (index * 37) % (areaWidth - 80);
-        object[QStringLiteral("Y")] = (index * 5) % (areaHeight / 2);
-        object[QStringLiteral("Z")] = index + 1;
-        objects.append(object);
-    }
-    project[QStringLiteral("Objects")] = objects;
-    // As a saved file holds it: with the frames a picture gave the objects.
-    std::unique_ptr<EditorInterface> saving = newEditor();
-    saving->loadProject(project, {});
-    saving->render();
-    return saving->toJson();
-}
-
 const QJsonObject& projectOf(int count)
 {
     static std::map<int, QJsonObject> projects;
     auto found = projects.find(count);
     if (found == projects.end())
-        found = projects.emplace(count, mixedProject(count)).first;
+        found = projects.emplace(count, mixedProjectJson(count)).first;
     return found->second;
 }
 

@@ -1,7 +1,15 @@
 #include "benchmarkproject.h"
 
+#include "interfaces/barcodeobjectinterface.h"
+#include "interfaces/editorinterface.h"
+#include "interfaces/shapeobjectinterface.h"
+#include "interfaces/textobjectinterface.h"
+#include "project/projectmanagerfactory.h"
+
 #include <QJsonArray>
 #include <QStringList>
+
+#include <memory>
 
 std::vector<BenchmarkShape> mixedShapes(int count, int areaWidth)
 {
@@ -30,4 +38,77 @@ QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes, int areaWidth
     }
     return QJsonObject{{"Version", "1.0"}, {"UID", 1}, {"Width", areaWidth}, {"Height", benchmarkAreaHeight},
                        {"PrinterType", "Halvar"}, {"DropsCount", 0}, {"Objects", objects}};
+}
+
+namespace {
+
+using Kind = ObjectInterface::PrintoutsObject;
+using Variable = ObjectInterface::PrintoutsObjectVariableType;
+using Shape = ShapeObjectInterface::ShapeType;
+
+std::unique_ptr<EditorInterface> newMixedEditor()
+{
+    return std::unique_ptr<EditorInterface>(ProjectManagerFactory::createProjectManager<EditorInterface*>(1));
+}
+
+// Ten objects in a row: six shapes, three texts (one a counter), one Data Matrix code.
+std::vector<QJsonObject> mixedCycleJson()
+{
+    std::unique_ptr<EditorInterface> editor = newMixedEditor();
+    editor->createProject(PrinterTypes::Halvar, mixedAreaWidth, mixedAreaHeight);
+    const auto shape = [&editor](Shape type, bool filled) {
+        auto* added = dynamic_cast<ShapeObjectInterface*>(editor->addObject(Kind::Shape, Variable::None));
+        added->setShapeType(type);
+        added->setFilled(filled);
+    };
+    const auto text = [&editor](Variable variable) {
+        auto* added = dynamic_cast<TextObjectInterface*>(editor->addObject(Kind::Text, variable));
+        if (variable == Variable::None)
+            added->setContent(QStringLiteral("LOT 4711"));
+    };
+    shape(Shape::Rectangle, false);
+    text(Variable::None);
+    shape(Shape::Ellipse, true);
+    shape(Shape::Line, false);
+    text(Variable::Counter);
+    shape(Shape::Rectangle, true);
+    auto* code = dynamic_cast<BarcodeObjectInterface*>(editor->addObject(Kind::Barcode, Variable::None));
+    code->setBarcodeID(BarcodeObjectInterface::BarcodeType::DataMatrixECC200);
+    code->setContent(QStringLiteral("0123456789"));
+    shape(Shape::Ellipse, false);
+    text(Variable::None);
+    shape(Shape::Line, false);
+    // Drawn once, as a saved project's frames were.
+    editor->render();
+    std::vector<QJsonObject> objects;
+    for (const QJsonValue& object : editor->toJson().value(QStringLiteral("Objects")).toArray())
+        objects.push_back(object.toObject());
+    return objects;
+}
+
+}
+
+// A project of the mix: 60 % shapes, 30 % texts, 10 % Data Matrix codes, on their own layers.
+QJsonObject mixedProjectJson(int count)
+{
+    static const std::vector<QJsonObject> cycle = mixedCycleJson();
+    std::unique_ptr<EditorInterface> editor = newMixedEditor();
+    editor->createProject(PrinterTypes::Halvar, mixedAreaWidth, mixedAreaHeight);
+    QJsonObject project = editor->toJson();
+    QJsonArray objects;
+    for (int index = 0; index < count; ++index) {
+        QJsonObject object = cycle[std::size_t(index) % cycle.size()];
+        object[QStringLiteral("UID")] = index + 1;
+        object[QStringLiteral("Name")] = QStringLiteral("Object %1").arg(index + 1);
+        object[QStringLiteral("X")] = (index * 37) % (mixedAreaWidth - 80);
+        object[QStringLiteral("Y")] = (index * 5) % (mixedAreaHeight / 2);
+        object[QStringLiteral("Z")] = index + 1;
+        objects.append(object);
+    }
+    project[QStringLiteral("Objects")] = objects;
+    // As a saved file holds it: with the frames a picture gave the objects.
+    std::unique_ptr<EditorInterface> saving = newMixedEditor();
+    saving->loadProject(project, {});
+    saving->render();
+    return saving->toJson();
 }

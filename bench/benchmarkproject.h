@@ -1,5 +1,5 @@
 #pragma once
-// Projects of many shapes for the benchmarks.
+// Projects of many objects for the benchmarks.
 
 #include <QJsonObject>
 #include <QRect>
@@ -20,3 +20,11 @@ inline constexpr int benchmarkAreaHeight = 64;
 // Rectangles, ellipses and lines in turn, spread over a print area of the given width.
 std::vector<BenchmarkShape> mixedShapes(int count, int areaWidth = benchmarkAreaWidth);
 QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes, int areaWidth = benchmarkAreaWidth);
+
+inline constexpr int mixedAreaWidth = 4000;
+inline constexpr int mixedAreaHeight = 64;
+
+// A project of 60 % shapes, 30 % texts (one in three a counter) and 10 % Data Matrix codes along a
+// 4000 x 64 area, each object on its own layer, with the frames a picture gave them, as a saved file
+// holds it. The first objects are the same in every size.
+QJsonObject mixedProjectJson(int count);
