@@ -74,6 +74,11 @@ public:
     // Where something outside the object that it draws has changed since its last drawing, notes
     // that as a change of what it shows, so that the editor draws it again.
     virtual void followOutsideState() {}
+    // In the editor, the files and registry the object reads, named so that objects reading the
+    // same share the name; empty for none.
+    virtual QString followedFiles() { return {}; }
+    // What those are now: it changes whenever following them would read one again.
+    virtual QByteArray followedStamp() { return {}; }
 
     PrintoutsObject type() override;
     // Renames only when the project reports the name unique.

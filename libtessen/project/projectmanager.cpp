@@ -231,6 +231,8 @@ void ProjectManager::checkObjectsLayer()
 
 void ProjectManager::objectDrawingChanged(quint64 identity)
 {
-    if (m_mode == 0)
+    if (m_mode == 0) {
         m_open->editorDamage.noteChange(identity);
+        m_open->followedFiles.noteChange(identity);
+    }
 }

@@ -13,6 +13,7 @@
 #include "objects/objectfactory.h"
 #include "objects/shapepictures.h"
 #include "editordamage.h"
+#include "followedfiles.h"
 #include "inkcount.h"
 #include "printedbuffer.h"
 #include "projectexport.h"
@@ -361,6 +362,8 @@ private:
         std::vector<QRect> editorSorted;
         // What changed since the editor's last picture, and where that picture holds each object.
         EditorDamage editorDamage;
+        // The files the objects read, with the objects that read each.
+        FollowedFiles followedFiles;
         // What the printer face keeps of the printouts the buffers hold, forgotten whole with them.
         struct Printouts
         {

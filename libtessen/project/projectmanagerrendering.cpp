@@ -244,15 +244,12 @@ QImage& ProjectManager::editorPicture()
 QImage ProjectManager::render()
 {
     const FileLookupBatch lookups;
+    // What drawing changes chooses no other file.
+    const FollowedFiles::Quiet quiet(m_open->followedFiles);
     EditorDamage& damage = m_open->editorDamage;
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves; a followed change is noted as damage.
-    for (const auto& object : m_open->objects) {
-        if (auto* variableObject = VariableObject::of(object.get()))
-            variableObject->followFiles();
-        else if (object->drawsOutsideState())
-            object->followOutsideState();
-    }
+    damage.setFollowed(m_open->followedFiles.follow(m_open->objects));
     if (m_open->imageBuffers.isEmpty()) {
         for (const auto& object : m_open->objects) {
             object->settleIfPending();
