@@ -157,6 +157,8 @@ public:
     // A number no other object of the process has had or will have: unlike an address, a later
     // object never takes it over, so kept lists can tell whether they still show these objects.
     quint64 identity() const { return m_identity; }
+    // Counts every change noted of what the object shows, its status included.
+    quint64 drawingChanges() const { return m_drawingChanges; }
     // Gives the frame the default size, as drawing an object without content does; the status stays.
     void setDefaultSize();
     int defaultSize() const { return m_defaultSize; }
@@ -210,6 +212,7 @@ private:
     void forgetKeptState();
 
     const quint64 m_identity;
+    quint64 m_drawingChanges = 0;
     QString m_name = QStringLiteral("Object");
     ObjectType m_type;
     int m_uid = -1;

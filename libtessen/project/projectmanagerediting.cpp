@@ -221,9 +221,10 @@ ProjectManager::ObjectPosition ProjectManager::deleteObjectFromProject(ObjectPos
 {
     m_open->objectIndex.erase(*position ? (*position)->uid() : uid);
     m_open->editorDamage.noteOrderChange();
-    if (*position)
+    if (*position) {
         m_open->followedFiles.forget(position->get());
-    else
+        m_open->keptInk.erase((*position)->identity());
+    } else
         m_open->followedFiles.noteListChange();
     return m_open->objects.erase(position);
 }
