@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <vector>
 
 struct RenderDamage
@@ -16,4 +17,7 @@ struct RenderDamage
     bool whole = true;
     // Otherwise every pixel that differs from the picture before lies in one of these.
     std::vector<QRect> rectangles;
+    // How many objects the render followed the files of: those whose files changed, and those that
+    // changed themselves.
+    std::size_t followed = 0;
 };

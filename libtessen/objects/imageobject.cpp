@@ -208,6 +208,19 @@ void ImageObject::followOutsideState()
         drawingChanged();
 }
 
+QString ImageObject::followedFiles()
+{
+    if (!drawsOutsideState() || !m_content.isEmpty())
+        return {};
+    return QStringLiteral("picture\n") + m_imageFile;
+}
+
+QByteArray ImageObject::followedStamp()
+{
+    const QString path = ProjectManager::absolutePath(project()->imagesDirectoryPath(), m_imageFile);
+    return path.toUtf8() + '\n' + FileLookup::fileStamp(path);
+}
+
 void ImageObject::render(QImage& target)
 {
     if (target.isNull())

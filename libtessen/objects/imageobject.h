@@ -23,6 +23,8 @@ public:
     bool drawsOutsideState() const override;
     // The file of the name found elsewhere, gone, replaced or rewritten.
     void followOutsideState() override;
+    QString followedFiles() override;
+    QByteArray followedStamp() override;
     void render(QImage& target) override;
 
     QString imageFile() override;

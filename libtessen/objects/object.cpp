@@ -232,6 +232,7 @@ void Object::forgetKeptState()
 
 void Object::noteDrawingChange()
 {
+    ++m_drawingChanges;
     if (m_project)
         m_project->objectDrawingChanged(m_identity);
 }

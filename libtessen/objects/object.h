@@ -78,6 +78,11 @@ public:
     // Where something outside the object that it draws has changed since its last drawing, notes
     // that as a change of what it shows, so that the editor draws it again.
     virtual void followOutsideState() {}
+    // In the editor, the files and registry the object reads, named so that objects reading the
+    // same share the name; empty for none.
+    virtual QString followedFiles() { return {}; }
+    // What those are now: it changes whenever following them would read one again.
+    virtual QByteArray followedStamp() { return {}; }
 
     PrintoutsObject type() override;
     // Renames only when the project reports the name unique.
@@ -156,6 +161,8 @@ public:
     // A number no other object of the process has had or will have: unlike an address, a later
     // object never takes it over, so kept lists can tell whether they still show these objects.
     quint64 identity() const { return m_identity; }
+    // Counts every change noted of what the object shows, its status included.
+    quint64 drawingChanges() const { return m_drawingChanges; }
     // Gives the frame the default size, as drawing an object without content does; the status stays.
     void setDefaultSize();
     int defaultSize() const { return m_defaultSize; }
@@ -214,6 +221,7 @@ private:
     void keepJson(QJsonObject json, JsonStamp stamp);
 
     const quint64 m_identity;
+    quint64 m_drawingChanges = 0;
     QString m_name = QStringLiteral("Object");
     ObjectType m_type;
     int m_uid = -1;

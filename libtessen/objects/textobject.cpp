@@ -214,6 +214,16 @@ bool TextObject::followOwnFiles()
     return true;
 }
 
+QString TextObject::ownFollowedFiles() const
+{
+    return QStringLiteral("font\n") + m_fontFile;
+}
+
+QByteArray TextObject::ownFollowedStamp() const
+{
+    return chooseFont().source;
+}
+
 bool TextObject::fontFileValidation(QString fontFile) const
 {
     const QString path = findFont(owningProject(), fontFile);

@@ -88,6 +88,8 @@ protected:
     ObjectStatus standingFault() override;
     // The font looked up again when its file changed since it was set, as a load of the text looks it up.
     bool followOwnFiles() override;
+    QString ownFollowedFiles() const override;
+    QByteArray ownFollowedStamp() const override;
 
 private:
     // Looks the font up and takes it; the status is left to settle.

@@ -112,6 +112,23 @@ void VariableObject::followFiles()
     settle();
 }
 
+QString VariableObject::followedFiles()
+{
+    if (project()->mode() != ProjectMode::Editor)
+        return {};
+    const QString engine = m_engine ? m_engine->followedFile() : QString();
+    const QString own = ownFollowedFiles();
+    if (engine.isEmpty() && m_script.name().isEmpty() && own.isEmpty())
+        return {};
+    return engine + u'\n' + m_script.name() + u'\n' + own;
+}
+
+QByteArray VariableObject::followedStamp()
+{
+    const QByteArray engine = m_engine ? m_engine->followedStamp() : QByteArray();
+    return engine + '\n' + m_script.followedStamp() + '\n' + ownFollowedStamp();
+}
+
 bool VariableObject::keepsJson() const
 {
     // The engine's settings change through its own interface, which the object never sees

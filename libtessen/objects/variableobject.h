@@ -58,6 +58,8 @@ public:
     // rewritten since it was read is read again, as a load of the object reads it now, and the
     // status settled. The printer keeps the files its project was loaded with.
     void followFiles();
+    QString followedFiles() override;
+    QByteArray followedStamp() override;
     // The object as a text or code, or null; its kind is asked first, which costs far less than a
     // cast across the virtual bases for every other object.
     static VariableObject* of(Object* object)
@@ -86,6 +88,9 @@ protected:
     ObjectStatus standingFault() override;
     // The object's own files followed as followFiles does; true when one was read again.
     virtual bool followOwnFiles() { return false; }
+    // The object's own files as followedFiles and followedStamp tell them.
+    virtual QString ownFollowedFiles() const { return {}; }
+    virtual QByteArray ownFollowedStamp() const { return {}; }
 
 private:
     variableValues* currentRecord();

@@ -136,5 +136,6 @@ void EditorDamage::setLast(bool whole, const std::vector<QRect>& rectangles)
     m_last.follows = m_last.render;
     m_last.render = ++renders;
     m_last.whole = whole;
+    m_last.followed = m_followed;
     m_last.rectangles.assign(rectangles.begin(), rectangles.end());
 }

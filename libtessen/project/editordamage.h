@@ -50,6 +50,8 @@ public:
     // What the last render changed, numbered anew.
     const RenderDamage& last() const { return m_last; }
     void setLast(bool whole, const std::vector<QRect>& rectangles);
+    // How many objects the coming render followed the files of.
+    void setFollowed(std::size_t followed) { m_followed = followed; }
 
 private:
     void refile(const std::vector<quint64>& now, std::vector<int>& changed, std::vector<QRect>& vacated);
@@ -64,4 +66,5 @@ private:
     int m_width = 0;
     PartialRedraw::Workspace m_workspace;
     RenderDamage m_last;
+    std::size_t m_followed = 0;
 };

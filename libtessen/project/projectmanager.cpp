@@ -231,6 +231,8 @@ void ProjectManager::checkObjectsLayer()
 
 void ProjectManager::objectDrawingChanged(quint64 identity)
 {
-    if (m_mode == ProjectMode::Editor)
+    if (m_mode == ProjectMode::Editor) {
         m_open->editorDamage.noteChange(identity);
+        m_open->followedFiles.noteChange(identity);
+    }
 }

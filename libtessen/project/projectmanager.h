@@ -14,6 +14,7 @@
 #include "objects/projectdrawingstore.h"
 #include "objects/shapepictures.h"
 #include "editordamage.h"
+#include "followedfiles.h"
 #include "inkcount.h"
 #include "printedbuffer.h"
 #include "projectexport.h"
@@ -37,6 +38,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -281,7 +283,11 @@ private:
     std::optional<QImage> renderDamaged(QImage& buffer);
     // Draws one object into buffer 0 as the editor's picture shows it, leaving the scratch picture
     // clear; returns the part of buffer 0 it drew on.
-    QRect composeObject(Object* object, QImage& scratch, QImage& buffer, QPainter& composer);
+    // With ink given, a text or code leaves there what it drew in that part, 255 where it inked.
+    QRect composeObject(Object* object, QImage& scratch, QImage& buffer, QPainter& composer, QImage* ink = nullptr);
+    // Composes a text or code unchanged since its ink was kept from that ink, as drawing it again
+    // would; false, having drawn nothing, where none is kept for the object as it stands.
+    bool composeKeptInk(Object* object, QImage& scratch, QImage& buffer, QPainter& composer);
     // Draws the visible objects below an inverted shape that meet it; returns where they drew.
     QRect drawLowerLayersUnder(Object* shape, QImage& scratch);
     // Turns the object's frame on the scratch picture into its tinted tile and composes that into
@@ -367,6 +373,17 @@ private:
         std::vector<QRect> editorSorted;
         // What changed since the editor's last picture, and where that picture holds each object.
         EditorDamage editorDamage;
+        // What texts and codes drawn again for a damaged part inked, while each stays as it was:
+        // drawing one again for a neighbour's change costs only its composition.
+        struct KeptInk
+        {
+            quint64 changes = 0;
+            QRect region;
+            QImage ink;
+        };
+        std::unordered_map<quint64, KeptInk> keptInk;
+        // The files the objects read, with the objects that read each.
+        FollowedFiles followedFiles;
         // What the printer face keeps of the printouts the buffers hold, forgotten whole with them.
         struct Printouts
         {

@@ -216,6 +216,7 @@ ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> obje
     m_open->objects.push_back(std::move(object));
     m_open->objectIndex[added->uid()] = added;
     m_open->editorDamage.noteOrderChange();
+    m_open->followedFiles.noteAdded(added);
     for (const QJsonValue& entry : m_open->objectsState) {
         const QJsonValue uid = entry.toObject().value(QStringLiteral("UID"));
         if (isInt(uid) && uid.toInt(-1) == added->uid())
@@ -228,6 +229,11 @@ ProjectManager::ObjectPosition ProjectManager::deleteObjectFromProject(ObjectPos
 {
     m_open->objectIndex.erase(*position ? (*position)->uid() : uid);
     m_open->editorDamage.noteOrderChange();
+    if (*position) {
+        m_open->followedFiles.forget(position->get());
+        m_open->keptInk.erase((*position)->identity());
+    } else
+        m_open->followedFiles.noteListChange();
     return m_open->objects.erase(position);
 }
 

@@ -149,6 +149,42 @@ TESSEN_PIXEL_LOOP bool composePictureDirectly(const QImage& picture, QPoint posi
     });
 }
 
+// Composes the tile of the kept ink (255 where inked) at the region's corner into the buffer's
+// region pixel by pixel where the mode and tint allow. False for every other case.
+TESSEN_PIXEL_LOOP bool composeInkDirectly(const QImage& kept, QImage& buffer, const QRect& region, QRgb tint, QPainter::CompositionMode mode)
+{
+    return withPixelComposition(tint, mode, [&](auto pixel) {
+        forEachPixelRow(buffer, region, [&](QRgb* to, int row, int width) {
+            const uchar* from = kept.constScanLine(row - region.top());
+            for (int column = 0; column < width; ++column)
+                to[column] = pixel(from[column] != 0, to[column]);
+        });
+        return true;
+    });
+}
+
+// The tile of the kept ink into the scratch picture's region: ink, the tint everywhere else.
+TESSEN_PIXEL_LOOP void tileFromInk(const QImage& kept, QImage& scratch, const QRect& region, QRgb tint)
+{
+    forEachPixelRow(scratch, region, [&](QRgb* to, int row, int width) {
+        const uchar* from = kept.constScanLine(row - region.top());
+        for (int column = 0; column < width; ++column)
+            to[column] = from[column] != 0 ? ink : tint;
+    });
+}
+
+// What the object drew in the scratch picture's region, 255 where it inked.
+TESSEN_PIXEL_LOOP void keepInk(QImage& scratch, const QRect& region, QImage& kept)
+{
+    if (kept.size() != region.size() || kept.format() != QImage::Format_Grayscale8 || !kept.isDetached())
+        kept = QImage(region.size(), QImage::Format_Grayscale8);
+    forEachPixelRow(scratch, region, [&](QRgb* from, int row, int width) {
+        uchar* to = kept.scanLine(row - region.top());
+        for (int column = 0; column < width; ++column)
+            to[column] = from[column] == ink ? 255 : 0;
+    });
+}
+
 // The premultiplied picture over opaque white, as QPainter draws it: every channel gains what the
 // alpha leaves uncovered.
 TESSEN_PIXEL_LOOP void overWhite(const QImage& picture, QImage& result, const QRect& region)
@@ -244,15 +280,12 @@ QImage& ProjectManager::editorPicture()
 QImage ProjectManager::render()
 {
     const FileLookupBatch lookups;
+    // What drawing changes chooses no other file.
+    const FollowedFiles::Quiet quiet(m_open->followedFiles);
     EditorDamage& damage = m_open->editorDamage;
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves; a followed change is noted as damage.
-    for (const auto& object : m_open->objects) {
-        if (auto* variableObject = VariableObject::of(object.get()))
-            variableObject->followFiles();
-        else if (object->drawsOutsideState())
-            object->followOutsideState();
-    }
+    damage.setFollowed(m_open->followedFiles.follow(m_open->objects));
     if (m_open->imageBuffers.isEmpty()) {
         for (const auto& object : m_open->objects) {
             object->settleIfPending();
@@ -395,10 +428,19 @@ std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
             if (!object->isVisible())
                 return;
             object->settleIfPending();
+            // Unchanged, it would find the same warnings again and ink the same pixels.
+            if (composeKeptInk(object, scratch, buffer, composer))
+                return;
             // As the whole render does before drawing: warnings come anew with each drawing.
             if (int(object->status()) > 0)
                 object->resetStatus();
-            composeObject(object, scratch, buffer, composer);
+            if (!VariableObject::of(object)) {
+                composeObject(object, scratch, buffer, composer);
+                return;
+            }
+            QImage ink;
+            const QRect region = composeObject(object, scratch, buffer, composer, &ink);
+            m_open->keptInk[object->identity()] = {object->drawingChanges(), region, std::move(ink)};
         };
         PartialRedraw redraw(buffer, damage.columns(), rectangle, draw, damage.workspace());
         redrawn = redraw.run(changed, dirty);
@@ -424,7 +466,29 @@ std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
     return picture;
 }
 
-QRect ProjectManager::composeObject(Object* object, QImage& scratch, QImage& buffer, QPainter& composer)
+bool ProjectManager::composeKeptInk(Object* object, QImage& scratch, QImage& buffer, QPainter& composer)
+{
+    const auto found = m_open->keptInk.find(object->identity());
+    if (found == m_open->keptInk.end())
+        return false;
+    const OpenProject::KeptInk& kept = found->second;
+    if (kept.changes != object->drawingChanges() || kept.region != object->area().intersected(buffer.rect())) {
+        m_open->keptInk.erase(found);
+        return false;
+    }
+    if (kept.region.isEmpty())
+        return true;
+    const auto [tintPixel, mode] = tileComposition(object);
+    if (composeInkDirectly(kept.ink, buffer, kept.region, tintPixel, mode))
+        return true;
+    tileFromInk(kept.ink, scratch, kept.region, tintPixel);
+    composer.setCompositionMode(mode);
+    composer.drawImage(kept.region.topLeft(), scratch, kept.region);
+    PartialRedraw::clearRegion(scratch, kept.region);
+    return true;
+}
+
+QRect ProjectManager::composeObject(Object* object, QImage& scratch, QImage& buffer, QPainter& composer, QImage* ink)
 {
     // The frame a shape's turn or line width gives, and the stretch back into the area, come
     // before the lower objects are chosen and before drawing, so this picture already shows the
@@ -460,6 +524,8 @@ QRect ProjectManager::composeObject(Object* object, QImage& scratch, QImage& buf
         object->draw(scratch);
     }
     object->setTransparencyForDrawing(transparent);
+    if (ink)
+        keepInk(scratch, object->area().intersected(scratch.rect()), *ink);
     const QRect region = composeIntoBuffer(object, scratch, buffer, composer);
     drawn |= object->area();
     // The composition cleared its tile; only what was drawn beyond it is left.

@@ -183,6 +183,13 @@ bool Script::followFile()
     return true;
 }
 
+QByteArray Script::followedStamp() const
+{
+    if (m_name.isEmpty())
+        return {};
+    return ProjectManager::absolutePath(ProjectManager::scriptsFilesDirectoryPathStatic(), m_name).toUtf8();
+}
+
 ObjectInterface::ObjectStatus Script::fault() const
 {
     if (m_name.isEmpty())

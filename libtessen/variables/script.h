@@ -34,6 +34,8 @@ public:
     // Looks the name up again, as setting it does, when the file found for it is another now or gone;
     // true when it did. A file rewritten in place needs nothing: every run reads it.
     bool followFile();
+    // The file followFile would find now: it changes whenever followFile would look the name up again.
+    QByteArray followedStamp() const;
 
     // A path whose complete suffix is exactly "php".
     static bool scriptValidation(const QString& path);

@@ -383,6 +383,16 @@ bool TextFile::followFile()
     return true;
 }
 
+QString TextFile::followedFile()
+{
+    return QStringLiteral("text file\n") + m_fileName;
+}
+
+QByteArray TextFile::followedStamp()
+{
+    return FileLookup::fileSource(lookUp(m_fileName));
+}
+
 TextFileInterface::StartMode TextFile::startOption()
 {
     return m_startOption.startOption();

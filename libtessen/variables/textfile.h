@@ -47,6 +47,8 @@ public:
     QJsonObject getState() override;
     QString refreshContent() override;
     bool followFile() override;
+    QString followedFile() override;
+    QByteArray followedStamp() override;
 
     StartMode startOption() override;
     void setStartOption(StartMode mode) override;

@@ -110,6 +110,17 @@ bool VariableContent::followGlobalVariable()
     return true;
 }
 
+QString VariableContent::followedFile()
+{
+    return isGlobal() ? QStringLiteral("global") : QString();
+}
+
+QByteArray VariableContent::followedStamp()
+{
+    // Any reload of the registry may change any linked engine.
+    return isGlobal() ? QByteArray::number(GlobalVariableManager::instance().generation()) : QByteArray();
+}
+
 bool VariableContent::ownerIsInEditorMode() const
 {
     if (!m_owner)

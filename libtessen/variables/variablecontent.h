@@ -48,6 +48,10 @@ public:
     // was read, as a load of the engine reads it now; true when it did. A linked engine's file is its
     // global variable's, as the registry holds it.
     virtual bool followFile() { return followGlobalVariable(); }
+    // What followFile reads, named so that engines reading the same share the name (empty for
+    // nothing), and what it is now: the stamp changes whenever followFile would read it again.
+    virtual QString followedFile();
+    virtual QByteArray followedStamp();
 
     // Every change of a setting that toJson writes passes here, so the owner drops its kept JSON.
     void settingsChanged();

@@ -279,6 +279,52 @@ private slots:
         QVERIFY(manager.lastRenderDamage().rectangles.empty());
     }
 
+    // A render follows the files of the objects that changed, not of every object: the same few
+    // among 40 objects as among 2,000.
+    void followsOnlyTheChangedObjects_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<std::size_t>("followed");
+        for (const int count : {40, 400, 2000}) {
+            const QByteArray objects = QByteArray::number(count) + " objects, ";
+            QTest::newRow(objects + "nothing changed") << count << QStringLiteral("none") << std::size_t(0);
+            QTest::newRow(objects + "a shape moved") << count << QStringLiteral("shape") << std::size_t(1);
+            QTest::newRow(objects + "a text edited") << count << QStringLiteral("text") << std::size_t(1);
+        }
+    }
+
+    void followsOnlyTheChangedObjects()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, edit);
+        QFETCH(std::size_t, followed);
+        ProjectManager manager;
+        manager.createProject(PrinterTypes::Halvar, 4000, 32);
+        ObjectInterface* lastShape = nullptr;
+        TextObjectInterface* lastText = nullptr;
+        for (int index = 0; index < count; ++index) {
+            const bool isText = index % 3 == 0;
+            ObjectInterface* added = manager.addObject(isText ? Kind::Text : Kind::Shape,
+                                                       ObjectInterface::PrintoutsObjectVariableType::None);
+            added->setPosition((index * 37) % 3900, (index * 5) % 16);
+            if (auto* text = dynamic_cast<TextObjectInterface*>(added)) {
+                text->setContent(QStringLiteral("T%1").arg(index));
+                lastText = text;
+            } else {
+                lastShape = added;
+            }
+        }
+        manager.render();
+        manager.render();
+        if (edit == QStringLiteral("shape"))
+            lastShape->setX(lastShape->x() + 3);
+        else if (edit == QStringLiteral("text"))
+            lastText->setContent(QStringLiteral("Edited"));
+        manager.render();
+        QCOMPARE(manager.lastRenderDamage().followed, followed);
+    }
+
     // One object changed among many: only the rectangles it covered before and after are drawn again.
     void damageIsWhereTheObjectWasAndIs()
     {
