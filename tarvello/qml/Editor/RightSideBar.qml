@@ -90,7 +90,7 @@ Rectangle {
     }
 
     // The tab set, the "COMMON" tab and its pages are made once and show each selected object in
-    // turn; the other tabs, each a button with its page, are made for each object and go with it.
+    // turn; the other tabs' buttons are kept by title, their pages made for each object.
     function rebuild(wrappers) {
         const tabSet = internal.tabSet
         if (tabSet)

@@ -11,7 +11,7 @@ Item {
 
     property var objectWrapper: null
     // The tabs after "COMMON", in order, each {textId, component, objectInterface, calendar,
-    // storedValidity, madeWhenShown}. Each makes its button and the place of its page together, and
+    // storedValidity, madeWhenShown}. Each shows its button and the place of its page together, and
     // the two go together: no button is without its page, nor a page without its button.
     property var tabs: []
     property alias tabBar: tabBar
@@ -22,6 +22,8 @@ Item {
     readonly property int spaceBetweenRootAndStackLayout: tabBar.y + tabBar.height + flickable.anchors.topMargin
     // True while the built-in pages take another object: what they tell on the way is not yet its.
     readonly property bool switching: internal.switching
+
+    onTabsChanged: internal.showTabs()
 
     // Shows another object, or none, in the built-in pages. With the focus inside, they let go of the
     // object shown before first, and the focus leaves, so that nothing reaching them on the way writes
@@ -94,6 +96,38 @@ Item {
         // tell on the way is not that object's.
         property bool commonMarked: false
 
+        // Every tab after "COMMON" made so far, by title. A tab that leaves the bar is kept, its page
+        // gone, and comes back for the next object with a tab of that title: a selection then makes
+        // no buttons, only the pages it shows.
+        property var keptTabs: ({})
+        property var shownTabs: []
+
+        // The bar shows the tabs of `tabs`, in their order. The shown tab goes back to "COMMON" first:
+        // a tab taken away while shown would show, and make, its neighbour.
+        function showTabs() {
+            tabBar.currentIndex = 0
+            while (tabBar.count > 1)
+                tabBar.takeItem(tabBar.count - 1)
+            // The bar's view hides the buttons it lets go of when it next lays out: a button taken out
+            // and put back before then would stay hidden.
+            if (tabBar.contentItem.forceLayout)
+                tabBar.contentItem.forceLayout()
+            for (const tab of shownTabs)
+                tab.leave()
+            shownTabs = root.tabs.map(descriptor => {
+                let tab = keptTabs[descriptor.textId]
+                if (!tab) {
+                    tab = tabComponent.createObject(root)
+                    keptTabs[descriptor.textId] = tab
+                }
+                return tab
+            })
+            for (let i = 0; i < shownTabs.length; ++i) {
+                shownTabs[i].enter(root.tabs[i])
+                tabBar.addItem(shownTabs[i])
+            }
+        }
+
         function setBuiltInObject(wrapper) {
             if (general)
                 general.objectInterface = wrapper
@@ -132,37 +166,6 @@ Item {
             text: qsTrId("COMMON")
             marked: internal.commonMarked
         }
-
-        Repeater {
-            model: root.tabs
-
-            // A tab: its button, which holds the place of its page in the stack.
-            delegate: Tab {
-                id: tab
-
-                required property var modelData
-
-                // Leaves the stack at once, as the button leaves the bar.
-                function leave() {
-                    place.leaving = true
-                    place.unmake()
-                }
-
-                readonly property Item place: PagePlace {
-                    stack: stackLayout
-                    pageComponent: tab.modelData.component
-                    pageProperties: tab.modelData.calendar ? { rightTabBar: root } : {}
-                    storedValidity: tab.modelData.storedValidity
-                    objectInterface: tab.modelData.objectInterface
-                    madeWhenShown: tab.modelData.madeWhenShown
-                }
-
-                text: qsTrId(modelData.textId)
-                marked: !place.isValid
-            }
-
-            onItemRemoved: (index, item) => item.leave()
-        }
     }
 
     Binding {
@@ -171,6 +174,47 @@ Item {
         value: !((!internal.general || internal.general.isValid) && (!internal.geometry || internal.geometry.isValid))
         when: !internal.switching
         restoreMode: Binding.RestoreNone
+    }
+
+    Component {
+        id: tabComponent
+
+        // A tab after "COMMON": its button, which holds the place of its page in the stack.
+        Tab {
+            id: tab
+
+            // {textId, component, objectInterface, calendar, storedValidity, madeWhenShown}
+            property var descriptor: ({})
+
+            // Shows a descriptor's object; its place joins the stack after the tabs already there.
+            function enter(shown) {
+                descriptor = shown
+                place.inStack = true
+                if (!descriptor.madeWhenShown)
+                    place.make()
+            }
+
+            // Leaves the bar and the stack, its page gone, as a new tab of its title would be once
+            // it enters again.
+            function leave() {
+                parent = null
+                place.inStack = false
+                place.unmake()
+                descriptor = {}
+                StartOver.everythingIn(tab)
+            }
+
+            readonly property Item place: PagePlace {
+                stack: stackLayout
+                pageComponent: tab.descriptor.component ?? null
+                pageProperties: tab.descriptor.calendar ? { rightTabBar: root } : {}
+                storedValidity: tab.descriptor.storedValidity ?? null
+                objectInterface: tab.descriptor.objectInterface ?? null
+            }
+
+            text: descriptor.textId ? qsTrId(descriptor.textId) : ""
+            marked: !place.isValid
+        }
     }
 
     // A tab's button: its mark shows while its page holds a value that is not acceptable.
@@ -194,9 +238,8 @@ Item {
         // The page's test of an object's stored values, or null where the page is always valid.
         property var storedValidity: null
         property var objectInterface: null
-        property bool madeWhenShown: true
         property Item stack: null
-        property bool leaving: false
+        property bool inStack: false
         property Item page: null
         readonly property bool isValid: page ? page.isValid
                                              : !storedValidity || !objectInterface || storedValidity(objectInterface)
@@ -211,7 +254,7 @@ Item {
         }
 
         function make() {
-            if (page || leaving)
+            if (page || !inStack)
                 return page
             const properties = Object.assign({}, pageProperties)
             properties.objectInterface = objectInterface
@@ -221,14 +264,9 @@ Item {
             return page
         }
 
-        parent: leaving ? null : stack
+        parent: inStack ? stack : null
         width: stack ? stack.width : 0
         implicitHeight: page ? page.implicitHeight : 0
-
-        Component.onCompleted: {
-            if (!madeWhenShown)
-                make()
-        }
     }
 
     Shortcut {

@@ -1295,8 +1295,8 @@ TestCase {
     }
 
     // A tab clicked, its page shown and the pointer left over its button, then another object of the
-    // same kind, which shows other values there, selected: that object's own tab and page show what
-    // new ones would.
+    // same kind, which shows other values there, selected: the button stays, its page goes, and that
+    // object's tab and page show what new ones would.
     function test_nextObjectsTabShowsWhatANewOneWould(data) {
         addObject(data.type, data.variable, 5)
         const wrapper = addObject(data.type, data.variable, 60)
@@ -1309,11 +1309,14 @@ TestCase {
         const button = bar.itemAt(index)
         mouseClick(button)
         tryCompare(bar, "currentIndex", index)
+        const page = tabSet().stackLayout.children[index].page
+        verify(page)
         mouseMove(button)
         // The first object, the list's second row.
         rendererWrapper.objectsListModel.updateSelection(1, false)
         compare(panelStack().currentIndex, 0)
-        verify(bar.itemAt(index) !== button, "the tab went with the page it showed")
+        compare(bar.itemAt(index), button)
+        verify(Array.from(tabSet().stackLayout.children).every(place => place.page !== page), "the page went with its object")
         compare(differencesFromANewTabSet().slice(0, 3).join("\n"), "")
     }
 
