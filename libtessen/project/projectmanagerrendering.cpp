@@ -416,6 +416,17 @@ std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
         object->settleIfPending();
         dirty.push_back(rectangle(index));
     }
+    // A change covering half the picture or more, where the changed objects were and are, costs
+    // less drawn whole than redrawn around.
+    qint64 covered = totalArea(dirty);
+    for (const int index : changed) {
+        if (std::size_t(index) < damage.columns().size())
+            covered += qint64(damage.columns().rectangle(index).width()) * damage.columns().rectangle(index).height();
+    }
+    if (2 * covered >= qint64(whole.width()) * whole.height()) {
+        damage.noteWhole();
+        return std::nullopt;
+    }
     markBuffersUndrawn();
 
     QImage& scratch = editorScratch();
