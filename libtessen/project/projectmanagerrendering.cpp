@@ -419,9 +419,10 @@ std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
     // A change covering half the picture or more, where the changed objects were and are, costs
     // less drawn whole than redrawn around.
     qint64 covered = totalArea(dirty);
+    const ObjectColumns& drawnAt = damage.columns();
     for (const int index : changed) {
-        if (std::size_t(index) < damage.columns().size())
-            covered += qint64(damage.columns().rectangle(index).width()) * damage.columns().rectangle(index).height();
+        if (std::size_t(index) < drawnAt.size())
+            covered += qint64(drawnAt.rectangle(index).width()) * drawnAt.rectangle(index).height();
     }
     if (2 * covered >= qint64(whole.width()) * whole.height()) {
         damage.noteWhole();
