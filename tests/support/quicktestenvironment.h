@@ -2,6 +2,8 @@
 // What a Qt Quick Test binary prepares as the program does: a settings store of its own, the
 // control style, the module import path and, where texts are checked, the English catalogue.
 
+#include "bareidwarnings.h"
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -30,7 +32,11 @@ public:
             QCoreApplication::installTranslator(&m_english);
     }
 
-    static void prepareEngine(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    static void prepareEngine(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        BareIdWarnings::quiet();
+    }
 
 private:
     QTemporaryDir m_settingsDir;

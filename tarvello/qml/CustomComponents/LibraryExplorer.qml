@@ -59,31 +59,48 @@ Item {
         // Held by its address, not by its row: a library added or removed before it moves its row.
         // When it is not listed (none chosen yet, or it has gone) the first library becomes the chosen one.
         property string chosenLibrary: ""
-        property int chosenRow: -1
         property var chosenUrl: undefined
+        // The library the keys are on, held by its address too: the list's current row follows it
+        // through a change, as the highlight follows the chosen one.
+        property string keysLibrary: ""
+        // Between a change's start and the settling after it, the list moves its current row itself.
+        property bool listMoving: false
+
+        function rowOf(library) {
+            for (let i = 0; i < folderModel.count; ++i) {
+                if (folderModel.get(i, "fileUrl").toString() === library)
+                    return i
+            }
+            return -1
+        }
 
         // Called once the list has taken a change in full: a re-read removes and inserts rows in one go,
-        // and the chosen library must not pass to another in between.
+        // and neither the chosen library nor the keys may pass to another in between.
         function settle() {
-            let row = -1
-            for (let i = 0; i < folderModel.count && row < 0; ++i) {
-                if (folderModel.get(i, "fileUrl").toString() === chosenLibrary)
-                    row = i
-            }
+            let row = rowOf(chosenLibrary)
             if (row < 0 && folderModel.count > 0) {
                 row = 0
                 chosenLibrary = folderModel.get(0, "fileUrl").toString()
             }
-            chosenRow = row
-            // The list's current row only scrolls; the highlight follows the chosen library.
-            folderListView.currentIndex = row
+            const keysRow = rowOf(keysLibrary)
+            folderListView.currentIndex = keysRow < 0 ? row : keysRow
+            listMoving = false
+            keysMoved()
             const url = row < 0 ? undefined : folderModel.get(row, "fileUrl")
             if (String(url) !== String(chosenUrl))
                 chosenUrl = url
         }
 
+        function keysMoved() {
+            if (listMoving)
+                return
+            const row = folderListView.currentIndex
+            keysLibrary = row < 0 || row >= folderModel.count ? "" : folderModel.get(row, "fileUrl").toString()
+        }
+
         function choose(url) {
             chosenLibrary = url.toString()
+            keysLibrary = chosenLibrary
             settle()
         }
 
@@ -157,6 +174,9 @@ Item {
                 internal.promptForLibrary()
             }
         }
+        function onRowsAboutToBeInserted() { internal.listMoving = true }
+        function onRowsAboutToBeRemoved() { internal.listMoving = true }
+        function onModelAboutToBeReset() { internal.listMoving = true }
         function onModelReset() { internal.listChanged() }
         function onRowsInserted() { internal.listChanged() }
         function onRowsRemoved() { internal.listChanged() }
@@ -338,6 +358,7 @@ Item {
             }
             footer: internal.hasLibraryFooter ? libraryFooter : null
             removesRows: internal.hasLibraryFooter
+            onCurrentIndexChanged: internal.keysMoved()
             onRowClicked: index => internal.choose(folderModel.get(index, "fileUrl"))
             // As the remove button does, to the library the key is on.
             onRowRemoved: index => {

@@ -8,6 +8,7 @@
 #include "legalinfo.h"
 #include "messageengine.h"
 #include "rendererwrapper.h"
+#include "support/bareidwarnings.h"
 #include "support/importgate.h"
 #include "support/scratchhome.h"
 #include "support/testfiles.h"
@@ -156,6 +157,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        BareIdWarnings::quiet();
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("testFileSystemManager"), m_fileSystemManager.get());
         context->setContextProperty(QStringLiteral("testVersionInfo"), m_versionInfo.get());

@@ -630,6 +630,43 @@ Item {
             compare(explorer.selectedFiles, [])
         }
 
+        // The row the keys are on is held by its library, as the chosen one is: a library another program
+        // adds or removes while the user walks the list leaves the keys where they were.
+        function test_keysStayOnTheirLibraryWhileTheWorkspaceChanges_data() {
+            return [
+                { tag: "a library added before", change: () => makeLibrary("A", []), libraries: 4,
+                  cursor: "C", next: "D" },
+                { tag: "a library added after", change: () => makeLibrary("E", []), libraries: 4,
+                  cursor: "C", next: "D" },
+                { tag: "another library removed", change: () => verify(testFiles.removeFolder(workspace + "/D")),
+                  libraries: 2, cursor: "C", next: "C" },
+                { tag: "the library under the keys removed: they go to the chosen one",
+                  change: () => verify(testFiles.removeFolder(workspace + "/C")), libraries: 2,
+                  cursor: "B", next: "D" }
+            ]
+        }
+
+        function test_keysStayOnTheirLibraryWhileTheWorkspaceChanges(data) {
+            makeLibrary("B", [])
+            makeLibrary("C", [])
+            makeLibrary("D", [])
+            const explorer = createExplorer({ state: "newProject" }, 3)
+            const folders = part(explorer, "folderListView")
+            tabTo(folders)
+            keyClick(Qt.Key_Down)
+            compare(folders.currentItem.fileName, "C")
+
+            data.change()
+            tryCompare(folders, "count", data.libraries)
+            tryVerify(() => highlightedLibraries(explorer).join() === "B")
+            tryVerify(() => folders.currentItem !== null && folders.currentItem.fileName === data.cursor)
+            verify(folders.rowsHaveFocus)
+            keyClick(Qt.Key_Down)
+            compare(folders.currentItem.fileName, data.next)
+            keyClick(Qt.Key_Space)
+            compare(explorer.selectedFolder.toString(), workspace + "/" + data.next)
+        }
+
         function test_resizeColumns_data() {
             return [
                 { tag: "library narrower, stops at 100", handle: "folderColumnHandle", dx: -120,
