@@ -11,7 +11,7 @@
 namespace {
 
 // The objects on screen, which the edits and selections take in turn.
-constexpr int shownObjects = 40;
+constexpr int shownObjects = mixedShownObjects;
 
 std::unique_ptr<EditorInterface> openMixedProject(int count)
 {
@@ -34,6 +34,24 @@ void editorOneChangedAmong(benchmark::State& state)
     }
 }
 BENCHMARK(editorOneChangedAmong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The library's whole part of an edit as the program makes it: the snapshot for undo, the move, the
+// refresh of what the variables show, the picture and the moved object's own picture.
+void editorEditAmong(benchmark::State& state)
+{
+    std::unique_ptr<EditorInterface> editor = openMixedProject(int(state.range(0)));
+    int turn = 0;
+    for (auto _ : state) {
+        ObjectInterface* object = editor->object(1 + turn % shownObjects);
+        editor->snapshot();
+        object->setX(object->x() + (turn / shownObjects % 2 == 0 ? 1 : -1));
+        ++turn;
+        editor->refreshObjectsContent();
+        benchmark::DoNotOptimize(editor->render());
+        object->preview();
+    }
+}
+BENCHMARK(editorEditAmong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The next object on screen selected: the program leaves it out of the picture and shows it on its own.
 void editorSelectionAmong(benchmark::State& state)

@@ -100,7 +100,9 @@ QJsonObject mixedProjectJson(int count)
         QJsonObject object = cycle[std::size_t(index) % cycle.size()];
         object[QStringLiteral("UID")] = index + 1;
         object[QStringLiteral("Name")] = QStringLiteral("Object %1").arg(index + 1);
-        object[QStringLiteral("X")] = (index * 37) % (mixedAreaWidth - 80);
+        object[QStringLiteral("X")] = index < mixedShownObjects
+            ? (index * 37) % (mixedShownWidth - 80)
+            : mixedShownWidth + (index * 37) % (mixedAreaWidth - mixedShownWidth - 80);
         object[QStringLiteral("Y")] = (index * 5) % (mixedAreaHeight / 2);
         object[QStringLiteral("Z")] = index + 1;
         objects.append(object);

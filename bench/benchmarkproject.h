@@ -24,6 +24,11 @@ QJsonObject projectJson(const std::vector<BenchmarkShape>& shapes, int areaWidth
 inline constexpr int mixedAreaWidth = 4000;
 inline constexpr int mixedAreaHeight = 64;
 
+// The first objects lie in the part of the area the program's canvas shows as a project opens, the
+// others beyond it, as `bench/program` places them: every size shows the same objects there.
+inline constexpr int mixedShownObjects = 40;
+inline constexpr int mixedShownWidth = 600;
+
 // A project of 60 % shapes, 30 % texts (one in three a counter) and 10 % Data Matrix codes along a
 // 4000 x 64 area, each object on its own layer, with the frames a picture gave them, as a saved file
 // holds it. The first objects are the same in every size.

@@ -137,5 +137,6 @@ void EditorDamage::setLast(bool whole, const std::vector<QRect>& rectangles)
     m_last.render = ++renders;
     m_last.whole = whole;
     m_last.followed = m_followed;
+    m_followed = 0;
     m_last.rectangles.assign(rectangles.begin(), rectangles.end());
 }

@@ -50,8 +50,9 @@ public:
     // What the last render changed, numbered anew.
     const RenderDamage& last() const { return m_last; }
     void setLast(bool whole, const std::vector<QRect>& rectangles);
-    // How many objects the coming render followed the files of.
-    void setFollowed(std::size_t followed) { m_followed = followed; }
+    // Objects whose files were followed for the coming render: by the content refresh before it, or by
+    // the render itself.
+    void addFollowed(std::size_t followed) { m_followed += followed; }
 
 private:
     void refile(const std::vector<quint64>& now, std::vector<int>& changed, std::vector<QRect>& vacated);

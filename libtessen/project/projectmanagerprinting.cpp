@@ -2,6 +2,7 @@
 // parameter changes, the stretched preview and the buffer accessors.
 #include "projectmanager.h"
 
+#include "filelookup.h"
 #include "interfaces/libraryconstants.h"
 #include "objects/textobject.h"
 #include "objects/variableobject.h"
@@ -107,11 +108,14 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     std::vector<PrintItem> items;
     std::vector<int> variables;
     collectPrintItems(m_open->objects, items, variables);
-    for (const PrintItem& item : items) {
+    for (const PrintItem& item : items)
         item.object->clearNeedsToBeRenderedFlag();
-        // A text fits its frame to its content here, with the files it uses as they are now.
-        if (item.variableObject)
-            item.variableObject->followFiles();
+    // A text fits its frame to its content here, with the files it uses as they are now: those whose
+    // files changed, and those that changed since, look again; the others' files are as they were.
+    if (m_mode == ProjectMode::Editor) {
+        const FileLookupBatch lookups;
+        const FollowedFiles::Quiet quiet(m_open->followedFiles);
+        m_open->editorDamage.addFollowed(m_open->followedFiles.follow(m_open->objects));
     }
     refreshVariables(modes, items, variables);
 }

@@ -285,7 +285,7 @@ QImage ProjectManager::render()
     EditorDamage& damage = m_open->editorDamage;
     // A hidden object is not drawn here: it keeps the status its own last picture gave it. Its files
     // are followed all the same, as they change what it saves; a followed change is noted as damage.
-    damage.setFollowed(m_open->followedFiles.follow(m_open->objects));
+    damage.addFollowed(m_open->followedFiles.follow(m_open->objects));
     if (m_open->imageBuffers.isEmpty()) {
         for (const auto& object : m_open->objects) {
             object->settleIfPending();
