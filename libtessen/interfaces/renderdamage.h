@@ -20,4 +20,7 @@ struct RenderDamage
     // How many objects the render followed the files of: those whose files changed, and those that
     // changed themselves.
     std::size_t followed = 0;
+    // Where not whole, the uids of the objects the render drew anew, whose statuses it set: every
+    // other object keeps the status it had.
+    std::vector<int> drawnUids;
 };

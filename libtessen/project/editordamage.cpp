@@ -131,8 +131,9 @@ void EditorDamage::refile(const std::vector<quint64>& now, std::vector<int>& cha
     m_columns.emplace(std::move(rectangles), m_width);
 }
 
-void EditorDamage::setLast(bool whole, const std::vector<QRect>& rectangles)
+void EditorDamage::setLast(bool whole, const std::vector<QRect>& rectangles, std::vector<int> drawnUids)
 {
+    m_last.drawnUids = std::move(drawnUids);
     m_last.follows = m_last.render;
     m_last.render = ++renders;
     m_last.whole = whole;

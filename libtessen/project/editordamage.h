@@ -49,7 +49,7 @@ public:
 
     // What the last render changed, numbered anew.
     const RenderDamage& last() const { return m_last; }
-    void setLast(bool whole, const std::vector<QRect>& rectangles);
+    void setLast(bool whole, const std::vector<QRect>& rectangles, std::vector<int> drawnUids = {});
     // Objects whose files were followed for the coming render: by the content refresh before it, or by
     // the render itself.
     void addFollowed(std::size_t followed) { m_followed += followed; }

@@ -432,6 +432,7 @@ std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
 
     QImage& scratch = editorScratch();
     bool redrawn = false;
+    std::vector<int> drawnUids;
     {
         const ShapeBoard::Session shapes(m_open->surfaces.shapeBoard());
         QPainter composer(&buffer);
@@ -443,6 +444,7 @@ std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
             // Unchanged, it would find the same warnings again and ink the same pixels.
             if (composeKeptInk(object, scratch, buffer, composer))
                 return;
+            drawnUids.push_back(object->uid());
             // As the whole render does before drawing: warnings come anew with each drawing.
             if (int(object->status()) > 0)
                 object->resetStatus();
@@ -474,7 +476,7 @@ std::optional<QImage> ProjectManager::renderDamaged(QImage& buffer)
         for (const QRect& region : redrawnRectangles)
             overWhite(buffer, picture, region);
     }
-    damage.setLast(false, redrawnRectangles);
+    damage.setLast(false, redrawnRectangles, std::move(drawnUids));
     return picture;
 }
 

@@ -163,8 +163,16 @@ ObjectInterface* ObjectsListModel::objectAt(int row) const
 
 int ObjectsListModel::rowOf(int uid) const
 {
-    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [uid](const Row& row) { return row.uid == uid; });
-    return found == m_rows.end() ? -1 : int(std::distance(m_rows.begin(), found));
+    // Uids are unique: a row found holding the uid is its row, whatever changed since.
+    const auto isRowOf = [this, uid](int row) { return row >= 0 && row < rowCount() && m_rows[std::size_t(row)].uid == uid; };
+    if (const auto known = m_rowOfUid.find(uid); known != m_rowOfUid.end() && isRowOf(known->second))
+        return known->second;
+    m_rowOfUid.clear();
+    m_rowOfUid.reserve(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        m_rowOfUid.emplace(m_rows[row].uid, int(row));
+    const auto found = m_rowOfUid.find(uid);
+    return found == m_rowOfUid.end() ? -1 : found->second;
 }
 
 void ObjectsListModel::countAlerted()
@@ -414,6 +422,7 @@ void ObjectsListModel::setSelectedUids(QList<int> uids)
 
 void ObjectsListModel::refreshRows(Reading reading, int editedUid)
 {
+    m_readAfterRender = 0;
     // Only the rows whose alerts or other values changed are told, in runs of neighbouring rows.
     std::vector<QList<int>> changed(m_rows.size());
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
@@ -424,6 +433,51 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid)
     }
     announce(changed);
     countAlerted();
+}
+
+void ObjectsListModel::refreshRows(Reading reading, int editedUid, const RenderDamage& damage)
+{
+    const bool followsTheRowsRead = m_readAfterRender != 0 && damage.follows == m_readAfterRender;
+    if (damage.whole || reading == Reading::Everything || !followsTheRowsRead) {
+        refreshRows(reading, editedUid);
+        m_readAfterRender = damage.render;
+        return;
+    }
+    m_readAfterRender = damage.render;
+    // Every other row's object kept its status, and an alert follows from the status alone but for
+    // those the full reading reads each time, which are alerted rows.
+    std::vector<int> rows;
+    const auto take = [this, &rows](int uid) {
+        if (const int row = rowOf(uid); row >= 0)
+            rows.push_back(row);
+    };
+    for (const int uid : damage.drawnUids)
+        take(uid);
+    for (const int uid : std::as_const(m_selectedUids))
+        take(uid);
+    take(editedUid);
+    for (int alerted = 0; alerted < m_alertedObjects.rowCount(); ++alerted)
+        rows.push_back(m_alertedObjects.sourceRow(alerted));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+    bool alertsChanged = false;
+    for (const int row : rows) {
+        if (row < 0)
+            continue;
+        Row& read = m_rows[std::size_t(row)];
+        QList<int> roles;
+        if (reading == Reading::EditedObject && read.uid == editedUid)
+            roles = rereadShown(read);
+        if (readAlert(read)) {
+            roles << alertTypeRole << alertMessagesRole << alertDetailsRole;
+            alertsChanged = true;
+        }
+        if (!roles.isEmpty())
+            emit dataChanged(index(row), index(row), roles);
+    }
+    if (alertsChanged)
+        countAlerted();
 }
 
 void ObjectsListModel::refreshName(int uid)

@@ -5,12 +5,14 @@
 
 #include "interfaces/editorinterface.h"
 #include "interfaces/objectinterface.h"
+#include "interfaces/renderdamage.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <unordered_map>
 #include <list>
 #include <vector>
 
@@ -154,6 +156,10 @@ public:
     // After a render: the alerts, and what else of a row an edit may have changed. The edited object is
     // the one `Reading::EditedObject` reads in full.
     void refreshRows(Reading reading = Reading::Everything, int editedUid = -1);
+    // The same after a render that tells what it drew: where it drew only some objects since the render
+    // the rows were last read after, only their rows, the selected and edited ones and those whose alert
+    // may change under one status are read.
+    void refreshRows(Reading reading, int editedUid, const RenderDamage& damage);
     void refreshName(int uid);
 
 public slots:
@@ -211,6 +217,7 @@ private:
     // The selection roles of the rows whose selection differs between the two lists.
     void announceSelection(const QList<int>& before, const QList<int>& after);
     ObjectInterface* objectAt(int row) const;
+    // Found through a kept index of the rows, taken anew when it names another row.
     int rowOf(int uid) const;
     void countAlerted();
     void setAlertedCount(int count);
@@ -221,6 +228,9 @@ private:
 
     QList<int> m_selectedUids;
     std::vector<Row> m_rows;
+    mutable std::unordered_map<int, int> m_rowOfUid;
+    // The render whose statuses the rows hold; 0 when not known.
+    quint64 m_readAfterRender = 0;
     bool m_dragging = false;
     bool m_dragMoved = false;
     int m_alertedCount = 0;

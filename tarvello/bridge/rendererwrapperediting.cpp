@@ -69,7 +69,7 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
         // Rendering re-evaluates every object's status, the selected ones included.
         setSelectionVisible(true);
         renderProject();
-        m_objectsListModel->refreshRows(reading, editedUid);
+        m_objectsListModel->refreshRows(reading, editedUid, m_projectManager->lastRenderDamage());
         // The scene draws selected objects from their own pictures, over a project picture without them.
         setSelectionVisible(false);
         // The scene draws this picture itself, through the provider.
@@ -89,7 +89,7 @@ void RendererWrapper::redraw(ObjectsListModel::Reading reading, int editedUid)
         pictures.objects.emplace(wrapper->uid(), canvasPicture(wrapper->object()));
     // Once, after the selected objects' own pictures too.
     rereadKeptWrappers();
-    m_objectsListModel->refreshRows(reading, editedUid);
+    m_objectsListModel->refreshRows(reading, editedUid, damage);
     const std::optional<QRect> changedPart
         = m_shown.project.changedPart(pictures.project, damage);
     pictures.changedPart = changedPart.value_or(QRect());

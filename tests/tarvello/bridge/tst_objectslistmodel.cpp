@@ -505,8 +505,8 @@ private slots:
             // As the editor reads after each: a change of the selection, a move, undo and redo (which
             // reread the rows of the objects they restored as they reload the list) read the alerts
             // alone; an edit of one object's own properties the alerts and its row; a change of layers everything.
-            const int step = random.bounded(11);
-            Model::Reading reading = step < 2 || step == 4 || step == 6 || step == 7 ? Model::Reading::AlertsOnly
+            const int step = random.bounded(13);
+            Model::Reading reading = step < 2 || step == 4 || step == 6 || step == 7 || step == 11 || step == 12 ? Model::Reading::AlertsOnly
                                                                                       : Model::Reading::Everything;
             int edited = -1;
             const auto editing = [&](ObjectInterface* object) {
@@ -566,6 +566,22 @@ private slots:
                     shape->validate();
                 }
                 break;
+            case 12: {
+                // A small move over the edge of the print area and back, which a picture drawn around
+                // the object alone shows and which changes its warning.
+                fixture.manager.snapshot();
+                ObjectInterface* object = someObject();
+                object->setX(object->x() > 150 ? 100 : 200 - object->width() / 2);
+                break;
+            }
+            case 11:
+                // A picture another caller asked for, as the image provider does, whose rows are not
+                // read: the next reading must not take its statuses for unchanged.
+                fixture.manager.snapshot();
+                someObject()->setX(random.bounded(-20, 220));
+                fixture.manager.render();
+                someObject()->setY(random.bounded(-10, 40));
+                break;
             case 10: {
                 ObjectInterface* object = editing(someObject());
                 fixture.manager.snapshot();
@@ -578,9 +594,9 @@ private slots:
                 fixture.model.onItemMoved(random.bounded(rows), random.bounded(rows));
                 break;
             }
-            // As the editor ends every step: a render, then the rows hear of it.
+            // As the editor ends every step: a render, then the rows hear of what it drew.
             fixture.manager.render();
-            fixture.model.refreshRows(reading, edited);
+            fixture.model.refreshRows(reading, edited, fixture.manager.lastRenderDamage());
 
             QList<int> selected;
             for (int row = 0; row < fixture.model.rowCount(); ++row) {
