@@ -2,6 +2,7 @@
 // objects: 60 % shapes, 30 % texts and 10 % Data Matrix codes, the first 40 the same in every size.
 #include "benchmarkproject.h"
 #include "interfaces/editorinterface.h"
+#include "interfaces/textobjectinterface.h"
 #include "project/projectmanagerfactory.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,29 @@ void editorEditAmong(benchmark::State& state)
     }
 }
 BENCHMARK(editorEditAmong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The same for a new content handed on to a plain text on screen, the texts taken in turn.
+void editorTextEditAmong(benchmark::State& state)
+{
+    std::unique_ptr<EditorInterface> editor = openMixedProject(int(state.range(0)));
+    std::vector<TextObjectInterface*> texts;
+    for (int uid = 1; uid <= shownObjects; ++uid) {
+        auto* text = dynamic_cast<TextObjectInterface*>(editor->object(uid));
+        if (text && text->variableType() == ObjectInterface::PrintoutsObjectVariableType::None)
+            texts.push_back(text);
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        TextObjectInterface* text = texts[std::size_t(turn) % texts.size()];
+        editor->snapshot();
+        text->setContent(turn / int(texts.size()) % 2 == 0 ? QStringLiteral("Edited text") : QStringLiteral("Text edited"));
+        ++turn;
+        editor->refreshObjectsContent();
+        benchmark::DoNotOptimize(editor->render());
+        text->preview();
+    }
+}
+BENCHMARK(editorTextEditAmong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The next object on screen selected: the program leaves it out of the picture and shows it on its own.
 void editorSelectionAmong(benchmark::State& state)
