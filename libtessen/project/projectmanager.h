@@ -396,6 +396,13 @@ private:
             // their drawing changes it, so a printout lists them without walking every object.
             std::set<int> faults;
         } printouts;
+        // The editor's content refresh walks its objects through these, taken anew at each refresh:
+        // kept only so that a large project's lists are not allocated and faulted in every time.
+        struct RefreshLists
+        {
+            std::vector<PrintItem> items;
+            std::vector<int> variables;
+        } refreshLists;
         ShapePictures shapePictures;
         DrawingSurfaces surfaces;
         InkCount inkCount;

@@ -104,9 +104,9 @@ const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
 
 void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
 {
-    // The printer face's kept lists belong to its renders, under their lock.
-    std::vector<PrintItem> items;
-    std::vector<int> variables;
+    // Not the printer face's kept lists, which belong to its renders, under their lock.
+    std::vector<PrintItem>& items = m_open->refreshLists.items;
+    std::vector<int>& variables = m_open->refreshLists.variables;
     collectPrintItems(m_open->objects, items, variables);
     for (const PrintItem& item : items)
         item.object->clearNeedsToBeRenderedFlag();
