@@ -444,8 +444,9 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid, const RenderD
         return;
     }
     m_readAfterRender = damage.render;
-    // Every other row's object kept its status, and an alert follows from the status alone but for
-    // those the full reading reads each time, which are alerted rows.
+    // Every other row's object kept its status. Its alert follows from the status alone but for a
+    // validation error, whose invalid values a validation of its own may change without a picture;
+    // missing glyphs and a file's fault change with what the object draws.
     std::vector<int> rows;
     const auto take = [this, &rows](int uid) {
         if (const int row = rowOf(uid); row >= 0)
@@ -456,8 +457,11 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid, const RenderD
     for (const int uid : std::as_const(m_selectedUids))
         take(uid);
     take(editedUid);
-    for (int alerted = 0; alerted < m_alertedObjects.rowCount(); ++alerted)
-        rows.push_back(m_alertedObjects.sourceRow(alerted));
+    for (int alerted = 0; alerted < m_alertedObjects.rowCount(); ++alerted) {
+        const int row = m_alertedObjects.sourceRow(alerted);
+        if (row >= 0 && m_rows[std::size_t(row)].alert == AllertType::ValidationError)
+            rows.push_back(row);
+    }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 

@@ -157,8 +157,8 @@ public:
     // the one `Reading::EditedObject` reads in full.
     void refreshRows(Reading reading = Reading::Everything, int editedUid = -1);
     // The same after a render that tells what it drew: where it drew only some objects since the render
-    // the rows were last read after, only their rows, the selected and edited ones and those whose alert
-    // may change under one status are read.
+    // the rows were last read after, only their rows, the selected and edited ones and those showing a
+    // validation error are read.
     void refreshRows(Reading reading, int editedUid, const RenderDamage& damage);
     void refreshName(int uid);
 

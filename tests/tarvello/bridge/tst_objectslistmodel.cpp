@@ -493,7 +493,8 @@ private slots:
     // holds what a model made afresh over the same objects and selection shows.
     void announcedRowsEqualAFreshModel()
     {
-        Fixture fixture({Kind::Shape, Kind::Text, Kind::Shape, Kind::Barcode, Kind::Shape});
+        // The image, whose file is missing, has an error from the start.
+        Fixture fixture({Kind::Shape, Kind::Text, Kind::Shape, Kind::Barcode, Kind::Shape, Kind::Image});
         const ModelFollower follower(&fixture.model);
         QRandomGenerator random(48);
         const auto someObject = [&] {
