@@ -449,7 +449,8 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid, const RenderD
     // missing glyphs and a file's fault change with what the object draws.
     std::vector<int> rows;
     const auto take = [this, &rows](int uid) {
-        if (const int row = rowOf(uid); row >= 0)
+        // No object has a negative uid: -1 names no edited object, and is not looked for.
+        if (const int row = uid < 0 ? -1 : rowOf(uid); row >= 0)
             rows.push_back(row);
     };
     for (const int uid : damage.drawnUids)
