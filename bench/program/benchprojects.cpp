@@ -133,6 +133,8 @@ QString writeBenchmarkProject(const QString& root, ProjectMix mix, int objects)
     editor->createProject(PrinterTypes::Halvar, areaWidth, areaHeight);
     for (int index = 0; index < objects; ++index)
         addObject(*editor, mix, index);
+    // As a saved file holds it: with the frames a picture gave the texts and codes.
+    editor->render();
     writeJson(path, editor->toJson());
     return path;
 }
