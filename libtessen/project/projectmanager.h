@@ -311,8 +311,8 @@ private:
     // Lists the objects and, apart, the indexes of the text and barcode objects among them.
     static void collectPrintItems(const Objects& objects, std::vector<PrintItem>& items, std::vector<int>& variables);
     // The refresh by modes of the text and barcode objects at the indexes; other objects keep their marks.
-    static void refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,
-                                 const std::vector<int>& variables);
+    void refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,
+                          const std::vector<int>& variables);
     static QRect renderRectangle(const PrintItem& item);
     // Draws every object into the buffer, on transparent; returns what each left there.
     PrintedBuffer redrawWhole(const std::vector<PrintItem>& items, QImage& buffer);

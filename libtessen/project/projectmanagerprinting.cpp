@@ -108,8 +108,11 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     std::vector<PrintItem>& items = m_open->refreshLists.items;
     std::vector<int>& variables = m_open->refreshLists.variables;
     collectPrintItems(m_open->objects, items, variables);
-    for (const PrintItem& item : items)
-        item.object->clearNeedsToBeRenderedFlag();
+    // The editor draws what its damage notes name: these flags are the printer face's.
+    if (m_mode != ProjectMode::Editor) {
+        for (const PrintItem& item : items)
+            item.object->clearNeedsToBeRenderedFlag();
+    }
     // A text fits its frame to its content here, with the files it uses as they are now: those whose
     // files changed, and those that changed since, look again; the others' files are as they were.
     if (m_mode == ProjectMode::Editor) {
@@ -123,12 +126,16 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
 void ProjectManager::refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,
                                       const std::vector<int>& variables)
 {
-    // Only text and barcode objects are ever marked, so a printout walks only them.
-    for (const int index : variables) {
-        VariableObject* variableObject = items[std::size_t(index)].variableObject;
-        variableObject->clearNeedsToBeRenderedFlag();
-        if (variableObject->isContentChanged())
-            variableObject->setNeedsToBeRenderedFlag();
+    // Only text and barcode objects are ever marked, so a printout walks only them. The editor, whose
+    // objects are never drawn into a printout, draws what its damage notes name instead.
+    const bool marks = m_mode != ProjectMode::Editor;
+    if (marks) {
+        for (const int index : variables) {
+            VariableObject* variableObject = items[std::size_t(index)].variableObject;
+            variableObject->clearNeedsToBeRenderedFlag();
+            if (variableObject->isContentChanged())
+                variableObject->setNeedsToBeRenderedFlag();
+        }
     }
 
     for (const RenderMode mode : modes) {
@@ -150,7 +157,7 @@ void ProjectManager::refreshVariables(const std::list<RenderMode>& modes, const 
                 refresh = isClockDependent(variableObject->variableType());
                 break;
             }
-            if (refresh && variableObject->refreshContent())
+            if (refresh && variableObject->refreshContent() && marks)
                 variableObject->setNeedsToBeRenderedFlag();
         }
     }
