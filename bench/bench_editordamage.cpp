@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,25 +37,32 @@ void editorOneChangedAmong(benchmark::State& state)
 }
 BENCHMARK(editorOneChangedAmong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// The library's whole part of an edit as the program makes it: the snapshot for undo, the move, the
-// refresh of what the variables show, the picture and the moved object's own picture.
+// The library's whole part of an edit as the program makes it: the snapshot for undo, the change,
+// the refresh of what the variables show, the picture and the changed object's own picture.
+void editLikeTheProgram(EditorInterface& editor, ObjectInterface& object, const std::function<void()>& change)
+{
+    editor.snapshot();
+    change();
+    editor.refreshObjectsContent();
+    benchmark::DoNotOptimize(editor.render());
+    object.preview();
+}
+
+// An object on screen moved by a dot, the objects taken in turn.
 void editorEditAmong(benchmark::State& state)
 {
     std::unique_ptr<EditorInterface> editor = openMixedProject(int(state.range(0)));
     int turn = 0;
     for (auto _ : state) {
         ObjectInterface* object = editor->object(1 + turn % shownObjects);
-        editor->snapshot();
-        object->setX(object->x() + (turn / shownObjects % 2 == 0 ? 1 : -1));
+        const int step = turn / shownObjects % 2 == 0 ? 1 : -1;
         ++turn;
-        editor->refreshObjectsContent();
-        benchmark::DoNotOptimize(editor->render());
-        object->preview();
+        editLikeTheProgram(*editor, *object, [&] { object->setX(object->x() + step); });
     }
 }
 BENCHMARK(editorEditAmong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// The same for a new content handed on to a plain text on screen, the texts taken in turn.
+// A new content handed on to a plain text on screen, the texts taken in turn.
 void editorTextEditAmong(benchmark::State& state)
 {
     std::unique_ptr<EditorInterface> editor = openMixedProject(int(state.range(0)));
@@ -67,12 +75,9 @@ void editorTextEditAmong(benchmark::State& state)
     int turn = 0;
     for (auto _ : state) {
         TextObjectInterface* text = texts[std::size_t(turn) % texts.size()];
-        editor->snapshot();
-        text->setContent(turn / int(texts.size()) % 2 == 0 ? QStringLiteral("Edited text") : QStringLiteral("Text edited"));
+        const QString content = turn / int(texts.size()) % 2 == 0 ? QStringLiteral("Edited text") : QStringLiteral("Text edited");
         ++turn;
-        editor->refreshObjectsContent();
-        benchmark::DoNotOptimize(editor->render());
-        text->preview();
+        editLikeTheProgram(*editor, *text, [&] { text->setContent(content); });
     }
 }
 BENCHMARK(editorTextEditAmong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
