@@ -60,11 +60,10 @@ Item {
         // When it is not listed (none chosen yet, or it has gone) the first library becomes the chosen one.
         property string chosenLibrary: ""
         property var chosenUrl: undefined
-        // The library the keys are on, held by its address too: the list's current row follows it
-        // through a change, as the highlight follows the chosen one.
+        // The library the keys walked to, held by its address too: the list's current row follows it
+        // through a change, as the highlight follows the chosen one. Taken from the keys themselves,
+        // not from the current row, which the list moves on its own while rows come and go.
         property string keysLibrary: ""
-        // Between a change's start and the settling after it, the list moves its current row itself.
-        property bool listMoving: false
 
         function rowOf(library) {
             for (let i = 0; i < folderModel.count; ++i) {
@@ -82,26 +81,26 @@ Item {
                 row = 0
                 chosenLibrary = folderModel.get(0, "fileUrl").toString()
             }
-            const keysRow = rowOf(keysLibrary)
-            folderListView.currentIndex = keysRow < 0 ? row : keysRow
-            listMoving = false
-            keysMoved()
+            let keysRow = rowOf(keysLibrary)
+            if (keysRow < 0) {
+                keysRow = row
+                keysLibrary = chosenLibrary
+            }
+            folderListView.currentIndex = keysRow
             const url = row < 0 ? undefined : folderModel.get(row, "fileUrl")
             if (String(url) !== String(chosenUrl))
                 chosenUrl = url
-        }
-
-        function keysMoved() {
-            if (listMoving)
-                return
-            const row = folderListView.currentIndex
-            keysLibrary = row < 0 || row >= folderModel.count ? "" : folderModel.get(row, "fileUrl").toString()
         }
 
         function choose(url) {
             chosenLibrary = url.toString()
             keysLibrary = chosenLibrary
             settle()
+        }
+
+        function walkedTo(index) {
+            if (index >= 0 && index < folderModel.count)
+                keysLibrary = folderModel.get(index, "fileUrl").toString()
         }
 
         // A click on a file, from the mouse or the keyboard.
@@ -174,9 +173,6 @@ Item {
                 internal.promptForLibrary()
             }
         }
-        function onRowsAboutToBeInserted() { internal.listMoving = true }
-        function onRowsAboutToBeRemoved() { internal.listMoving = true }
-        function onModelAboutToBeReset() { internal.listMoving = true }
         function onModelReset() { internal.listChanged() }
         function onRowsInserted() { internal.listChanged() }
         function onRowsRemoved() { internal.listChanged() }
@@ -358,7 +354,7 @@ Item {
             }
             footer: internal.hasLibraryFooter ? libraryFooter : null
             removesRows: internal.hasLibraryFooter
-            onCurrentIndexChanged: internal.keysMoved()
+            onRowWalkedTo: index => internal.walkedTo(index)
             onRowClicked: index => internal.choose(folderModel.get(index, "fileUrl"))
             // As the remove button does, to the library the key is on.
             onRowRemoved: index => {

@@ -16,6 +16,8 @@ ListView {
     signal rowRemoved(int index)
     // What dragging the row to index `to` does: Ctrl with Up, Down, Home or End, where the list has it.
     signal rowMoved(int index, int to)
+    // The keys made the row at index the current one.
+    signal rowWalkedTo(int index)
 
     property bool opensRows: false
     property bool removesRows: false
@@ -161,7 +163,10 @@ ListView {
         opens: view.opensRows
         removes: view.removesRows
         moves: view.movesRows
-        onWalked: index => view.moveTo(index)
+        onWalked: index => {
+            view.moveTo(index)
+            view.rowWalkedTo(view.currentIndex)
+        }
         onClicked: (index, modifiers) => view.rowClicked(index, modifiers)
         onOpened: index => view.rowOpened(index)
         onRemoved: index => view.rowRemoved(index)
