@@ -108,17 +108,16 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     std::vector<PrintItem>& items = m_open->refreshLists.items;
     std::vector<int>& variables = m_open->refreshLists.variables;
     collectPrintItems(m_open->objects, items, variables);
-    // The editor draws what its damage notes name: these flags are the printer face's.
-    if (m_mode != ProjectMode::Editor) {
-        for (const PrintItem& item : items)
-            item.object->clearNeedsToBeRenderedFlag();
-    }
-    // A text fits its frame to its content here, with the files it uses as they are now: those whose
-    // files changed, and those that changed since, look again; the others' files are as they were.
     if (m_mode == ProjectMode::Editor) {
+        // A text fits its frame to its content here, with the files it uses as they are now: those
+        // whose files changed, and those that changed since, look again; the others' files are as
+        // they were. The editor draws what its damage notes name, not by the printer face's flags.
         const FileLookupBatch lookups;
         const FollowedFiles::Quiet quiet(m_open->followedFiles);
         m_open->editorDamage.addFollowed(m_open->followedFiles.follow(m_open->objects));
+    } else {
+        for (const PrintItem& item : items)
+            item.object->clearNeedsToBeRenderedFlag();
     }
     refreshVariables(modes, items, variables);
 }

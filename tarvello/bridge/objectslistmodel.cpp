@@ -425,14 +425,20 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid)
     m_readAfterRender = 0;
     // Only the rows whose alerts or other values changed are told, in runs of neighbouring rows.
     std::vector<QList<int>> changed(m_rows.size());
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (reading == Reading::Everything || (reading == Reading::EditedObject && m_rows[row].uid == editedUid))
-            changed[row] = rereadShown(m_rows[row]);
-        if (readAlert(m_rows[row]))
-            changed[row] << alertTypeRole << alertMessagesRole << alertDetailsRole;
-    }
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        changed[row] = reread(m_rows[row], reading, editedUid);
     announce(changed);
     countAlerted();
+}
+
+QList<int> ObjectsListModel::reread(Row& row, Reading reading, int editedUid)
+{
+    QList<int> roles;
+    if (reading == Reading::Everything || (reading == Reading::EditedObject && row.uid == editedUid))
+        roles = rereadShown(row);
+    if (readAlert(row))
+        roles << alertTypeRole << alertMessagesRole << alertDetailsRole;
+    return roles;
 }
 
 void ObjectsListModel::refreshRows(Reading reading, int editedUid, const RenderDamage& damage)
@@ -468,18 +474,11 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid, const RenderD
 
     bool alertsChanged = false;
     for (const int row : rows) {
-        if (row < 0)
+        const QList<int> roles = reread(m_rows[std::size_t(row)], reading, editedUid);
+        if (roles.isEmpty())
             continue;
-        Row& read = m_rows[std::size_t(row)];
-        QList<int> roles;
-        if (reading == Reading::EditedObject && read.uid == editedUid)
-            roles = rereadShown(read);
-        if (readAlert(read)) {
-            roles << alertTypeRole << alertMessagesRole << alertDetailsRole;
-            alertsChanged = true;
-        }
-        if (!roles.isEmpty())
-            emit dataChanged(index(row), index(row), roles);
+        alertsChanged = alertsChanged || roles.contains(alertTypeRole);
+        emit dataChanged(index(row), index(row), roles);
     }
     if (alertsChanged)
         countAlerted();

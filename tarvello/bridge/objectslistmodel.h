@@ -212,6 +212,8 @@ private:
     static bool readAlert(Row& row);
     // The roles whose values differ from those held, which are read anew.
     static QList<int> rereadShown(Row& row);
+    // What a refresh reads of the row: its alert, and all it shows where the reading asks for it.
+    static QList<int> reread(Row& row, Reading reading, int editedUid);
     // Tells the views of the given roles of each row, in runs of neighbouring rows with the same roles.
     void announce(const std::vector<QList<int>>& rolesByRow);
     // The selection roles of the rows whose selection differs between the two lists.
