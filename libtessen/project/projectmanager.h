@@ -223,14 +223,13 @@ public:
 
     // Brings a snapshot back by difference from the current objects' JSON: objects present before
     // and in it keep their identity, and only those whose JSON differs are touched.
-    void loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current, const QList<JsonStamp>& currentStamps);
+    void loadSnapshot(const SnapShotData& snapshot, const ObjectsJson& current);
     // The objects of the target JSON brought back over those of the current JSON, in their order.
-    void restoreObjectsByDifference(const QJsonArray& target, const QList<JsonStamp>& targetStamps,
-                                    const QJsonArray& current, const QList<JsonStamp>& currentStamps);
+    void restoreObjectsByDifference(const ObjectsJson& target, const ObjectsJson& current);
     static void restoreObject(Object* object, const QJsonObject& json);
     QJsonObject trashObjectsToJson();
-    // The objects' JSON in their order, written over the array of the last call.
-    const QJsonArray& objectsJson();
+    // The objects' JSON in their order, written over that of the last call.
+    const ObjectsJson& objectsJson();
     void setTrashObjects(QJsonObject trash);
     static bool areDifferencesInObject(QJsonObject first, QJsonObject second);
 
@@ -266,8 +265,9 @@ private:
     // Hands a stored run-time state entry to the object's variable engine, when it has one.
     static void applyObjectState(Object* object, const QJsonObject& entry);
     SnapShotData currentState();
-    // The project's JSON; without countDrops, with the drops count last counted or loaded.
-    QJsonObject projectJson(bool countDrops);
+    // The project's JSON but for its objects; without countDrops, with the drops count last
+    // counted or loaded.
+    QJsonObject projectJsonApartFromObjects(bool countDrops);
     // The first object of the list with the uid, or the list's end.
     static ObjectPosition findIn(Objects& objects, int uid);
     // A transparent picture of buffer 0's size; null when there are no buffers.
@@ -406,9 +406,8 @@ private:
         ShapePictures shapePictures;
         DrawingSurfaces surfaces;
         InkCount inkCount;
-        // The objects' JSON as toJson() last wrote it, and the stamps of that JSON.
-        QJsonArray objectsJson;
-        QList<JsonStamp> objectsJsonStamps;
+        // The objects' JSON as the last snapshot or file took it.
+        ObjectsJson objectsJson;
     };
     std::unique_ptr<OpenProject> m_open = std::make_unique<OpenProject>();
     // Outlives projects: what is copied in one can be pasted into the next.

@@ -72,7 +72,7 @@ std::unique_ptr<Object> objectFor(const QJsonObject& element, ObjectToProjectInt
 ProjectManager::SnapShotData ProjectManager::currentState()
 {
     // Only a written file needs the ink counted, which draws every object changed since the last count.
-    return {projectJson(false), trashObjectsToJson(), m_open->objectsJsonStamps};
+    return {projectJsonApartFromObjects(false), trashObjectsToJson(), objectsJson()};
 }
 
 void ProjectManager::snapshot()
@@ -87,7 +87,7 @@ bool ProjectManager::snapshotCancel()
     std::optional<SnapShotData> state = m_open->history.cancel();
     if (!state)
         return false;
-    loadSnapshot(*state, objectsJson(), m_open->objectsJsonStamps);
+    loadSnapshot(*state, objectsJson());
     return true;
 }
 
@@ -103,10 +103,9 @@ bool ProjectManager::undo()
         return false;
     SnapShotData current = currentState();
     // Shared with the state kept for the way back, not copied.
-    const QJsonArray currentObjects = current.project.value(keyObjects).toArray();
-    const QList<JsonStamp> currentStamps = current.objectStamps;
+    const ObjectsJson currentObjects = current.objects;
     std::optional<SnapShotData> state = m_open->history.undo(std::move(current));
-    loadSnapshot(*state, currentObjects, currentStamps);
+    loadSnapshot(*state, currentObjects);
     return true;
 }
 
@@ -122,10 +121,9 @@ bool ProjectManager::redo()
         return false;
     SnapShotData current = currentState();
     // Shared with the state kept for the way back, not copied.
-    const QJsonArray currentObjects = current.project.value(keyObjects).toArray();
-    const QList<JsonStamp> currentStamps = current.objectStamps;
+    const ObjectsJson currentObjects = current.objects;
     std::optional<SnapShotData> state = m_open->history.redo(std::move(current));
-    loadSnapshot(*state, currentObjects, currentStamps);
+    loadSnapshot(*state, currentObjects);
     return true;
 }
 
@@ -144,8 +142,7 @@ bool ProjectManager::areDifferencesInObject(QJsonObject first, QJsonObject secon
     return first != second;
 }
 
-void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const QJsonArray& current,
-                                  const QList<JsonStamp>& currentStamps)
+void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const ObjectsJson& current)
 {
     const QJsonObject& project = snapshot.project;
 
@@ -167,45 +164,53 @@ void ProjectManager::loadSnapshot(const SnapShotData& snapshot, const QJsonArray
         && areDifferencesInObject(m_open->parameters->toJson(), parameters.toObject()))
         m_open->parameters->set(parameters.toObject());
 
-    const QJsonValue objects = project.value(keyObjects);
-    if (objects.isArray()) {
-        if (current.size() == qsizetype(m_open->objects.size()))
-            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, current, currentStamps);
-        else
-            restoreObjectsByDifference(objects.toArray(), snapshot.objectStamps, objectsJson(),
-                                       m_open->objectsJsonStamps);
-    }
+    if (current.size() == qsizetype(m_open->objects.size()))
+        restoreObjectsByDifference(snapshot.objects, current);
+    else
+        restoreObjectsByDifference(snapshot.objects, objectsJson());
     setTrashObjects(snapshot.trash);
 }
 
-void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const QList<JsonStamp>& targetStamps,
-                                                const QJsonArray& current, const QList<JsonStamp>& currentStamps)
+void ProjectManager::restoreObjectsByDifference(const ObjectsJson& target, const ObjectsJson& current)
 {
     HistoryChanges& changes = m_open->historyChanges;
     Objects& objects = m_open->objects;
     // An object unchanged between the two states holds the same JSON in both, whose stamps tell so
-    // without reading it; only the part between the equal ends is looked at.
-    const bool stamped = targetStamps.size() == target.size() && currentStamps.size() == current.size();
+    // without reading it, and pieces both states share are passed whole; only the part between the
+    // equal ends is looked at.
     const auto same = [&](qsizetype inCurrent, qsizetype inTarget) {
-        if (stamped && currentStamps.at(inCurrent).json != 0
-            && currentStamps.at(inCurrent).json == targetStamps.at(inTarget).json)
+        const quint64 stamp = current.stamp(inCurrent).json;
+        if (stamp != 0 && stamp == target.stamp(inTarget).json)
             return true;
         return current.at(inCurrent) == target.at(inTarget);
     };
     // Whether the two differ in the layer at most, told by their stamps.
     const auto apartFromLayer = [&](qsizetype inCurrent, qsizetype inTarget) {
-        return stamped && currentStamps.at(inCurrent).apartFromLayer != 0
-            && currentStamps.at(inCurrent).apartFromLayer == targetStamps.at(inTarget).apartFromLayer;
+        const quint64 stamp = current.stamp(inCurrent).apartFromLayer;
+        return stamp != 0 && stamp == target.stamp(inTarget).apartFromLayer;
     };
     const qsizetype count = current.size();
     qsizetype first = 0;
-    while (first < count && first < target.size() && same(first, first))
-        ++first;
+    while (first < count && first < target.size()) {
+        if (const qsizetype shared = current.sharedFrom(target, first))
+            first += shared;
+        else if (same(first, first))
+            ++first;
+        else
+            break;
+    }
     qsizetype currentEnd = count;
     qsizetype targetEnd = target.size();
-    while (currentEnd > first && targetEnd > first && same(currentEnd - 1, targetEnd - 1)) {
-        --currentEnd;
-        --targetEnd;
+    while (currentEnd > first && targetEnd > first) {
+        if (const qsizetype shared = current.sharedBefore(target, currentEnd); shared > 0 && currentEnd - shared >= first) {
+            currentEnd -= shared;
+            targetEnd -= shared;
+        } else if (same(currentEnd - 1, targetEnd - 1)) {
+            --currentEnd;
+            --targetEnd;
+        } else {
+            break;
+        }
     }
     if (first == currentEnd && first == targetEnd)
         return;
@@ -219,7 +224,7 @@ void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const 
     std::vector<std::size_t> keptAt;
     std::vector<bool> kept(std::size_t(currentEnd - first), false);
     for (qsizetype index = first; index < targetEnd; ++index) {
-        const QJsonObject element = target.at(index).toObject();
+        const QJsonObject element = target.at(index);
         const int uid = element.value(keyUid).toInt(-1);
         const auto place = currentPlaces.find(uid);
         if (place != currentPlaces.end() && !kept[std::size_t(place->second - first)]) {
@@ -227,8 +232,8 @@ void ProjectManager::restoreObjectsByDifference(const QJsonArray& target, const 
             Object* object = objects[std::size_t(place->second)].get();
             if (!same(place->second, index)) {
                 if (apartFromLayer(place->second, index)) {
-                    object->takeLayerFrom(element, targetStamps.at(index));
-                } else if (const QJsonObject now = current.at(place->second).toObject(); now != element) {
+                    object->takeLayerFrom(element, target.stamp(index));
+                } else if (const QJsonObject now = current.at(place->second); now != element) {
                     if (differInLayerAlone(now, element)) {
                         object->takeLayerFrom(element);
                     } else {

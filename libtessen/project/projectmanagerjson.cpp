@@ -70,10 +70,12 @@ const QVersionNumber ProjectManager::projectFileVersion(1, 0);
 
 QJsonObject ProjectManager::toJson()
 {
-    return projectJson(true);
+    QJsonObject json = projectJsonApartFromObjects(true);
+    json.insert(keyObjects, objectsJson().toArray());
+    return json;
 }
 
-QJsonObject ProjectManager::projectJson(bool countDrops)
+QJsonObject ProjectManager::projectJsonApartFromObjects(bool countDrops)
 {
     QJsonObject json{
         {keyVersion, projectFileVersion.toString()},
@@ -87,36 +89,27 @@ QJsonObject ProjectManager::projectJson(bool countDrops)
     // A model set after a load that made no parameters has none to write.
     if (isModel(m_printerType.type()) && m_open->parameters)
         json.insert(keyProjectParameters, m_open->parameters->toJson());
-
-    json.insert(keyObjects, objectsJson());
     return json;
 }
 
-const QJsonArray& ProjectManager::objectsJson()
+const ObjectsJson& ProjectManager::objectsJson()
 {
-    // Written over the last array, which a snapshot may share: only the elements whose object keeps
-    // other JSON now are replaced, found by its stamp without reading the JSON, so an array that
-    // changed in one object is copied once, and one that did not change is not copied at all.
-    QJsonArray& objects = m_open->objectsJson;
-    QList<JsonStamp>& stamps = m_open->objectsJsonStamps;
+    // Written over the last one, whose pieces a snapshot may share: only the elements whose object
+    // keeps other JSON now are replaced, found by its stamp without reading the JSON, so only the
+    // pieces of changed objects are copied.
+    ObjectsJson& objects = m_open->objectsJson;
     const qsizetype count = qsizetype(m_open->objects.size());
-    while (objects.size() > count) {
-        objects.removeLast();
-        stamps.removeLast();
-    }
+    objects.truncate(count);
     for (qsizetype index = 0; index < count; ++index) {
         Object* object = m_open->objects[std::size_t(index)].get();
         const quint64 stamp = object->keptJsonStamp().json;
-        if (index < objects.size() && stamp != 0 && stamp == std::as_const(stamps).at(index).json)
+        if (index < objects.size() && stamp != 0 && stamp == objects.stamp(index).json)
             continue;
         const QJsonObject json = object->toJson();
-        if (index == objects.size()) {
-            objects.append(json);
-            stamps.append(object->keptJsonStamp());
-        } else {
-            objects.replace(index, json);
-            stamps[index] = object->keptJsonStamp();
-        }
+        if (index == objects.size())
+            objects.append(json, object->keptJsonStamp());
+        else
+            objects.replace(index, json, object->keptJsonStamp());
     }
     return objects;
 }

@@ -2,7 +2,7 @@
 // The undo and redo snapshots of one project: at most ten undo steps, and a new snapshot drops the redo steps.
 
 #include "interfaces/tessenexport.h"
-#include "objects/jsonstamp.h"
+#include "project/objectsjson.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -10,13 +10,12 @@
 #include <list>
 #include <optional>
 
-// A whole project as its JSON, and its trash.
+// A whole project: its JSON but for the objects, its trash, and its objects' JSON.
 struct ProjectSnapshot
 {
     QJsonObject project;
     QJsonObject trash;
-    // The stamps of the objects' kept JSON in the project's order: equal stamps name the same JSON.
-    QList<JsonStamp> objectStamps;
+    ObjectsJson objects;
 };
 
 class TESSEN_EXPORT SnapshotHistory

@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <random>
 
@@ -434,20 +435,26 @@ private slots:
         }
     }
 
-    // The project's JSON is written over the array the last call wrote: whether a caller still holds
-    // that one or not, every JSON must list the objects as written anew, in their order, and a JSON
-    // held from before must stay as it was.
+    // The project's JSON is written over what the last call wrote, in pieces that snapshots share:
+    // whether a caller still holds an earlier JSON or not, every JSON must list the objects as
+    // written anew, in their order, a JSON held from before must stay as it was, and each step
+    // through the history must bring back the objects as they stood. Projects of several pieces
+    // change in any piece, and gain and lose objects across their pieces' ends.
     void keptProjectJsonEqualsOneWrittenAnew_data()
     {
         QTest::addColumn<unsigned>("seed");
-        QTest::newRow("seed 5") << 5u;
-        QTest::newRow("seed 31") << 31u;
-        QTest::newRow("seed 20261215") << 20261215u;
+        QTest::addColumn<int>("objectCount");
+        QTest::newRow("8 objects, seed 5") << 5u << 8;
+        QTest::newRow("8 objects, seed 31") << 31u << 8;
+        QTest::newRow("8 objects, seed 20261215") << 20261215u << 8;
+        QTest::newRow("600 objects, seed 7") << 7u << 600;
+        QTest::newRow("600 objects, seed 20261218") << 20261218u << 600;
     }
 
     void keptProjectJsonEqualsOneWrittenAnew()
     {
         QFETCH(unsigned, seed);
+        QFETCH(int, objectCount);
         std::mt19937 random(seed);
         const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
         ProjectManager manager;
@@ -456,7 +463,7 @@ private slots:
             ObjectInterface* added = manager.addObject(number(0, 1) ? Kind::Text : Kind::Shape, Variable::None);
             added->setPosition(number(0, 180), number(0, 24));
         };
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < objectCount; ++i)
             add();
 
         const auto writtenAnew = [&] {
@@ -465,38 +472,62 @@ private slots:
                 objects.append(dynamic_cast<Object*>(object)->writeJson());
             return objects;
         };
-        // JSON taken at earlier steps beside its text at that time.
-        std::vector<std::pair<QJsonObject, QByteArray>> held;
-        for (int step = 0; step < 150; ++step) {
+        // The objects as each snapshot took them, and as each undo left them, oldest first.
+        std::vector<QJsonArray> undoSteps;
+        std::vector<QJsonArray> redoSteps;
+        const auto snapshot = [&] {
+            undoSteps.push_back(writtenAnew());
+            if (undoSteps.size() > SnapshotHistory::depth)
+                undoSteps.erase(undoSteps.begin());
+            redoSteps.clear();
+            manager.snapshot();
+        };
+        const auto step = [&](std::vector<QJsonArray>& from, std::vector<QJsonArray>& to, bool back) {
+            const QJsonArray current = writtenAnew();
+            const bool taken = back ? manager.undo() : manager.redo();
+            QCOMPARE(taken, !from.empty());
+            if (!taken)
+                return;
+            to.push_back(current);
+            QCOMPARE(manager.toJson().value(QStringLiteral("Objects")).toArray(), from.back());
+            from.pop_back();
+        };
+        // JSON taken at the last few earlier steps beside its text at that time.
+        std::deque<std::pair<QJsonObject, QByteArray>> held;
+        for (int round = 0; round < 150; ++round) {
             const std::list<ObjectInterface*> listed = manager.objects();
             const std::vector<ObjectInterface*> objects(listed.begin(), listed.end());
             ObjectInterface* object = objects.empty() ? nullptr : objects[std::size_t(number(0, int(objects.size()) - 1))];
             const int choice = number(0, 9);
             if (choice < 2 || !object) {
-                manager.snapshot();
+                snapshot();
                 add();
             } else if (choice < 3 && objects.size() > 2) {
-                manager.snapshot();
+                snapshot();
                 manager.deleteObject(object->uid());
             } else if (choice < 4) {
-                manager.undo();
+                step(undoSteps, redoSteps, true);
             } else if (choice < 5) {
-                manager.redo();
+                step(redoSteps, undoSteps, false);
             } else if (choice < 6) {
                 object->setLayer(number(1, int(objects.size())));
             } else if (choice < 7) {
                 manager.emptyStash();
                 manager.stashObject(object->uid());
-                manager.snapshot();
+                snapshot();
                 manager.pasteLastStashObject();
             } else {
                 // Moves without a snapshot, as a drag makes them between its first and last step.
                 object->setPosition(number(-10, 195), number(-4, 30));
             }
+            if (QTest::currentTestFailed())
+                return;
             const QJsonObject json = manager.toJson();
             QCOMPARE(json.value(QStringLiteral("Objects")).toArray(), writtenAnew());
             if (number(0, 2) == 0)
                 held.emplace_back(json, QJsonDocument(json).toJson());
+            if (held.size() > 6)
+                held.pop_front();
             for (const auto& [earlier, text] : held)
                 QCOMPARE(QJsonDocument(earlier).toJson(), text);
         }

@@ -209,41 +209,55 @@ private slots:
     // every other object keeps its identity and is neither given its JSON again nor settled.
     void oneChangeAmongManyTouchesOnlyItsObject_data()
     {
+        QTest::addColumn<int>("count");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("redo");
         QTest::addColumn<QString>("expected");
         // The objects kept that are given their JSON again and settled.
         QTest::addColumn<QList<int>>("restored");
 
-        QTest::newRow("undo of an edit") << "edit" << false << "changed 30" << QList<int>{30};
-        QTest::newRow("redo of an edit") << "edit" << true << "changed 30" << QList<int>{30};
-        QTest::newRow("undo of an addition") << "add" << false << "removed 61" << QList<int>{};
-        QTest::newRow("redo of an addition") << "add" << true << "added 61 under -1" << QList<int>{};
-        QTest::newRow("undo of a deletion") << "delete" << false << "added 30 under 31" << QList<int>{};
-        QTest::newRow("redo of a deletion") << "delete" << true << "removed 30" << QList<int>{};
-        QTest::newRow("undo of a move to the top layer") << "top" << false << "moved 30 under 31" << QList<int>{};
-        QTest::newRow("redo of a move to the top layer") << "top" << true << "moved 30 under -1" << QList<int>{};
-        QTest::newRow("undo of a move to the bottom layer") << "bottom" << false << "moved 30 under 31" << QList<int>{};
-        QTest::newRow("redo of a move to the bottom layer") << "bottom" << true << "moved 30 under 1" << QList<int>{};
+        QTest::newRow("undo of an edit") << 60 << "edit" << false << "changed 30" << QList<int>{30};
+        QTest::newRow("redo of an edit") << 60 << "edit" << true << "changed 30" << QList<int>{30};
+        QTest::newRow("undo of an addition") << 60 << "add" << false << "removed 61" << QList<int>{};
+        QTest::newRow("redo of an addition") << 60 << "add" << true << "added 61 under -1" << QList<int>{};
+        QTest::newRow("undo of a deletion") << 60 << "delete" << false << "added 30 under 31" << QList<int>{};
+        QTest::newRow("redo of a deletion") << 60 << "delete" << true << "removed 30" << QList<int>{};
+        QTest::newRow("undo of a move to the top layer") << 60 << "top" << false << "moved 30 under 31" << QList<int>{};
+        QTest::newRow("redo of a move to the top layer") << 60 << "top" << true << "moved 30 under -1" << QList<int>{};
+        QTest::newRow("undo of a move to the bottom layer") << 60 << "bottom" << false << "moved 30 under 31" << QList<int>{};
+        QTest::newRow("redo of a move to the bottom layer") << 60 << "bottom" << true << "moved 30 under 1" << QList<int>{};
+        // The objects' JSON is kept in pieces of 256: here the unchanged ones end where a piece does.
+        QTest::newRow("undo of an addition after two whole pieces") << 512 << "add" << false << "removed 513" << QList<int>{};
+        QTest::newRow("redo of an addition after two whole pieces") << 512 << "add" << true << "added 513 under -1" << QList<int>{};
+        QTest::newRow("undo of an edit with an addition after two whole pieces") << 512 << "editAndAdd" << false << "changed 30; removed 513" << QList<int>{30};
+        QTest::newRow("redo of an edit with an addition after two whole pieces") << 512 << "editAndAdd" << true << "changed 30; added 513 under -1" << QList<int>{30};
+        QTest::newRow("undo of a deletion ending a piece") << 512 << "delete256" << false << "added 256 under 257" << QList<int>{};
+        QTest::newRow("redo of a deletion ending a piece") << 512 << "delete256" << true << "removed 256" << QList<int>{};
     }
 
     void oneChangeAmongManyTouchesOnlyItsObject()
     {
+        QFETCH(int, count);
         QFETCH(QString, change);
         QFETCH(bool, redo);
         QFETCH(QString, expected);
         QFETCH(QList<int>, restored);
         ProjectManager manager;
-        manager.loadProject(manyShapes(60), {});
+        manager.loadProject(manyShapes(count), {});
         const QJsonObject before = manager.toJson();
         manager.snapshot();
         ObjectInterface* middle = manager.object(30);
         if (change == u"edit")
             middle->setX(middle->x() + 3);
         else if (change == u"add")
-            QCOMPARE(manager.addObject(Kind::Shape, Variable::None)->uid(), 61);
+            QCOMPARE(manager.addObject(Kind::Shape, Variable::None)->uid(), count + 1);
         else if (change == u"delete")
             manager.deleteObject(30);
+        else if (change == u"editAndAdd") {
+            middle->setX(middle->x() + 3);
+            QCOMPARE(manager.addObject(Kind::Shape, Variable::None)->uid(), count + 1);
+        } else if (change == u"delete256")
+            manager.deleteObject(256);
         else if (change == u"top")
             middle->setLayer(60);
         else if (change == u"bottom")
