@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+class ObjectInterface;
+
 class TESSEN_EXPORT ObjectToProjectInterface
 {
 public:
@@ -37,6 +39,8 @@ public:
     // What the object with the identity shows may have changed: the editor's next picture looks at
     // it again.
     virtual void objectDrawingChanged(quint64 identity) { Q_UNUSED(identity) }
+    // The JSON the object keeps went or changed: the project's next JSON writes it again.
+    virtual void objectJsonChanged(ObjectInterface* object) { Q_UNUSED(object) }
 
 protected:
     // An object never deletes its project.

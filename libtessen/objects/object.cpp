@@ -189,6 +189,8 @@ void Object::keepJson(QJsonObject json, JsonStamp stamp)
     if (stamp.apartFromLayer == 0)
         stamp.apartFromLayer = stamp.json;
     m_keptJsonStamp = stamp;
+    if (m_project)
+        m_project->objectJsonChanged(this);
 }
 
 JsonStamp Object::keptJsonStamp() const
@@ -225,6 +227,8 @@ void Object::propertiesChanged()
 
 void Object::forgetKeptState()
 {
+    if (m_keptJson && m_project)
+        m_project->objectJsonChanged(this);
     m_keptJson.reset();
     m_drawingChanged = true;
     m_changedSinceRefusal = true;

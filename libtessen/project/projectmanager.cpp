@@ -226,7 +226,22 @@ void ProjectManager::normaliseLayers(Objects& objects)
 void ProjectManager::checkObjectsLayer()
 {
     normaliseLayers(m_open->objects);
+    noteObjectsOrderChange();
+}
+
+void ProjectManager::objectJsonChanged(ObjectInterface* object)
+{
+    OpenProject::JsonChanges& changes = m_open->jsonChanges;
+    if (m_mode == ProjectMode::Editor && !changes.whole)
+        changes.changed.push_back(object);
+}
+
+void ProjectManager::noteObjectsOrderChange()
+{
     m_open->editorDamage.noteOrderChange();
+    OpenProject::JsonChanges& changes = m_open->jsonChanges;
+    changes.whole = true;
+    changes.changed.clear();
 }
 
 void ProjectManager::objectDrawingChanged(quint64 identity)

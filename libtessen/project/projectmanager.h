@@ -96,6 +96,7 @@ public:
     int numberOfBuffers() override;
     int currentBuffer() override;
     void objectDrawingChanged(quint64 identity) override;
+    void objectJsonChanged(ObjectInterface* object) override;
 
     void setPrinterType(PrinterTypes type) override;
     PrinterTypes printerType() override;
@@ -230,6 +231,10 @@ public:
     QJsonObject trashObjectsToJson();
     // The objects' JSON in their order, written over that of the last call.
     const ObjectsJson& objectsJson();
+    // Writes the object's JSON at the index again if its stamp tells that it changed.
+    void rewriteObjectJson(qsizetype index);
+    // The objects were added, removed or put in another order.
+    void noteObjectsOrderChange();
     void setTrashObjects(QJsonObject trash);
     static bool areDifferencesInObject(QJsonObject first, QJsonObject second);
 
@@ -408,6 +413,17 @@ private:
         InkCount inkCount;
         // The objects' JSON as the last snapshot or file took it.
         ObjectsJson objectsJson;
+        // What objectsJson() must write again: the objects whose kept JSON went or changed since,
+        // and those that keep none; or every object, after a change to the list or its order.
+        struct JsonChanges
+        {
+            bool whole = true;
+            std::vector<const ObjectInterface*> changed;
+            std::vector<const ObjectInterface*> unkept;
+            // Where each object stood at the last walk of them all. Noted objects are looked up
+            // here, never read: one noted from the trash or the stash may be gone since.
+            std::unordered_map<const ObjectInterface*, qsizetype> places;
+        } jsonChanges;
     };
     std::unique_ptr<OpenProject> m_open = std::make_unique<OpenProject>();
     // Outlives projects: what is copied in one can be pasted into the next.

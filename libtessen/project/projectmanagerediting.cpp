@@ -215,7 +215,7 @@ ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> obje
     giveUniqueUid(added);
     m_open->objects.push_back(std::move(object));
     m_open->objectIndex[added->uid()] = added;
-    m_open->editorDamage.noteOrderChange();
+    noteObjectsOrderChange();
     m_open->followedFiles.noteAdded(added);
     for (const QJsonValue& entry : m_open->objectsState) {
         const QJsonValue uid = entry.toObject().value(QStringLiteral("UID"));
@@ -228,7 +228,7 @@ ObjectInterface* ProjectManager::addObjectToProject(std::unique_ptr<Object> obje
 ProjectManager::ObjectPosition ProjectManager::deleteObjectFromProject(ObjectPosition position, int uid)
 {
     m_open->objectIndex.erase(*position ? (*position)->uid() : uid);
-    m_open->editorDamage.noteOrderChange();
+    noteObjectsOrderChange();
     if (*position) {
         m_open->followedFiles.forget(position->get());
         m_open->keptInk.erase((*position)->identity());

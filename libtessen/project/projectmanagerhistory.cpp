@@ -301,7 +301,7 @@ void ProjectManager::restoreObjectsByDifference(const ObjectsJson& target, const
                        std::make_move_iterator(blanks.end()));
         for (std::size_t index = 0; index < placed.size(); ++index)
             objects[std::size_t(first) + index] = std::move(loose.at(placed[index]));
-        m_open->editorDamage.noteOrderChange();
+        noteObjectsOrderChange();
     }
 
     // Top first, each with the object just above it: among all for a new one, among the kept for

@@ -96,22 +96,59 @@ const ObjectsJson& ProjectManager::objectsJson()
 {
     // Written over the last one, whose pieces a snapshot may share: only the elements whose object
     // keeps other JSON now are replaced, found by its stamp without reading the JSON, so only the
-    // pieces of changed objects are copied.
+    // pieces of changed objects are copied. While the list and its order stand, only the objects
+    // noted as changed since, and those that keep no JSON, are looked at.
     ObjectsJson& objects = m_open->objectsJson;
+    OpenProject::JsonChanges& changes = m_open->jsonChanges;
     const qsizetype count = qsizetype(m_open->objects.size());
-    objects.truncate(count);
-    for (qsizetype index = 0; index < count; ++index) {
-        Object* object = m_open->objects[std::size_t(index)].get();
-        const quint64 stamp = object->keptJsonStamp().json;
-        if (index < objects.size() && stamp != 0 && stamp == objects.stamp(index).json)
-            continue;
-        const QJsonObject json = object->toJson();
-        if (index == objects.size())
-            objects.append(json, object->keptJsonStamp());
-        else
-            objects.replace(index, json, object->keptJsonStamp());
+    if (m_mode == ProjectMode::Editor && !changes.whole && objects.size() == count) {
+        std::vector<const ObjectInterface*> noted;
+        noted.swap(changes.changed);
+        noted.insert(noted.end(), changes.unkept.begin(), changes.unkept.end());
+        changes.unkept.clear();
+        for (const ObjectInterface* object : noted) {
+            const auto place = changes.places.find(object);
+            if (place == changes.places.end() || m_open->objects[std::size_t(place->second)].get() != object)
+                continue;
+            rewriteObjectJson(place->second);
+            if (objects.stamp(place->second).json == 0)
+                changes.unkept.push_back(object);
+        }
+        // Writing kept JSON noted the objects written.
+        changes.changed.clear();
+        return objects;
     }
+
+    objects.truncate(count);
+    changes.changed.clear();
+    changes.unkept.clear();
+    changes.places.clear();
+    changes.places.reserve(std::size_t(count));
+    for (qsizetype index = 0; index < count; ++index) {
+        rewriteObjectJson(index);
+        const ObjectInterface* object = m_open->objects[std::size_t(index)].get();
+        changes.places.emplace(object, index);
+        if (objects.stamp(index).json == 0)
+            changes.unkept.push_back(object);
+    }
+    changes.changed.clear();
+    // Only the editor notes changes; a printer's objects keep no JSON.
+    changes.whole = m_mode != ProjectMode::Editor;
     return objects;
+}
+
+void ProjectManager::rewriteObjectJson(qsizetype index)
+{
+    ObjectsJson& objects = m_open->objectsJson;
+    Object* object = m_open->objects[std::size_t(index)].get();
+    const quint64 stamp = object->keptJsonStamp().json;
+    if (index < objects.size() && stamp != 0 && stamp == objects.stamp(index).json)
+        return;
+    const QJsonObject json = object->toJson();
+    if (index == objects.size())
+        objects.append(json, object->keptJsonStamp());
+    else
+        objects.replace(index, json, object->keptJsonStamp());
 }
 
 std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, const QJsonObject& objectsState)
