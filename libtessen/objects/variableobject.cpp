@@ -141,6 +141,11 @@ bool VariableObject::drawsRefreshedContent()
     return m_engine || m_script.interpreter() != 0;
 }
 
+bool VariableObject::changesOnItsOwn() const
+{
+    return m_script.interpreter() != 0 || (m_engine && m_engine->changesOnItsOwn());
+}
+
 bool VariableObject::refreshContent()
 {
     QString candidate;

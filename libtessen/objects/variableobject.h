@@ -52,6 +52,9 @@ public:
     // the object has an engine or a valid script.
     const QString& refreshedContent() const { return m_refreshedContent; }
     bool drawsRefreshedContent();
+    // Whether a refresh may find other content though the object did not change: its engine's
+    // content changes on its own, or a script makes it.
+    bool changesOnItsOwn() const;
 
     // Asked by the content refresh and the editor's render, for hidden objects too: in the editor, a
     // file the object uses (its font, its variable's text file, its script) removed, replaced or

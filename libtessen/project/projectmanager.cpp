@@ -242,6 +242,8 @@ void ProjectManager::noteObjectsOrderChange()
     OpenProject::JsonChanges& changes = m_open->jsonChanges;
     changes.whole = true;
     changes.changed.clear();
+    m_open->refreshLists.stale = true;
+    m_open->refreshLists.noted.clear();
 }
 
 void ProjectManager::objectDrawingChanged(quint64 identity)
@@ -249,5 +251,14 @@ void ProjectManager::objectDrawingChanged(quint64 identity)
     if (m_mode == ProjectMode::Editor) {
         m_open->editorDamage.noteChange(identity);
         m_open->followedFiles.noteChange(identity);
+        // Unrefreshed for long, the project refreshes every variable rather than note more.
+        OpenProject::RefreshLists& lists = m_open->refreshLists;
+        if (lists.stale)
+            return;
+        lists.noted.push_back(identity);
+        if (lists.noted.size() > 4 * lists.items.size() + 4096) {
+            lists.stale = true;
+            lists.noted.clear();
+        }
     }
 }

@@ -174,6 +174,8 @@ public:
 
     // Refreshes the text and barcode objects the modes select, marking those whose content changed.
     void refreshObjectsContent(const std::list<RenderMode>& modes);
+    // The indexes of the variables among the refresh lists that the editor refreshes now.
+    std::vector<int> editorVariablesToRefresh();
     // The object's frame, sized as last drawn into the current buffer when it draws refreshed content.
     QRect bufferDependentObjectSize(Object* object);
 
@@ -401,12 +403,20 @@ private:
             // their drawing changes it, so a printout lists them without walking every object.
             std::set<int> faults;
         } printouts;
-        // The editor's content refresh walks its objects through these, taken anew at each refresh:
-        // kept only so that a large project's lists are not allocated and faulted in every time.
+        // The content refresh's lists. The editor keeps them while the objects and their order
+        // stand, and refreshes only the variables whose content changes on their own and those
+        // whose object changed since its last refresh; a printer takes them anew each time.
         struct RefreshLists
         {
+            bool stale = true;
             std::vector<PrintItem> items;
+            // The indexes of the text and barcode objects among the items.
             std::vector<int> variables;
+            // The editor's: those of them that change on their own, and the item of each identity.
+            std::vector<int> live;
+            std::unordered_map<quint64, int> itemOf;
+            // The identities of the objects whose drawing changed since the editor's last refresh.
+            std::vector<quint64> noted;
         } refreshLists;
         ShapePictures shapePictures;
         DrawingSurfaces surfaces;

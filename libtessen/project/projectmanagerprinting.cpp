@@ -105,21 +105,68 @@ const std::vector<ProjectManager::PrintItem>& ProjectManager::printItems()
 void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
 {
     // Not the printer face's kept lists, which belong to its renders, under their lock.
-    std::vector<PrintItem>& items = m_open->refreshLists.items;
-    std::vector<int>& variables = m_open->refreshLists.variables;
-    collectPrintItems(m_open->objects, items, variables);
-    if (m_mode == ProjectMode::Editor) {
-        // A text fits its frame to its content here, with the files it uses as they are now: those
-        // whose files changed, and those that changed since, look again; the others' files are as
-        // they were. The editor draws what its damage notes name, not by the printer face's flags.
+    OpenProject::RefreshLists& lists = m_open->refreshLists;
+    if (m_mode != ProjectMode::Editor) {
+        collectPrintItems(m_open->objects, lists.items, lists.variables);
+        for (const PrintItem& item : lists.items)
+            item.object->clearNeedsToBeRenderedFlag();
+        refreshVariables(modes, lists.items, lists.variables);
+        return;
+    }
+    // A text fits its frame to its content here, with the files it uses as they are now: those
+    // whose files changed, and those that changed since, look again; the others' files are as
+    // they were. The editor draws what its damage notes name, not by the printer face's flags.
+    {
         const FileLookupBatch lookups;
         const FollowedFiles::Quiet quiet(m_open->followedFiles);
         m_open->editorDamage.addFollowed(m_open->followedFiles.follow(m_open->objects));
-    } else {
-        for (const PrintItem& item : items)
-            item.object->clearNeedsToBeRenderedFlag();
     }
-    refreshVariables(modes, items, variables);
+    const std::vector<int> refreshed = editorVariablesToRefresh();
+    refreshVariables(modes, lists.items, refreshed);
+    // What the refresh itself changed is drawn by the damage notes; it needs no refresh again.
+    lists.noted.clear();
+}
+
+std::vector<int> ProjectManager::editorVariablesToRefresh()
+{
+    OpenProject::RefreshLists& lists = m_open->refreshLists;
+    const auto takeLive = [&lists] {
+        lists.live.clear();
+        for (const int index : lists.variables) {
+            if (lists.items[std::size_t(index)].variableObject->changesOnItsOwn())
+                lists.live.push_back(index);
+        }
+    };
+    if (lists.stale) {
+        collectPrintItems(m_open->objects, lists.items, lists.variables);
+        lists.itemOf.clear();
+        lists.itemOf.reserve(lists.variables.size());
+        for (const int index : lists.variables)
+            lists.itemOf.emplace(lists.items[std::size_t(index)].identity, index);
+        takeLive();
+        lists.noted.clear();
+        lists.stale = false;
+        return lists.variables;
+    }
+    std::vector<int> changed;
+    for (const quint64 identity : lists.noted) {
+        if (const auto found = lists.itemOf.find(identity); found != lists.itemOf.end())
+            changed.push_back(found->second);
+    }
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    // A changed object may have come to change on its own, or ceased to.
+    const bool liveChanged = std::any_of(changed.begin(), changed.end(), [&lists](int index) {
+        const bool live = lists.items[std::size_t(index)].variableObject->changesOnItsOwn();
+        return live != std::binary_search(lists.live.begin(), lists.live.end(), index);
+    });
+    if (liveChanged)
+        takeLive();
+    // In the project's order, as a refresh of every variable goes.
+    std::vector<int> refreshed;
+    refreshed.reserve(changed.size() + lists.live.size());
+    std::set_union(changed.begin(), changed.end(), lists.live.begin(), lists.live.end(), std::back_inserter(refreshed));
+    return refreshed;
 }
 
 void ProjectManager::refreshVariables(const std::list<RenderMode>& modes, const std::vector<PrintItem>& items,

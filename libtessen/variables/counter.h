@@ -144,6 +144,7 @@ public:
     bool setProperties(QJsonObject json) override;
     QJsonObject toJson() override;
     bool reportsEverySettingsChange() const override { return true; }
+    bool changesOnItsOwn() const override { return false; }
     void onNextPrintout() override;
     void onPrintStop() override;
     void setState(QJsonObject state) override;

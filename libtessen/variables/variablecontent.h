@@ -57,6 +57,9 @@ public:
     void settingsChanged();
     // Whether every such change passes through settingsChanged, so the owner may keep its JSON.
     virtual bool reportsEverySettingsChange() const { return false; }
+    // Whether the content may change while no setting does (the clock, received data): the editor
+    // refreshes such an engine every time, the others only after their owner changed.
+    virtual bool changesOnItsOwn() const { return true; }
 
 protected:
     VariableContentToObjectInterface* owner() const { return m_owner; }

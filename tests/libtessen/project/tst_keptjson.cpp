@@ -660,6 +660,50 @@ private slots:
             QCOMPARE(manager.countPrintingDrops(), freshInk(manager));
         }
     }
+
+    // The refresh that goes before each picture looks again at what changes on its own (dates,
+    // calendars, shift codes) whatever else changed: after the clock moved on, the editor's picture
+    // equals that of its JSON loaded anew at the same clock.
+    void clockFollowedWhileAnotherObjectChanges_data()
+    {
+        QTest::addColumn<int>("hoursLater");
+        QTest::addColumn<bool>("shapeMoved");
+        QTest::newRow("a day later, a shape moved") << 24 << true;
+        QTest::newRow("eight hours later, into the night shift, a shape moved") << 8 << true;
+        QTest::newRow("a day later, nothing edited") << 24 << false;
+    }
+
+    void clockFollowedWhileAnotherObjectChanges()
+    {
+        QFETCH(int, hoursLater);
+        QFETCH(bool, shapeMoved);
+        using namespace std::chrono;
+        Fixture fixture;
+        ProjectManager& manager = fixture.manager;
+        engine<ShiftCodeInterface>(fixture.shiftCodeText)->addEntry(QTime(18, 0), QStringLiteral("Night"));
+        const auto refreshAt = [](ProjectManager& project, int later) {
+            ProjectManagerTimeEngine::instance().setTime(ProjectManagerTimeEngine::TimePoint(
+                sys_days(year(2026) / 3 / 14) + hours(10 + later) + minutes(20)));
+            project.refreshObjectsContent({PrinterInterface::RenderMode::Full});
+        };
+        // Drawn until nothing is left to draw, as the program stands before the clock moves.
+        refreshAt(manager, 0);
+        manager.render();
+        refreshAt(manager, 0);
+        const QImage before = manager.render();
+
+        if (shapeMoved)
+            fixture.shape->setX(fixture.shape->x() + 1);
+        refreshAt(manager, hoursLater);
+        const QImage kept = manager.render();
+        QVERIFY2(kept != before, "the clock must change what the dates and shift codes show");
+
+        ProjectManager fresh;
+        fresh.setTextFilesDirectoryPath(fixture.folder.path());
+        fresh.loadProject(manager.toJson(), {});
+        refreshAt(fresh, hoursLater);
+        QVERIFY(kept == fresh.render());
+    }
 };
 
 QTEST_MAIN(TestKeptJson)
