@@ -102,7 +102,7 @@ QJsonObject mixedProjectJson(int count)
         object[QStringLiteral("Name")] = QStringLiteral("Object %1").arg(index + 1);
         object[QStringLiteral("X")] = index < mixedShownObjects
             ? (index * 37) % (mixedShownWidth - 80)
-            : mixedShownWidth + (index * 37) % (mixedAreaWidth - mixedShownWidth - 80);
+            : mixedLaterFrom + (index * 37) % (mixedAreaWidth - mixedLaterFrom - 80);
         object[QStringLiteral("Y")] = (index * 5) % (mixedAreaHeight / 2);
         object[QStringLiteral("Z")] = index + 1;
         objects.append(object);

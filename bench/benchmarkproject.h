@@ -28,6 +28,9 @@ inline constexpr int mixedAreaHeight = 64;
 // others beyond it, as `bench/program` places them: every size shows the same objects there.
 inline constexpr int mixedShownObjects = 40;
 inline constexpr int mixedShownWidth = 600;
+// Where the others begin: far enough beyond the shown part that no edit there, a text grown by a
+// longer content included, meets one of them, so that an edit changes as much at every size.
+inline constexpr int mixedLaterFrom = 1000;
 
 // A project of 60 % shapes, 30 % texts (one in three a counter) and 10 % Data Matrix codes along a
 // 4000 x 64 area, each object on its own layer, with the frames a picture gave them, as a saved file

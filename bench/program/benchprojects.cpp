@@ -28,9 +28,11 @@ constexpr int areaWidth = 4000;
 constexpr int areaHeight = 64;
 // The first objects lie in the part of the print area that the canvas shows as the project opens
 // (some 630 dots at its zoom in a maximized full-HD window), the others beyond it: projects of every
-// size show the same objects.
+// size show the same objects. The others begin far enough beyond that no action on a shown object,
+// a text grown by a longer content included, meets one of them: an action changes as much at every size.
 constexpr int shownObjects = 40;
 constexpr int shownWidth = 600;
+constexpr int laterFrom = 1000;
 
 struct Entry
 {
@@ -81,7 +83,7 @@ void addObject(EditorInterface& editor, ProjectMix mix, int index)
         return;
     const bool outside = index % 40 == 39;
     const int x = index < shownObjects ? (index * 37) % (shownWidth - 80)
-                                       : shownWidth + (index * 37) % (areaWidth - shownWidth - 80);
+                                       : laterFrom + (index * 37) % (areaWidth - laterFrom - 80);
     object->setX(outside ? areaWidth - 8 : x);
     object->setY((index * 5) % (areaHeight / 2));
     // As the program makes them: a new plain text or code shows its name.
