@@ -135,7 +135,9 @@ QString writeBenchmarkProject(const QString& root, ProjectMix mix, int objects)
     editor->createProject(PrinterTypes::Halvar, areaWidth, areaHeight);
     for (int index = 0; index < objects; ++index)
         addObject(*editor, mix, index);
-    // As a saved file holds it: with the frames a picture gave the texts and codes.
+    // As a saved file holds it: with the frames a picture of the refreshed content gave the texts
+    // and codes, as the program draws before it saves.
+    editor->refreshObjectsContent();
     editor->render();
     writeJson(path, editor->toJson());
     return path;
