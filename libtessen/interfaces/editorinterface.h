@@ -67,6 +67,8 @@ public:
                                        ObjectInterface::PrintoutsObjectVariableType variableType)
         = 0;
     virtual ObjectInterface* object(int uid) = 0;
+    // Whether an object of the project holds the name.
+    virtual bool holdsObjectName(const QString& name) = 0;
     virtual QImage preview(std::list<int> uids) = 0;
     // Makes ahead, on the calling thread, the memory the objects' own pictures are drawn in, so that
     // the first of them costs what later ones cost.

@@ -39,7 +39,8 @@ public:
     // What the object with the identity shows may have changed: the editor's next picture looks at
     // it again.
     virtual void objectDrawingChanged(quint64 identity) { Q_UNUSED(identity) }
-    // The JSON the object keeps went or changed: the project's next JSON writes it again.
+    // The object's properties or the JSON it keeps changed: the project's next JSON writes it again,
+    // and its name may be another.
     virtual void objectJsonChanged(ObjectInterface* object) { Q_UNUSED(object) }
 
 protected:

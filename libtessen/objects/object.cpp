@@ -227,7 +227,8 @@ void Object::propertiesChanged()
 
 void Object::forgetKeptState()
 {
-    if (m_keptJson && m_project)
+    // Told even without kept JSON: the change may be of the name, which the project counts.
+    if (m_project)
         m_project->objectJsonChanged(this);
     m_keptJson.reset();
     m_drawingChanged = true;

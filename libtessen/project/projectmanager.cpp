@@ -231,9 +231,18 @@ void ProjectManager::checkObjectsLayer()
 
 void ProjectManager::objectJsonChanged(ObjectInterface* object)
 {
+    if (m_mode != ProjectMode::Editor)
+        return;
     OpenProject::JsonChanges& changes = m_open->jsonChanges;
-    if (m_mode == ProjectMode::Editor && !changes.whole)
+    if (!changes.whole) {
         changes.changed.push_back(object);
+        // Unwritten for long, the JSON is walked whole rather than noted further.
+        if (changes.changed.size() > 4 * m_open->objects.size() + 4096) {
+            changes.whole = true;
+            changes.changed.clear();
+        }
+    }
+    m_open->names.noteChange(object);
 }
 
 void ProjectManager::noteObjectsOrderChange()
@@ -244,6 +253,7 @@ void ProjectManager::noteObjectsOrderChange()
     changes.changed.clear();
     m_open->refreshLists.stale = true;
     m_open->refreshLists.noted.clear();
+    m_open->names.noteListChange();
 }
 
 void ProjectManager::objectDrawingChanged(quint64 identity)

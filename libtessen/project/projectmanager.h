@@ -16,6 +16,7 @@
 #include "editordamage.h"
 #include "followedfiles.h"
 #include "inkcount.h"
+#include "objectnames.h"
 #include "printedbuffer.h"
 #include "projectexport.h"
 #include "projectparameters.h"
@@ -185,6 +186,7 @@ public:
     static QString relatedTextFile(QJsonObject engine);
 
     bool checkIfObjectNameIsUnique(QString name) override;
+    bool holdsObjectName(const QString& name) override;
     QString generateUniqueName(QString name) override;
     void changeObjectLayer(int uid, int layer) override;
     QList<QString> objectNames() const override;
@@ -434,6 +436,8 @@ private:
             // here, never read: one noted from the trash or the stash may be gone since.
             std::unordered_map<const ObjectInterface*, qsizetype> places;
         } jsonChanges;
+        // The editor's objects' names, for the checks that a name is free.
+        ObjectNames names;
     };
     std::unique_ptr<OpenProject> m_open = std::make_unique<OpenProject>();
     // Outlives projects: what is copied in one can be pasted into the next.

@@ -147,12 +147,9 @@ ObjectInterface* ProjectManager::addObject(Type type, VarType variableType)
         base = VariableType(variableType).toString();
     }
 
-    // One look at the names taken, not one per number tried: adding stays linear in the project.
-    const QList<QString> names = objectNames();
-    const QSet<QString> taken(names.cbegin(), names.cend());
     for (int number = 1;; ++number) {
         const QString name = QStringLiteral("%1 %2").arg(base).arg(number);
-        if (!taken.contains(name)) {
+        if (!holdsObjectName(name)) {
             object->setName(name);
             break;
         }
@@ -274,9 +271,16 @@ void ProjectManager::changeObjectLayer(int uid, int layer)
 
 bool ProjectManager::checkIfObjectNameIsUnique(QString name)
 {
-    return std::none_of(m_open->objects.begin(), m_open->objects.end(), [&name](const auto& object) {
-        return object->name() == name;
-    });
+    return !holdsObjectName(name);
+}
+
+bool ProjectManager::holdsObjectName(const QString& name)
+{
+    // Only the editor counts its names: a printer's objects change from other threads.
+    if (m_mode == ProjectMode::Editor)
+        return m_open->names.holds(name, m_open->objects);
+    return std::any_of(m_open->objects.begin(), m_open->objects.end(),
+                       [&name](const auto& object) { return object->name() == name; });
 }
 
 QString ProjectManager::generateUniqueName(QString name)
@@ -290,11 +294,9 @@ QString ProjectManager::generateUniqueName(QString name)
         if (open >= 0)
             name.truncate(open);
     }
-    const QList<QString> names = objectNames();
-    const QSet<QString> taken(names.cbegin(), names.cend());
     for (int number = 1;; ++number) {
         const QString candidate = QStringLiteral("%1(%2)").arg(name).arg(number);
-        if (!taken.contains(candidate))
+        if (!holdsObjectName(candidate))
             return candidate;
     }
 }

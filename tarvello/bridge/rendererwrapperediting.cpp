@@ -162,10 +162,8 @@ ObjectInterfaceWrapper* RendererWrapper::objectWrapper(int uid)
 ObjectInterfaceWrapper* RendererWrapper::createObjectWrapper(ObjectInterface* object)
 {
     std::unique_ptr<ObjectInterfaceWrapper> wrapper = makeObjectWrapper(object);
-    wrapper->name()->setFieldValidator(std::make_unique<ObjectNameValidator>(object, [this](const QString& name) {
-        const std::list<ObjectInterface*> objects = m_projectManager->objects();
-        return std::any_of(objects.begin(), objects.end(), [&name](ObjectInterface* each) { return each->name() == name; });
-    }));
+    wrapper->name()->setFieldValidator(std::make_unique<ObjectNameValidator>(
+        object, [this](const QString& name) { return m_projectManager->holdsObjectName(name); }));
     ObjectInterfaceWrapper* edited = wrapper.get();
     connect(edited, &ObjectInterfaceWrapper::propertyChanged, this, [this, edited] { refresh(edited); });
     connect(edited, &ObjectInterfaceWrapper::propertyAboutToBeModified, this, &RendererWrapper::takeEditSnapshot);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -438,7 +439,8 @@ private slots:
     // The project's JSON is written over what the last call wrote, in pieces that snapshots share:
     // whether a caller still holds an earlier JSON or not, every JSON must list the objects as
     // written anew, in their order, a JSON held from before must stay as it was, and each step
-    // through the history must bring back the objects as they stood. Projects of several pieces
+    // through the history must bring back the objects as they stood. The names the project counts
+    // for its checks of a free name must be those its objects hold. Projects of several pieces
     // change in any piece, and gain and lose objects across their pieces' ends.
     void keptProjectJsonEqualsOneWrittenAnew_data()
     {
@@ -516,6 +518,10 @@ private slots:
                 manager.stashObject(object->uid());
                 snapshot();
                 manager.pasteLastStashObject();
+            } else if (choice < 8) {
+                // A name another object may hold already, which the object then refuses.
+                snapshot();
+                object->setName(QStringLiteral("Name %1").arg(number(1, 6)));
             } else {
                 // Moves without a snapshot, as a drag makes them between its first and last step.
                 object->setPosition(number(-10, 195), number(-4, 30));
@@ -524,6 +530,16 @@ private slots:
                 return;
             const QJsonObject json = manager.toJson();
             QCOMPARE(json.value(QStringLiteral("Objects")).toArray(), writtenAnew());
+            // The names the project counts are those its objects hold now.
+            QSet<QString> names;
+            for (ObjectInterface* each : manager.objects())
+                names.insert(each->name());
+            QStringList asked = names.values();
+            for (int name = 1; name <= 6; ++name)
+                asked.append(QStringLiteral("Name %1").arg(name));
+            asked.append({QStringLiteral("Shape 1"), QStringLiteral("Text 1"), QStringLiteral("Text 2(1)")});
+            for (const QString& name : std::as_const(asked))
+                QVERIFY2(manager.holdsObjectName(name) == names.contains(name), qPrintable(name));
             if (number(0, 2) == 0)
                 held.emplace_back(json, QJsonDocument(json).toJson());
             if (held.size() > 6)
