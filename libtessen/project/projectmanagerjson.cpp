@@ -105,6 +105,9 @@ const ObjectsJson& ProjectManager::objectsJson()
         std::vector<const ObjectInterface*> noted;
         noted.swap(changes.changed);
         noted.insert(noted.end(), changes.unkept.begin(), changes.unkept.end());
+        // An object noted again, or noted while it keeps no JSON, is written once.
+        std::sort(noted.begin(), noted.end());
+        noted.erase(std::unique(noted.begin(), noted.end()), noted.end());
         changes.unkept.clear();
         for (const ObjectInterface* object : noted) {
             const auto place = changes.places.find(object);
