@@ -379,7 +379,6 @@ private:
         std::optional<qint64> editorBufferKey;
         // Working storage of the editor's render, kept between renders.
         std::vector<QRect> editorComposed;
-        std::vector<QRect> editorSorted;
         // What changed since the editor's last picture, and where that picture holds each object.
         EditorDamage editorDamage;
         // What texts and codes drawn again for a damaged part inked, while each stays as it was:

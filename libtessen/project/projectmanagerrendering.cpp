@@ -199,6 +199,25 @@ TESSEN_PIXEL_LOOP void overWhite(const QImage& picture, QImage& result, const QR
     });
 }
 
+// Calls take with the parts of region outside other: none, or up to four bands.
+template<typename Take>
+void forEachPartOutside(const QRect& region, const QRect& other, const Take& take)
+{
+    const QRect common = region.intersected(other);
+    if (common.isEmpty()) {
+        take(region);
+        return;
+    }
+    if (common.top() > region.top())
+        take(QRect(region.left(), region.top(), region.width(), common.top() - region.top()));
+    if (common.bottom() < region.bottom())
+        take(QRect(region.left(), common.bottom() + 1, region.width(), region.bottom() - common.bottom()));
+    if (common.left() > region.left())
+        take(QRect(region.left(), common.top(), common.left() - region.left(), common.height()));
+    if (common.right() < region.right())
+        take(QRect(common.right() + 1, common.top(), region.right() - common.right(), common.height()));
+}
+
 qint64 totalArea(const std::vector<QRect>& regions)
 {
     qint64 total = 0;
@@ -367,17 +386,14 @@ QImage ProjectManager::renderWhole(QImage& buffer)
     if (!m_open->editorPictureDrawn || totalArea(*m_open->editorPictureDrawn) + totalArea(composed) >= whole) {
         overWhite(buffer, picture, picture.rect());
     } else {
-        // Objects that stayed where they were compose into the same regions as last time.
-        const auto before = [](const QRect& a, const QRect& b) {
-            return std::make_tuple(a.x(), a.y(), a.width(), a.height())
-                < std::make_tuple(b.x(), b.y(), b.width(), b.height());
-        };
-        std::vector<QRect>& sorted = m_open->editorSorted;
-        sorted.assign(composed.begin(), composed.end());
-        std::sort(sorted.begin(), sorted.end(), before);
-        for (const QRect& region : *m_open->editorPictureDrawn) {
-            if (!std::binary_search(sorted.begin(), sorted.end(), region, before))
-                overWhite(buffer, picture, region);
+        // Each region of the last picture beside the one composed in its place now: an object that
+        // moved a little composes over most of where it was, and only the rest needs whitening apart.
+        const std::vector<QRect>& drawn = *m_open->editorPictureDrawn;
+        for (std::size_t index = 0; index < drawn.size(); ++index) {
+            if (index < composed.size())
+                forEachPartOutside(drawn[index], composed[index], [&](const QRect& part) { overWhite(buffer, picture, part); });
+            else
+                overWhite(buffer, picture, drawn[index]);
         }
         for (const QRect& region : composed)
             overWhite(buffer, picture, region);
