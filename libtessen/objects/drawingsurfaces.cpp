@@ -7,9 +7,8 @@ DrawingSurfaces::DrawingSurfaces() = default;
 
 DrawingSurfaces::~DrawingSurfaces() = default;
 
-DrawingSurfaces& DrawingSurfaces::of(ObjectToProjectInterface* project, std::optional<DrawingSurfaces>& own)
+DrawingSurfaces& DrawingSurfaces::of(ProjectDrawingStore* store, std::optional<DrawingSurfaces>& own)
 {
-    ProjectDrawingStore* store = ProjectDrawingStore::of(project);
     if (DrawingSurfaces* kept = store ? store->drawingSurfaces() : nullptr)
         return *kept;
     return own.emplace();

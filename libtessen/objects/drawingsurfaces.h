@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class ObjectToProjectInterface;
+class ProjectDrawingStore;
 class TextSurface;
 
 class TESSEN_EXPORT DrawingSurfaces
@@ -21,8 +21,9 @@ public:
     DrawingSurfaces(const DrawingSurfaces&) = delete;
     DrawingSurfaces& operator=(const DrawingSurfaces&) = delete;
 
-    // The project's surfaces, or, where it keeps none, `own`, made for the one drawing.
-    static DrawingSurfaces& of(ObjectToProjectInterface* project, std::optional<DrawingSurfaces>& own);
+    // The surfaces the store keeps, or, where there is none or it keeps none, `own`, made for the one
+    // drawing.
+    static DrawingSurfaces& of(ProjectDrawingStore* store, std::optional<DrawingSurfaces>& own);
 
     // A transparent picture of the size, which an object's preview draws into to settle the size and
     // status drawing in the print area gives it: kept and cleared for each, since a fresh one costs an

@@ -6,6 +6,7 @@
 #include "interfaces/objecttoprojectinterface.h"
 #include "objects/namespattern.h"
 #include "objects/objectnamerule.h"
+#include "objects/projectdrawingstore.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -86,6 +87,7 @@ Object::Object(ObjectToProjectInterface* project, PrintoutsObject type)
     : m_identity(nextIdentity())
     , m_type(type)
     , m_project(project)
+    , m_drawingStore(ProjectDrawingStore::of(project))
 {
     setDefaultSize();
 }
@@ -628,7 +630,7 @@ QImage Object::preview(bool plain)
         resetStatus();
     if (isDrawablePrintArea(m_project->width(), m_project->height())) {
         std::optional<DrawingSurfaces> ownSurfaces;
-        renderPreview(DrawingSurfaces::of(m_project, ownSurfaces)
+        renderPreview(DrawingSurfaces::of(m_drawingStore, ownSurfaces)
                           .previewPicture(QSize(m_project->width(), m_project->height())));
     } else {
         QImage none;

@@ -18,6 +18,7 @@
 #include <utility>
 
 class ObjectToProjectInterface;
+class ProjectDrawingStore;
 
 class TESSEN_EXPORT Object : public virtual ObjectInterface, public VariableContentToObjectInterface
 {
@@ -29,6 +30,9 @@ public:
     ObjectToProjectInterface* project() override;
     // The same project, for const members.
     ObjectToProjectInterface* owningProject() const { return m_project; }
+    // What the project keeps for its objects' drawings, null where it keeps none: found once, as
+    // each drawing would otherwise ask the project for it again.
+    ProjectDrawingStore* drawingStore() const { return m_drawingStore; }
     QString name() override;
     void reportStatus(ObjectStatus status) override;
     // A change of the variable's settings is settled at the project's next picture or status list:
@@ -248,6 +252,7 @@ private:
     // A value the JSON holds, or a file the object uses, changed since reading its JSON was refused.
     bool m_changedSinceRefusal = false;
     ObjectToProjectInterface* m_project;
+    ProjectDrawingStore* const m_drawingStore;
     std::optional<QJsonObject> m_keptJson;
     JsonStamp m_keptJsonStamp;
     bool m_drawingChanged = true;

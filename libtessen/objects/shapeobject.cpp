@@ -286,7 +286,7 @@ void ShapeObject::createShapeImage()
     // The editor asks for the picture at every render; most shapes have not changed since.
     const ShapePictureInputs inputs = pictureInputs(part);
     if (m_shapeImageInputs != inputs) {
-        ProjectDrawingStore* store = ProjectDrawingStore::of(project());
+        ProjectDrawingStore* store = drawingStore();
         ShapePictures* shared = store ? store->shapePictures() : nullptr;
         const QImage alike = shared ? shared->find(inputs) : QImage();
         if (!alike.isNull()) {
@@ -318,7 +318,7 @@ void ShapeObject::paintPicture(QRect part, QImage& result)
         return;
     }
     std::optional<DrawingSurfaces> ownSurfaces;
-    ShapeBoard& kept = DrawingSurfaces::of(project(), ownSurfaces).shapeBoard();
+    ShapeBoard& kept = DrawingSurfaces::of(drawingStore(), ownSurfaces).shapeBoard();
     QImage own;
     QImage& board = kept.surface(part.size(), own);
     if (board.isNull()) {

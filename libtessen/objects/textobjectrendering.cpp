@@ -377,7 +377,7 @@ void TextObject::render(QImage& target)
     const QSize kept = cappedSize(fullWidth, layout.height);
 
     std::optional<DrawingSurfaces> ownSurfaces;
-    TextSurface& surface = DrawingSurfaces::of(project(), ownSurfaces).textSurface(background);
+    TextSurface& surface = DrawingSurfaces::of(drawingStore(), ownSurfaces).textSurface(background);
     const QImage noDrawing;
     const QImage* drawing = &noDrawing;
     Box box;
