@@ -473,7 +473,9 @@ TestCase {
                 shiftCode.addEntry()
                 shiftCode.selectedEntry.startTime.value = (i < 10 ? "0" : "") + i + ":00"
             }
-            tryVerify(() => editor.height > placed.height, 5000, what + " grows")
+            // The window system moves a grown window back inside in a later step than it resizes it.
+            tryVerify(() => editor.height > placed.height && contains(screenRect(screen), windowRect(editor)), 5000,
+                      what + " grows inside its screen")
             waitForRendering(editor.contentItem)
         }
         verifyInsideScreen(editor, screen, what)
@@ -531,7 +533,9 @@ TestCase {
             const entries = shiftCode.entries.length
             mouseClick(editor.contentItem, pointer.x - editor.x, pointer.y - editor.y)
             compare(shiftCode.entries.length, entries + 1, "click " + (click + 1) + " adds an entry")
-            tryVerify(() => laidOut(editor.contentItem), 5000, "laid out")
+            // The window system moves a grown window back inside in a later step than it resizes it.
+            tryVerify(() => laidOut(editor.contentItem) && contains(screenRect(screen), windowRect(editor)), 5000,
+                      "click %1: laid out inside the screen, at %2".arg(click + 1).arg(describe(windowRect(editor))))
             const after = windowRect(editor)
             const what = "click %1: %2 after %3".arg(click + 1).arg(describe(after)).arg(describe(before))
             verify(after.height >= before.height, what)
