@@ -119,6 +119,20 @@ Rectangle {
         stackLayout.currentIndex = 0
     }
 
+    // The selected wrapper shown again, as a new selection of it shows it. A tab set that already holds
+    // the tabs it would be given, on its first tab with no page made, only starts over: taking its
+    // buttons and places out and putting the same back would show nothing new.
+    function restore(wrappers) {
+        const tabSet = internal.tabSet
+        if (wrappers.length === 1 && tabSet && stackLayout.currentIndex === 0 && tabSet.objectWrapper === wrappers[0]
+                && tabSet.holdsUnshownTabs(internal.tabsFor(wrappers[0]))) {
+            tabSet.show(wrappers[0])
+            tabSet.showAsNew()
+            return
+        }
+        rebuild(wrappers)
+    }
+
     // Makes ahead, while the program waits for the user, what a first selection would make: the tab
     // set. The first selection then costs what later ones cost.
     function prepare() {
@@ -273,7 +287,7 @@ Rectangle {
 
         // Undo or redo kept the selected wrapper, which re-read its object: shown as a new selection.
         function onSelectionRestored() {
-            root.rebuild(rendererWrapper.selectedObjects)
+            root.restore(rendererWrapper.selectedObjects)
         }
     }
 }

@@ -47,6 +47,20 @@ Item {
         tabs = []
     }
 
+    // Whether its tabs are those given, each page made when its tab is first shown and none of them
+    // shown yet: as a new tab set of those tabs holds them, on its first tab.
+    function holdsUnshownTabs(given) {
+        if (tabBar.currentIndex !== 0 || given.length !== tabs.length)
+            return false
+        return given.every((descriptor, i) => {
+            const held = tabs[i]
+            return descriptor.madeWhenShown && held.madeWhenShown && descriptor.textId === held.textId
+                    && descriptor.component === held.component && descriptor.objectInterface === held.objectInterface
+                    && descriptor.calendar === held.calendar
+                    && internal.shownTabs[i] && internal.shownTabs[i].place.page === null
+        })
+    }
+
     function holdsFocus() {
         for (let item = root.Window.activeFocusItem; item; item = item.parent) {
             if (item === root)
