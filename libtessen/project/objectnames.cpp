@@ -4,18 +4,12 @@
 
 void ObjectNames::noteListChange()
 {
-    m_stale = true;
-    m_noted.clear();
+    m_notes.noteWhole();
 }
 
 void ObjectNames::noteChange(ObjectInterface* object)
 {
-    if (m_stale)
-        return;
-    m_noted.push_back(object);
-    // Unlooked at for long, the names are counted anew rather than noted further.
-    if (m_noted.size() > 4 * m_nameOf.size() + 4096)
-        noteListChange();
+    m_notes.note(object, m_nameOf.size());
 }
 
 bool ObjectNames::holds(const QString& name, const std::vector<std::unique_ptr<Object>>& objects)
@@ -26,7 +20,7 @@ bool ObjectNames::holds(const QString& name, const std::vector<std::unique_ptr<O
 
 void ObjectNames::update(const std::vector<std::unique_ptr<Object>>& objects)
 {
-    if (m_stale || m_nameOf.size() != objects.size()) {
+    if (m_notes.whole() || m_nameOf.size() != objects.size()) {
         m_nameOf.clear();
         m_count.clear();
         m_nameOf.reserve(objects.size());
@@ -35,11 +29,10 @@ void ObjectNames::update(const std::vector<std::unique_ptr<Object>>& objects)
             m_nameOf.emplace(object.get(), name);
             count(name, 1);
         }
-        m_noted.clear();
-        m_stale = false;
+        m_notes.looked();
         return;
     }
-    for (ObjectInterface* object : m_noted) {
+    for (ObjectInterface* object : m_notes.noted()) {
         const auto found = m_nameOf.find(object);
         if (found == m_nameOf.end())
             continue;
@@ -50,7 +43,7 @@ void ObjectNames::update(const std::vector<std::unique_ptr<Object>>& objects)
         count(now, 1);
         found->second = std::move(now);
     }
-    m_noted.clear();
+    m_notes.looked();
 }
 
 void ObjectNames::count(const QString& name, int step)

@@ -2,6 +2,8 @@
 // The names the editor's objects hold, counted and kept while the objects stand: told of each object
 // that may have changed since, a look costs what changed, not the size of the project.
 
+#include "changenotes.h"
+
 #include <QHash>
 #include <QString>
 
@@ -26,8 +28,7 @@ private:
     void update(const std::vector<std::unique_ptr<Object>>& objects);
     void count(const QString& name, int step);
 
-    bool m_stale = true;
-    std::vector<ObjectInterface*> m_noted;
+    ChangeNotes<ObjectInterface*> m_notes;
     // Where a noted object is looked up, never read unless found: one noted from the trash or the
     // stash may be gone since.
     std::unordered_map<const ObjectInterface*, QString> m_nameOf;

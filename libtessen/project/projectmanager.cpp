@@ -233,26 +233,15 @@ void ProjectManager::objectJsonChanged(ObjectInterface* object)
 {
     if (m_mode != ProjectMode::Editor)
         return;
-    OpenProject::JsonChanges& changes = m_open->jsonChanges;
-    if (!changes.whole) {
-        changes.changed.push_back(object);
-        // Unwritten for long, the JSON is walked whole rather than noted further.
-        if (changes.changed.size() > 4 * m_open->objects.size() + 4096) {
-            changes.whole = true;
-            changes.changed.clear();
-        }
-    }
+    m_open->jsonChanges.changed.note(object, m_open->objects.size());
     m_open->names.noteChange(object);
 }
 
 void ProjectManager::noteObjectsOrderChange()
 {
     m_open->editorDamage.noteOrderChange();
-    OpenProject::JsonChanges& changes = m_open->jsonChanges;
-    changes.whole = true;
-    changes.changed.clear();
-    m_open->refreshLists.stale = true;
-    m_open->refreshLists.noted.clear();
+    m_open->jsonChanges.changed.noteWhole();
+    m_open->refreshLists.noted.noteWhole();
     m_open->names.noteListChange();
 }
 
@@ -261,14 +250,6 @@ void ProjectManager::objectDrawingChanged(quint64 identity)
     if (m_mode == ProjectMode::Editor) {
         m_open->editorDamage.noteChange(identity);
         m_open->followedFiles.noteChange(identity);
-        // Unrefreshed for long, the project refreshes every variable rather than note more.
-        OpenProject::RefreshLists& lists = m_open->refreshLists;
-        if (lists.stale)
-            return;
-        lists.noted.push_back(identity);
-        if (lists.noted.size() > 4 * lists.items.size() + 4096) {
-            lists.stale = true;
-            lists.noted.clear();
-        }
+        m_open->refreshLists.noted.note(identity, m_open->refreshLists.items.size());
     }
 }

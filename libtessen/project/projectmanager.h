@@ -13,6 +13,7 @@
 #include "objects/objectfactory.h"
 #include "objects/projectdrawingstore.h"
 #include "objects/shapepictures.h"
+#include "changenotes.h"
 #include "editordamage.h"
 #include "followedfiles.h"
 #include "inkcount.h"
@@ -409,15 +410,15 @@ private:
         // whose object changed since its last refresh; a printer takes them anew each time.
         struct RefreshLists
         {
-            bool stale = true;
             std::vector<PrintItem> items;
             // The indexes of the text and barcode objects among the items.
             std::vector<int> variables;
             // The editor's: those of them that change on their own, and the item of each identity.
             std::vector<int> live;
             std::unordered_map<quint64, int> itemOf;
-            // The identities of the objects whose drawing changed since the editor's last refresh.
-            std::vector<quint64> noted;
+            // The identities of the objects whose drawing changed since the editor's last refresh;
+            // whole where the lists are taken anew.
+            ChangeNotes<quint64> noted;
         } refreshLists;
         ShapePictures shapePictures;
         DrawingSurfaces surfaces;
@@ -428,8 +429,7 @@ private:
         // and those that keep none; or every object, after a change to the list or its order.
         struct JsonChanges
         {
-            bool whole = true;
-            std::vector<const ObjectInterface*> changed;
+            ChangeNotes<const ObjectInterface*> changed;
             std::vector<const ObjectInterface*> unkept;
             // Where each object stood at the last walk of them all. Noted objects are looked up
             // here, never read: one noted from the trash or the stash may be gone since.

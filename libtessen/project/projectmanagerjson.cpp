@@ -101,9 +101,8 @@ const ObjectsJson& ProjectManager::objectsJson()
     ObjectsJson& objects = m_open->objectsJson;
     OpenProject::JsonChanges& changes = m_open->jsonChanges;
     const qsizetype count = qsizetype(m_open->objects.size());
-    if (m_mode == ProjectMode::Editor && !changes.whole && objects.size() == count) {
-        std::vector<const ObjectInterface*> noted;
-        noted.swap(changes.changed);
+    if (m_mode == ProjectMode::Editor && !changes.changed.whole() && objects.size() == count) {
+        std::vector<const ObjectInterface*> noted = changes.changed.take();
         noted.insert(noted.end(), changes.unkept.begin(), changes.unkept.end());
         // An object noted again, or noted while it keeps no JSON, is written once.
         std::sort(noted.begin(), noted.end());
@@ -118,12 +117,11 @@ const ObjectsJson& ProjectManager::objectsJson()
                 changes.unkept.push_back(object);
         }
         // Writing kept JSON noted the objects written.
-        changes.changed.clear();
+        changes.changed.looked();
         return objects;
     }
 
     objects.truncate(count);
-    changes.changed.clear();
     changes.unkept.clear();
     changes.places.clear();
     changes.places.reserve(std::size_t(count));
@@ -134,9 +132,10 @@ const ObjectsJson& ProjectManager::objectsJson()
         if (objects.stamp(index).json == 0)
             changes.unkept.push_back(object);
     }
-    changes.changed.clear();
     // Only the editor notes changes; a printer's objects keep no JSON.
-    changes.whole = m_mode != ProjectMode::Editor;
+    changes.changed.looked();
+    if (m_mode != ProjectMode::Editor)
+        changes.changed.noteWhole();
     return objects;
 }
 

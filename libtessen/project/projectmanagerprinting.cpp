@@ -124,7 +124,7 @@ void ProjectManager::refreshObjectsContent(const std::list<RenderMode>& modes)
     const std::vector<int> refreshed = editorVariablesToRefresh();
     refreshVariables(modes, lists.items, refreshed);
     // What the refresh itself changed is drawn by the damage notes; it needs no refresh again.
-    lists.noted.clear();
+    lists.noted.looked();
 }
 
 std::vector<int> ProjectManager::editorVariablesToRefresh()
@@ -137,19 +137,18 @@ std::vector<int> ProjectManager::editorVariablesToRefresh()
                 lists.live.push_back(index);
         }
     };
-    if (lists.stale) {
+    if (lists.noted.whole()) {
         collectPrintItems(m_open->objects, lists.items, lists.variables);
         lists.itemOf.clear();
         lists.itemOf.reserve(lists.variables.size());
         for (const int index : lists.variables)
             lists.itemOf.emplace(lists.items[std::size_t(index)].identity, index);
         takeLive();
-        lists.noted.clear();
-        lists.stale = false;
+        lists.noted.looked();
         return lists.variables;
     }
     std::vector<int> changed;
-    for (const quint64 identity : lists.noted) {
+    for (const quint64 identity : lists.noted.noted()) {
         if (const auto found = lists.itemOf.find(identity); found != lists.itemOf.end())
             changed.push_back(found->second);
     }
