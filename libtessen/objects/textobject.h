@@ -4,6 +4,7 @@
 #include "interfaces/tessenexport.h"
 #include "interfaces/storedwholenumbers.h"
 #include "interfaces/textobjectinterface.h"
+#include "twotonepicture.h"
 #include "variableobject.h"
 
 #include <QFont>
@@ -124,7 +125,7 @@ private:
     {
         PictureInputs inputs;
         // Turned, not yet fitted or placed; null when the text drew no ink.
-        QImage picture;
+        TwoTonePicture picture;
         bool inked = false;
     };
 

@@ -347,7 +347,7 @@ void TextObject::render(QImage& target)
             showNoContent(*this);
             return;
         }
-        place(m_keptPicture->picture, target);
+        place(m_keptPicture->picture.picture(), target);
         setObjectSize({width(), height()});
         return;
     }
@@ -357,16 +357,7 @@ void TextObject::render(QImage& target)
             m_keptPicture.reset();
             return;
         }
-        // A picture shown in place reads the drawing surface, which the next text draws over: it is
-        // copied, into the kept picture's memory when the size stays, as a changing value's mostly does.
-        if (m_keptPicture && !picture.isNull()) {
-            copyIntoKept(picture, picture.rect(), m_keptPicture->picture);
-            m_keptPicture->inputs = std::move(inputs);
-            m_keptPicture->inked = inked;
-            return;
-        }
-        picture.detach();
-        m_keptPicture = KeptPicture{std::move(inputs), std::move(picture), inked};
+        m_keptPicture = KeptPicture{std::move(inputs), TwoTonePicture(std::move(picture)), inked};
     };
 
     const QFontMetrics metrics(font);
