@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -287,14 +288,13 @@ void registerFirstUse(const char* name, const QString& action, const Backend& ba
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-// The program's resident memory at start, with the large project open and after closing it, against
-// the memory the library alone takes for the project; in megabytes.
-void registerMemory(const Backend& backend)
+// The program's resident memory at start, with a large project open and after closing it, against
+// the memory the library alone takes for the project; in megabytes, and per object in kilobytes.
+void registerMemory(const std::string& name, const QString& project, int objectCount, const Backend& backend)
 {
-    const std::string name = std::string("memoryLarge/") + backend.name;
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-        const std::vector<Line> program = measure(QStringLiteral("memory"), projects().large, 1, backend.software);
-        const std::vector<Line> library = measure(QStringLiteral("libraryMemory"), projects().large, 1, backend.software);
+        const std::vector<Line> program = measure(QStringLiteral("memory"), project, 1, backend.software);
+        const std::vector<Line> library = measure(QStringLiteral("libraryMemory"), project, 1, backend.software);
         if (program.empty() || library.empty()) {
             state.SkipWithError("the measuring process failed");
             return;
@@ -304,6 +304,7 @@ void registerMemory(const Backend& backend)
         constexpr double megabyte = 1024.0 * 1024.0;
         const Line& figures = program.front();
         const double libraryBytes = library.front().at(QStringLiteral("library"));
+        const double openedBytes = figures.at(QStringLiteral("open")) - figures.at(QStringLiteral("start"));
         state.counters["start_MB"] = figures.at(QStringLiteral("start")) / megabyte;
         state.counters["open_MB"] = figures.at(QStringLiteral("open")) / megabyte;
         state.counters["closed_MB"] = figures.at(QStringLiteral("closed")) / megabyte;
@@ -312,6 +313,8 @@ void registerMemory(const Backend& backend)
         state.counters["closed_heap_MB"] = figures.at(QStringLiteral("closedHeap")) / megabyte;
         state.counters["library_MB"] = libraryBytes / megabyte;
         state.counters["open_over_budget"] = figures.at(QStringLiteral("open")) / (figures.at(QStringLiteral("start")) + libraryBytes);
+        state.counters["opened_KB_per_object"] = openedBytes / 1024.0 / objectCount;
+        state.counters["library_KB_per_object"] = libraryBytes / 1024.0 / objectCount;
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
@@ -353,7 +356,9 @@ bool registerProgramBenchmarks()
                                QStringLiteral("panelFloor%1%2").arg(QLatin1String(style), QLatin1String(action)), QString(), backend);
         }
         registerFirstUse(backend.software ? "firstUseLarge/software" : "firstUseLarge/chosen", QStringLiteral("largeFirstUse"), backend);
-        registerMemory(backend);
+        for (const auto& [projectName, project, objectCount] :
+             {std::tuple{"shapes5000", projects().large, 5000}, std::tuple{"shapes20000", projects().huge, 20000}})
+            registerMemory(std::string("memory/") + projectName + "/" + backend.name, project, objectCount, backend);
     }
     registerFirstUse("libraryFirstUseLarge", QStringLiteral("libraryLargeFirstUse"), softwareBackend);
     return true;

@@ -4,6 +4,7 @@
 #include "interfaces/isint.h"
 #include "interfaces/libraryconstants.h"
 #include "interfaces/objecttoprojectinterface.h"
+#include "objects/jsontext.h"
 #include "objects/namespattern.h"
 #include "objects/objectnamerule.h"
 #include "objects/projectdrawingstore.h"
@@ -172,20 +173,36 @@ bool Object::setProperties(QJsonObject json)
     return accepted;
 }
 
-QJsonObject Object::toJson()
+bool Object::keepingJson() const
 {
     // The printer face's engines change from other threads; only the editor keeps the JSON.
-    if (!keepsJson() || m_project->mode() != ProjectMode::Editor)
+    return keepsJson() && m_project->mode() == ProjectMode::Editor;
+}
+
+QJsonObject Object::toJson()
+{
+    if (!keepingJson())
         return writeJson();
+    if (m_keptJson)
+        return jsonFromText(*m_keptJson);
+    QJsonObject json = writeJson();
+    keepJson(jsonText(json), {});
+    return json;
+}
+
+QByteArray Object::toJsonText()
+{
+    if (!keepingJson())
+        return jsonText(writeJson());
     if (!m_keptJson)
-        keepJson(writeJson(), {});
+        keepJson(jsonText(writeJson()), {});
     return *m_keptJson;
 }
 
-void Object::keepJson(QJsonObject json, JsonStamp stamp)
+void Object::keepJson(QByteArray text, JsonStamp stamp)
 {
     static std::atomic<quint64> lastStamp{0};
-    m_keptJson = std::move(json);
+    m_keptJson = std::move(text);
     if (stamp.json == 0)
         stamp.json = ++lastStamp;
     if (stamp.apartFromLayer == 0)
@@ -205,20 +222,21 @@ void Object::changeLayer(int layer)
     if (layer == m_layer)
         return;
     m_layer = layer;
-    std::optional<QJsonObject> kept = std::move(m_keptJson);
+    std::optional<QByteArray> kept = std::move(m_keptJson);
     // A new number alone changes no pixel: the project notes a new order itself.
     forgetKeptState();
     if (kept) {
-        kept->insert(keyZ, layer);
-        keepJson(std::move(*kept), {0, m_keptJsonStamp.apartFromLayer});
+        QJsonObject json = jsonFromText(*kept);
+        json.insert(keyZ, layer);
+        keepJson(jsonText(json), {0, m_keptJsonStamp.apartFromLayer});
     }
 }
 
-void Object::takeLayerFrom(const QJsonObject& json, JsonStamp stamp)
+void Object::takeLayerFrom(const QJsonObject& json, const QByteArray& text, JsonStamp stamp)
 {
     changeLayer(json.value(keyZ).toInt(m_layer));
-    if (keepsJson() && m_project->mode() == ProjectMode::Editor)
-        keepJson(json, stamp);
+    if (keepingJson())
+        keepJson(text, stamp);
 }
 
 void Object::propertiesChanged()

@@ -52,6 +52,8 @@ public:
     // The object's JSON, kept between calls until something it holds changes: a snapshot of a
     // large project then costs in proportion to what changed since the last one.
     QJsonObject toJson();
+    // The same as compact text, as the project's lists of JSON keep it.
+    QByteArray toJsonText();
     // Stamps no other JSON kept by any object has had, so lists of the JSON can tell what changed
     // without reading it; none while no JSON is kept.
     JsonStamp keptJsonStamp() const;
@@ -179,8 +181,9 @@ public:
     // alone: the rest stays shared with the snapshots that hold it.
     void changeLayer(int layer);
     // Takes the layer of JSON that differs from the object's own in the layer alone, and keeps that
-    // JSON, with its stamp, as its own: a step back that renumbers layers writes no JSON anew.
-    void takeLayerFrom(const QJsonObject& json, JsonStamp stamp = {});
+    // JSON (given as the value and its text), with its stamp, as its own: a step back that
+    // renumbers layers writes no JSON anew.
+    void takeLayerFrom(const QJsonObject& json, const QByteArray& text, JsonStamp stamp = {});
     void setNeedsToBeRenderedFlag() { m_needsToBeRendered = true; }
     void clearNeedsToBeRenderedFlag() { m_needsToBeRendered = false; }
     void clearOutsidePrintingAreaStatus();
@@ -222,7 +225,9 @@ private:
     void noteDrawingChange();
     // The kept JSON and every mark of the last drawing go.
     void forgetKeptState();
-    void keepJson(QJsonObject json, JsonStamp stamp);
+    void keepJson(QByteArray text, JsonStamp stamp);
+    // Whether this object, in this project, keeps its JSON.
+    bool keepingJson() const;
 
     const quint64 m_identity;
     quint64 m_drawingChanges = 0;
@@ -253,7 +258,7 @@ private:
     bool m_changedSinceRefusal = false;
     ObjectToProjectInterface* m_project;
     ProjectDrawingStore* const m_drawingStore;
-    std::optional<QJsonObject> m_keptJson;
+    std::optional<QByteArray> m_keptJson;
     JsonStamp m_keptJsonStamp;
     bool m_drawingChanged = true;
     // The status when the ink count last drew the object.

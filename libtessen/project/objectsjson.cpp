@@ -1,8 +1,15 @@
 #include "objectsjson.h"
 
+#include "objects/jsontext.h"
+
 QJsonObject ObjectsJson::at(qsizetype index) const
 {
-    return m_pieces.at(index / pieceSize).json.at(index % pieceSize).toObject();
+    return jsonFromText(text(index));
+}
+
+const QByteArray& ObjectsJson::text(qsizetype index) const
+{
+    return m_pieces.at(index / pieceSize).texts.at(index % pieceSize);
 }
 
 JsonStamp ObjectsJson::stamp(qsizetype index) const
@@ -10,20 +17,20 @@ JsonStamp ObjectsJson::stamp(qsizetype index) const
     return m_pieces.at(index / pieceSize).stamps.at(index % pieceSize);
 }
 
-void ObjectsJson::append(const QJsonObject& json, JsonStamp stamp)
+void ObjectsJson::append(const QByteArray& text, JsonStamp stamp)
 {
     if (m_size % pieceSize == 0)
         m_pieces.append(Piece{});
     Piece& piece = m_pieces.last();
-    piece.json.append(json);
+    piece.texts.append(text);
     piece.stamps.append(stamp);
     ++m_size;
 }
 
-void ObjectsJson::replace(qsizetype index, const QJsonObject& json, JsonStamp stamp)
+void ObjectsJson::replace(qsizetype index, const QByteArray& text, JsonStamp stamp)
 {
     Piece& piece = m_pieces[index / pieceSize];
-    piece.json.replace(index % pieceSize, json);
+    piece.texts[index % pieceSize] = text;
     piece.stamps[index % pieceSize] = stamp;
 }
 
@@ -34,8 +41,7 @@ void ObjectsJson::truncate(qsizetype size)
     m_pieces.resize((size + pieceSize - 1) / pieceSize);
     if (size % pieceSize != 0) {
         Piece& last = m_pieces.last();
-        while (last.json.size() > size % pieceSize)
-            last.json.removeLast();
+        last.texts.resize(size % pieceSize);
         last.stamps.resize(size % pieceSize);
     }
     m_size = size;
@@ -45,8 +51,8 @@ QJsonArray ObjectsJson::toArray() const
 {
     QJsonArray whole;
     for (const Piece& piece : m_pieces) {
-        for (const QJsonValue& element : piece.json)
-            whole.append(element);
+        for (const QByteArray& text : piece.texts)
+            whole.append(jsonFromText(text));
     }
     return whole;
 }

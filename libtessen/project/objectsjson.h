@@ -1,11 +1,12 @@
 #pragma once
-// The objects' JSON in the project's order, held in shared pieces: a copy shares every piece, and
-// a change to one object copies only the piece that holds it. Each element carries the stamp of the
-// object's kept JSON, so two copies tell equal elements apart without reading them.
+// The objects' JSON in the project's order, as compact text, held in shared pieces: a copy shares
+// every piece, and a change to one object copies only the piece that holds it. Each element carries
+// the stamp of the object's kept JSON, so two copies tell equal elements apart without reading them.
 
 #include "interfaces/tessenexport.h"
 #include "objects/jsonstamp.h"
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -17,10 +18,13 @@ public:
 
     qsizetype size() const { return m_size; }
     QJsonObject at(qsizetype index) const;
+    // The element's text: equal texts hold equal JSON, and JSON written from equal values has
+    // equal text.
+    const QByteArray& text(qsizetype index) const;
     JsonStamp stamp(qsizetype index) const;
 
-    void append(const QJsonObject& json, JsonStamp stamp);
-    void replace(qsizetype index, const QJsonObject& json, JsonStamp stamp);
+    void append(const QByteArray& text, JsonStamp stamp);
+    void replace(qsizetype index, const QByteArray& text, JsonStamp stamp);
     void truncate(qsizetype size);
     QJsonArray toArray() const;
 
@@ -33,7 +37,7 @@ public:
 private:
     struct Piece
     {
-        QJsonArray json;
+        QList<QByteArray> texts;
         QList<JsonStamp> stamps;
     };
     bool sharePiece(const ObjectsJson& other, qsizetype piece) const;

@@ -182,7 +182,7 @@ void ProjectManager::restoreObjectsByDifference(const ObjectsJson& target, const
         const quint64 stamp = current.stamp(inCurrent).json;
         if (stamp != 0 && stamp == target.stamp(inTarget).json)
             return true;
-        return current.at(inCurrent) == target.at(inTarget);
+        return current.text(inCurrent) == target.text(inTarget);
     };
     // Whether the two differ in the layer at most, told by their stamps.
     const auto apartFromLayer = [&](qsizetype inCurrent, qsizetype inTarget) {
@@ -232,14 +232,12 @@ void ProjectManager::restoreObjectsByDifference(const ObjectsJson& target, const
             Object* object = objects[std::size_t(place->second)].get();
             if (!same(place->second, index)) {
                 if (apartFromLayer(place->second, index)) {
-                    object->takeLayerFrom(element, target.stamp(index));
-                } else if (const QJsonObject now = current.at(place->second); now != element) {
-                    if (differInLayerAlone(now, element)) {
-                        object->takeLayerFrom(element);
-                    } else {
-                        restoreObject(object, element);
-                        changes.changed.push_back(object->uid());
-                    }
+                    object->takeLayerFrom(element, target.text(index), target.stamp(index));
+                } else if (differInLayerAlone(current.at(place->second), element)) {
+                    object->takeLayerFrom(element, target.text(index));
+                } else {
+                    restoreObject(object, element);
+                    changes.changed.push_back(object->uid());
                 }
             }
             keptAt.push_back(std::size_t(place->second));

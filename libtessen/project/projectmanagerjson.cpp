@@ -146,11 +146,11 @@ void ProjectManager::rewriteObjectJson(qsizetype index)
     const quint64 stamp = object->keptJsonStamp().json;
     if (index < objects.size() && stamp != 0 && stamp == objects.stamp(index).json)
         return;
-    const QJsonObject json = object->toJson();
+    const QByteArray text = object->toJsonText();
     if (index == objects.size())
-        objects.append(json, object->keptJsonStamp());
+        objects.append(text, object->keptJsonStamp());
     else
-        objects.replace(index, json, object->keptJsonStamp());
+        objects.replace(index, text, object->keptJsonStamp());
 }
 
 std::optional<bool> ProjectManager::loadProject(const QJsonObject& project, const QJsonObject& objectsState)
