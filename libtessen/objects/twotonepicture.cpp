@@ -1,53 +1,47 @@
 #include "twotonepicture.h"
 
+#include "pixelrows.h"
+
 #include <optional>
 
 namespace {
 
-// The picture's two colours, the top-left pixel's first; none where it holds more than two, or a
-// colour that the table's unpremultiplied form cannot give back exactly.
-std::optional<std::pair<QRgb, QRgb>> twoColours(const QImage& picture)
+// Whether a table of unpremultiplied colours gives the premultiplied pixel back exactly.
+bool tableHolds(QRgb pixel)
 {
-    const QRgb first = reinterpret_cast<const QRgb*>(picture.constScanLine(0))[0];
-    std::optional<QRgb> second;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] == first || row[x] == second)
-                continue;
-            if (second)
-                return std::nullopt;
-            second = row[x];
-        }
-    }
-    const QRgb other = second.value_or(first);
-    const auto exact = [](QRgb pixel) { return qPremultiply(qUnpremultiply(pixel)) == pixel; };
-    if (!exact(first) || !exact(other))
-        return std::nullopt;
-    return std::pair{first, other};
+    return qPremultiply(qUnpremultiply(pixel)) == pixel;
 }
 
-// The premultiplied 32-bit picture in one bit per pixel; null where that cannot hold it.
-QImage packed(const QImage& picture)
+// The premultiplied 32-bit picture in one bit per pixel, the top-left pixel's colour as 0 and the
+// other as 1, in one pass; null where it holds more than two colours or one that the table cannot
+// hold.
+TESSEN_PIXEL_LOOP QImage packed(const QImage& picture)
 {
     if (picture.isNull() || picture.format() != QImage::Format_ARGB32_Premultiplied)
-        return {};
-    const std::optional<std::pair<QRgb, QRgb>> colours = twoColours(picture);
-    if (!colours)
         return {};
     QImage packed(picture.size(), QImage::Format_Mono);
     if (packed.isNull())
         return {};
-    packed.setColorTable({qUnpremultiply(colours->first), qUnpremultiply(colours->second)});
     packed.fill(0);
+    const QRgb first = reinterpret_cast<const QRgb*>(picture.constScanLine(0))[0];
+    std::optional<QRgb> second;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         uchar* to = packed.scanLine(y);
         for (int x = 0; x < picture.width(); ++x) {
-            if (from[x] != colours->first)
-                to[x >> 3] |= uchar(0x80 >> (x & 7));
+            if (from[x] == first)
+                continue;
+            if (!second)
+                second = from[x];
+            else if (from[x] != *second)
+                return {};
+            to[x >> 3] |= uchar(0x80 >> (x & 7));
         }
     }
+    const QRgb other = second.value_or(first);
+    if (!tableHolds(first) || !tableHolds(other))
+        return {};
+    packed.setColorTable({qUnpremultiply(first), qUnpremultiply(other)});
     return packed;
 }
 
