@@ -2,8 +2,9 @@
 
 #include "objectslistmodel.h"
 
-AlertedObjectsModel::AlertedObjectsModel(QObject* parent)
+AlertedObjectsModel::AlertedObjectsModel(QObject* parent, std::optional<int> onlyAlert)
     : QSortFilterProxyModel(parent)
+    , m_onlyAlert(onlyAlert)
 {
     // Rows come and go as alerts are refreshed, without a reset of the panel.
     setDynamicSortFilter(true);
@@ -18,5 +19,6 @@ int AlertedObjectsModel::sourceRow(int row) const
 bool AlertedObjectsModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex source = sourceModel()->index(sourceRow, 0, sourceParent);
-    return source.data(filterRole()).value<ObjectsListModel::AllertType>() != ObjectsListModel::AllertType::None;
+    const auto alert = source.data(filterRole()).value<ObjectsListModel::AllertType>();
+    return m_onlyAlert ? int(alert) == *m_onlyAlert : alert != ObjectsListModel::AllertType::None;
 }

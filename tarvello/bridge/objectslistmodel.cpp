@@ -81,6 +81,7 @@ QString faultyFile(ObjectInterface* object, Status status)
 ObjectsListModel::ObjectsListModel()
 {
     m_alertedObjects.setSourceModel(this);
+    m_validationErrorRows.setSourceModel(this);
 }
 
 ObjectsListModel::Row ObjectsListModel::makeRow(ObjectInterface* object)
@@ -464,9 +465,8 @@ void ObjectsListModel::refreshRows(Reading reading, int editedUid, const RenderD
     for (const int uid : std::as_const(m_selectedUids))
         take(uid);
     take(editedUid);
-    for (int alerted = 0; alerted < m_alertedObjects.rowCount(); ++alerted) {
-        const int row = m_alertedObjects.sourceRow(alerted);
-        if (row >= 0 && m_rows[std::size_t(row)].alert == AllertType::ValidationError)
+    for (int invalid = 0; invalid < m_validationErrorRows.rowCount(); ++invalid) {
+        if (const int row = m_validationErrorRows.sourceRow(invalid); row >= 0)
             rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end());

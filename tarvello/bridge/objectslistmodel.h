@@ -237,4 +237,6 @@ private:
     bool m_dragMoved = false;
     int m_alertedCount = 0;
     AlertedObjectsModel m_alertedObjects;
+    // Rows whose alert may change without a picture: an edit looks at these, not at every alerted row.
+    AlertedObjectsModel m_validationErrorRows{nullptr, int(AllertType::ValidationError)};
 };
