@@ -25,6 +25,12 @@ ListView {
 
     // The focus is on the rows, not on a control of the header, the footer or a row.
     readonly property bool rowsHaveFocus: activeFocus && !controlHasFocus()
+    // The keys reached the rows, or acted on them, since the last press on a row.
+    property bool keysReachedRows: false
+    // As a control shows its focus frame only to the keys, the rows show theirs only once the keys
+    // reached them: after a press the pressed row shows itself, and the frame would follow it for nothing.
+    readonly property bool framesCurrentRow: rowsHaveFocus && keysReachedRows
+    onRowsHaveFocusChanged: keysReachedRows = rowsHaveFocus && !rowPress.pressed
 
     // The view gives its current row the focus within it: a row itself stands for the rows.
     function controlHasFocus() {
@@ -62,7 +68,7 @@ ListView {
     activeFocusOnTab: true
     // The rows' own walking stops at the ends and lets the key go on; this list keeps it.
     keyNavigationEnabled: false
-    highlightFollowsCurrentItem: true
+    highlightFollowsCurrentItem: framesCurrentRow
     highlightMoveDuration: 0
     highlightResizeDuration: 0
     highlight: Item {
@@ -70,14 +76,14 @@ ListView {
         z: 1.5
 
         FocusFrame {
-            visible: view.rowsHaveFocus
+            visible: view.framesCurrentRow
         }
     }
 
     // With no row to frame, as when it is empty, the list frames itself; held here, outside the rows.
     property Item wholeListFrame: FocusFrame {
         parent: view
-        visible: view.rowsHaveFocus && !view.currentItem
+        visible: view.framesCurrentRow && !view.currentItem
     }
 
     // Reached from outside, the list shows its current row, the first where it has none, and gives the
@@ -136,6 +142,7 @@ ListView {
         }
         // Setting the current row brings it wholly into view; a press leaves the view where it is.
         makeCurrent: index => {
+            view.keysReachedRows = false
             const y = view.contentY
             view.currentIndex = index
             view.contentY = y
@@ -180,5 +187,9 @@ ListView {
     // Taken before the window's shortcuts, such as Return for a dialog's default button or Delete for
     // the selected objects.
     Keys.onShortcutOverride: event => event.accepted = walk.takesKey(event)
-    Keys.onPressed: event => walk.keyPressed(event)
+    Keys.onPressed: event => {
+        if (walk.takesKey(event))
+            keysReachedRows = true
+        walk.keyPressed(event)
+    }
 }

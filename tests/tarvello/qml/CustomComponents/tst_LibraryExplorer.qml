@@ -315,6 +315,7 @@ Item {
 
         // As on any desktop, a click on a row gives its list the keys at that row, from the list that had
         // them: the arrows then walk the clicked list, from the clicked row, and Space and Return act there.
+        // The focus frame shows once the keys act on the list, not after the click.
         function test_clickTakesKeys_data() {
             return [
                 { tag: "open project: file clicked after the libraries", state: "openProject", from: "folderListView",
@@ -346,11 +347,12 @@ Item {
             tryVerify(() => list.rowsHaveFocus)
             verify(!from.activeFocus)
             compare(list.currentIndex, data.row)
-            tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
-            verify(list.highlightItem.children[0].visible)
+            verify(!list.highlightItem.children[0].visible)
             for (const key of data.keys)
                 keyClick(key)
             compare(list.currentIndex, data.current)
+            tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+            verify(list.highlightItem.children[0].visible)
             tryCompare(explorer, "selectedFolder", Qt.url(workspace + "/" + data.library))
             compare(fileNames(explorer.selectedFiles), data.files)
             compare(doubleClicks.count, data.opened || 0)

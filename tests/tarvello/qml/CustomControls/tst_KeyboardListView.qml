@@ -413,7 +413,8 @@ TestCase {
 
     // As on any desktop, a press on a row gives the list the focus and makes the row the current one,
     // where it lies, with any button and modifier; the click goes on to the row; the keys then go on
-    // from that row, and Tab from the list.
+    // from that row, and Tab from the list. As a pressed control, the list shows no focus frame until
+    // the keys act on it.
     function test_pressMakesRowCurrent_data() {
         return [
             { tag: "row in view", scroll: 0, rowTop: 60, button: Qt.LeftButton, modifiers: Qt.NoModifier,
@@ -450,8 +451,8 @@ TestCase {
         tryVerify(() => list.rowsHaveFocus)
         compare(list.currentIndex, data.row)
         compare(list.rowActions, [data.action])
-        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
-        verify(focusFrame(list).visible)
+        verify(!focusFrame(list).visible)
+        verify(!frameDrawn(list))
         // A press never scrolls.
         compare(list.contentY, scrolled)
         // Nor does the focus it gave, once settled: the list hands it on by a queued call.
@@ -461,9 +462,29 @@ TestCase {
         keyClick(Qt.Key_Down)
         compare(list.currentIndex, data.row + 1)
         verifyFramedCurrentRow(list)
+        tryVerify(() => frameDrawn(list))
         keyClick(Qt.Key_Return)
         compare(openedSpy.count, 1)
         compare(openedSpy.signalArguments[0][0], data.row + 1)
+    }
+
+    // A press takes the frame off the row the keys had reached; a key that acts on the pressed row
+    // without moving frames that row, where it lies.
+    function test_keysFramePressedRow() {
+        const list = listForPresses()
+        list.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 1)
+        verifyFramedCurrentRow(list)
+        tryVerify(() => frameDrawn(list))
+        pressRow(list, 150)
+        compare(list.currentIndex, 4)
+        tryVerify(() => !focusFrame(list).visible)
+        tryVerify(() => !frameDrawn(list))
+        keyClick(Qt.Key_Space)
+        compare(list.currentIndex, 4)
+        verifyFramedCurrentRow(list)
+        tryVerify(() => frameDrawn(list))
     }
 
     // After a press on a row, Tab goes on from the list to its footer's control, and Shift+Tab comes

@@ -415,8 +415,8 @@ TestCase {
     }
 
     // As on any desktop, a click on a row gives the list the keys at that row, where it lies: the last
-    // row in view, which the panel's bottom edge cuts, is framed without scrolling, and the arrows and
-    // Space go on from it.
+    // row in view, which the panel's bottom edge cuts, becomes the current one without scrolling, and
+    // the arrows and Space go on from it; the focus frame shows once they do.
     function test_clickTakesKeys() {
         const uids = []
         for (let x = 0; x < 20; ++x)
@@ -435,13 +435,15 @@ TestCase {
         mouseClick(last, 100, 10)
         tryVerify(() => list.rowsHaveFocus)
         compare(list.currentIndex, last.index)
-        tryVerify(() => list.currentItem === last && list.highlightItem.y === last.y)
-        verify(list.highlightItem.children[0].visible)
+        tryVerify(() => list.currentItem === last)
+        verify(!list.highlightItem.children[0].visible)
         compare(list.contentY, scrolled)
         compare(rendererWrapper.selectedObjects.map(object => object.uid), [uids[last.index]])
 
         keyClick(Qt.Key_Down)
         compare(list.currentIndex, last.index + 1)
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(list.highlightItem.children[0].visible)
         keyClick(Qt.Key_Space)
         compare(rendererWrapper.selectedObjects.map(object => object.uid), [uids[last.index + 1]])
     }

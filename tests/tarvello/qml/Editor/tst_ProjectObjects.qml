@@ -392,8 +392,8 @@ TestCase {
         compare(movedSpy.count, 0)
     }
 
-    // As on any desktop, a click gives the list the keys at the clicked object's row, also with Ctrl:
-    // the frame is on the row clicked last, and the keys go on from it.
+    // As on any desktop, a click gives the list the keys at the clicked object's row, also with Ctrl,
+    // and the keys go on from it; the focus frame shows once they do, not after the click.
     function test_clickTakesKeys_data() {
         return [
             { tag: "click", clicks: [[2, Qt.NoModifier]], keys: [[Qt.Key_Up], [Qt.Key_Space]], selected: [1] },
@@ -419,10 +419,12 @@ TestCase {
         const last = data.clicks[data.clicks.length - 1][0]
         tryVerify(() => list.rowsHaveFocus)
         compare(list.currentIndex, last)
-        tryVerify(() => list.currentItem === shown[last] && list.highlightItem.y === shown[last].y)
-        verify(list.highlightItem.children[0].visible)
+        tryVerify(() => list.currentItem === shown[last])
+        verify(!list.highlightItem.children[0].visible)
         for (const key of data.keys)
             keyClick(key[0], key[1] || Qt.NoModifier)
+        tryVerify(() => list.currentItem !== null && list.highlightItem.y === list.currentItem.y)
+        verify(list.highlightItem.children[0].visible)
         compare(selectedNames(), data.selected.map(row => names[row]))
         compare(movedSpy.count, 0)
     }
