@@ -2,8 +2,8 @@ import QtQuick
 import CustomStyle
 
 // A list whose rows the keyboard walks as on any desktop: Tab reaches it, the arrows, Home, End,
-// Page Up and Page Down move the current row, which shows the focus frame while the list has the
-// focus, and Return, Space and Delete act on that row as the list's own mouse actions do; a list
+// Page Up and Page Down move the current row, which shows the focus frame while the keys act on the
+// list, and Return, Space and Delete act on that row as the list's own mouse actions do; a list
 // that reorders its rows moves the current one with Ctrl and Up, Down, Home or End.
 ListView {
     id: view
